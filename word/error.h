@@ -1,0 +1,46 @@
+#pragma once
+// Errors raised by the word-processor layer: each carries the number and the
+// fixed description the procedures show to the user.
+#include <stdexcept>
+
+#include "word/text.h"
+
+namespace word {
+
+namespace err {
+inline constexpr int kObjectNotSet = 91;            // object variable not set
+inline constexpr int kTypeMismatch = 13;
+inline constexpr int kInvalidArgument = 5;          // invalid procedure call or argument
+inline constexpr int kNoDocument = 4248;            // no document open
+inline constexpr int kMemberMissing = 5941;         // collection member does not exist
+inline constexpr int kNameMissing = 5834;           // named item does not exist
+inline constexpr int kFootnoteNotAllowed = 5935;
+inline constexpr int kStyleExists = 5173;           // a style of that name exists
+inline constexpr int kVariableMissing = 5825;       // document variable missing
+inline constexpr int kBadPassword = 5408;           // password incorrect
+inline constexpr int kFileError = 5174;             // file could not be opened or read
+inline constexpr int kSaveFailed = 5153;            // file could not be saved
+inline constexpr int kNotInTable = 4605;            // command not available (not in a table)
+inline constexpr int kValueOutOfRange = 4608;
+inline constexpr int kNotImplemented = 445;         // object does not support this action
+}  // namespace err
+
+// The fixed description of a number ("" for numbers the layer never raises).
+Text DescriptionOf(int number);
+
+class Error : public std::runtime_error {
+ public:
+  explicit Error(int number);
+  Error(int number, Text description);
+  int Number() const { return number_; }
+  const Text& Description() const { return description_; }
+
+ private:
+  int number_;
+  Text description_;
+};
+
+[[noreturn]] void Raise(int number);
+[[noreturn]] void Raise(int number, Text description);
+
+}  // namespace word
