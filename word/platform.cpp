@@ -1,0 +1,8 @@
+#include "word/platform.h"
+
+namespace word {
+
+Platform::Platform(Application& app) : app_(app) {}
+Platform::~Platform() = default;
+
+}  // namespace word
