@@ -1,0 +1,41 @@
+#pragma once
+// The five parts that are inserted and deleted on demand. Each is known by its
+// page word, which is also the caption of its sub-popup under "插入" and the
+// first argument of the command bar's item-state setter.
+#include <span>
+#include <vector>
+
+#include "structure/section_role.h"
+#include "word/text.h"
+
+namespace structure {
+
+enum class OptionalPage { Contents, Introduction, Annexes, Bibliography, Index };
+
+// One candidate place for a new part: next to a neighbour, in front or behind.
+// Candidates are tried in order; the first neighbour present decides.
+enum class Side { InFront, Behind };
+struct PlaceNextTo {
+  SectionRole neighbour;
+  Side side;
+};
+
+struct OptionalPageInfo {
+  OptionalPage page;
+  SectionRole role;
+  const char16_t* pageWord;
+  // Position bookmark marking where the part's own text begins; for annexes the
+  // prefix to which the annex letter is appended.
+  const char16_t* positionBookmark;
+  const char16_t* insertTag;  // page word + "1"
+  const char16_t* deleteTag;  // page word + "2"
+  std::vector<PlaceNextTo> places;
+};
+
+std::span<const OptionalPageInfo> OptionalPages();
+const OptionalPageInfo& InfoOf(OptionalPage page);
+
+// The position bookmark of the annex with the given letter: DWFLA, DWFLB, ...
+word::Text AnnexPositionBookmark(char16_t letter);
+
+}  // namespace structure
