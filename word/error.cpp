@@ -19,6 +19,10 @@ Text DescriptionOf(int number) {
     case err::kBadPassword: return u"密码不正确，无法打开文档。";
     case err::kFileError: return u"无法打开或读取文件。";
     case err::kSaveFailed: return u"无法保存文件。";
+    case err::kInvalidPropertyValue: return u"无效的属性值";
+    case err::kBadListIndex: return u"无效的属性数组索引";
+    case err::kFormShown: return u"窗体已显示，不能以模式方式显示";
+    case err::kCannotFocus: return u"不能将焦点移到控件，因为控件不可见、未启用或不接受焦点。";
     default: return u"";
   }
 }

@@ -23,6 +23,12 @@ inline constexpr int kSaveFailed = 5153;            // file could not be saved
 inline constexpr int kNotInTable = 4605;            // command not available (not in a table)
 inline constexpr int kValueOutOfRange = 4608;
 inline constexpr int kNotImplemented = 445;         // object does not support this action
+inline constexpr int kInvalidPropertyValue = 380;
+inline constexpr int kBadListIndex = 381;           // invalid property array index
+inline constexpr int kFormShown = 400;              // form already shown, cannot show modally
+inline constexpr int kCannotFocus = 2110;           // control disabled, hidden or not focusable
+inline constexpr int kNoAnswer = 9101;              // the host has no answer for what was shown
+inline constexpr int kBadAnswer = 9102;             // the answer waiting does not fit
 }  // namespace err
 
 // The fixed description of a number ("" for numbers the layer never raises).

@@ -1,0 +1,112 @@
+#pragma once
+// The dialog host plays the user. Whatever the system shows modally (a form, a
+// message box, a built-in dialog, a balloon that waits for a button) takes the
+// next answer waiting in the host's queue, in the order things appear. With no
+// answer waiting, or one for something else, the host raises a clear error
+// instead of waiting for a user that is not there.
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "word/text.h"
+
+namespace word {
+
+class Form;
+class BuiltInDialog;
+class Balloon;
+
+// Message-box styles: buttons, icon and default button are added together.
+namespace mb {
+inline constexpr int kOkOnly = 0;
+inline constexpr int kOkCancel = 1;
+inline constexpr int kYesNoCancel = 3;
+inline constexpr int kYesNo = 4;
+inline constexpr int kCritical = 16;
+inline constexpr int kQuestion = 32;
+inline constexpr int kExclamation = 48;
+inline constexpr int kInformation = 64;
+inline constexpr int kDefaultButton2 = 256;
+inline constexpr int kDefaultButton3 = 512;
+// Results.
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+inline constexpr int kYes = 6;
+inline constexpr int kNo = 7;
+}  // namespace mb
+
+struct MessageBoxRecord {
+  Text prompt;
+  Text title;
+  int buttons = 0;        // the button part of the style (0, 1, 3 or 4)
+  int icon = 0;           // 0, 16, 32, 48 or 64
+  int defaultButton = 1;  // 1-based
+  int answer = 0;         // 0 until answered
+};
+
+// The words the transcript and session scripts use for styles and results.
+Text ButtonsName(int buttons);  // "OK", "OK/Cancel", "Yes/No", "Yes/No/Cancel"
+Text IconName(int icon);        // "stop", "question", "warning", "information", ""
+Text ResultName(int result);    // "OK", "Cancel", "Yes", "No"
+// 0 when the word names no result (case-insensitive).
+int ResultFromName(TextView name);
+
+class DialogHost {
+ public:
+  using FormAnswer = std::function<void(Form&)>;
+  using DialogAnswer = std::function<int(BuiltInDialog&)>;
+  using BalloonAnswer = std::function<int(Balloon&)>;
+
+  // --- answers, queued in the order things will appear. `origin` names where
+  // the answer came from (a script line) in errors about it.
+  // A form (by name, compared without regard to case; empty: any form). The
+  // answer plays the user and must leave the form hidden or unloaded.
+  void AnswerForm(Text formName, FormAnswer play, Text origin = {});
+  // A message box: 1 OK, 2 Cancel, 6 Yes, 7 No.
+  void AnswerMessageBox(int result, Text origin = {});
+  // A built-in dialog by number (0: any); returns -1 OK, 0 Cancel.
+  void AnswerDialog(int number, DialogAnswer play, Text origin = {});
+  // A balloon that waits for a button; returns the button's number.
+  void AnswerBalloon(BalloonAnswer play, Text origin = {});
+
+  std::size_t Waiting() const { return answers_.size(); }
+  // Raises when answers are left over (naming the first one's origin).
+  void CheckNoneWaiting() const;
+  void ClearAnswers() { answers_.clear(); }
+
+  // --- what the layer calls when it shows something.
+  void ShowForm(Form& form);
+  int ShowMessageBox(MessageBoxRecord box);
+  int ShowDialog(BuiltInDialog& dialog);
+  int ShowBalloon(Balloon& balloon);
+  // Modeless balloons and written files only go into the transcript.
+  void Note(Text line);
+
+  // Every message box, in order, with the answer given.
+  const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
+  // One line for each thing shown and each answer given.
+  const std::vector<Text>& Transcript() const { return transcript_; }
+  // Called with each transcript line as it is written (the program prints them).
+  std::function<void(const Text&)> OnTranscript;
+
+ private:
+  enum class Kind { kForm, kMessageBox, kDialog, kBalloon };
+  struct Answer {
+    Kind kind;
+    Text formName;
+    int number = 0;  // message-box result or dialog number
+    FormAnswer form;
+    DialogAnswer dialog;
+    BalloonAnswer balloon;
+    Text origin;
+  };
+  // Takes the next answer, which must be of `kind`; raises otherwise.
+  Answer Take(Kind kind, const Text& what);
+  void Write(Text line);
+
+  std::deque<Answer> answers_;
+  std::vector<MessageBoxRecord> boxes_;
+  std::vector<Text> transcript_;
+};
+
+}  // namespace word
