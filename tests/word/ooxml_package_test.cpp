@@ -1,0 +1,270 @@
+// The package layer: archives read within limits, XML read safely, relationship
+// targets kept inside the package, and files replaced atomically.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "word/error.h"
+#include "word/ooxml/file_io.h"
+#include "word/ooxml/opc.h"
+#include "word/ooxml/package.h"
+#include "word/ooxml/xml.h"
+
+namespace fs = std::filesystem;
+using word::Error;
+using namespace word::ooxml;
+
+namespace {
+
+std::string Zip(const std::vector<PackagePart>& parts) { return BuildPackage(parts, u"t"); }
+
+// The error a call raises; fails the test when it raises none.
+Error Raised(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const Error& e) {
+    return e;
+  }
+  ADD_FAILURE() << "no error raised";
+  return Error(0, u"");
+}
+
+bool Mentions(const Error& e, std::u16string_view what) {
+  return e.Description().find(what) != std::u16string::npos;
+}
+
+TEST(OoxmlPackage, PartsComeBackByNameWithoutRegardToCase) {
+  PackageReader reader(Zip({{"word/document.xml", "<a/>"}, {"[Content_Types].xml", "<b/>"}}), u"t");
+  EXPECT_TRUE(reader.Has("Word/Document.XML"));
+  EXPECT_FALSE(reader.Has("word/styles.xml"));
+  EXPECT_EQ(reader.Read("WORD/document.xml"), "<a/>");
+  EXPECT_EQ(Raised([&] { reader.Read("word/styles.xml"); }).Number(), word::err::kFileError);
+}
+
+TEST(OoxmlPackage, BrokenArchivesAreRefusedWithAClearReason) {
+  const std::string good = Zip({{"word/document.xml", std::string(5000, 'x') + "<a/>"}});
+  std::string truncated = good.substr(0, good.size() / 2);
+  std::string flipped = good;
+  flipped[60] = static_cast<char>(flipped[60] ^ 0x55);  // inside the compressed data
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::u16string_view reason;
+  } cases[] = {
+      {"plain text", "this is not an archive", u"不是 Word 文档包"},
+      {"empty file", "", u"不是 Word 文档包"},
+      {"truncated", truncated, u""},
+      {"flipped byte", flipped, u"损坏"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Error e = Raised([&] {
+      PackageReader reader(c.bytes, u"坏.docx");
+      reader.Read("word/document.xml");
+    });
+    EXPECT_EQ(e.Number(), word::err::kFileError);
+    EXPECT_TRUE(Mentions(e, u"坏.docx"));
+    EXPECT_TRUE(Mentions(e, c.reason));
+  }
+}
+
+TEST(OoxmlPackage, EntriesNamedOutsideThePackageAreRefused) {
+  for (const char* name : {"../evil.xml", "word/../../evil.xml", "/etc/passwd", "word\\x.xml",
+                           "C:/x.xml", "word//x.xml", "./x.xml"}) {
+    SCOPED_TRACE(name);
+    Error e = Raised([&] { PackageReader reader(Zip({{name, "<a/>"}}), u"t"); });
+    EXPECT_TRUE(Mentions(e, u"指向包外"));
+  }
+  EXPECT_NO_THROW(PackageReader(Zip({{"word/media/", ""}, {"word/x.xml", "<a/>"}}), u"t"));
+}
+
+TEST(OoxmlPackage, InflationPastTheLimitsIsRefused) {
+  PackageLimits limits;
+  limits.max_part_bytes = 1 << 20;
+  limits.max_total_bytes = 3 << 20;
+  limits.ratio_floor = 1 << 16;
+  limits.max_ratio = 100;
+  const std::string zeros(2 << 20, '\0');
+  {
+    PackageReader reader(Zip({{"big.xml", zeros}}), u"t", limits);
+    EXPECT_TRUE(Mentions(Raised([&] { reader.Read("big.xml"); }), u"超出允许的大小"));
+  }
+  limits.max_part_bytes = 4 << 20;
+  {
+    PackageReader reader(Zip({{"big.xml", zeros}}), u"t", limits);
+    EXPECT_TRUE(Mentions(Raised([&] { reader.Read("big.xml"); }), u"超出允许的大小"));
+  }
+  limits.max_ratio = 100000;
+  {
+    PackageReader reader(Zip({{"a.xml", zeros}, {"b.xml", zeros}}), u"t", limits);
+    EXPECT_EQ(reader.Read("a.xml").size(), zeros.size());
+    EXPECT_TRUE(Mentions(Raised([&] { reader.Read("b.xml"); }), u"超出允许的大小"));
+  }
+  limits.max_entries = 3;
+  EXPECT_TRUE(Mentions(Raised([&] {
+                         PackageReader reader(
+                             Zip({{"1", ""}, {"2", ""}, {"3", ""}, {"4", ""}}), u"t", limits);
+                       }),
+                       u"条目过多"));
+}
+
+TEST(OoxmlXml, MalformedDeclaredOrDeepXmlIsRefused) {
+  std::string deep;
+  for (int i = 0; i < 300; ++i) deep += "<a>";
+  for (int i = 0; i < 300; ++i) deep += "</a>";
+  struct Case {
+    const char* what;
+    std::string xml;
+    std::u16string_view reason;
+  } cases[] = {
+      {"unclosed", "<w:document><w:body>", u"不是格式正确的 XML"},
+      {"empty", "", u"不是格式正确的 XML"},
+      {"binary", std::string("\x00\x01\x02", 3), u"不是格式正确的 XML"},
+      {"external entity",
+       "<?xml version=\"1.0\"?><!DOCTYPE d [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><d>&x;</d>",
+       u"文档类型声明"},
+      {"entity expansion",
+       "<!DOCTYPE d [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;\">]><d>&b;</d>", u"文档类型声明"},
+      {"too deep", deep, u"嵌套过深"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pugi::xml_document doc;
+    Error e = Raised([&] { ParseXml(doc, c.xml, u"f.docx", "word/document.xml"); });
+    EXPECT_EQ(e.Number(), word::err::kFileError);
+    EXPECT_TRUE(Mentions(e, u"word/document.xml"));
+    EXPECT_TRUE(Mentions(e, c.reason));
+  }
+}
+
+TEST(OoxmlXml, AnyPrefixIsReadAsTheLayersOwn) {
+  const std::string xml =
+      "<doc xmlns='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
+      " xmlns:q='http://schemas.openxmlformats.org/officeDocument/2006/relationships'>"
+      "<body><p q:id='rId1' val='1'/>"
+      "<x:t xmlns:x='urn:other' xmlns:w='urn:not-word'><w:t> </w:t></x:t></body></doc>";
+  pugi::xml_document doc;
+  ParseXml(doc, xml, u"f", "p");
+  pugi::xml_node p = doc.child("w:doc").child("w:body").child("w:p");
+  ASSERT_TRUE(p);
+  EXPECT_STREQ(p.attribute("r:id").value(), "rId1");
+  EXPECT_STREQ(p.attribute("val").value(), "1");
+  pugi::xml_node other = p.next_sibling();
+  EXPECT_STREQ(other.name(), "_:t");
+  EXPECT_STREQ(other.first_child().name(), "_:t");  // "w" bound elsewhere is not ours
+  EXPECT_STREQ(other.first_child().text().get(), " ");
+}
+
+TEST(OoxmlXml, ControlCharactersAndMarkupSurviveAttributesAndText) {
+  pugi::xml_document out;
+  pugi::xml_node root = StartXml(out, "w:v", {{"xmlns:w", ns::kW}});
+  root.append_attribute("w:val").set_value("a\r\nb\t<&>\"'");
+  root.append_child(pugi::node_pcdata).set_value("  x <&> \r\n ");
+  pugi::xml_document in;
+  ParseXml(in, SaveXml(out), u"f", "p");
+  EXPECT_STREQ(in.document_element().attribute("w:val").value(), "a\r\nb\t<&>\"'");
+}
+
+TEST(OoxmlOpc, TargetsResolveInsideThePackageOnly) {
+  struct Case {
+    const char* source;
+    const char* target;
+    const char* resolved;  // nullptr: refused
+  } cases[] = {
+      {"word/document.xml", "styles.xml", "word/styles.xml"},
+      {"word/document.xml", "media/image1.png", "word/media/image1.png"},
+      {"word/document.xml", "../customXml/item1.xml", "customXml/item1.xml"},
+      {"word/document.xml", "/word/footer1.xml", "word/footer1.xml"},
+      {"", "word/document.xml", "word/document.xml"},
+      {"word/document.xml", "../../etc/passwd", nullptr},
+      {"", "../x.xml", nullptr},
+      {"word/document.xml", "..", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    std::string out;
+    const bool ok = ResolveTarget(c.source, c.target, out);
+    EXPECT_EQ(ok, c.resolved != nullptr);
+    if (c.resolved) {
+      EXPECT_EQ(out, c.resolved);
+    }
+  }
+  EXPECT_EQ(RelationshipsPartOf("word/document.xml"), "word/_rels/document.xml.rels");
+  EXPECT_EQ(RelationshipsPartOf(""), "_rels/.rels");
+}
+
+TEST(OoxmlOpc, RelationshipPointingOutsideIsRefusedAndExternalOnesKept) {
+  std::vector<Relationship> rels = {
+      {"rId1", std::string(kRelTypeBase) + "styles", "styles.xml", false},
+      {"rId2", std::string(kRelTypeBase) + "hyperlink", "http://example.invalid/", true},
+  };
+  PackageReader good(Zip({{"word/_rels/document.xml.rels", RelationshipsXml(rels)}}), u"t");
+  auto read = ReadRelationships(good, "word/document.xml");
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(FindRelationship(read, "styles")->target, "word/styles.xml");
+  EXPECT_EQ(FindRelationshipById(read, "rId2")->target, "http://example.invalid/");
+  EXPECT_EQ(FindRelationship(read, "hyperlink"), nullptr);  // external: never loaded
+
+  rels[0].target = "../../../etc/passwd";
+  PackageReader bad(Zip({{"word/_rels/document.xml.rels", RelationshipsXml(rels)}}), u"t");
+  EXPECT_TRUE(Mentions(Raised([&] { ReadRelationships(bad, "word/document.xml"); }), u"指向包外"));
+}
+
+class OoxmlFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("ooxml-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir_);
+  }
+  static std::string Slurp(const fs::path& p) {
+    return ReadWholeFile(p, u"", 1 << 20);
+  }
+  std::size_t EntriesInDir() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
+  }
+  fs::path dir_;
+};
+
+TEST_F(OoxmlFiles, AtomicWriteReplacesAndLeavesNothingBeside) {
+  const fs::path target = dir_ / "标准.doc";
+  WriteFileAtomically(target, "first", u"标准.doc");
+  WriteFileAtomically(target, "second", u"标准.doc");
+  EXPECT_EQ(Slurp(target), "second");
+  EXPECT_EQ(EntriesInDir(), 1u);
+  EXPECT_EQ(ReadWholeFile(target, u"x", 100), "second");
+}
+
+TEST_F(OoxmlFiles, FailedWriteKeepsTheEarlierFileWhole) {
+  const fs::path target = dir_ / "a.docx";
+  WriteFileAtomically(target, "earlier", u"a.docx");
+
+  fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+  Error e = Raised([&] { WriteFileAtomically(target, "later", u"a.docx"); });
+  EXPECT_EQ(e.Number(), word::err::kSaveFailed);
+  EXPECT_TRUE(Mentions(e, u"只读"));
+  EXPECT_EQ(Slurp(target), "earlier");
+
+  fs::create_directories(dir_ / "folder.docx");
+  EXPECT_EQ(Raised([&] { WriteFileAtomically(dir_ / "folder.docx", "x", u"f"); }).Number(),
+            word::err::kSaveFailed);
+  EXPECT_EQ(Raised([&] { WriteFileAtomically(dir_ / "missing" / "a.docx", "x", u"f"); }).Number(),
+            word::err::kSaveFailed);
+  EXPECT_EQ(EntriesInDir(), 2u);  // no temporary file left behind
+}
+
+TEST_F(OoxmlFiles, ReadingRefusesWhatIsNoFileOrTooLong) {
+  EXPECT_EQ(Raised([&] { ReadWholeFile(dir_ / "none", u"none", 10); }).Number(),
+            word::err::kFileError);
+  EXPECT_EQ(Raised([&] { ReadWholeFile(dir_, u"dir", 10); }).Number(), word::err::kFileError);
+  WriteFileAtomically(dir_ / "long", std::string(11, 'x'), u"long");
+  EXPECT_TRUE(Mentions(Raised([&] { ReadWholeFile(dir_ / "long", u"long", 10); }), u"过大"));
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "word/ooxml/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+#include "word/ooxml/errors.h"
+
+namespace word::ooxml {
+namespace {
+
+Text SystemReason() { return FromUtf8(std::strerror(errno)) + u"。"; }
+
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
+  static std::atomic<unsigned> counter{0};
+  std::random_device random;
+  std::string name = "." + target.filename().string() + ".saving-" + std::to_string(::getpid()) +
+                     "-" + std::to_string(counter++) + "-" + std::to_string(random());
+  return target.parent_path() / name;
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::filesystem::path& path, const Text& label,
+                          std::uint64_t max_bytes) {
+  Fd file;
+  file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file.fd < 0) RaiseUnreadable(label, SystemReason());
+  struct stat info{};
+  if (::fstat(file.fd, &info) != 0) RaiseUnreadable(label, SystemReason());
+  if (!S_ISREG(info.st_mode)) RaiseUnreadable(label, u"它不是普通文件。");
+  if (static_cast<std::uint64_t>(info.st_size) > max_bytes) {
+    RaiseUnreadable(label, u"文件过大。");
+  }
+  std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::read(file.fd, bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) RaiseUnreadable(label, SystemReason());
+    if (got == 0) break;  // shrank while we read: take what is there
+    done += static_cast<std::size_t>(got);
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+void WriteFileAtomically(const std::filesystem::path& target, const std::string& bytes,
+                         const Text& label) {
+  struct stat existing{};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) RaiseUnsavable(label, u"同名的文件夹已存在。");
+  if (exists && !(existing.st_mode & S_IWUSR)) RaiseUnsavable(label, u"文件是只读的。");
+
+  std::filesystem::path temporary;
+  Fd file;
+  for (int attempt = 0; attempt < 16 && file.fd < 0; ++attempt) {
+    temporary = TemporaryBeside(target);
+    file.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file.fd < 0 && errno != EEXIST) RaiseUnsavable(label, SystemReason());
+  }
+  if (file.fd < 0) RaiseUnsavable(label, SystemReason());
+
+  bool renamed = false;
+  struct Cleanup {
+    const std::filesystem::path& path;
+    const bool& done;
+    ~Cleanup() {
+      if (!done) ::unlink(path.c_str());
+    }
+  } cleanup{temporary, renamed};
+
+  if (exists) ::fchmod(file.fd, existing.st_mode & 07777);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = ::write(file.fd, bytes.data() + done, bytes.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) RaiseUnsavable(label, SystemReason());
+    done += static_cast<std::size_t>(put);
+  }
+  if (::fsync(file.fd) != 0) RaiseUnsavable(label, SystemReason());
+  const int fd = file.fd;
+  file.fd = -1;
+  if (::close(fd) != 0) RaiseUnsavable(label, SystemReason());
+  if (::rename(temporary.c_str(), target.c_str()) != 0) RaiseUnsavable(label, SystemReason());
+  renamed = true;
+
+  // Make the rename itself durable; a failure here loses nothing already written.
+  Fd folder;
+  const auto parent = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+  folder.fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder.fd >= 0) ::fsync(folder.fd);
+}
+
+}  // namespace word::ooxml

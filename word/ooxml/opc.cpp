@@ -1,0 +1,147 @@
+#include "word/ooxml/opc.h"
+
+#include "word/ooxml/errors.h"
+#include "word/ooxml/xml.h"
+
+namespace word::ooxml {
+
+std::string RelationshipsPartOf(std::string_view source_part) {
+  const std::size_t slash = source_part.rfind('/');
+  const std::string_view folder =
+      slash == std::string_view::npos ? std::string_view() : source_part.substr(0, slash + 1);
+  const std::string_view file =
+      slash == std::string_view::npos ? source_part : source_part.substr(slash + 1);
+  return std::string(folder) + "_rels/" + std::string(file) + ".rels";
+}
+
+bool ResolveTarget(std::string_view source_part, std::string_view target, std::string& out) {
+  std::vector<std::string> segments;
+  if (!target.empty() && target.front() == '/') {
+    target.remove_prefix(1);
+  } else {
+    std::string_view folder = source_part;
+    const std::size_t slash = folder.rfind('/');
+    folder = slash == std::string_view::npos ? std::string_view() : folder.substr(0, slash);
+    std::size_t start = 0;
+    while (start < folder.size()) {
+      std::size_t end = folder.find('/', start);
+      if (end == std::string_view::npos) end = folder.size();
+      segments.emplace_back(folder.substr(start, end - start));
+      start = end + 1;
+    }
+  }
+  std::size_t start = 0;
+  while (start <= target.size()) {
+    std::size_t end = target.find('/', start);
+    if (end == std::string_view::npos) end = target.size();
+    std::string_view segment = target.substr(start, end - start);
+    if (segment == "..") {
+      if (segments.empty()) return false;
+      segments.pop_back();
+    } else if (!segment.empty() && segment != ".") {
+      segments.emplace_back(segment);
+    }
+    start = end + 1;
+  }
+  out.clear();
+  for (const std::string& s : segments) {
+    if (!out.empty()) out += '/';
+    out += s;
+  }
+  return !out.empty() && IsSafePartName(out);
+}
+
+std::vector<Relationship> ReadRelationships(PackageReader& package, std::string_view source_part) {
+  std::vector<Relationship> rels;
+  const std::string rels_part = RelationshipsPartOf(source_part);
+  if (!package.Has(rels_part)) return rels;
+  pugi::xml_document doc;
+  ParseXml(doc, package.Read(rels_part), package.Label(), rels_part);
+  for (pugi::xml_node r : doc.document_element().children("pr:Relationship")) {
+    Relationship rel;
+    rel.id = r.attribute("Id").value();
+    rel.type = r.attribute("Type").value();
+    rel.external = std::string_view(r.attribute("TargetMode").value()) == "External";
+    const std::string_view target = r.attribute("Target").value();
+    if (rel.external) {
+      rel.target = target;
+    } else if (!ResolveTarget(source_part, target, rel.target)) {
+      RaiseUnreadable(package.Label(), u"文档包中的关系目标“" + FromUtf8(target) + u"”指向包外。");
+    }
+    rels.push_back(std::move(rel));
+  }
+  return rels;
+}
+
+bool IsRelationshipType(std::string_view type, std::string_view kind) {
+  const std::size_t slash = type.rfind('/');
+  return slash != std::string_view::npos && type.substr(slash + 1) == kind;
+}
+
+const Relationship* FindRelationship(const std::vector<Relationship>& rels, std::string_view kind) {
+  for (const Relationship& r : rels) {
+    if (!r.external && IsRelationshipType(r.type, kind)) return &r;
+  }
+  return nullptr;
+}
+
+const Relationship* FindRelationshipById(const std::vector<Relationship>& rels,
+                                         std::string_view id) {
+  for (const Relationship& r : rels) {
+    if (r.id == id) return &r;
+  }
+  return nullptr;
+}
+
+std::string ContentTypeOf(PackageReader& package, std::string_view part) {
+  const char* kPart = "[Content_Types].xml";
+  if (!package.Has(kPart)) return "";
+  pugi::xml_document doc;
+  ParseXml(doc, package.Read(kPart), package.Label(), kPart);
+  const std::string wanted = "/" + LowerAscii(part);
+  const std::size_t dot = part.rfind('.');
+  const std::string extension = dot == std::string_view::npos ? "" : LowerAscii(part.substr(dot + 1));
+  std::string by_default;
+  for (pugi::xml_node n : doc.document_element().children()) {
+    if (Is(n, "ct:Override") && LowerAscii(n.attribute("PartName").value()) == wanted) {
+      return n.attribute("ContentType").value();
+    }
+    if (Is(n, "ct:Default") && LowerAscii(n.attribute("Extension").value()) == extension) {
+      by_default = n.attribute("ContentType").value();
+    }
+  }
+  return by_default;
+}
+
+std::string RelationshipsXml(const std::vector<Relationship>& rels) {
+  pugi::xml_document doc;
+  pugi::xml_node root = StartXml(doc, "Relationships", {{"xmlns", ns::kPkgRels}});
+  for (const Relationship& r : rels) {
+    pugi::xml_node n = root.append_child("Relationship");
+    n.append_attribute("Id").set_value(r.id.c_str());
+    n.append_attribute("Type").set_value(r.type.c_str());
+    n.append_attribute("Target").set_value(r.target.c_str());
+    if (r.external) n.append_attribute("TargetMode").set_value("External");
+  }
+  return SaveXml(doc);
+}
+
+std::string ContentTypesXml(const std::vector<TypedPart>& parts) {
+  pugi::xml_document doc;
+  pugi::xml_node root = StartXml(doc, "Types", {{"xmlns", ns::kContentTypes}});
+  pugi::xml_node rels = root.append_child("Default");
+  rels.append_attribute("Extension").set_value("rels");
+  rels.append_attribute("ContentType").set_value(
+      "application/vnd.openxmlformats-package.relationships+xml");
+  pugi::xml_node xml = root.append_child("Default");
+  xml.append_attribute("Extension").set_value("xml");
+  xml.append_attribute("ContentType").set_value("application/xml");
+  for (const TypedPart& p : parts) {
+    pugi::xml_node n = root.append_child("Override");
+    n.append_attribute("PartName").set_value(("/" + p.name).c_str());
+    n.append_attribute("ContentType").set_value(p.content_type.c_str());
+  }
+  return SaveXml(doc);
+}
+
+}  // namespace word::ooxml

@@ -1,0 +1,52 @@
+#pragma once
+// The package conventions around the parts: relationships and content types.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "word/ooxml/package.h"
+#include "word/text.h"
+
+namespace word::ooxml {
+
+struct Relationship {
+  std::string id;
+  std::string type;    // the full type URI
+  std::string target;  // resolved part name, or the URI itself when external
+  bool external = false;
+};
+
+// "word/_rels/document.xml.rels" for "word/document.xml"; "_rels/.rels" for "".
+std::string RelationshipsPartOf(std::string_view source_part);
+
+// Resolves a relative or absolute target against the source part's folder.
+// Returns false when it climbs above the package root.
+bool ResolveTarget(std::string_view source_part, std::string_view target, std::string& out);
+
+// The relationships of a part (none when it has no relationships part). An
+// internal target that points outside the package is refused with err::kFileError.
+std::vector<Relationship> ReadRelationships(PackageReader& package, std::string_view source_part);
+
+// True when the type URI ends in "/<kind>" (the transitional and strict URIs
+// differ only before the last segment).
+bool IsRelationshipType(std::string_view type, std::string_view kind);
+
+// The first relationship of a kind, or nullptr.
+const Relationship* FindRelationship(const std::vector<Relationship>& rels, std::string_view kind);
+const Relationship* FindRelationshipById(const std::vector<Relationship>& rels, std::string_view id);
+
+// The content type the package declares for a part ("" when none).
+std::string ContentTypeOf(PackageReader& package, std::string_view part);
+
+// Writing: a relationships part and the content-types part.
+std::string RelationshipsXml(const std::vector<Relationship>& rels);
+struct TypedPart {
+  std::string name;
+  std::string content_type;
+};
+std::string ContentTypesXml(const std::vector<TypedPart>& parts);
+
+inline constexpr char kRelTypeBase[] =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+
+}  // namespace word::ooxml

@@ -1,0 +1,197 @@
+#include "word/ooxml/package.h"
+
+#include <zip.h>
+
+#include "word/ooxml/errors.h"
+
+namespace word::ooxml {
+
+struct PackageReader::Archive {
+  zip_t* zip = nullptr;
+  ~Archive() {
+    if (zip) zip_discard(zip);
+  }
+};
+
+std::string LowerAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+bool IsSafePartName(std::string_view name) {
+  if (name.empty() || name.front() == '/') return false;
+  if (name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos) {
+    return false;
+  }
+  if (name.size() >= 2 && name[1] == ':') return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t slash = name.find('/', start);
+    if (slash == std::string_view::npos) slash = name.size();
+    std::string_view segment = name.substr(start, slash - start);
+    // A trailing '/' marks a folder entry; any other empty segment is refused.
+    if (segment.empty() && slash != name.size()) return false;
+    if (segment == "." || segment == "..") return false;
+    start = slash + 1;
+  }
+  return true;
+}
+
+namespace {
+
+Text Quoted(std::string_view name) { return u"“" + FromUtf8(name) + u"”"; }
+
+}  // namespace
+
+PackageReader::PackageReader(std::string bytes, Text label, PackageLimits limits)
+    : bytes_(std::move(bytes)), label_(std::move(label)), limits_(limits),
+      archive_(std::make_unique<Archive>()) {
+  if (bytes_.size() > limits_.max_file_bytes) RaiseUnreadable(label_, reason::kTooLarge);
+  // libzip takes an empty buffer for an empty archive; an empty file is no package.
+  if (bytes_.empty()) RaiseUnreadable(label_, reason::kNotPackage);
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, &error);
+  if (!source) {
+    zip_error_fini(&error);
+    RaiseUnreadable(label_, reason::kDamaged);
+  }
+  archive_->zip = zip_open_from_source(source, ZIP_RDONLY, &error);
+  if (!archive_->zip) {
+    zip_source_free(source);
+    const int code = zip_error_code_zip(&error);
+    zip_error_fini(&error);
+    const bool zip_like = bytes_.size() >= 4 && bytes_.compare(0, 2, "PK") == 0;
+    RaiseUnreadable(label_,
+                    code == ZIP_ER_NOZIP || !zip_like ? reason::kNotPackage : reason::kDamaged);
+  }
+  zip_error_fini(&error);
+
+  const zip_int64_t count = zip_get_num_entries(archive_->zip, 0);
+  if (count < 0) RaiseUnreadable(label_, reason::kDamaged);
+  if (static_cast<std::uint64_t>(count) > limits_.max_entries) {
+    RaiseUnreadable(label_, reason::kTooManyEntries);
+  }
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* raw = zip_get_name(archive_->zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+    if (!raw) RaiseUnreadable(label_, reason::kDamaged);
+    std::string_view name(raw);
+    if (!IsSafePartName(name)) {
+      RaiseUnreadable(label_, u"文档包中的条目" + Quoted(name) + u"指向包外。");
+    }
+    if (name.back() == '/') continue;  // folder entry
+    if (!index_.emplace(LowerAscii(name), static_cast<std::uint64_t>(i)).second) {
+      RaiseUnreadable(label_, u"文档包中的条目" + Quoted(name) + u"重复出现。");
+    }
+  }
+}
+
+PackageReader::~PackageReader() = default;
+
+bool PackageReader::Has(std::string_view part) const {
+  return index_.count(LowerAscii(part)) != 0;
+}
+
+std::string PackageReader::Read(std::string_view part) {
+  auto found = index_.find(LowerAscii(part));
+  if (found == index_.end()) {
+    RaiseUnreadable(label_, u"文档包中缺少部件" + Quoted(part) + u"。");
+  }
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat_index(archive_->zip, found->second, 0, &stat) != 0) {
+    RaiseUnreadable(label_, reason::kDamaged);
+  }
+  zip_file_t* file = zip_fopen_index(archive_->zip, found->second, 0);
+  if (!file) {
+    const int code = zip_error_code_zip(zip_get_error(archive_->zip));
+    const bool locked = code == ZIP_ER_NOPASSWD || code == ZIP_ER_WRONGPASSWD ||
+                        code == ZIP_ER_ENCRNOTSUPP;
+    RaiseUnreadable(label_, locked ? reason::kEncrypted : reason::kDamaged);
+  }
+  struct Closer {
+    zip_file_t* f;
+    ~Closer() { zip_fclose(f); }
+  } closer{file};
+
+  const std::uint64_t compressed =
+      (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : bytes_.size();
+  std::string out;
+  if ((stat.valid & ZIP_STAT_SIZE) && stat.size <= limits_.max_part_bytes) {
+    out.reserve(static_cast<std::size_t>(stat.size));
+  }
+  char buffer[64 * 1024];
+  for (;;) {
+    const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
+    if (got < 0) RaiseUnreadable(label_, reason::kDamaged);  // also a checksum mismatch
+    if (got == 0) break;
+    const auto n = static_cast<std::uint64_t>(got);
+    total_read_ += n;
+    if (out.size() + n > limits_.max_part_bytes || total_read_ > limits_.max_total_bytes) {
+      RaiseUnreadable(label_, reason::kTooLarge);
+    }
+    out.append(buffer, static_cast<std::size_t>(n));
+    if (out.size() > limits_.ratio_floor && out.size() / (compressed + 1) > limits_.max_ratio) {
+      RaiseUnreadable(label_, reason::kTooLarge);
+    }
+  }
+  return out;
+}
+
+std::string BuildPackage(const std::vector<PackagePart>& parts, const Text& label) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* sink = zip_source_buffer_create(nullptr, 0, 0, &error);
+  zip_error_fini(&error);
+  if (!sink) RaiseUnsavable(label, u"内存不足。");
+  zip_source_keep(sink);  // read the finished archive back after zip_close
+  struct SinkRelease {
+    zip_source_t* s;
+    ~SinkRelease() { zip_source_free(s); }
+  } release{sink};
+
+  zip_error_init(&error);
+  zip_t* zip = zip_open_from_source(sink, ZIP_TRUNCATE, &error);
+  zip_error_fini(&error);
+  if (!zip) RaiseUnsavable(label, u"无法建立文档包。");
+  for (const PackagePart& part : parts) {
+    zip_source_t* data = zip_source_buffer(zip, part.bytes.data(), part.bytes.size(), 0);
+    if (!data) {
+      zip_discard(zip);
+      RaiseUnsavable(label, u"无法建立文档包。");
+    }
+    const zip_int64_t index =
+        zip_file_add(zip, part.name.c_str(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+      zip_source_free(data);
+      zip_discard(zip);
+      RaiseUnsavable(label, u"无法建立文档包。");
+    }
+    // A fixed time keeps saves of the same document byte for byte equal.
+    zip_file_set_mtime(zip, static_cast<zip_uint64_t>(index), 978307200, 0);
+  }
+  if (zip_close(zip) != 0) {
+    zip_discard(zip);
+    RaiseUnsavable(label, u"无法建立文档包。");
+  }
+
+  std::string out;
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_source_stat(sink, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+      zip_source_open(sink) != 0) {
+    RaiseUnsavable(label, u"无法建立文档包。");
+  }
+  out.resize(static_cast<std::size_t>(stat.size));
+  const zip_int64_t got = zip_source_read(sink, out.data(), out.size());
+  zip_source_close(sink);
+  if (got < 0 || static_cast<std::uint64_t>(got) != out.size()) {
+    RaiseUnsavable(label, u"无法建立文档包。");
+  }
+  return out;
+}
+
+}  // namespace word::ooxml

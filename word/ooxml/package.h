@@ -1,0 +1,70 @@
+#pragma once
+// The archive under a word-processing package: reading entries within limits,
+// and building a new archive in memory. Part names are given without the
+// leading '/' and match without regard to ASCII letter case.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "word/text.h"
+
+namespace word::ooxml {
+
+// What a package may cost to read. An archive past any of these is refused,
+// whatever its directory claims: the counts are taken on the bytes inflated.
+struct PackageLimits {
+  std::uint64_t max_file_bytes = 256ull << 20;
+  std::uint64_t max_entries = 10000;
+  std::uint64_t max_part_bytes = 256ull << 20;
+  std::uint64_t max_total_bytes = 512ull << 20;
+  // Inflated to compressed; only checked once a part is past ratio_floor bytes,
+  // so small, very regular parts pass.
+  std::uint64_t max_ratio = 1000;
+  std::uint64_t ratio_floor = 1ull << 20;
+};
+
+class PackageReader {
+ public:
+  // `label` names the file in error descriptions. Raises err::kFileError when
+  // the bytes are no archive, the archive is damaged, has too many entries or
+  // an entry whose name points outside it.
+  PackageReader(std::string bytes, Text label, PackageLimits limits = {});
+  ~PackageReader();
+  PackageReader(const PackageReader&) = delete;
+  PackageReader& operator=(const PackageReader&) = delete;
+
+  bool Has(std::string_view part) const;
+  // The part's bytes; raises when it is missing, damaged or too large.
+  std::string Read(std::string_view part);
+  const Text& Label() const { return label_; }
+
+ private:
+  struct Archive;
+  std::string bytes_;
+  Text label_;
+  PackageLimits limits_;
+  std::unique_ptr<Archive> archive_;
+  std::unordered_map<std::string, std::uint64_t> index_;  // lower-case name -> entry
+  std::uint64_t total_read_ = 0;
+};
+
+struct PackagePart {
+  std::string name;
+  std::string bytes;
+};
+
+// The archive bytes of the parts, in the order given. Raises err::kSaveFailed
+// (labelled with `label`) when the archive cannot be built.
+std::string BuildPackage(const std::vector<PackagePart>& parts, const Text& label);
+
+// True when the name can stand in an archive of ours: relative, '/'-separated,
+// no empty, "." or ".." segment, no backslash or drive.
+bool IsSafePartName(std::string_view name);
+
+// ASCII lower case, for matching part names.
+std::string LowerAscii(std::string_view s);
+
+}  // namespace word::ooxml

@@ -1,0 +1,185 @@
+#include "word/ooxml/xml.h"
+
+#include <cstring>
+#include <vector>
+
+#include "word/ooxml/errors.h"
+
+namespace word::ooxml {
+namespace {
+
+struct Canonical {
+  const char* uri;
+  const char* prefix;
+};
+
+// Both the transitional and the strict names of each namespace.
+constexpr Canonical kCanonical[] = {
+    {ns::kW, "w"},
+    {"http://purl.oclc.org/ooxml/wordprocessingml/main", "w"},
+    {ns::kR, "r"},
+    {"http://purl.oclc.org/ooxml/officeDocument/relationships", "r"},
+    {ns::kWp, "wp"},
+    {"http://purl.oclc.org/ooxml/drawingml/wordprocessingDrawing", "wp"},
+    {ns::kA, "a"},
+    {"http://purl.oclc.org/ooxml/drawingml/main", "a"},
+    {ns::kWps, "wps"},
+    {ns::kMc, "mc"},
+    {ns::kV, "v"},
+    {ns::kO, "o"},
+    {ns::kW10, "w10"},
+    {ns::kPkgRels, "pr"},
+    {ns::kContentTypes, "ct"},
+    {"http://www.w3.org/XML/1998/namespace", "xml"},
+};
+
+const char* CanonicalPrefix(std::string_view uri) {
+  for (const Canonical& c : kCanonical) {
+    if (uri == c.uri) return c.prefix;
+  }
+  return "_";  // a namespace the mapping never reads
+}
+
+struct Binding {
+  std::string prefix;  // "" for the default namespace
+  const char* canonical;
+  int depth;
+};
+
+class Normaliser {
+ public:
+  // Returns false when the tree nests too deep.
+  bool Run(pugi::xml_node root) {
+    bindings_.push_back({"xml", "xml", -1});
+    Enter(root, 0);
+    pugi::xml_node node = root.first_child();
+    int depth = 1;
+    while (node) {
+      if (node.type() == pugi::node_element) {
+        if (depth > kMaxXmlDepth) return false;
+        Enter(node, depth);
+        if (node.first_child()) {
+          node = node.first_child();
+          ++depth;
+          continue;
+        }
+        Leave(depth);
+      }
+      while (!node.next_sibling()) {
+        node = node.parent();
+        --depth;
+        if (node == root) return true;
+        Leave(depth);
+      }
+      node = node.next_sibling();
+    }
+    return true;
+  }
+
+ private:
+  void Enter(pugi::xml_node element, int depth) {
+    for (pugi::xml_attribute a : element.attributes()) {
+      std::string_view name = a.name();
+      if (name == "xmlns") {
+        bindings_.push_back({"", CanonicalPrefix(a.value()), depth});
+      } else if (name.substr(0, 6) == "xmlns:") {
+        bindings_.push_back({std::string(name.substr(6)), CanonicalPrefix(a.value()), depth});
+      }
+    }
+    Rename(/*is_attribute=*/false, element.name(),
+           [&](const std::string& n) { element.set_name(n.c_str()); });
+    for (pugi::xml_attribute a : element.attributes()) {
+      std::string_view name = a.name();
+      if (name == "xmlns" || name.substr(0, 6) == "xmlns:") continue;
+      Rename(/*is_attribute=*/true, a.name(),
+             [&](const std::string& n) { a.set_name(n.c_str()); });
+    }
+  }
+
+  void Leave(int depth) {
+    while (!bindings_.empty() && bindings_.back().depth >= depth) bindings_.pop_back();
+  }
+
+  template <typename Setter>
+  void Rename(bool is_attribute, std::string_view name, Setter set) {
+    const std::size_t colon = name.find(':');
+    // Unprefixed attributes are in no namespace; unprefixed elements take the default one.
+    if (colon == std::string_view::npos && is_attribute) return;
+    std::string_view prefix = colon == std::string_view::npos ? "" : name.substr(0, colon);
+    std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
+    const char* canonical = nullptr;
+    for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it) {
+      if (it->prefix == prefix) {
+        canonical = it->canonical;
+        break;
+      }
+    }
+    if (!canonical) {
+      if (prefix.empty()) return;  // no default namespace: leave the bare name
+      canonical = "_";
+    }
+    if (prefix == canonical) return;
+    std::string renamed(canonical);
+    renamed += ':';
+    renamed += local;
+    set(renamed);
+  }
+
+  std::vector<Binding> bindings_;
+};
+
+struct StringWriter : pugi::xml_writer {
+  std::string out;
+  void write(const void* data, size_t size) override {
+    out.append(static_cast<const char*>(data), size);
+  }
+};
+
+}  // namespace
+
+void ParseXml(pugi::xml_document& doc, const std::string& bytes, const Text& file,
+              std::string_view part) {
+  const Text where = u"文档包中的部件“" + FromUtf8(part) + u"”";
+  const unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
+                           pugi::parse_wconv_attribute | pugi::parse_ws_pcdata_single |
+                           pugi::parse_doctype;
+  const pugi::xml_parse_result result = doc.load_buffer(bytes.data(), bytes.size(), options);
+  if (!result) RaiseUnreadable(file, where + u"不是格式正确的 XML。");
+  for (pugi::xml_node child : doc.children()) {
+    if (child.type() == pugi::node_doctype) {
+      RaiseUnreadable(file, where + u"含有文档类型声明（可定义外部实体），已拒绝。");
+    }
+  }
+  if (!doc.document_element()) RaiseUnreadable(file, where + u"不是格式正确的 XML。");
+  Normaliser normaliser;
+  if (!normaliser.Run(doc.document_element())) {
+    RaiseUnreadable(file, where + u"嵌套过深。");
+  }
+}
+
+std::string SaveXml(const pugi::xml_document& doc) {
+  StringWriter writer;
+  writer.out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
+  doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+  return std::move(writer.out);
+}
+
+pugi::xml_node StartXml(pugi::xml_document& doc, const char* root_name,
+                        std::initializer_list<std::pair<const char*, const char*>> namespaces) {
+  pugi::xml_node root = doc.append_child(root_name);
+  for (const auto& [attr, uri] : namespaces) root.append_attribute(attr).set_value(uri);
+  return root;
+}
+
+Text AttrText(pugi::xml_node node, const char* name) {
+  return FromUtf8(node.attribute(name).value());
+}
+
+pugi::xml_node AddVal(pugi::xml_node parent, const char* name, const char* attr,
+                      std::string_view value) {
+  pugi::xml_node child = parent.append_child(name);
+  child.append_attribute(attr).set_value(std::string(value).c_str());
+  return child;
+}
+
+}  // namespace word::ooxml

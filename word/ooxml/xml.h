@@ -1,0 +1,57 @@
+#pragma once
+// XML of the package's parts, through pugixml. Reading refuses document type
+// declarations (so no entity of any kind is defined or fetched) and renames
+// every element and attribute to the prefix this layer uses for its namespace
+// ("w:", "r:", "wp:", "a:", "v:" …), whatever prefix the writer chose, so the
+// mapping compares plain names.
+#include <pugixml.hpp>
+
+#include <string>
+#include <string_view>
+
+#include "word/text.h"
+
+namespace word::ooxml {
+
+namespace ns {
+inline constexpr char kW[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+inline constexpr char kR[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+inline constexpr char kWp[] = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+inline constexpr char kA[] = "http://schemas.openxmlformats.org/drawingml/2006/main";
+inline constexpr char kWps[] = "http://schemas.microsoft.com/office/word/2010/wordprocessingShape";
+inline constexpr char kMc[] = "http://schemas.openxmlformats.org/markup-compatibility/2006";
+inline constexpr char kV[] = "urn:schemas-microsoft-com:vml";
+inline constexpr char kO[] = "urn:schemas-microsoft-com:office:office";
+inline constexpr char kW10[] = "urn:schemas-microsoft-com:office:word";
+inline constexpr char kPkgRels[] = "http://schemas.openxmlformats.org/package/2006/relationships";
+inline constexpr char kContentTypes[] = "http://schemas.openxmlformats.org/package/2006/content-types";
+}  // namespace ns
+
+// Deeper nesting than this is refused: no real document comes near it, and the
+// mapping walks nested content recursively.
+inline constexpr int kMaxXmlDepth = 256;
+
+// Parses a part into doc. Raises err::kFileError (labelled with `file`) when
+// the bytes are not well-formed XML, carry a document type declaration, or nest
+// deeper than kMaxXmlDepth.
+void ParseXml(pugi::xml_document& doc, const std::string& bytes, const Text& file,
+              std::string_view part);
+
+// The part's bytes: UTF-8 with the standalone declaration, no indentation.
+std::string SaveXml(const pugi::xml_document& doc);
+
+// A new document whose root element carries the given namespace declarations.
+pugi::xml_node StartXml(pugi::xml_document& doc, const char* root_name,
+                        std::initializer_list<std::pair<const char*, const char*>> namespaces);
+
+// Small accessors the mapping uses everywhere.
+inline bool Is(pugi::xml_node node, const char* name) {
+  return std::string_view(node.name()) == name;
+}
+// The attribute's value as text ("" when absent).
+Text AttrText(pugi::xml_node node, const char* name);
+// Appends a child with one attribute (the common w:val form).
+pugi::xml_node AddVal(pugi::xml_node parent, const char* name, const char* attr,
+                      std::string_view value);
+
+}  // namespace word::ooxml
