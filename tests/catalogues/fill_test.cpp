@@ -1,0 +1,180 @@
+// Filling the dialogs' combo boxes: which procedures append and which replace,
+// exact matching of the class letter and field code, and speed.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "catalogues/ccs.h"
+#include "catalogues/ics.h"
+#include "word/forms/controls.h"
+
+namespace {
+
+using namespace catalogues;
+using word::ComboBox;
+using word::Text;
+
+std::vector<Text> ItemsOf(const ComboBox& box) {
+  std::vector<Text> items;
+  for (int i = 0; i < box.ListCount(); ++i) items.push_back(box.List(i));
+  return items;
+}
+
+TEST(FillFirstLevel, AppendsBehindWhatTheBoxHolds) {
+  struct Case {
+    void (*fill)(ComboBox&);
+    int count;
+    const char16_t* first;
+    const char16_t* last;
+  };
+  const Case cases[] = {
+      {FillCcsMajorClasses, 24, u"A 综合", u"Z 环境保护"},
+      {FillIcsFields, 40, u"01 综合、术语学、标准化、文献", u"97 服务业、文娱、体育"},
+  };
+  for (const Case& c : cases) {
+    ComboBox box(u"box");
+    box.AddItem(u"kept");  // stays in front
+    c.fill(box);
+    ASSERT_EQ(box.ListCount(), 1 + c.count);
+    EXPECT_EQ(box.List(0), u"kept");
+    EXPECT_EQ(box.List(1), c.first);
+    EXPECT_EQ(box.List(c.count), c.last);
+
+    c.fill(box);  // a second call lists every item twice
+    ASSERT_EQ(box.ListCount(), 1 + 2 * c.count);
+    EXPECT_EQ(box.List(1 + c.count), c.first);
+    EXPECT_EQ(box.List(2 * c.count), c.last);
+  }
+}
+
+TEST(FillCcsSubclasses, ReplacesTheListWithTheClassOfThatLetter) {
+  struct Case {
+    const char16_t* letter;
+    int count;
+    const char16_t* first;
+    const char16_t* last;
+  };
+  const Case cases[] = {
+      {u"A", 62, u"A00 标准化、质量管理", u"A94 警用装备与器械"},
+      {u"E", 41, u"E00 标准化、质量管理", u"E98 油、气集输设备"},
+      {u"L", 85, u"L00 标准化、质量管理", u"L99 其他生产设备"},
+      {u"Z", 45, u"Z00 标准化、质量管理", u"Z79 "},
+  };
+  for (const Case& c : cases) {
+    ComboBox box(u"box");
+    box.AddItem(u"old");
+    FillCcsSubclasses(box, c.letter);
+    ASSERT_EQ(box.ListCount(), c.count) << word::ToUtf8(c.letter);
+    EXPECT_EQ(box.List(0), c.first);
+    EXPECT_EQ(box.List(c.count - 1), c.last);
+  }
+  ComboBox box(u"textfl");
+  FillCcsSubclasses(box, u"A");
+  FillCcsSubclasses(box, u"A");
+  EXPECT_EQ(box.ListCount(), 62);
+  FillCcsSubclasses(box, u"E");
+  EXPECT_EQ(box.List(0), u"E00 标准化、质量管理");
+  EXPECT_EQ(box.ListCount(), 41);
+}
+
+TEST(FillIcsGroups, ReplacesTheListWithTheGroupsOfThatField) {
+  struct Case {
+    const char16_t* field;
+    int count;
+    const char16_t* first;
+    const char16_t* last;
+  };
+  const Case cases[] = {
+      {u"01", 64, u"01.020 术语学(原则和协调配合)", u"01.140.40 出版"},
+      {u"29", 70, u"29.020 电气工程综合", u"29.300 电振荡"},
+      {u"73", 19, u"73-010 采矿和矿产品综合", u"73.120 矿产加工设备"},
+      {u"95", 1, u"95.020 军事工程.军事物资.武器", u"95.020 军事工程.军事物资.武器"},
+  };
+  for (const Case& c : cases) {
+    ComboBox box(u"box");
+    box.AddItem(u"old");
+    FillIcsGroups(box, c.field);
+    ASSERT_EQ(box.ListCount(), c.count) << word::ToUtf8(c.field);
+    EXPECT_EQ(box.List(0), c.first);
+    EXPECT_EQ(box.List(c.count - 1), c.last);
+  }
+  ComboBox box(u"cmbIcstext");
+  FillIcsGroups(box, u"01");
+  FillIcsGroups(box, u"01");
+  EXPECT_EQ(box.ListCount(), 64);
+  FillIcsGroups(box, u"03");
+  EXPECT_EQ(box.ListCount(), 36);
+  EXPECT_EQ(box.List(0), u"03.020 社会学、人口统计学");
+}
+
+TEST(FillSecondLevel, AKeyThatIsNotExactlyALetterOrFieldCodeLeavesTheBoxEmpty) {
+  const char16_t* letters[] = {u"a", u"I", u"O", u"", u"AB", u" A", u"A ", u"A 综合", u"Ａ"};
+  for (const char16_t* letter : letters) {
+    ComboBox box(u"box");
+    box.AddItem(u"old");
+    FillCcsSubclasses(box, letter);
+    EXPECT_EQ(box.ListCount(), 0) << word::ToUtf8(letter);
+  }
+  const char16_t* fields[] = {u"",    u"02",  u"1",   u"01 ", u" 01", u"1.0",
+                              u"01.", u"010", u"01 综合、术语学、标准化、文献"};
+  for (const char16_t* field : fields) {
+    ComboBox box(u"box");
+    box.AddItem(u"old");
+    FillIcsGroups(box, field);
+    EXPECT_EQ(box.ListCount(), 0) << word::ToUtf8(field);
+  }
+}
+
+// The dialogs take the first character of a class item, or the first two of a
+// field item, as the key of the second list, and select its first item.
+TEST(FillSecondLevel, EveryFirstLevelItemSelectsANonEmptyListOfItsOwn) {
+  ComboBox classes(u"CmbDr"), fields(u"cmbIcsDl"), second(u"second");
+  FillCcsMajorClasses(classes);
+  for (const Text& item : ItemsOf(classes)) {
+    FillCcsSubclasses(second, word::Left(item, 1));
+    ASSERT_GT(second.ListCount(), 0) << word::ToUtf8(item);
+    EXPECT_EQ(word::Left(second.List(0), 1), word::Left(item, 1));
+  }
+  FillIcsFields(fields);
+  for (const Text& item : ItemsOf(fields)) {
+    FillIcsGroups(second, word::Left(item, 2));
+    ASSERT_GT(second.ListCount(), 0) << word::ToUtf8(item);
+    EXPECT_EQ(word::Left(second.List(0), 2), word::Left(item, 2));
+  }
+}
+
+// A stored hyphenated item is found again by its exact characters.
+TEST(FillIcsGroups, AStoredHyphenatedItemIsFoundAgainInItsPlace) {
+  const Text stored = u"01-040.33 电信(词汇)";
+  ComboBox box(u"cmbIcstext");
+  FillIcsGroups(box, word::Left(stored, 2));
+  const auto items = ItemsOf(box);
+  const auto found = std::find_if(items.begin(), items.end(),
+                                  [&](const Text& item) { return item.starts_with(stored); });
+  ASSERT_NE(found, items.end());
+  EXPECT_EQ(found - items.begin(), 15);
+}
+
+TEST(Fill, TakesMicrosecondsPerItem) {
+  ComboBox box(u"box");
+  FillCcsSubclasses(box, u"A");  // the catalogues are read on first use
+  FillIcsGroups(box, u"01");
+  const auto start = std::chrono::steady_clock::now();
+  long items = 0;
+  for (int round = 0; round < 20; ++round) {
+    for (const auto& cls : CcsCatalogue()) {
+      FillCcsSubclasses(box, cls.key);
+      items += box.ListCount();
+    }
+    for (const auto& field : IcsCatalogue()) {
+      FillIcsGroups(box, field.key);
+      items += box.ListCount();
+    }
+  }
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(items, 20L * (1606 + 1176));
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count(), items * 20)
+      << "more than 20 us per item";
+}
+
+}  // namespace
