@@ -47,64 +47,58 @@ TEST(FillFirstLevel, AppendsBehindWhatTheBoxHolds) {
   }
 }
 
-TEST(FillCcsSubclasses, ReplacesTheListWithTheClassOfThatLetter) {
+using FillSecond = void (*)(ComboBox&, word::TextView);
+
+TEST(FillSecondLevel, ReplacesTheListWithTheEntryOfThatKey) {
   struct Case {
-    const char16_t* letter;
+    FillSecond fill;
+    const char16_t* key;
     int count;
     const char16_t* first;
     const char16_t* last;
   };
   const Case cases[] = {
-      {u"A", 62, u"A00 标准化、质量管理", u"A94 警用装备与器械"},
-      {u"E", 41, u"E00 标准化、质量管理", u"E98 油、气集输设备"},
-      {u"L", 85, u"L00 标准化、质量管理", u"L99 其他生产设备"},
-      {u"Z", 45, u"Z00 标准化、质量管理", u"Z79 "},
+      {FillCcsSubclasses, u"A", 62, u"A00 标准化、质量管理", u"A94 警用装备与器械"},
+      {FillCcsSubclasses, u"E", 41, u"E00 标准化、质量管理", u"E98 油、气集输设备"},
+      {FillCcsSubclasses, u"L", 85, u"L00 标准化、质量管理", u"L99 其他生产设备"},
+      {FillCcsSubclasses, u"Z", 45, u"Z00 标准化、质量管理", u"Z79 "},
+      {FillIcsGroups, u"01", 64, u"01.020 术语学(原则和协调配合)", u"01.140.40 出版"},
+      {FillIcsGroups, u"29", 70, u"29.020 电气工程综合", u"29.300 电振荡"},
+      {FillIcsGroups, u"73", 19, u"73-010 采矿和矿产品综合", u"73.120 矿产加工设备"},
+      {FillIcsGroups, u"95", 1, u"95.020 军事工程.军事物资.武器", u"95.020 军事工程.军事物资.武器"},
   };
   for (const Case& c : cases) {
     ComboBox box(u"box");
     box.AddItem(u"old");
-    FillCcsSubclasses(box, c.letter);
-    ASSERT_EQ(box.ListCount(), c.count) << word::ToUtf8(c.letter);
+    c.fill(box, c.key);
+    ASSERT_EQ(box.ListCount(), c.count) << word::ToUtf8(c.key);
     EXPECT_EQ(box.List(0), c.first);
     EXPECT_EQ(box.List(c.count - 1), c.last);
   }
-  ComboBox box(u"textfl");
-  FillCcsSubclasses(box, u"A");
-  FillCcsSubclasses(box, u"A");
-  EXPECT_EQ(box.ListCount(), 62);
-  FillCcsSubclasses(box, u"E");
-  EXPECT_EQ(box.List(0), u"E00 标准化、质量管理");
-  EXPECT_EQ(box.ListCount(), 41);
 }
 
-TEST(FillIcsGroups, ReplacesTheListWithTheGroupsOfThatField) {
+TEST(FillSecondLevel, ARepeatedOrChangedChoiceReplacesTheList) {
   struct Case {
-    const char16_t* field;
-    int count;
-    const char16_t* first;
-    const char16_t* last;
+    FillSecond fill;
+    const char16_t* key;
+    int repeatedCount;
+    const char16_t* other;
+    const char16_t* otherFirst;
+    int otherCount;
   };
   const Case cases[] = {
-      {u"01", 64, u"01.020 术语学(原则和协调配合)", u"01.140.40 出版"},
-      {u"29", 70, u"29.020 电气工程综合", u"29.300 电振荡"},
-      {u"73", 19, u"73-010 采矿和矿产品综合", u"73.120 矿产加工设备"},
-      {u"95", 1, u"95.020 军事工程.军事物资.武器", u"95.020 军事工程.军事物资.武器"},
+      {FillCcsSubclasses, u"A", 62, u"E", u"E00 标准化、质量管理", 41},
+      {FillIcsGroups, u"01", 64, u"03", u"03.020 社会学、人口统计学", 36},
   };
   for (const Case& c : cases) {
     ComboBox box(u"box");
-    box.AddItem(u"old");
-    FillIcsGroups(box, c.field);
-    ASSERT_EQ(box.ListCount(), c.count) << word::ToUtf8(c.field);
-    EXPECT_EQ(box.List(0), c.first);
-    EXPECT_EQ(box.List(c.count - 1), c.last);
+    c.fill(box, c.key);
+    c.fill(box, c.key);
+    EXPECT_EQ(box.ListCount(), c.repeatedCount);
+    c.fill(box, c.other);
+    EXPECT_EQ(box.ListCount(), c.otherCount);
+    EXPECT_EQ(box.List(0), c.otherFirst);
   }
-  ComboBox box(u"cmbIcstext");
-  FillIcsGroups(box, u"01");
-  FillIcsGroups(box, u"01");
-  EXPECT_EQ(box.ListCount(), 64);
-  FillIcsGroups(box, u"03");
-  EXPECT_EQ(box.ListCount(), 36);
-  EXPECT_EQ(box.List(0), u"03.020 社会学、人口统计学");
 }
 
 TEST(FillSecondLevel, AKeyThatIsNotExactlyALetterOrFieldCodeLeavesTheBoxEmpty) {
