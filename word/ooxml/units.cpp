@@ -1,0 +1,37 @@
+#include "word/ooxml/units.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace word::ooxml {
+
+long ParseLong(const char* text, long fallback) {
+  if (!text || !*text) return fallback;
+  char* end = nullptr;
+  const double value = std::strtod(text, &end);
+  if (end == text) return fallback;
+  if (*end != '\0') return fallback;
+  if (!(value > -2e9 && value < 2e9)) return fallback;
+  return std::lround(value);
+}
+
+std::string HexColor(int bgr) {
+  static const char digits[] = "0123456789ABCDEF";
+  const int rgb[3] = {bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF};
+  std::string out;
+  for (int c : rgb) {
+    out += digits[c >> 4];
+    out += digits[c & 0xF];
+  }
+  return out;
+}
+
+int ParseHexColor(const char* text, int fallback) {
+  if (!text || std::strlen(text) != 6) return fallback;
+  char* end = nullptr;
+  const long rgb = std::strtol(text, &end, 16);
+  if (*end != '\0') return fallback;
+  return static_cast<int>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+}
+
+}  // namespace word::ooxml
