@@ -1,0 +1,35 @@
+#pragma once
+// What the information forms take from the host: the installation's enterprise
+// name and code, the word processor's pointer, and today's date. The host
+// attaches its services to the Application before it shows a form; a form
+// created without them sees empty settings and the system clock.
+#include "standardinfo/date_rules.h"
+#include "word/text.h"
+
+namespace word {
+class Application;
+}
+
+namespace standardinfo {
+
+class InfoHost {
+ public:
+  virtual ~InfoHost();
+  virtual word::Text EnterpriseName() const;  // gEnterpriseName
+  virtual word::Text EnterpriseCode() const;  // gEnterpriseCode
+  // The word processor's pointer: the wait state or the normal one.
+  virtual void SetWaitCursor(bool wait);
+  virtual bool WaitCursor() const { return wait_; }
+  virtual CalendarDate Today() const;
+
+ private:
+  bool wait_ = false;
+};
+
+// Attaches services to an application (nullptr detaches them); the caller keeps
+// them alive while attached.
+void AttachInfoHost(word::Application& app, InfoHost* host);
+// The attached services, or a default set kept for that application.
+InfoHost& InfoHostOf(word::Application& app);
+
+}  // namespace standardinfo

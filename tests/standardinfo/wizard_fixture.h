@@ -1,0 +1,54 @@
+#pragma once
+// A wizard loaded into a fresh application, with a fixed today and enterprise.
+#include <gtest/gtest.h>
+
+#include "standardinfo/frm_wiz_d.h"
+#include "standardinfo/info_host.h"
+#include "word/application.h"
+#include "word/dialog_host.h"
+#include "word/forms/forms.h"
+#include "word/platform.h"
+
+namespace wizard_test {
+
+class FixedHost : public standardinfo::InfoHost {
+ public:
+  word::Text EnterpriseName() const override { return u"华威公司"; }
+  word::Text EnterpriseCode() const override { return u"HWT"; }
+  void SetWaitCursor(bool wait) override {
+    InfoHost::SetWaitCursor(wait);
+    if (wait) ++waits;
+  }
+  standardinfo::CalendarDate Today() const override { return today; }
+  standardinfo::CalendarDate today{2024, 5, 17};
+  int waits = 0;
+};
+
+class WizardTest : public ::testing::Test {
+ protected:
+  WizardTest() { standardinfo::AttachInfoHost(app, &services); }
+  ~WizardTest() override { standardinfo::AttachInfoHost(app, nullptr); }
+
+  standardinfo::frmWizD& Wizard() { return app.Platform().Forms().Get<standardinfo::frmWizD>(); }
+  standardinfo::InfoFields& F() { return Wizard().Fields(); }
+  word::DialogHost& Host() { return app.Platform().Host(); }
+  int Page() { return Wizard().mpgSteps().Value(); }
+  word::Control& C(std::u16string_view name) { return Wizard().Controls(name); }
+  // Types into a box and leaves it for another, as the user does.
+  void TypeAndLeave(word::EditControl& box, const word::Text& typed, std::u16string_view next = u"TextBzmc") {
+    box.UserType(typed);
+    C(next).UserFocus();
+  }
+  void Click(std::u16string_view name) { C(name).UserClick(); }
+  // Fills every required field so that all checks pass.
+  void FillRequired() {
+    F().TextBzmc.SetText(u"企业标准编写规则");
+    F().TxtBzNo.SetText(u"001");
+    F().CmbDr.SetListIndex(0);
+  }
+
+  FixedHost services;
+  word::Application app;
+};
+
+}  // namespace wizard_test
