@@ -8,6 +8,8 @@ Text DescriptionOf(int number) {
     case err::kTypeMismatch: return u"类型不匹配";
     case err::kObjectNotSet: return u"对象变量或 With 块变量未设置";
     case err::kNotImplemented: return u"对象不支持该操作";
+    case err::kBadBookmarkName: return u"书签名无效。";
+    case err::kVariableExists: return u"该名称的文档变量已存在。";
     case err::kNoDocument: return u"该命令无效，因为没有打开的文档。";
     case err::kNotInTable: return u"此命令无效，因为插入点不在表格中。";
     case err::kValueOutOfRange: return u"数值超出范围";
@@ -23,6 +25,9 @@ Text DescriptionOf(int number) {
     case err::kBadListIndex: return u"无效的属性数组索引";
     case err::kFormShown: return u"窗体已显示，不能以模式方式显示";
     case err::kCannotFocus: return u"不能将焦点移到控件，因为控件不可见、未启用或不接受焦点。";
+    case err::kCannotCreateObject: return u"部件不能创建对象";
+    case err::kNoSuchMethod: return u"对象不支持该属性或方法";
+    case err::kNoAssistant: return u"助手不可用";
     default: return u"";
   }
 }

@@ -23,10 +23,16 @@ inline constexpr int kSaveFailed = 5153;            // file could not be saved
 inline constexpr int kNotInTable = 4605;            // command not available (not in a table)
 inline constexpr int kValueOutOfRange = 4608;
 inline constexpr int kNotImplemented = 445;         // object does not support this action
+inline constexpr int kBadBookmarkName = 5828;       // bookmark name not allowed
+inline constexpr int kVariableExists = 5903;        // a document variable of that name exists
 inline constexpr int kInvalidPropertyValue = 380;
 inline constexpr int kBadListIndex = 381;           // invalid property array index
 inline constexpr int kFormShown = 400;              // form already shown, cannot show modally
 inline constexpr int kCannotFocus = 2110;           // control disabled, hidden or not focusable
+inline constexpr int kCannotCreateObject = 429;    // no class registered under that identifier
+inline constexpr int kNoSuchMethod = 438;           // object has no such property or method
+inline constexpr int kMacroMissing = 9103;          // no loaded template has the macro
+inline constexpr int kNoAssistant = 9104;           // the assistant is not available
 inline constexpr int kNoAnswer = 9101;              // the host has no answer for what was shown
 inline constexpr int kBadAnswer = 9102;             // the answer waiting does not fit
 }  // namespace err

@@ -1,14 +1,33 @@
 #include "word/platform.h"
 
+#include "word/addins.h"
+#include "word/assistant.h"
 #include "word/dialog_host.h"
+#include "word/dialogs.h"
 #include "word/forms/forms.h"
+#include "word/options.h"
+#include "word/registry.h"
+#include "word/system.h"
+#include "word/window.h"
 
 namespace word {
 
 Platform::Platform(Application& app)
-    : app_(app), host_(std::make_unique<DialogHost>()), forms_(std::make_unique<class Forms>(app)) {}
+    : app_(app),
+      host_(std::make_unique<DialogHost>()),
+      forms_(std::make_unique<class Forms>(app)),
+      bars_(std::make_unique<class CommandBars>(*this)),
+      dialogs_(std::make_unique<class Dialogs>(*this)),
+      assistant_(std::make_unique<class Assistant>(*host_)),
+      registry_(std::make_unique<ComponentRegistry>()),
+      addIns_(std::make_unique<class AddIns>(*registry_)),
+      system_(std::make_unique<class System>()),
+      folders_(std::make_unique<class Folders>()),
+      help_(std::make_unique<class HelpViewer>()),
+      options_(std::make_unique<class Options>()) {}
 
-Platform::~Platform() = default;
+// Forms go first: their code may still reach the rest while unloading.
+Platform::~Platform() { forms_.reset(); }
 
 int Platform::MsgBox(const Text& prompt, int buttons, const Text& title) {
   MessageBoxRecord box;
@@ -18,6 +37,30 @@ int Platform::MsgBox(const Text& prompt, int buttons, const Text& title) {
   box.icon = buttons & 0x70;
   box.defaultButton = 1 + ((buttons & 0x300) >> 8);
   return host_->ShowMessageBox(std::move(box));
+}
+
+void Platform::RunMacro(TextView name) { addIns_->Run(name); }
+
+Window& Platform::WindowOf(DocumentKey doc) {
+  auto& w = windows_[doc];
+  if (!w) w = std::make_unique<Window>();
+  return *w;
+}
+
+void Platform::RemoveDocument(DocumentKey doc) {
+  windows_.erase(doc);
+  bars_->RemoveDocument(doc);
+}
+
+void Platform::PrintOut(PrintJob job) {
+  host_->Note(u"printed: " + (job.document.empty() ? Text(u"(document)") : job.document) +
+              (job.duplex ? u", two-sided" : u"") + (job.copies != 1 ? u", " + Num(job.copies) + u" copies" : u""));
+  printJobs_.push_back(std::move(job));
+}
+
+void Platform::Quit() {
+  quit_ = true;
+  host_->Note(u"quit");
 }
 
 }  // namespace word

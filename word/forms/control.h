@@ -42,6 +42,18 @@ class Control {
   void SetBackColor(long c) { backColor_ = c; }
   bool FontBold() const { return fontBold_; }
   void SetFontBold(bool on) { fontBold_ = on; }
+  const Text& FontName() const { return fontName_; }
+  void SetFontName(Text name) { fontName_ = std::move(name); }
+  double FontSize() const { return fontSize_; }
+  void SetFontSize(double pt) { fontSize_ = pt; }
+  // Position and size in points, relative to the container.
+  double Left() const { return left_; }
+  double Top() const { return top_; }
+  double Width() const { return width_; }
+  double Height() const { return height_; }
+  void Move(double left, double top, double width, double height) {
+    left_ = left, top_ = top, width_ = width, height_ = height;
+  }
   int TabIndex() const { return tabIndex_; }
   void SetTabIndex(int i) { tabIndex_ = i; }
 
@@ -93,6 +105,9 @@ class Control {
   long foreColor_ = kColorWindowText;
   long backColor_ = kColorButtonFace;
   bool fontBold_ = false;
+  Text fontName_ = u"宋体";
+  double fontSize_ = 9;
+  double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   int tabIndex_ = 0;
 };
 

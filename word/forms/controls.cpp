@@ -141,8 +141,12 @@ void ComboBox::SetText(word::Text text) {
 }
 
 void ComboBox::UserType(const word::Text& typed) {
-  if (style_ == ComboStyle::kDropDownCombo) {
+  if (style_ == ComboStyle::kDropDownCombo && (matchEntry_ != MatchMode::kComplete || typed.empty())) {
     EditControl::UserType(typed);
+    return;
+  }
+  if (style_ == ComboStyle::kDropDownCombo) {
+    TypeCompleting(typed);
     return;
   }
   FocusForEdit();
@@ -160,6 +164,31 @@ void ComboBox::UserType(const word::Text& typed) {
   if (found < 0 || found == listIndex_) return;
   MarkEdited();
   SetListIndex(found);
+}
+
+int ComboBox::FindPrefix(const word::Text& prefix) const {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].size() >= prefix.size() && EqualsNoCase(items_[i].substr(0, prefix.size()), prefix)) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+void ComboBox::TypeCompleting(const word::Text& typed) {
+  FocusForEdit();
+  // What the user typed so far; the box shows the first item it begins.
+  word::Text prefix;
+  for (char16_t key : typed) {
+    if (KeyPress) KeyPress(key);
+    if (key == 0 || key == u'\r' || key == u'\n') continue;
+    word::Text next = prefix + key;
+    if (MaxLength() > 0 && next.size() > static_cast<std::size_t>(MaxLength())) continue;
+    prefix = std::move(next);
+    int found = FindPrefix(prefix);
+    MarkEdited();
+    StoreText(found >= 0 ? items_[static_cast<std::size_t>(found)] : prefix);
+  }
 }
 
 void ComboBox::UserPick(int index) {

@@ -110,8 +110,9 @@ class ComboBox : public EditControl {
   int ListRows() const { return listRows_; }
   void SetListRows(int n) { listRows_ = n; }
 
-  // Editable boxes take the typed text; pick-only boxes select the first item
-  // the typed text begins (no match: nothing changes).
+  // Editable boxes take the typed text, completed to the first item it begins
+  // when MatchEntry is complete; pick-only boxes select the first item the
+  // typed text begins (no match: nothing changes). "" clears an editable box.
   void UserType(const word::Text& typed) override;
   // The user opens the list and picks an item (0-based).
   void UserPick(int index);
@@ -120,6 +121,8 @@ class ComboBox : public EditControl {
  private:
   void TextStored() override;
   int FindItem(const word::Text& text) const;
+  int FindPrefix(const word::Text& prefix) const;
+  void TypeCompleting(const word::Text& typed);
   std::vector<word::Text> items_;
   int listIndex_ = -1;
   ComboStyle style_ = ComboStyle::kDropDownCombo;
