@@ -1,0 +1,11 @@
+#include "host/not_built.h"
+
+#include "word/error.h"
+
+namespace host {
+
+void NotBuiltYet(word::TextView method) {
+  word::Raise(word::err::kNotImplemented, word::Text(method) + u": this command is not built yet");
+}
+
+}  // namespace host
