@@ -1,0 +1,22 @@
+#include "host/busy.h"
+
+#include "host/module.h"
+#include "word/application.h"
+#include "word/platform.h"
+#include "word/system.h"
+
+namespace host {
+void BeginBusy(Module& m) {
+  m.gWordGlobal().Platform().System().SetCursor(word::cursor::kWait);
+  m.gWordApp().Platform().SetScreenUpdating(false);
+}
+
+void EndBusy(Module& m) {
+  m.gWordGlobal().Platform().System().SetCursor(word::cursor::kNormal);
+  m.gWordApp().Platform().SetScreenUpdating(true);
+}
+
+// The guard is armed first, so a BeginBusy that fails half-way is closed too.
+BusyBracket::BusyBracket(Module& m) : close_([&m] { EndBusy(m); }) { BeginBusy(m); }
+
+}  // namespace host

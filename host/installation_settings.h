@@ -1,0 +1,24 @@
+#pragma once
+// The installation's own settings: the enterprise's name and code and the
+// passwords standards are opened and saved with. They live in a profile file in
+// the install folder, section [Installation]:
+//   EnterpriseName=…  EnterpriseCode=…  DocumentOpenPassword=…  DocumentWritePassword=…
+// A missing file or key means "" (no enterprise given, no password). No
+// password is built into the code, and none is ever logged or shown.
+#include "word/text.h"
+
+namespace host {
+
+class Module;
+
+inline constexpr char16_t kSettingsFileName[] = u"Tesmara.ini";
+inline constexpr char16_t kSettingsSection[] = u"Installation";
+
+// The settings file of an install folder ("\" between the parts).
+word::Text InstallationSettingsFile(const word::Text& installPath);
+
+// Reads the four settings of the install folder gInstallPath into the module
+// state. A file that exists but cannot be read raises 5174 and changes nothing.
+void LoadInstallationSettings(Module& m);
+
+}  // namespace host
