@@ -13,6 +13,7 @@
 #include "word/platform.h"
 #include "word/scope_guard.h"
 #include "word/steps.h"
+#include "word/system.h"
 
 namespace standardinfo {
 
@@ -46,7 +47,8 @@ void frmWizD::Initialize() {
   InfoHost& host = InfoHostOf(App());
   auto report = [this](const word::Error& e) { App().Platform().MsgBox(e.Description() + word::Num(e.Number())); };
   // The pointer waits while the pick lists fill and is normal again when the user takes over.
-  word::ScopeGuard normalPointer([&host] { host.SetWaitCursor(false); });
+  word::System& system = App().Platform().System();
+  word::ScopeGuard normalPointer([&system] { system.SetCursor(word::cursor::kNormal); });
   auto& f = Fields();
   auto today = [&host] { return FormatIsoDate(host.Today()); };
   word::RunSteps(
@@ -73,7 +75,7 @@ void frmWizD::Initialize() {
             mpgSteps_Change();
           },
           [&] { mEnterpriseName = host.EnterpriseName(); },
-          [&] { host.SetWaitCursor(true); },
+          [&] { system.SetCursor(word::cursor::kWait); },
           [&] {
             for (auto item : kAdoptionDegrees) f.cmbCycd.AddItem(Text(item));
           },

@@ -9,7 +9,6 @@ namespace standardinfo {
 InfoHost::~InfoHost() = default;
 word::Text InfoHost::EnterpriseName() const { return {}; }
 word::Text InfoHost::EnterpriseCode() const { return {}; }
-void InfoHost::SetWaitCursor(bool wait) { wait_ = wait; }
 
 CalendarDate InfoHost::Today() const {
   std::time_t now = std::time(nullptr);

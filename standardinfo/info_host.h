@@ -1,6 +1,6 @@
 #pragma once
 // What the information forms take from the host: the installation's enterprise
-// name and code, the word processor's pointer, and today's date. The host
+// name and code, and today's date. The host
 // attaches its services to the Application before it shows a form; a form
 // created without them sees empty settings and the system clock.
 #include "standardinfo/date_rules.h"
@@ -17,13 +17,7 @@ class InfoHost {
   virtual ~InfoHost();
   virtual word::Text EnterpriseName() const;  // gEnterpriseName
   virtual word::Text EnterpriseCode() const;  // gEnterpriseCode
-  // The word processor's pointer: the wait state or the normal one.
-  virtual void SetWaitCursor(bool wait);
-  virtual bool WaitCursor() const { return wait_; }
   virtual CalendarDate Today() const;
-
- private:
-  bool wait_ = false;
 };
 
 // Attaches services to an application (nullptr detaches them); the caller keeps

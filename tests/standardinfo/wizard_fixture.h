@@ -15,13 +15,8 @@ class FixedHost : public standardinfo::InfoHost {
  public:
   word::Text EnterpriseName() const override { return u"华威公司"; }
   word::Text EnterpriseCode() const override { return u"HWT"; }
-  void SetWaitCursor(bool wait) override {
-    InfoHost::SetWaitCursor(wait);
-    if (wait) ++waits;
-  }
   standardinfo::CalendarDate Today() const override { return today; }
   standardinfo::CalendarDate today{2024, 5, 17};
-  int waits = 0;
 };
 
 class WizardTest : public ::testing::Test {

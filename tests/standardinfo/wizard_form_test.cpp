@@ -1,5 +1,6 @@
 #include "standardinfo/form_colors.h"
 #include "wizard_fixture.h"
+#include "word/system.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ TEST_F(WizardTest, FreshWizardStartsOnTheWelcomePageWithTodaysDates) {
   EXPECT_FALSE(F().textfl.Enabled());
   // No assistant: the help toggle is off. The pointer is normal again once the lists are filled.
   EXPECT_FALSE(w.tglAssistant().Enabled());
-  EXPECT_EQ(services.waits, 1);
-  EXPECT_FALSE(services.WaitCursor());
+  EXPECT_EQ(app.Platform().System().Cursor(), word::cursor::kNormal);
 }
 
 TEST_F(WizardTest, StationsShowTheirPageAndFinishStaysAvailable) {
