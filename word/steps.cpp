@@ -27,13 +27,19 @@ int RunSteps(std::initializer_list<Step> steps, const ErrorReport& onError) {
 
 void RetryAfterDefine(const Step& action, const Step& define, int maxRetries,
                       const std::vector<int>& missing) {
+  RetryAfterDefine(action, define, maxRetries, [&](const Error& e) {
+    return std::find(missing.begin(), missing.end(), e.Number()) != missing.end();
+  });
+}
+
+void RetryAfterDefine(const Step& action, const Step& define, int maxRetries,
+                      const ErrorTest& isMissing) {
   for (int retries = 0;; ++retries) {
     try {
       action();
       return;
     } catch (const Error& e) {
-      bool isMissing = std::find(missing.begin(), missing.end(), e.Number()) != missing.end();
-      if (!isMissing || retries >= maxRetries) throw;
+      if (!isMissing(e) || retries >= maxRetries) throw;
     }
     define();
   }

@@ -32,4 +32,9 @@ inline const std::vector<int> kMissingStyleErrors{err::kMemberMissing, err::kNam
 void RetryAfterDefine(const Step& action, const Step& define, int maxRetries,
                       const std::vector<int>& missing = kMissingStyleErrors);
 
+// The same, where isMissing tells which failures define() can mend.
+using ErrorTest = std::function<bool(const Error&)>;
+void RetryAfterDefine(const Step& action, const Step& define, int maxRetries,
+                      const ErrorTest& isMissing);
+
 }  // namespace word
