@@ -31,6 +31,7 @@ InfoFields::InfoFields(word::Form& f, std::function<CalendarDate()> today, std::
       OptStruction1(f.Controls<word::OptionButton>(u"OptStruction1")),
       OptStruction2(f.Controls<word::OptionButton>(u"OptStruction2")),
       OptDouble(f.Controls<word::OptionButton>(u"OptDouble")),
+      Optsingle(f.Controls<word::OptionButton>(u"Optsingle")),
       TxtFbYear(f.Controls<TextBox>(u"TxtFbYear")),
       TxtFbMon(f.Controls<TextBox>(u"TxtFbMon")),
       TxtFbDay(f.Controls<TextBox>(u"TxtFbDay")),

@@ -44,7 +44,7 @@ class InfoFields {
   // The controls, by their shared names.
   word::TextBox &TextDh, &TxtBzNo, &TxtBzPart, &Textbzh, &Textbj, &TextBzmc, &textenglish;
   word::Label& LblbzPart;
-  word::OptionButton &OptStruction1, &OptStruction2, &OptDouble;
+  word::OptionButton &OptStruction1, &OptStruction2, &OptDouble, &Optsingle;
   word::TextBox &TxtFbYear, &TxtFbMon, &TxtFbDay, &TxtTempFbrq;
   word::TextBox &TxtSsYear, &TxtSsMon, &TxtSsDay, &TxtTempSsrq;
   word::CheckBox &ChkDt, &ChkBah;
