@@ -6,6 +6,15 @@
 namespace word {
 
 class Platform;
+class Documents;
+class Document;
+class Selection;
+class ListGalleries;
+class Options;
+class CaptionLabels;
+namespace model {
+struct ModelState;
+}
 
 class Application {
  public:
@@ -19,9 +28,18 @@ class Application {
   class Platform& Platform() { return *platform_; }
 
   // --- document model: documents, selection, list galleries, options ---
+  class Documents& Documents();
+  // The active document; 4248 when no document is open.
+  Document& ActiveDocument();
+  // The active document window's selection; 4248 when no document is open.
+  class Selection& Selection();
+  // Application-wide: 1 bullets, 2 numbers, 3 outline numbers.
+  class ListGalleries& ListGalleries();
+  model::ModelState& Model() { return *model_; }
 
  private:
   std::unique_ptr<class Platform> platform_;
+  std::unique_ptr<model::ModelState> model_;
 };
 
 }  // namespace word
