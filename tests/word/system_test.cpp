@@ -5,7 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <cstdio>
 
 #include "word/application.h"
 #include "word/assistant.h"
@@ -21,6 +21,16 @@ namespace {
 namespace fs = std::filesystem;
 using word::Text;
 
+std::string ReadAll(const fs::path& file) {
+  std::string data;
+  if (FILE* f = std::fopen(file.c_str(), "rb")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) data.append(buf, n);
+    std::fclose(f);
+  }
+  return data;
+}
+
 class ProfileTest : public ::testing::Test {
  protected:
   ProfileTest() {
@@ -32,12 +42,7 @@ class ProfileTest : public ::testing::Test {
   ~ProfileTest() override { fs::remove_all(dir); }
   // The file as the procedures name it, with "\" before the file name.
   Text File() const { return word::FromUtf8(dir.string()) + u"\\BzReg.txt"; }
-  std::string OnDisk() const {
-    std::ifstream in(dir / "BzReg.txt", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string OnDisk() const { return ReadAll(dir / "BzReg.txt"); }
   void Write(const std::string& data) const { std::ofstream(dir / "BzReg.txt", std::ios::binary) << data; }
 
   fs::path dir;
@@ -106,9 +111,7 @@ TEST(PlatformServices, FoldersVersionCursorAndHelpViewer) {
   EXPECT_TRUE(p.HelpViewer().ShowContents(u"C:\\x; rm -rf y\\Lintavo.hlp"));
   for (int i = 0; i < 200 && !fs::exists(out); ++i) ::usleep(10000);
   ::usleep(20000);
-  std::ifstream in(out);
-  std::string got((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(got, "C:/x; rm -rf y/Lintavo.hlp");
+  EXPECT_EQ(ReadAll(out), "C:/x; rm -rf y/Lintavo.hlp");
   fs::remove(out);
   EXPECT_EQ(p.HelpViewer().Requests().back(), u"C:\\x; rm -rf y\\Lintavo.hlp");
 }
