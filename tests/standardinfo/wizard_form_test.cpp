@@ -1,4 +1,6 @@
+#include "host/module.h"
 #include "standardinfo/form_colors.h"
+#include "standardinfo/module_info_host.h"
 #include "wizard_fixture.h"
 #include "word/system.h"
 
@@ -175,6 +177,24 @@ TEST_F(WizardTest, CancelUnloadsAndTheNextUseStartsAfresh) {
   EXPECT_EQ(Page(), 0);  // a fresh instance
   EXPECT_FALSE(C(u"cmdFinish").Enabled());
   EXPECT_EQ(F().TextBzmc.Text(), u"");
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(ModuleInfoHost, WizardTakesTheInstallationsNameAtInitialisation) {
+  word::Application app;
+  host::Module module(app);
+  module.gEnterpriseName = u"东方厂";
+  standardinfo::ModuleInfoHost services(module);
+  standardinfo::AttachInfoHost(app, &services);
+  auto& w = app.Platform().Forms().Get<standardinfo::frmWizD>();
+  module.gEnterpriseName = u"changed later";
+  EXPECT_EQ(w.mEnterpriseName, u"东方厂");
+  EXPECT_EQ(w.Controls<word::TextBox>(u"qbzJgmctext").Text(), u"东方厂");
+  standardinfo::AttachInfoHost(app, nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+#include "standardinfo/module_info_host.h"
+
+#include "host/module.h"
+
+namespace standardinfo {
+
+word::Text ModuleInfoHost::EnterpriseName() const { return module_.gEnterpriseName; }
+word::Text ModuleInfoHost::EnterpriseCode() const { return module_.gEnterpriseCode; }
+
+}  // namespace standardinfo
