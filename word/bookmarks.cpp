@@ -101,7 +101,6 @@ Bookmark Bookmarks::Add(const word::Text& name, const word::Range* range) {
     b->anchor->story = &r.StoryRef();
     b->anchor->start = r.Start();
     b->anchor->end = r.End();
-    b->name = name;
   } else {
     Marks(doc_).push_back({name, ed.NewAnchor(&r.StoryRef(), r.Start(), r.End())});
   }

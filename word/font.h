@@ -4,6 +4,7 @@
 // differ gives kUndefined (numbers, on/off) or "" (names).
 #include <memory>
 
+#include "word/enums.h"
 #include "word/font_props.h"
 
 namespace word {

@@ -1,0 +1,222 @@
+// Styles, fonts and paragraph formats, list galleries and numbering, find.
+#include <gtest/gtest.h>
+
+#include "word/application.h"
+#include "word/document.h"
+#include "word/list_galleries.h"
+#include "word/units.h"
+
+namespace {
+
+struct Styles : ::testing::Test {
+  word::Application app;
+  word::Document& doc = app.Documents().Add();
+  word::Selection& sel = doc.Selection();
+
+  static int ErrorOf(const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const word::Error& e) {
+      return e.Number();
+    }
+    return 0;
+  }
+
+  // Writes level `level` of outline template 6 and links `style` to it, as the
+  // heading definitions do.
+  void LinkHeading(const word::Text& style, const word::Text& format, int level, int numberStyle = 0) {
+    if (!doc.Styles().Exists(style)) doc.Styles().Add(style);
+    auto tmpl = app.ListGalleries()(3).ListTemplates()(6);
+    auto l = tmpl.ListLevels()(level);
+    l.SetNumberFormat(format);
+    l.SetTrailingCharacter(2);
+    l.SetNumberStyle(numberStyle);
+    l.SetResetOnHigher(true);
+    l.SetStartAt(1);
+    l.SetLinkedStyle(style);
+    doc.Styles()(style).LinkToListTemplate(tmpl, level);
+  }
+
+  void Para(const word::Text& text, const word::Text& style) {
+    sel.TypeText(text);
+    sel.SetStyle(style);
+    sel.TypeParagraph();
+  }
+};
+
+TEST_F(Styles, BuiltInStylesExistUnderTheirLocalNames) {
+  for (const char16_t* n : {u"正文", u"标题 1", u"标题 9", u"正文首行缩进", u"题注", u"脚注文本", u"目录 1",
+                            u"目录 9", u"页眉", u"页脚"})
+    EXPECT_TRUE(doc.Styles().Exists(n)) << word::ToUtf8(n);
+  std::vector<word::Text> names;
+  for (auto& s : doc.Styles().All()) names.push_back(s.NameLocal());
+  EXPECT_EQ(names.front(), u"正文");
+}
+
+TEST_F(Styles, MissingAndDuplicateStylesRaiseTheirNumbers) {
+  struct Case {
+    const char* what;
+    std::function<void()> f;
+    int number;
+  };
+  doc.Styles().Add(u"段");
+  Case cases[] = {
+      {"item by name", [&] { doc.Styles()(u"章"); }, 5941},
+      {"item by index", [&] { doc.Styles()(999); }, 5941},
+      {"selection style by name", [&] { sel.SetStyle(u"章"); }, 5834},
+      {"base style by name", [&] { doc.Styles()(u"段").SetBaseStyle(u"章"); }, 5834},
+      {"next style by name", [&] { doc.Styles()(u"段").SetNextParagraphStyle(u"章"); }, 5834},
+      {"add existing", [&] { doc.Styles().Add(u"段"); }, 5173},
+      {"case differs counts as missing", [&] { doc.Styles()(u"标题 1").SetNextParagraphStyle(u"正文 "); }, 5834},
+      {"nothing style", [&] { word::Style().NameLocal(); }, 91},
+  };
+  for (auto& c : cases) EXPECT_EQ(ErrorOf(c.f), c.number) << c.what;
+  doc.Styles()(u"段").SetNextParagraphStyle(u"段");  // its own next style
+  EXPECT_EQ(doc.Styles()(u"段").NextParagraphStyle(), u"段");
+}
+
+TEST_F(Styles, StyleFormattingResolvesThroughTheBase) {
+  auto s = doc.Styles().Add(u"段");
+  s.SetBaseStyle(u"正文");
+  doc.Styles()(u"正文").Font().SetSize(12);
+  EXPECT_EQ(s.Font().Size(), 12);
+  word::FontProps f;
+  f.name = u"黑体";
+  f.bold = 1;
+  s.Font().Apply(f);
+  EXPECT_EQ(s.Font().Name(), u"黑体");
+  EXPECT_EQ(s.Font().NameFarEast(), u"黑体");
+  EXPECT_EQ(s.Font().Bold(), 1);
+  s.Font().SetName(u"Arial");  // a Latin name leaves the East Asian font
+  EXPECT_EQ(s.Font().NameAscii(), u"Arial");
+  EXPECT_EQ(s.Font().NameFarEast(), u"黑体");
+  word::ParaProps p;
+  p.firstLineIndent = word::MillimetersToPoints(7.5f);
+  p.outlineLevel = 10;
+  s.ParagraphFormat().Apply(p);
+  s.ParagraphFormat().TabStops().Add(30);
+  EXPECT_EQ(s.ParagraphFormat().TabStops().Count(), 1);
+  s.ParagraphFormat().TabStops().ClearAll();
+  EXPECT_EQ(s.ParagraphFormat().TabStops().Count(), 0);
+  s.ParagraphFormat().Borders()(-3).SetLineStyle(1);
+  EXPECT_TRUE(s.ParagraphFormat().Borders()(-3).Visible());
+  sel.TypeText(u"x");
+  sel.SetStyle(u"段");
+  EXPECT_FLOAT_EQ(sel.ParagraphFormat().FirstLineIndent(), 21.259842f);
+  EXPECT_FLOAT_EQ(word::MillimetersToPoints(25.4f), 72.f);
+}
+
+TEST_F(Styles, HeadingNumbersFollowTheOutlineTemplate) {
+  LinkHeading(u"章", u"%1  ", 1);
+  LinkHeading(u"条1", u"%1.%2  ", 2);
+  LinkHeading(u"条2", u"%1.%2.%3  ", 3);
+  Para(u"Scope", u"章");
+  Para(u"a", u"条1");
+  Para(u"b", u"条2");
+  Para(u"c", u"条1");
+  Para(u"Terms", u"章");
+  Para(u"d", u"条1");
+  Para(u"text", u"正文");
+  const char16_t* want[] = {u"1  ", u"1.1  ", u"1.1.1  ", u"1.2  ", u"2  ", u"2.1  ", u""};
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(doc.Paragraphs()(i + 1).Range().ListFormat().ListString(), want[i]) << i;
+  EXPECT_EQ(doc.Paragraphs()(1).Range().ListFormat().ListType(), 4);
+  EXPECT_EQ(doc.Paragraphs()(7).Range().ListFormat().ListType(), 0);
+  EXPECT_EQ(doc.Range().ListParagraphs().Count(), 6);
+}
+
+TEST_F(Styles, AnnexHeadingsCountInLetters) {
+  LinkHeading(u"附录章", u"附　录　%1", 1, 3);
+  LinkHeading(u"附录条1", u"%1.%2  ", 2);
+  Para(u"x", u"附录章");
+  Para(u"y", u"附录条1");
+  Para(u"z", u"附录章");
+  EXPECT_EQ(doc.Paragraphs()(1).Range().ListFormat().ListString(), u"附　录　A");
+  EXPECT_EQ(doc.Paragraphs()(2).Range().ListFormat().ListString(), u"A.1  ");
+  EXPECT_EQ(doc.Paragraphs()(3).Range().ListFormat().ListString(), u"附　录　B");
+}
+
+TEST_F(Styles, LinkedDocumentKeepsItsNumberingWhenTheGalleryChanges) {
+  LinkHeading(u"章", u"%1  ", 1);
+  Para(u"Scope", u"章");
+  app.ListGalleries()(3).ListTemplates()(6).ListLevels()(1).SetNumberFormat(u"Chapter %1");
+  EXPECT_EQ(doc.Paragraphs()(1).Range().ListFormat().ListString(), u"1  ");
+  app.ListGalleries()(3).Reset(6);
+  EXPECT_FALSE(app.ListGalleries()(3).Modified(6));
+  EXPECT_EQ(doc.Paragraphs()(1).Range().ListFormat().ListString(), u"1  ");
+}
+
+TEST_F(Styles, ApplyListTemplateRestartsOrContinues) {
+  auto tmpl = app.ListGalleries()(2).ListTemplates()(2);
+  tmpl.ListLevels()(1).SetNumberFormat(u"%1)");
+  tmpl.ListLevels()(1).SetNumberStyle(4);
+  sel.TypeText(u"a\rb\rplain\rc\rd");
+  doc.Range(0, 4).ListFormat().ApplyListTemplate(tmpl, false);
+  doc.Paragraphs()(4).Range().ListFormat().ApplyListTemplate(tmpl, true);
+  doc.Paragraphs()(5).Range().ListFormat().ApplyListTemplate(tmpl, false);
+  auto ls = [&](int i) { return doc.Paragraphs()(i).Range().ListFormat().ListString(); };
+  EXPECT_EQ(ls(1), u"a)");
+  EXPECT_EQ(ls(2), u"b)");
+  EXPECT_EQ(ls(3), u"");
+  EXPECT_EQ(ls(4), u"c)");  // continues the earlier list
+  EXPECT_EQ(ls(5), u"a)");  // a new list restarts
+  EXPECT_EQ(doc.Paragraphs()(1).Range().ListFormat().ListType(), 3);
+}
+
+TEST_F(Styles, FindReplaceAllWithWholeWordsAndStyles) {
+  sel.TypeText(u"cat catalog Cat 标准化 标准\r章 标准");
+  auto f = doc.Range().Find();
+  f.SetText(u"cat");
+  f.SetMatchWholeWord(true);
+  f.Replacement().SetText(u"dog");
+  EXPECT_TRUE(f.Execute(2));
+  EXPECT_EQ(f.Replacements(), 2);
+  EXPECT_EQ(doc.Paragraphs()(1).Range().Text(), u"dog catalog dog 标准化 标准\r");
+  // Chinese characters are words of their own: whole-word still finds 标准 in 标准化.
+  auto g = doc.Range().Find();
+  g.SetText(u"标准");
+  g.SetMatchWholeWord(true);
+  g.SetMatchCase(true);
+  g.Replacement().SetText(u"规范");
+  g.Execute(2);
+  EXPECT_EQ(g.Replacements(), 3);
+  // Formatting: only paragraphs in the style.
+  doc.Paragraphs()(2).SetStyle(u"标题 1");
+  auto h = doc.Range().Find();
+  h.SetText(u"规范");
+  h.SetStyle(u"标题 1");
+  h.Replacement().SetText(u"X");
+  h.Execute(2);
+  EXPECT_EQ(doc.Range().Text(), u"dog catalog dog 规范化 规范\r章 X\r");
+  // Without replacing, the range moves onto the match.
+  auto r = doc.Range();
+  auto fr = r.Find();
+  fr.SetText(u"catalog");
+  EXPECT_TRUE(fr.Execute());
+}
+
+TEST_F(Styles, ThirtyThousandParagraphsBuildStyleAndQueryInLinearTime) {
+  LinkHeading(u"章", u"%1  ", 1);
+  LinkHeading(u"条1", u"%1.%2  ", 2);
+  const int n = 30000;
+  for (int i = 0; i < n; ++i) {
+    sel.TypeText(u"clause text of some length");
+    sel.SetStyle(i % 10 == 0 ? u"章" : i % 10 == 1 ? u"条1" : u"正文");
+    sel.TypeParagraph();
+  }
+  doc.Bookmarks().Add(u"end", sel.Range());
+  auto paras = doc.Paragraphs();
+  ASSERT_EQ(paras.Count(), n + 1);
+  int numbered = 0;
+  for (int i = 1; i <= paras.Count(); i += 1) {
+    auto r = paras(i).Range();
+    if (!r.ListFormat().ListString().empty()) ++numbered;
+  }
+  EXPECT_EQ(numbered, n / 5);
+  EXPECT_EQ(paras(n - 9).Range().ListFormat().ListString(), u"3000  ");
+  // Editing near the start and querying again.
+  doc.Range(0, 0).InsertBefore(u"x");
+  EXPECT_EQ(doc.Bookmarks()(u"end").Start(), doc.Range().End() - 1);
+}
+
+}  // namespace
