@@ -1,0 +1,35 @@
+#include "structure/parts.h"
+
+#include "word/document.h"
+
+namespace structure {
+
+bool PartPresent(word::Document& doc, SectionRole role) {
+  return doc.Bookmarks().Exists(SectionBookmark(role));
+}
+
+void GoToPart(word::Document& doc, SectionRole role) {
+  doc.Bookmarks().Item(SectionBookmark(role)).Range().Select();
+}
+
+word::Section CurrentSection(word::Document& doc) {
+  return doc.Selection().Sections().Item(1);
+}
+
+word::Range PartText(word::Document& doc) {
+  word::Range section = CurrentSection(doc).Range();
+  int start = section.Paragraphs().Item(1).Range().Start();
+  return doc.Range(start, section.End() - 1);
+}
+
+bool PartHoldsBookmark(word::Document& doc, SectionRole role, const word::Text& name) {
+  GoToPart(doc, role);
+  return doc.Selection().Bookmarks().Exists(name);
+}
+
+void MarkPart(word::Document& doc, SectionRole role) {
+  word::Range section = CurrentSection(doc).Range();
+  doc.Bookmarks().Add(SectionBookmark(role), section);
+}
+
+}  // namespace structure

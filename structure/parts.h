@@ -1,0 +1,38 @@
+#pragma once
+// The operations on a standard's parts that every page procedure shares. A part
+// is found afresh each time through its section bookmark; nothing is kept.
+#include "structure/section_role.h"
+#include "word/text.h"
+
+namespace word {
+class Document;
+class Range;
+class Section;
+}  // namespace word
+
+namespace structure {
+
+// The part's section bookmark exists in doc.
+bool PartPresent(word::Document& doc, SectionRole role);
+
+// Selects the range of the part's section bookmark, so that the current section
+// is the part's. Raises 5941 when the part is absent.
+void GoToPart(word::Document& doc, SectionRole role);
+
+// The section that holds the start of the selection.
+word::Section CurrentSection(word::Document& doc);
+
+// The current section without its closing break: from the start of its first
+// paragraph to one short of its end. Collapsed to the end it is the place in
+// front of the closing break; collapsed to the start, the part's first place.
+word::Range PartText(word::Document& doc);
+
+// Goes to the part and tells whether its selected range holds the bookmark
+// `name`. Leaves the part selected.
+bool PartHoldsBookmark(word::Document& doc, SectionRole role, const word::Text& name);
+
+// Adds the part's section bookmark over the current section (moving it when it
+// exists already).
+void MarkPart(word::Document& doc, SectionRole role);
+
+}  // namespace structure
