@@ -48,7 +48,7 @@ void CommandBarControl::Execute() {
 
 void CommandBarControl::UserClick() {
   if (!Visible || !Enabled) {
-    Raise(err::kInvalidArgument,
+    RaiseHost(err::kBadAnswer,
           u"command-bar control '" + Caption + u"' is " + (Visible ? u"disabled" : u"hidden"));
   }
   Execute();
@@ -95,10 +95,10 @@ word::Text CommandBarComboBox::Text() const { return listIndex_ > 0 ? List(listI
 
 void CommandBarComboBox::UserPick(int index) {
   if (!Visible || !Enabled) {
-    Raise(err::kInvalidArgument, u"drop-down '" + Caption + u"' is " + (Visible ? u"disabled" : u"hidden"));
+    RaiseHost(err::kBadAnswer, u"drop-down '" + Caption + u"' is " + (Visible ? u"disabled" : u"hidden"));
   }
   if (index < 1 || index > ListCount()) {
-    Raise(err::kInvalidArgument, u"drop-down '" + Caption + u"' has no item " + Num(index));
+    RaiseHost(err::kBadAnswer, u"drop-down '" + Caption + u"' has no item " + Num(index));
   }
   SetListIndex(index);
   Execute();
@@ -108,7 +108,7 @@ void CommandBarComboBox::UserPick(const word::Text& item) {
   for (int i = 1; i <= ListCount(); ++i) {
     if (List(i) == item) return UserPick(i);
   }
-  Raise(err::kInvalidArgument, u"drop-down '" + Caption + u"' has no item '" + item + u"'");
+  RaiseHost(err::kBadAnswer, u"drop-down '" + Caption + u"' has no item '" + item + u"'");
 }
 
 // --- CommandBarPopup ---
@@ -119,7 +119,7 @@ CommandBarPopup::~CommandBarPopup() = default;
 
 void CommandBarPopup::UserClick() {
   if (!Visible || !Enabled) {
-    Raise(err::kInvalidArgument, u"popup '" + Caption + u"' is " + (Visible ? u"disabled" : u"hidden"));
+    RaiseHost(err::kBadAnswer, u"popup '" + Caption + u"' is " + (Visible ? u"disabled" : u"hidden"));
   }
 }
 

@@ -6,6 +6,11 @@
 
 namespace word {
 
+HostError::HostError(int number, Text message)
+    : std::runtime_error(ToUtf8(message)), number_(number), message_(std::move(message)) {}
+
+void RaiseHost(int number, Text message) { throw HostError(number, std::move(message)); }
+
 Text ButtonsName(int buttons) {
   switch (buttons) {
     case mb::kOkCancel: return u"OK/Cancel";
@@ -68,40 +73,40 @@ bool Offers(int buttons, int result) {
 }  // namespace
 
 void DialogHost::AnswerForm(Text formName, FormAnswer play, Text origin) {
-  answers_.push_back({Kind::kForm, std::move(formName), 0, std::move(play), {}, {}, std::move(origin)});
+  Top().push_back({Kind::kForm, std::move(formName), 0, std::move(play), {}, {}, std::move(origin)});
 }
 
 void DialogHost::AnswerMessageBox(int result, Text origin) {
-  answers_.push_back({Kind::kMessageBox, {}, result, {}, {}, {}, std::move(origin)});
+  Top().push_back({Kind::kMessageBox, {}, result, {}, {}, {}, std::move(origin)});
 }
 
 void DialogHost::AnswerDialog(int number, DialogAnswer play, Text origin) {
-  answers_.push_back({Kind::kDialog, {}, number, {}, std::move(play), {}, std::move(origin)});
+  Top().push_back({Kind::kDialog, {}, number, {}, std::move(play), {}, std::move(origin)});
 }
 
 void DialogHost::AnswerBalloon(BalloonAnswer play, Text origin) {
-  answers_.push_back({Kind::kBalloon, {}, 0, {}, {}, std::move(play), std::move(origin)});
+  Top().push_back({Kind::kBalloon, {}, 0, {}, {}, std::move(play), std::move(origin)});
 }
 
 void DialogHost::CheckNoneWaiting() const {
-  if (answers_.empty()) return;
-  const Answer& a = answers_.front();
-  Raise(err::kBadAnswer, u"an answer for " + KindName(static_cast<int>(a.kind)) + From(a.origin) +
+  if (scopes_.back().empty()) return;
+  const Answer& a = scopes_.back().front();
+  RaiseHost(err::kBadAnswer, u"an answer for " + KindName(static_cast<int>(a.kind)) + From(a.origin) +
                              u" is left over: nothing asked for it");
 }
 
 DialogHost::Answer DialogHost::Take(Kind kind, const Text& what) {
-  if (answers_.empty()) {
+  if (Top().empty()) {
     Write(u"error: " + what + u" appeared with no answer waiting");
-    Raise(err::kNoAnswer, what + u" appeared with no answer waiting");
+    RaiseHost(err::kNoAnswer, what + u" appeared with no answer waiting");
   }
-  if (answers_.front().kind != kind) {
-    const Answer& a = answers_.front();
-    Raise(err::kBadAnswer, what + u" appeared but the next answer" + From(a.origin) + u" is for " +
+  if (Top().front().kind != kind) {
+    const Answer& a = Top().front();
+    RaiseHost(err::kBadAnswer, what + u" appeared but the next answer" + From(a.origin) + u" is for " +
                                KindName(static_cast<int>(a.kind)));
   }
-  Answer a = std::move(answers_.front());
-  answers_.pop_front();
+  Answer a = std::move(Top().front());
+  Top().pop_front();
   return a;
 }
 
@@ -115,17 +120,17 @@ void DialogHost::Note(Text line) { Write(std::move(line)); }
 void DialogHost::ShowForm(Form& form) {
   Text what = u"dialog '" + form.Caption() + u"' (" + form.Name() + u")";
   Write(u"dialog shown: " + form.Caption() + u" [" + form.Name() + u"]");
-  if (!answers_.empty() && answers_.front().kind == Kind::kForm && !answers_.front().formName.empty() &&
-      !EqualsNoCase(answers_.front().formName, form.Name())) {
-    const Answer& a = answers_.front();
-    Raise(err::kBadAnswer, what + u" appeared but the next answer" + From(a.origin) + u" is for form '" +
+  if (!Top().empty() && Top().front().kind == Kind::kForm && !Top().front().formName.empty() &&
+      !EqualsNoCase(Top().front().formName, form.Name())) {
+    const Answer& a = Top().front();
+    RaiseHost(err::kBadAnswer, what + u" appeared but the next answer" + From(a.origin) + u" is for form '" +
                                a.formName + u"'");
   }
   Answer a = Take(Kind::kForm, what);
   a.form(form);
   if (form.Visible() && form.Loaded()) {
     form.Hide();
-    Raise(err::kBadAnswer, u"the answer" + From(a.origin) + u" left " + what + u" open");
+    RaiseHost(err::kBadAnswer, u"the answer" + From(a.origin) + u" left " + what + u" open");
   }
   Write(u"dialog closed: " + form.Caption());
 }
@@ -137,7 +142,7 @@ int DialogHost::ShowMessageBox(MessageBoxRecord box) {
         box.prompt + u" {" + ButtonsName(box.buttons) + u"}");
   Answer a = Take(Kind::kMessageBox, u"message box \"" + box.prompt + u"\"");
   if (!Offers(box.buttons, a.number)) {
-    Raise(err::kBadAnswer, u"the answer " + ResultName(a.number) + From(a.origin) +
+    RaiseHost(err::kBadAnswer, u"the answer " + ResultName(a.number) + From(a.origin) +
                                u" is not a button of message box \"" + box.prompt + u"\" {" +
                                ButtonsName(box.buttons) + u"}");
   }

@@ -6,6 +6,7 @@
 // instead of waiting for a user that is not there.
 #include <deque>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "word/text.h"
@@ -15,6 +16,22 @@ namespace word {
 class Form;
 class BuiltInDialog;
 class Balloon;
+
+// Raised when the user cannot do what an answer asks (no answer waiting, an
+// answer for something else, a control he cannot reach). It is no word::Error,
+// so the component's own "report and go on" handlers let it pass: the run
+// stops with the message instead of going on without its user.
+class HostError : public std::runtime_error {
+ public:
+  HostError(int number, Text message);
+  int Number() const { return number_; }
+  const Text& Message() const { return message_; }
+
+ private:
+  int number_;
+  Text message_;
+};
+[[noreturn]] void RaiseHost(int number, Text message);
 
 // Message-box styles: buttons, icon and default button are added together.
 namespace mb {
@@ -69,10 +86,18 @@ class DialogHost {
   // A balloon that waits for a button; returns the button's number.
   void AnswerBalloon(BalloonAnswer play, Text origin = {});
 
-  std::size_t Waiting() const { return answers_.size(); }
-  // Raises when answers are left over (naming the first one's origin).
+  // Answers waiting in the innermost scope.
+  std::size_t Waiting() const { return scopes_.back().size(); }
+  // Raises when answers of the innermost scope are left over (naming the first
+  // one's origin).
   void CheckNoneWaiting() const;
-  void ClearAnswers() { answers_.clear(); }
+  void ClearAnswers() { scopes_.back().clear(); }
+  // A scope holds the answers of one step (a session's action or a step inside
+  // a dialog): what that step shows takes answers from the innermost scope only.
+  void PushScope() { scopes_.emplace_back(); }
+  void PopScope() {
+    if (scopes_.size() > 1) scopes_.pop_back();
+  }
 
   // --- what the layer calls when it shows something.
   void ShowForm(Form& form);
@@ -104,7 +129,8 @@ class DialogHost {
   Answer Take(Kind kind, const Text& what);
   void Write(Text line);
 
-  std::deque<Answer> answers_;
+  std::deque<Answer>& Top() { return scopes_.back(); }
+  std::vector<std::deque<Answer>> scopes_ = std::vector<std::deque<Answer>>(1);
   std::vector<MessageBoxRecord> boxes_;
   std::vector<Text> transcript_;
 };

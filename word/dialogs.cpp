@@ -115,10 +115,10 @@ const std::function<void(BuiltInDialog&)>* Dialogs::Action(int number) const {
 
 int DialogHost::ShowDialog(BuiltInDialog& dialog) {
   Write(u"built-in dialog shown: " + Describe(dialog));
-  if (!answers_.empty() && answers_.front().kind == Kind::kDialog && answers_.front().number != 0 &&
-      answers_.front().number != dialog.Number()) {
-    const Answer& a = answers_.front();
-    Raise(err::kBadAnswer, u"built-in dialog " + Num(dialog.Number()) + u" appeared but the next answer" +
+  if (!Top().empty() && Top().front().kind == Kind::kDialog && Top().front().number != 0 &&
+      Top().front().number != dialog.Number()) {
+    const Answer& a = Top().front();
+    RaiseHost(err::kBadAnswer, u"built-in dialog " + Num(dialog.Number()) + u" appeared but the next answer" +
                                (a.origin.empty() ? Text() : u" (" + a.origin + u")") + u" is for dialog " +
                                Num(a.number));
   }

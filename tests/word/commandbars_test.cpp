@@ -4,6 +4,7 @@
 
 #include "word/addins.h"
 #include "word/application.h"
+#include "word/dialog_host.h"
 #include "word/error.h"
 #include "word/platform.h"
 #include "word/registry.h"
@@ -113,10 +114,10 @@ TEST_F(CommandBarTest, ClicksAndPicksRunTheTemplateMacroOfTheClass) {
   EXPECT_EQ(calls, (std::vector<Text>{u"gApplyBzT1", u"gBzListSelect"}));
   EXPECT_EQ(seenIndex, 3);
   EXPECT_EQ(combo.Text(), u"附录标题");
-  EXPECT_THROW(combo.UserPick(5), word::Error);
+  EXPECT_THROW(combo.UserPick(5), word::HostError);
 
   chap.Enabled = false;
-  EXPECT_THROW(chap.UserClick(), word::Error);
+  EXPECT_THROW(chap.UserClick(), word::HostError);
   EXPECT_EQ(calls.size(), 2u);
 }
 

@@ -138,9 +138,9 @@ TEST_F(ComboBoxTest, UserTypingEditableAndPickOnly) {
   EXPECT_EQ(pick.Text(), u"bravo");
   pick.UserPick(0);
   EXPECT_EQ(pick.Text(), u"alpha");
-  EXPECT_THROW(pick.UserPick(7), word::Error);
+  EXPECT_THROW(pick.UserPick(7), word::HostError);
   pick.SetEnabled(false);
-  EXPECT_THROW(pick.UserPick(1), word::Error);
+  EXPECT_THROW(pick.UserPick(1), word::HostError);
 }
 
 // A small dialog of the kind the Parts build: two options in a frame, a
@@ -268,12 +268,12 @@ TEST_F(FormTest, TypingHonoursKeyPressMaxLengthAndEnter) {
 TEST_F(FormTest, DisabledHiddenAndLockedControlsRefuseTheUser) {
   form.name->SetEnabled(false);
   EXPECT_THROW(form.name->SetFocus(), word::Error);
-  EXPECT_THROW(form.name->UserType(u"a"), word::Error);
+  EXPECT_THROW(form.name->UserType(u"a"), word::HostError);
   form.name->SetEnabled(true);
   form.name->SetLocked(true);
-  EXPECT_THROW(form.name->UserType(u"a"), word::Error);
+  EXPECT_THROW(form.name->UserType(u"a"), word::HostError);
   form.ok->SetVisible(false);
-  EXPECT_THROW(form.ok->UserClick(), word::Error);
+  EXPECT_THROW(form.ok->UserClick(), word::HostError);
   try {
     form.Controls(u"Missing");
     FAIL();
@@ -319,26 +319,27 @@ TEST_F(FormTest, CloseBoxRunsQueryCloseWhichMayRefuse) {
 }
 
 TEST_F(FormTest, HostRaisesInsteadOfWaiting) {
-  // No answer waiting.
-  EXPECT_THROW(form.Show(), word::Error);
+  // No answer waiting: not a word::Error, which the component's handlers
+  // would report and go on from.
+  EXPECT_THROW(form.Show(), word::HostError);
   EXPECT_FALSE(form.Visible());
   // An answer for another form.
   host.AnswerForm(u"frmOther", [](word::Form&) {}, u"line 3");
   try {
     form.Show();
     FAIL();
-  } catch (const word::Error& e) {
+  } catch (const word::HostError& e) {
     EXPECT_EQ(e.Number(), word::err::kBadAnswer);
-    EXPECT_NE(e.Description().find(u"line 3"), Text::npos);
+    EXPECT_NE(e.Message().find(u"line 3"), Text::npos);
   }
   host.ClearAnswers();
   // An answer that leaves the form open.
   host.AnswerForm({}, [](word::Form&) {});
-  EXPECT_THROW(form.Show(), word::Error);
+  EXPECT_THROW(form.Show(), word::HostError);
   EXPECT_FALSE(form.Visible());
   // Answers nobody asked for.
   host.AnswerMessageBox(word::mb::kOk, u"line 9");
-  EXPECT_THROW(host.CheckNoneWaiting(), word::Error);
+  EXPECT_THROW(host.CheckNoneWaiting(), word::HostError);
 }
 
 TEST_F(FormTest, MultiPageAndSpinButtonClampAndReportChanges) {
@@ -386,11 +387,26 @@ TEST(MessageBoxes, AreAnsweredAndRecordedInOrder) {
   EXPECT_EQ(boxes[1].title, u"标题");
 
   // No answer: recorded all the same, and a clear error.
-  EXPECT_THROW(app.Platform().MsgBox(u"无人应答", word::mb::kExclamation), word::Error);
+  EXPECT_THROW(app.Platform().MsgBox(u"无人应答", word::mb::kExclamation), word::HostError);
   EXPECT_EQ(host.MessageBoxes().back().prompt, u"无人应答");
   // Yes is no button of an OK box.
   host.AnswerMessageBox(word::mb::kYes);
-  EXPECT_THROW(app.Platform().MsgBox(u"只有确定"), word::Error);
+  EXPECT_THROW(app.Platform().MsgBox(u"只有确定"), word::HostError);
+}
+
+TEST(DialogHostScopes, AStepTakesOnlyTheAnswersGivenForIt) {
+  word::Application app;
+  auto& host = app.Platform().Host();
+  host.AnswerMessageBox(word::mb::kOk, u"line 2");
+  host.PushScope();
+  EXPECT_THROW(app.Platform().MsgBox(u"内层"), word::HostError);
+  host.AnswerMessageBox(word::mb::kOk, u"line 5");
+  EXPECT_EQ(host.Waiting(), 1u);
+  host.PopScope();
+  EXPECT_EQ(host.Waiting(), 1u);
+  EXPECT_EQ(app.Platform().MsgBox(u"外层"), word::mb::kOk);
+  host.PopScope();  // the outermost scope stays
+  EXPECT_EQ(host.Waiting(), 0u);
 }
 
 }  // namespace

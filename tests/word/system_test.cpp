@@ -157,7 +157,7 @@ TEST(BuiltInDialogs, FieldsShowDisplayAndTheirActions) {
 
   // An answer for another dialog number is refused.
   host.AnswerDialog(word::dlg::kFileOpen, [](word::BuiltInDialog&) { return word::dlg::kOk; });
-  EXPECT_THROW(p.Dialogs().Item(word::dlg::kFilePrint).Show(), word::Error);
+  EXPECT_THROW(p.Dialogs().Item(word::dlg::kFilePrint).Show(), word::HostError);
   EXPECT_THROW(p.Dialogs().Item(4711), word::Error);
 }
 

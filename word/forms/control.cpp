@@ -1,5 +1,6 @@
 #include "word/forms/control.h"
 
+#include "word/dialog_host.h"
 #include "word/error.h"
 #include "word/forms/form.h"
 
@@ -18,7 +19,7 @@ void Control::RaiseClick() const {
 
 void Control::RequireUsable(const char16_t* action) const {
   if (!enabled_ || !visible_) {
-    Raise(err::kCannotFocus, Text(u"cannot ") + action + u" control '" + name_ +
+    RaiseHost(err::kCannotFocus, Text(u"cannot ") + action + u" control '" + name_ +
                                  u"': it is " + (enabled_ ? u"hidden" : u"disabled"));
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "word/dialog_host.h"
 #include "word/error.h"
 #include "word/forms/form.h"
 #include "word/scope_guard.h"
@@ -30,9 +31,9 @@ void EditControl::SetText(word::Text text) { StoreText(std::move(text)); }
 
 void EditControl::FocusForEdit() {
   RequireUsable(u"edit");
-  if (locked_) Raise(err::kBadAnswer, u"cannot edit control '" + Name() + u"': it is locked");
+  if (locked_) RaiseHost(err::kBadAnswer, u"cannot edit control '" + Name() + u"': it is locked");
   if (!UserFocus()) {
-    Raise(err::kBadAnswer, u"cannot reach control '" + Name() + u"': the focus stays where it was");
+    RaiseHost(err::kBadAnswer, u"cannot reach control '" + Name() + u"': the focus stays where it was");
   }
 }
 
@@ -194,7 +195,7 @@ void ComboBox::TypeCompleting(const word::Text& typed) {
 void ComboBox::UserPick(int index) {
   FocusForEdit();
   if (index < 0 || index >= ListCount()) {
-    Raise(err::kBadAnswer, u"combo box '" + Name() + u"' has no item " + Num(index));
+    RaiseHost(err::kBadAnswer, u"combo box '" + Name() + u"' has no item " + Num(index));
   }
   if (DropButtonClick) DropButtonClick();
   if (index == listIndex_) return;
@@ -252,7 +253,7 @@ void MultiPage::SetValue(int index) {
 void MultiPage::UserSelectPage(int index) {
   RequireUsable(u"select a page of");
   if (index < 0 || index >= PageCount()) {
-    Raise(err::kBadAnswer, u"'" + Name() + u"' has no page " + Num(index));
+    RaiseHost(err::kBadAnswer, u"'" + Name() + u"' has no page " + Num(index));
   }
   SetValue(index);
 }
