@@ -1,0 +1,19 @@
+#include "styles/definers.h"
+#include "styles/definition_sequence.h"
+
+namespace styles {
+
+// No handler: callers define 段 first, the next style of all three.
+void DefineRefTitleStyle(word::Application& app) {
+  RunStraight(DefinitionSteps(app, Definition(kRefTitle)));
+}
+
+void DefineMcTitleStyle(word::Application& app) {
+  RunStraight(DefinitionSteps(app, Definition(kMcTitle)));
+}
+
+void DefineQYTitleStyle(word::Application& app) {
+  RunStraight(DefinitionSteps(app, Definition(kQYTitle)));
+}
+
+}  // namespace styles

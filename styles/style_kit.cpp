@@ -1,0 +1,18 @@
+#include "styles/style_kit.h"
+
+#include "word/application.h"
+#include "word/document.h"
+#include "word/enums.h"
+
+namespace styles {
+
+bool StyleMissing(word::Application& app, word::TextView name) {
+  return !app.ActiveDocument().Styles().Exists(word::Text(name));
+}
+
+void EnsureStyle(word::Application& app, word::TextView name) {
+  if (StyleMissing(app, name))
+    app.ActiveDocument().Styles().Add(word::Text(name), word::wd::kStyleTypeParagraph);
+}
+
+}  // namespace styles
