@@ -2,6 +2,7 @@
 
 #include "catalogues/ccs.h"
 #include "catalogues/ics.h"
+#include "standardinfo/document_variables.h"
 #include "standardinfo/form_colors.h"
 #include "standardinfo/info_host.h"
 #include "standardinfo/new_standard_builder.h"
@@ -140,6 +141,13 @@ void frmWizD::QueryClose(bool&, word::CloseMode) {
 }
 
 void frmWizD::tglAssistant_Click() { ToggleWizardAssistant(*this); }
+
+void frmWizD::SetBzDocVariables() {
+  InfoFieldValues values = Fields().Values();
+  values.mEnterpriseName = mEnterpriseName;
+  values.gEnterpriseCode = InfoHostOf(App()).EnterpriseCode();
+  WriteRecord(App(), ComposeRecord(values, WriterOrder::Wizard));
+}
 
 bool frmWizD::BzDetect() {
   return DetectMissingField(Fields(), *this, [this](int page) { ShowPage(page); });

@@ -19,6 +19,8 @@ class frmWizD : public word::Form {
   // its field focused.
   bool BzDetect();
   void TxtTempFbrq_Change() { fields_->TxtTempFbrq_Change(); }
+  // Writes the 21 variables of the standard's information into the active document.
+  void SetBzDocVariables();
   void TxtTempSsrq_Change() { fields_->TxtTempSsrq_Change(); }
 
   // The shared field rules and the controls under their shared names.
