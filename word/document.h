@@ -6,11 +6,17 @@
 #include <vector>
 
 #include "word/bookmarks.h"
+#include "word/fields.h"
+#include "word/footnotes.h"
+#include "word/frames.h"
 #include "word/paragraphs.h"
 #include "word/range.h"
 #include "word/sections.h"
 #include "word/selection.h"
+#include "word/shapes.h"
 #include "word/styles.h"
+#include "word/tables.h"
+#include "word/toc.h"
 #include "word/variables.h"
 
 namespace word {
@@ -35,6 +41,16 @@ class Document {
   void SetFullName(const word::Text& fullName);  // the file it was read from or saved to
   bool Saved() const { return saved_; }
   void SetSaved(bool v) { saved_ = v; }
+  // Form data and the passwords the next save protects the document with
+  // ("" for none). Held in memory only; never shown.
+  bool PrintFormsData() const { return printFormsData_; }
+  void SetPrintFormsData(bool v) { printFormsData_ = v; }
+  bool SaveFormsData() const { return saveFormsData_; }
+  void SetSaveFormsData(bool v) { saveFormsData_ = v; }
+  const word::Text& Password() const { return password_; }
+  void SetPassword(const word::Text& v) { password_ = v; }
+  const word::Text& WritePassword() const { return writePassword_; }
+  void SetWritePassword(const word::Text& v) { writePassword_ = v; }
 
   // The whole main story, or the span [start, end) of it (clamped to the story).
   word::Range Range() const;
@@ -46,6 +62,12 @@ class Document {
   word::Sections Sections();
   word::Bookmarks Bookmarks() { return word::Bookmarks(this); }
   word::Variables Variables() { return word::Variables(this); }
+  word::Fields Fields() { return word::Fields(this); }
+  word::Tables Tables() { return word::Tables(this); }
+  word::Frames Frames() { return word::Frames(this); }
+  word::Shapes Shapes() { return word::Shapes(this); }
+  word::Footnotes Footnotes() { return word::Footnotes(this); }
+  word::TablesOfContents TablesOfContents() { return word::TablesOfContents(this); }
   // The first section's page setup, acting on all sections when set.
   word::PageSetup PageSetup();
   // The selection of the document's window.
@@ -73,6 +95,10 @@ class Document {
   word::Text name_;
   word::Text fullName_;
   bool saved_ = true;
+  bool printFormsData_ = false;
+  bool saveFormsData_ = false;
+  word::Text password_;
+  word::Text writePassword_;
 };
 
 class Documents {

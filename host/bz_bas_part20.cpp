@@ -1,0 +1,111 @@
+#include "host/bz_bas_part20.h"
+
+#include <array>
+
+#include "host/not_built.h"
+#include "host/style_commands.h"
+#include "host/writing_mode.h"
+
+namespace host {
+
+void bzBasPart20::gApplyLx() { NotBuiltYet(u"gApplyLx"); }
+void bzBasPart20::gApplyZu() { NotBuiltYet(u"gApplyZu"); }
+void bzBasPart20::gApplySL() { NotBuiltYet(u"gApplySL"); }
+void bzBasPart20::gApplyFigureFootnotes() { NotBuiltYet(u"gApplyFigureFootnotes"); }
+void bzBasPart20::gApplyFootnotes() { NotBuiltYet(u"gApplyFootnotes"); }
+void bzBasPart20::gApplyFigureFont() { NotBuiltYet(u"gApplyFigureFont"); }
+void bzBasPart20::gApplyShuNuFt() { RunStyleCommand(m_, StyleCommandOf(u"gApplyShuNuFt")); }
+void bzBasPart20::gApplyLastLine() { NotBuiltYet(u"gApplyLastLine"); }
+void bzBasPart20::gLookHelp() { NotBuiltYet(u"gLookHelp"); }
+void bzBasPart20::gLookAbout() { NotBuiltYet(u"gLookAbout"); }
+void bzBasPart20::gLookSingle() { NotBuiltYet(u"gLookSingle"); }
+void bzBasPart20::gBzListSelect() { DoBzListSelect(m_); }
+void bzBasPart20::gApplyBzT1() { RunStyleCommand(m_, StyleCommandOf(u"gApplyBzT1")); }
+void bzBasPart20::gApplyBzT2() { RunStyleCommand(m_, StyleCommandOf(u"gApplyBzT2")); }
+void bzBasPart20::gApplyBzT3() { RunStyleCommand(m_, StyleCommandOf(u"gApplyBzT3")); }
+void bzBasPart20::gApplyBzT4() { RunStyleCommand(m_, StyleCommandOf(u"gApplyBzT4")); }
+void bzBasPart20::gApplyBzT5() { RunStyleCommand(m_, StyleCommandOf(u"gApplyBzT5")); }
+void bzBasPart20::gApplyBzT6() { RunStyleCommand(m_, StyleCommandOf(u"gApplyBzT6")); }
+void bzBasPart20::gApplyBzT0() { RunStyleCommand(m_, StyleCommandOf(u"gApplyBzT0")); }
+void bzBasPart20::gApplyfigureT() { NotBuiltYet(u"gApplyfigureT"); }
+void bzBasPart20::gApplyTableT() { NotBuiltYet(u"gApplyTableT"); }
+void bzBasPart20::gApplyTable() { NotBuiltYet(u"gApplyTable"); }
+void bzBasPart20::gInsertMcPage() { NotBuiltYet(u"gInsertMcPage"); }
+void bzBasPart20::gDeleteMcPage() { NotBuiltYet(u"gDeleteMcPage"); }
+void bzBasPart20::gInsertYYPage() { NotBuiltYet(u"gInsertYYPage"); }
+void bzBasPart20::gDeleteYYPage() { NotBuiltYet(u"gDeleteYYPage"); }
+void bzBasPart20::gInsertFLPage() { NotBuiltYet(u"gInsertFLPage"); }
+void bzBasPart20::gDeleteFLPage() { NotBuiltYet(u"gDeleteFLPage"); }
+void bzBasPart20::gInsertSYPage() { NotBuiltYet(u"gInsertSYPage"); }
+void bzBasPart20::gDeleteSYPage() { NotBuiltYet(u"gDeleteSYPage"); }
+void bzBasPart20::gInsertWXPage() { NotBuiltYet(u"gInsertWXPage"); }
+void bzBasPart20::gDeleteWXPage() { NotBuiltYet(u"gDeleteWXPage"); }
+void bzBasPart20::gFileOpen() { NotBuiltYet(u"gFileOpen"); }
+void bzBasPart20::gFileNewDefault() { NotBuiltYet(u"gFileNewDefault"); }
+void bzBasPart20::gFileNew() { NotBuiltYet(u"gFileNew"); }
+void bzBasPart20::gToolsOptions() { NotBuiltYet(u"gToolsOptions"); }
+void bzBasPart20::gToolsOptionsSave() { NotBuiltYet(u"gToolsOptionsSave"); }
+void bzBasPart20::gFilePrintDefault() { NotBuiltYet(u"gFilePrintDefault"); }
+void bzBasPart20::gFilePrint() { NotBuiltYet(u"gFilePrint"); }
+void bzBasPart20::gEditCopy() { NotBuiltYet(u"gEditCopy"); }
+void bzBasPart20::gEditCut() { NotBuiltYet(u"gEditCut"); }
+void bzBasPart20::gFileSaveAs() { NotBuiltYet(u"gFileSaveAs"); }
+void bzBasPart20::gAutoExit() { NotBuiltYet(u"gAutoExit"); }
+void bzBasPart20::bzContent() { NotBuiltYet(u"bzContent"); }
+void bzBasPart20::wdMain() { NotBuiltYet(u"wdMain"); }
+
+namespace {
+
+const std::array<InterfaceMethod, 45> kInterface{{
+    {u"gApplyLx", &bzBasPart20::gApplyLx},
+    {u"gApplyZu", &bzBasPart20::gApplyZu},
+    {u"gApplySL", &bzBasPart20::gApplySL},
+    {u"gApplyFigureFootnotes", &bzBasPart20::gApplyFigureFootnotes},
+    {u"gApplyFootnotes", &bzBasPart20::gApplyFootnotes},
+    {u"gApplyFigureFont", &bzBasPart20::gApplyFigureFont},
+    {u"gApplyShuNuFt", &bzBasPart20::gApplyShuNuFt},
+    {u"gApplyLastLine", &bzBasPart20::gApplyLastLine},
+    {u"gLookHelp", &bzBasPart20::gLookHelp},
+    {u"gLookAbout", &bzBasPart20::gLookAbout},
+    {u"gLookSingle", &bzBasPart20::gLookSingle},
+    {u"gBzListSelect", &bzBasPart20::gBzListSelect},
+    {u"gApplyBzT1", &bzBasPart20::gApplyBzT1},
+    {u"gApplyBzT2", &bzBasPart20::gApplyBzT2},
+    {u"gApplyBzT3", &bzBasPart20::gApplyBzT3},
+    {u"gApplyBzT4", &bzBasPart20::gApplyBzT4},
+    {u"gApplyBzT5", &bzBasPart20::gApplyBzT5},
+    {u"gApplyBzT6", &bzBasPart20::gApplyBzT6},
+    {u"gApplyBzT0", &bzBasPart20::gApplyBzT0},
+    {u"gApplyfigureT", &bzBasPart20::gApplyfigureT},
+    {u"gApplyTableT", &bzBasPart20::gApplyTableT},
+    {u"gApplyTable", &bzBasPart20::gApplyTable},
+    {u"gInsertMcPage", &bzBasPart20::gInsertMcPage},
+    {u"gDeleteMcPage", &bzBasPart20::gDeleteMcPage},
+    {u"gInsertYYPage", &bzBasPart20::gInsertYYPage},
+    {u"gDeleteYYPage", &bzBasPart20::gDeleteYYPage},
+    {u"gInsertFLPage", &bzBasPart20::gInsertFLPage},
+    {u"gDeleteFLPage", &bzBasPart20::gDeleteFLPage},
+    {u"gInsertSYPage", &bzBasPart20::gInsertSYPage},
+    {u"gDeleteSYPage", &bzBasPart20::gDeleteSYPage},
+    {u"gInsertWXPage", &bzBasPart20::gInsertWXPage},
+    {u"gDeleteWXPage", &bzBasPart20::gDeleteWXPage},
+    {u"gFileOpen", &bzBasPart20::gFileOpen},
+    {u"gFileNewDefault", &bzBasPart20::gFileNewDefault},
+    {u"gFileNew", &bzBasPart20::gFileNew},
+    {u"gToolsOptions", &bzBasPart20::gToolsOptions},
+    {u"gToolsOptionsSave", &bzBasPart20::gToolsOptionsSave},
+    {u"gFilePrintDefault", &bzBasPart20::gFilePrintDefault},
+    {u"gFilePrint", &bzBasPart20::gFilePrint},
+    {u"gEditCopy", &bzBasPart20::gEditCopy},
+    {u"gEditCut", &bzBasPart20::gEditCut},
+    {u"gFileSaveAs", &bzBasPart20::gFileSaveAs},
+    {u"gAutoExit", &bzBasPart20::gAutoExit},
+    {u"bzContent", &bzBasPart20::bzContent},
+    {u"wdMain", &bzBasPart20::wdMain},
+}};
+
+}  // namespace
+
+std::span<const InterfaceMethod> InterfaceMethods() { return kInterface; }
+
+}  // namespace host
