@@ -1,0 +1,28 @@
+#pragma once
+// Test helpers: a document holding every kind of object the model has, built
+// straight on the model's data, and a field-by-field comparison of two models.
+#include <memory>
+#include <string>
+
+#include "word/model_data.h"
+
+namespace ooxml_test {
+
+// Main text with styles, direct formatting, lists, a table, a frame holding a
+// PAGE field, bookmarks (one collapsed), fields, a footnote with a custom mark,
+// a text box and a line, two sections with headers and footers, variables.
+std::unique_ptr<word::model::DocData> EveryKindOfObject();
+
+// A document of n plain paragraphs in the body style.
+std::unique_ptr<word::model::DocData> ManyParagraphs(int n);
+
+// Appends a paragraph holding text (without its end mark) to a story.
+word::model::ParaData& AddParagraph(word::model::DocData& d, word::model::Story& s,
+                                    const word::Text& text, const word::Text& style,
+                                    std::uint32_t fmt = 0,
+                                    word::model::ParaEnd kind = word::model::ParaEnd::Paragraph);
+
+// Every difference between two models, one per line ("" when equal).
+std::string Differences(const word::model::DocData& a, const word::model::DocData& b);
+
+}  // namespace ooxml_test

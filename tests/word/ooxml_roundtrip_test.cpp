@@ -1,0 +1,85 @@
+// Saving a document and reading it back keeps the model equal, through files
+// and through the document API.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "ooxml_document_model.h"
+#include "word/application.h"
+#include "word/document.h"
+#include "word/ooxml/docx_reader.h"
+#include "word/ooxml/docx_writer.h"
+#include "word/ooxml/document_files.h"
+
+namespace fs = std::filesystem;
+using namespace word;
+
+namespace {
+
+TEST(OoxmlRoundTrip, EveryKindOfObjectComesBackEqual) {
+  auto original = ooxml_test::EveryKindOfObject();
+  const std::string bytes = ooxml::WriteDocx(*original, u"t.docx");
+  auto read = ooxml::ReadDocx(bytes, u"t.docx");
+  EXPECT_EQ(ooxml_test::Differences(*original, *read), "");
+  // A second trip is byte for byte the first.
+  EXPECT_EQ(ooxml::WriteDocx(*read, u"t.docx"), bytes);
+}
+
+TEST(OoxmlRoundTrip, ABlankDocumentComesBackEqual) {
+  auto blank = model::NewBlankData();
+  auto read = ooxml::ReadDocx(ooxml::WriteDocx(*blank, u"b"), u"b");
+  EXPECT_EQ(ooxml_test::Differences(*blank, *read), "");
+}
+
+TEST(OoxmlRoundTrip, SaveOpenAndTemplatesThroughTheDocumentApi) {
+  const fs::path dir = fs::temp_directory_path() / ("ooxml-api-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  Application app;
+  Document& doc = app.Documents().Add(ooxml_test::EveryKindOfObject());
+  doc.SetSaved(false);
+  // The ".doc" name stays a name: the file is a package all the same.
+  const Text name = FromUtf8((dir / "标准.doc").string());
+  SaveDocumentAs(doc, name, 0);
+  EXPECT_TRUE(doc.Saved());
+  EXPECT_EQ(doc.FullName(), name);
+  SaveDocument(doc);
+
+  Document& opened = OpenDocument(app, name);
+  EXPECT_EQ(app.Documents().Active(), &opened);
+  EXPECT_EQ(opened.FullName(), name);
+  EXPECT_EQ(ooxml_test::Differences(doc.Data(), opened.Data()), "");
+
+  Document& fromTemplate = AddDocumentFromTemplate(app, name);
+  EXPECT_NE(fromTemplate.FullName(), name);  // a new, unnamed document
+  EXPECT_EQ(ooxml_test::Differences(doc.Data(), fromTemplate.Data()), "");
+
+  Document& unnamed = app.Documents().Add();
+  EXPECT_EQ(
+      [&] {
+        try {
+          SaveDocument(unnamed);
+        } catch (const Error& e) {
+          return e.Number();
+        }
+        return 0;
+      }(),
+      err::kSaveFailed);
+  fs::remove_all(dir);
+}
+
+TEST(OoxmlRoundTrip, ThirtyThousandParagraphsSaveAndOpenWellUnderASecond) {
+  auto big = ooxml_test::ManyParagraphs(30000);
+  const auto start = std::chrono::steady_clock::now();
+  const std::string bytes = ooxml::WriteDocx(*big, u"big");
+  const auto saved = std::chrono::steady_clock::now();
+  auto read = ooxml::ReadDocx(bytes, u"big");
+  const auto opened = std::chrono::steady_clock::now();
+  EXPECT_EQ(read->main.paras.size(), 30000u);
+  EXPECT_EQ(read->main.text, big->main.text);
+  using ms = std::chrono::milliseconds;
+  EXPECT_LT(std::chrono::duration_cast<ms>(saved - start).count(), 700);
+  EXPECT_LT(std::chrono::duration_cast<ms>(opened - saved).count(), 700);
+}
+
+}  // namespace

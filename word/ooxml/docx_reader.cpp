@@ -1,0 +1,817 @@
+#include "word/ooxml/docx_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "word/editor.h"
+#include "word/ooxml/builtin_style_names.h"
+#include "word/ooxml/drawing_xml.h"
+#include "word/ooxml/errors.h"
+#include "word/ooxml/opc.h"
+#include "word/ooxml/parts.h"
+#include "word/ooxml/props_xml.h"
+#include "word/ooxml/units.h"
+#include "word/ooxml/xml.h"
+
+namespace word::ooxml {
+
+using namespace model;
+
+namespace {
+
+int FieldTypeOf(const Text& code) {
+  std::size_t i = 0;
+  while (i < code.size() && code[i] == u' ') ++i;
+  std::size_t j = i;
+  while (j < code.size() && code[j] != u' ' && code[j] != u'\\') ++j;
+  const Text word = UCase(code.substr(i, j - i));
+  if (word == u"PAGE") return 33;
+  if (word == u"SEQ") return 12;
+  if (word == u"TOC") return 13;
+  if (word == u"MACROBUTTON") return 51;
+  return -1;
+}
+
+class Reader {
+ public:
+  Reader(PackageReader& pkg, DocData& d) : pkg_(pkg), d_(d) {}
+
+  void Read() {
+    const auto rootRels = ReadRelationships(pkg_, "");
+    const Relationship* main = FindRelationship(rootRels, "officeDocument");
+    if (!main || !pkg_.Has(main->target)) RaiseUnreadable(pkg_.Label(), reason::kNotWordDocument);
+    const std::string type = ContentTypeOf(pkg_, main->target);
+    if (type.find("wordprocessingml") == std::string::npos && type.find("ms-word") == std::string::npos) {
+      RaiseUnreadable(pkg_.Label(), reason::kNotWordDocument);
+    }
+    mainPart_ = main->target;
+    rels_ = ReadRelationships(pkg_, mainPart_);
+
+    if (const Relationship* r = FindRelationship(rels_, "numbering")) Numbering(Parse(r->target));
+    if (const Relationship* r = FindRelationship(rels_, "styles")) Styles(Parse(r->target));
+    if (const Relationship* r = FindRelationship(rels_, "footnotes")) {
+      footnotesDoc_ = std::make_unique<pugi::xml_document>();
+      ParseInto(*footnotesDoc_, r->target);
+      for (pugi::xml_node fn : footnotesDoc_->document_element().children("w:footnote")) {
+        footnoteNodes_[fn.attribute("w:id").value()] = fn;
+      }
+      if (auto sep = footnoteNodes_.find("-1"); sep != footnoteNodes_.end()) Separator(sep->second);
+    }
+    if (const Relationship* r = FindRelationship(rels_, "settings")) Settings(Parse(r->target));
+
+    pugi::xml_document doc;
+    ParseInto(doc, mainPart_);
+    pugi::xml_node body = doc.document_element().child("w:body");
+    d_.main = Story{};
+    d_.main.type = 1;
+    d_.sections.clear();
+    ReadBlocks(d_.main, body, /*main=*/true);
+    pugi::xml_node last = body.child("w:sectPr");
+    d_.sections.push_back(Section(last));
+    Finish(d_.main);
+    if (oddEven_) d_.oddAndEvenPagesHeaderFooter = 1;
+  }
+
+ private:
+  std::unique_ptr<pugi::xml_document> Parse(const std::string& part) {
+    auto doc = std::make_unique<pugi::xml_document>();
+    ParseInto(*doc, part);
+    return doc;
+  }
+  void ParseInto(pugi::xml_document& doc, const std::string& part) {
+    ParseXml(doc, pkg_.Read(part), pkg_.Label(), part);
+  }
+
+  // --- numbering ---
+  void Numbering(const std::unique_ptr<pugi::xml_document>& doc) {
+    static const struct { int style; const char* name; } kFormats[] = {
+        {0, "decimal"}, {1, "upperRoman"}, {2, "lowerRoman"}, {3, "upperLetter"},
+        {4, "lowerLetter"}, {5, "ordinal"}, {6, "cardinalText"}, {7, "ordinalText"},
+        {22, "decimalZero"}, {23, "bullet"}, {37, "chineseCounting"},
+        {38, "chineseLegalSimplified"}, {39, "chineseCountingThousand"}, {255, "none"}};
+    pugi::xml_node root = doc->document_element();
+    std::map<std::string, std::shared_ptr<ListTemplateData>> abstracts;
+    for (pugi::xml_node abs : root.children("w:abstractNum")) {
+      auto t = std::make_shared<ListTemplateData>();
+      const std::string_view kind = abs.child("w:multiLevelType").attribute("w:val").value();
+      t->outline = kind == "multilevel" || kind == "hybridMultilevel";
+      t->name = AttrText(abs.child("w:name"), "w:val");
+      for (pugi::xml_node lvl : abs.children("w:lvl")) {
+        const long i = ParseLong(lvl.attribute("w:ilvl").value(), -1);
+        if (i < 0 || i > 8) continue;
+        ListLevelData& l = t->levels[static_cast<std::size_t>(i)];
+        l.startAt = static_cast<int>(ParseLong(lvl.child("w:start").attribute("w:val").value(), 1));
+        const std::string_view fmt = lvl.child("w:numFmt").attribute("w:val").value();
+        l.numberStyle = 0;
+        for (const auto& f : kFormats) {
+          if (fmt == f.name) l.numberStyle = f.style;
+        }
+        l.resetOnHigher = ParseLong(lvl.child("w:lvlRestart").attribute("w:val").value(), 1) != 0;
+        pendingLinks_.emplace_back(&l, lvl.child("w:pStyle").attribute("w:val").value());
+        const std::string_view suff = lvl.child("w:suff").attribute("w:val").value();
+        l.trailingCharacter = suff == "space" ? 1 : suff == "nothing" ? 2 : 0;
+        l.numberFormat = AttrText(lvl.child("w:lvlText"), "w:val");
+        const std::string_view jc = lvl.child("w:lvlJc").attribute("w:val").value();
+        l.alignment = jc == "center" ? 1 : (jc == "right" || jc == "end") ? 2 : 0;
+        pugi::xml_node pPr = lvl.child("w:pPr");
+        l.tabPosition = 9999999.f;
+        for (pugi::xml_node tab : pPr.child("w:tabs").children("w:tab")) {
+          if (std::string_view(tab.attribute("w:val").value()) == "num") {
+            l.tabPosition = FromTwips(ParseLong(tab.attribute("w:pos").value(), 0));
+          }
+        }
+        pugi::xml_node ind = pPr.child("w:ind");
+        const long left = ParseLong((ind.attribute("w:left") ? ind.attribute("w:left") : ind.attribute("w:start")).value(), 0);
+        long number = left;
+        if (ind.attribute("w:hanging")) number = left - ParseLong(ind.attribute("w:hanging").value(), 0);
+        else if (ind.attribute("w:firstLine")) number = left + ParseLong(ind.attribute("w:firstLine").value(), 0);
+        l.textPosition = FromTwips(left);
+        l.numberPosition = FromTwips(number);
+        l.font = ReadFontProps(lvl.child("w:rPr"));
+      }
+      abstracts[abs.attribute("w:abstractNumId").value()] = t;
+      d_.listTemplates.push_back(t);
+    }
+    for (pugi::xml_node num : root.children("w:num")) {
+      const long id = ParseLong(num.attribute("w:numId").value(), 0);
+      auto found = abstracts.find(num.child("w:abstractNumId").attribute("w:val").value());
+      if (id <= 0 || found == abstracts.end()) continue;
+      d_.lists[static_cast<int>(id)] = ListData{found->second};
+      d_.nextId = std::max(d_.nextId, static_cast<int>(id) + 1);
+    }
+  }
+
+  // --- styles: the file's definitions over the built-in ones ---
+  void Styles(const std::unique_ptr<pugi::xml_document>& doc) {
+    pugi::xml_node root = doc->document_element();
+    std::vector<std::pair<StyleData*, pugi::xml_node>> read;
+    for (pugi::xml_node st : root.children("w:style")) {
+      const std::string_view type = st.attribute("w:type").value();
+      if (type == "table" || type == "numbering") continue;  // the model holds neither kind
+      const Text name = LocalStyleName(st.child("w:name").attribute("w:val").value());
+      if (name.empty()) continue;
+      StyleData* s = FindStyle(d_, name);
+      if (!s) {
+        d_.styles.push_back(std::make_unique<StyleData>());
+        s = d_.styles.back().get();
+        s->name = name;
+      }
+      s->type = type == "character" ? 2 : 1;
+      s->builtIn = !ParseLong(st.attribute("w:customStyle").value(), 0) &&
+                   std::string_view(st.attribute("w:customStyle").value()) != "true";
+      s->font = ReadFontProps(st.child("w:rPr"));
+      s->para = ReadParaProps(st.child("w:pPr"));
+      s->base = nullptr;
+      s->next = nullptr;
+      s->automaticallyUpdate = static_cast<bool>(st.child("w:autoRedefine"));
+      const std::string_view lang = st.child("w:rPr").child("w:lang").attribute("w:val").value();
+      s->languageId = LanguageId(lang, s->languageId);
+      styles_[st.attribute("w:styleId").value()] = s;
+      if (std::string_view(st.attribute("w:default").value()) == "1" && s->type == 1) defaultStyle_ = s;
+      read.emplace_back(s, st);
+    }
+    for (auto& [s, st] : read) {
+      s->base = StyleById(st.child("w:basedOn").attribute("w:val").value());
+      if (s->base == s) s->base = nullptr;
+      StyleData* next = StyleById(st.child("w:next").attribute("w:val").value());
+      s->next = next == s ? nullptr : next;
+      pugi::xml_node numPr = st.child("w:pPr").child("w:numPr");
+      const long numId = ParseLong(numPr.child("w:numId").attribute("w:val").value(), 0);
+      auto list = d_.lists.find(static_cast<int>(numId));
+      if (numPr && list != d_.lists.end()) {
+        s->listTemplate = list->second.tmpl;
+        s->listLevel = static_cast<int>(ParseLong(numPr.child("w:ilvl").attribute("w:val").value(), 0)) + 1;
+        s->listTemplate->styleListId = static_cast<int>(numId);
+      }
+    }
+    for (auto& [level, id] : pendingLinks_) {
+      if (StyleData* s = StyleById(id)) level->linkedStyle = s->name;
+    }
+  }
+
+  static int LanguageId(std::string_view tag, int fallback) {
+    static const struct { int id; const char* tag; } kLangs[] = {
+        {2052, "zh-CN"}, {1033, "en-US"}, {1028, "zh-TW"}, {3076, "zh-HK"}, {4100, "zh-SG"},
+        {2057, "en-GB"}, {1041, "ja-JP"}, {1042, "ko-KR"}, {1031, "de-DE"}, {1036, "fr-FR"},
+        {1049, "ru-RU"}, {1024, "x-none"}};
+    for (const auto& l : kLangs) {
+      if (tag == l.tag) return l.id;
+    }
+    return fallback;
+  }
+
+  StyleData* StyleById(const std::string& id) {
+    auto found = styles_.find(id);
+    return found == styles_.end() ? nullptr : found->second;
+  }
+
+  // --- settings: variables and document-wide page settings ---
+  void Settings(const std::unique_ptr<pugi::xml_document>& doc) {
+    pugi::xml_node root = doc->document_element();
+    for (pugi::xml_node v : root.child("w:docVars").children("w:docVar")) {
+      d_.variables.push_back({AttrText(v, "w:name"), AttrText(v, "w:val")});
+    }
+    auto on = [&](const char* name) {
+      pugi::xml_node n = root.child(name);
+      if (!n) return false;
+      const std::string_view v = n.attribute("w:val").value();
+      return !(v == "0" || v == "false" || v == "off");
+    };
+    d_.mirrorMargins = on("w:mirrorMargins") ? 1 : 0;
+    oddEven_ = on("w:evenAndOddHeaders");
+    gutterAtTop_ = on("w:gutterAtTop");
+    twoOnOne_ = on("w:printTwoOnOne");
+    pugi::xml_node fn = root.child("w:footnotePr");
+    FootnoteOptions& o = d_.footnoteOptions;
+    o.location = std::string_view(fn.child("w:pos").attribute("w:val").value()) == "beneathText" ? 1 : 0;
+    static const char* kFormats[] = {"decimal", "upperRoman", "lowerRoman", "upperLetter", "lowerLetter"};
+    const std::string_view fmt = fn.child("w:numFmt").attribute("w:val").value();
+    for (int i = 0; i < 5; ++i) {
+      if (fmt == kFormats[i]) o.numberStyle = i;
+    }
+    o.startingNumber = static_cast<int>(ParseLong(fn.child("w:numStart").attribute("w:val").value(), 1));
+    const std::string_view restart = fn.child("w:numRestart").attribute("w:val").value();
+    o.numberingRule = restart == "eachSect" ? 1 : restart == "eachPage" ? 2 : 0;
+  }
+
+  void Separator(pugi::xml_node sep) {
+    // The plain separator line is the model's default (no story of its own).
+    bool plain = true;
+    for (pugi::xml_node p : sep.children()) {
+      for (pugi::xml_node r : p.children("w:r")) {
+        for (pugi::xml_node c : r.children()) {
+          if (!Is(c, "w:separator") && !Is(c, "w:rPr")) plain = false;
+        }
+      }
+    }
+    if (plain) return;
+    d_.footnoteSeparator = std::make_unique<Story>();
+    d_.footnoteSeparator->type = 12;
+    ReadBlocks(*d_.footnoteSeparator, sep, false);
+    Finish(*d_.footnoteSeparator);
+  }
+
+  // --- sections ---
+  std::unique_ptr<SectionData> Section(pugi::xml_node sp) {
+    auto s = std::make_unique<SectionData>();
+    PageSetupData& ps = s->pageSetup;
+    ps.gutterOnTop = gutterAtTop_ ? 1 : 0;
+    ps.twoOnOne = twoOnOne_ ? 1 : 0;
+    if (!sp) return s;
+    const std::string_view type = sp.child("w:type").attribute("w:val").value();
+    static const char* kStarts[] = {"continuous", "nextColumn", "nextPage", "evenPage", "oddPage"};
+    ps.sectionStart = 2;
+    for (int i = 0; i < 5; ++i) {
+      if (type == kStarts[i]) ps.sectionStart = i;
+    }
+    pugi::xml_node pgSz = sp.child("w:pgSz");
+    if (pgSz) {
+      ps.pageWidth = FromTwips(ParseLong(pgSz.attribute("w:w").value(), Twips(ps.pageWidth)));
+      ps.pageHeight = FromTwips(ParseLong(pgSz.attribute("w:h").value(), Twips(ps.pageHeight)));
+      ps.orientation = std::string_view(pgSz.attribute("w:orient").value()) == "landscape" ? 1 : 0;
+    }
+    pugi::xml_node m = sp.child("w:pgMar");
+    const std::pair<const char*, float*> margins[] = {
+        {"w:top", &ps.topMargin},       {"w:right", &ps.rightMargin},
+        {"w:bottom", &ps.bottomMargin}, {"w:left", &ps.leftMargin},
+        {"w:header", &ps.headerDistance}, {"w:footer", &ps.footerDistance},
+        {"w:gutter", &ps.gutter}};
+    for (const auto& [name, field] : margins) {
+      if (m.attribute(name)) *field = std::fabs(FromTwips(ParseLong(m.attribute(name).value(), 0)));
+    }
+    pugi::xml_node src = sp.child("w:paperSrc");
+    ps.firstPageTray = static_cast<int>(ParseLong(src.attribute("w:first").value(), 0));
+    ps.otherPagesTray = static_cast<int>(ParseLong(src.attribute("w:other").value(), 0));
+    ps.lineNumberingActive = sp.child("w:lnNumType") ? 1 : 0;
+    pugi::xml_node pg = sp.child("w:pgNumType");
+    static const char* kFormats[] = {"decimal", "upperRoman", "lowerRoman", "upperLetter", "lowerLetter"};
+    const std::string_view fmt = pg.attribute("w:fmt").value();
+    for (int i = 0; i < 5; ++i) {
+      if (fmt == kFormats[i]) s->pageNumbers.numberStyle = i;
+    }
+    if (pg.attribute("w:start")) {
+      s->pageNumbers.restartNumberingAtSection = true;
+      s->pageNumbers.startingNumber = static_cast<int>(ParseLong(pg.attribute("w:start").value(), 1));
+    }
+    if (pg.attribute("w:chapStyle")) {
+      s->pageNumbers.includeChapterNumber = true;
+      s->pageNumbers.headingLevelForChapter = static_cast<int>(ParseLong(pg.attribute("w:chapStyle").value(), 0));
+      static const char* kSeparators[] = {"hyphen", "period", "colon", "emDash", "enDash"};
+      const std::string_view sep = pg.attribute("w:chapSep").value();
+      for (int i = 0; i < 5; ++i) {
+        if (sep == kSeparators[i]) s->pageNumbers.chapterPageSeparator = i;
+      }
+    }
+    const std::string_view va = sp.child("w:vAlign").attribute("w:val").value();
+    ps.verticalAlignment = va == "center" ? 1 : va == "both" ? 2 : va == "bottom" ? 3 : 0;
+    ps.suppressEndnotes = sp.child("w:noEndnote") ? 1 : 0;
+    ps.differentFirstPageHeaderFooter = sp.child("w:titlePg") ? 1 : 0;
+    ps.gutterPos = sp.child("w:rtlGutter") ? 2 : (gutterAtTop_ ? 1 : 0);
+    if (pugi::xml_node grid = sp.child("w:docGrid")) {
+      static const char* kGrid[] = {"default", "linesAndChars", "lines", "snapToChars"};
+      const std::string_view gt = grid.attribute("w:type").value();
+      ps.layoutMode = 0;
+      for (int i = 0; i < 4; ++i) {
+        if (gt == kGrid[i]) ps.layoutMode = i;
+      }
+      const float textHeight = ps.pageHeight - ps.topMargin - ps.bottomMargin;
+      const float textWidth = ps.pageWidth - ps.leftMargin - ps.rightMargin - ps.gutter;
+      const long pitch = ParseLong(grid.attribute("w:linePitch").value(), 0);
+      if (pitch > 0) ps.linesPage = std::round(textHeight / FromTwips(pitch));
+      if (grid.attribute("w:charSpace")) {
+        const double charPitch = GridFontSize() + ParseLong(grid.attribute("w:charSpace").value(), 0) / 4096.0;
+        if (charPitch > 0.5) ps.charsLine = static_cast<float>(std::round(textWidth / charPitch));
+      }
+    }
+    // Headers and footers: a missing reference keeps the previous section's.
+    static const char* kTypes[] = {"default", "first", "even"};
+    static const int kStoryTypes[6] = {7, 10, 6, 9, 11, 8};
+    for (pugi::xml_node ref : sp.children()) {
+      const bool header = Is(ref, "w:headerReference");
+      if (!header && !Is(ref, "w:footerReference")) continue;
+      const std::string_view refType = ref.attribute("w:type").value();
+      int slot = 0;
+      for (int i = 0; i < 3; ++i) {
+        if (refType == kTypes[i]) slot = i;
+      }
+      if (!header) slot += 3;
+      const Relationship* rel = FindRelationshipById(rels_, ref.attribute("r:id").value());
+      if (!rel || rel->external || !pkg_.Has(rel->target)) continue;
+      if (lastHeaderParts_[slot] == rel->target) continue;  // the same part again: linked
+      lastHeaderParts_[slot] = rel->target;
+      pugi::xml_document part;
+      ParseInto(part, rel->target);
+      auto story = std::make_unique<Story>();
+      story->type = kStoryTypes[slot];
+      ReadBlocks(*story, part.document_element(), false);
+      Finish(*story);
+      s->headersFooters[static_cast<std::size_t>(slot)] = std::move(story);
+    }
+    return s;
+  }
+
+  float GridFontSize() const {
+    for (const auto& s : d_.styles) {
+      if (s->name == u"正文" && s->font.size) return *s->font.size;
+    }
+    return *DefaultFont().size;
+  }
+
+  // --- stories ---
+  void ReadBlocks(Story& s, pugi::xml_node container, bool main, int tableId = 0, int row = 0, int col = 0) {
+    for (pugi::xml_node n : container.children()) {
+      if (Is(n, "w:p")) {
+        Paragraph(s, n, main, tableId, row, col);
+      } else if (Is(n, "w:tbl")) {
+        if (tableId) {
+          ReadNestedTableFlat(s, n, main, tableId, row, col);
+        } else {
+          Table(s, n, main);
+        }
+      } else if (Is(n, "w:sdt")) {
+        ReadBlocks(s, n.child("w:sdtContent"), main, tableId, row, col);
+      } else if (Is(n, "w:customXml") || Is(n, "w:ins") || Is(n, "w:moveTo")) {
+        ReadBlocks(s, n, main, tableId, row, col);
+      } else if (Is(n, "w:bookmarkStart") || Is(n, "w:bookmarkEnd")) {
+        Inline(s, n);
+      }
+    }
+  }
+
+  void ReadNestedTableFlat(Story& s, pugi::xml_node tbl, bool main, int tableId, int row, int col) {
+    for (pugi::xml_node tr : tbl.children("w:tr")) {
+      for (pugi::xml_node tc : tr.children("w:tc")) ReadBlocks(s, tc, main, tableId, row, col);
+    }
+  }
+
+  void Table(Story& s, pugi::xml_node tbl, bool main) {
+    const int id = d_.nextId++;
+    TableData& t = d_.tables[id];
+    static const char* kSides[6] = {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"};
+    static const char* kAlt[6] = {"", "w:start", "", "w:end", "", ""};
+    pugi::xml_node tb = tbl.child("w:tblPr").child("w:tblBorders");
+    for (int b = 0; b < 6; ++b) {
+      pugi::xml_node side = tb.child(kSides[b]);
+      if (!side && *kAlt[b]) side = tb.child(kAlt[b]);
+      if (side) t.borders[static_cast<std::size_t>(b)] = ReadBorder(side);
+    }
+    int row = 0;
+    for (pugi::xml_node tr : tbl.children("w:tr")) {
+      ++row;
+      RowData r;
+      pugi::xml_node trPr = tr.child("w:trPr");
+      if (pugi::xml_node h = trPr.child("w:trHeight")) {
+        r.height = FromTwips(ParseLong(h.attribute("w:val").value(), 0));
+        const std::string_view rule = h.attribute("w:hRule").value();
+        r.heightRule = rule == "exact" ? 2 : rule == "auto" ? 0 : 1;
+      }
+      const std::string_view jc = trPr.child("w:jc").attribute("w:val").value();
+      r.alignment = jc == "center" ? 1 : (jc == "right" || jc == "end") ? 2 : 0;
+      t.rows.push_back(r);
+      t.cells.emplace_back();
+      int col = 0;
+      for (pugi::xml_node tc : tr.children("w:tc")) {
+        ++col;
+        CellData c;
+        pugi::xml_node tcPr = tc.child("w:tcPr");
+        c.width = FromTwips(ParseLong(tcPr.child("w:tcW").attribute("w:w").value(), 0));
+        c.merged = std::max(0, static_cast<int>(ParseLong(tcPr.child("w:gridSpan").attribute("w:val").value(), 1)) - 1);
+        pugi::xml_node cb = tcPr.child("w:tcBorders");
+        for (int b = 0; b < 4; ++b) {
+          pugi::xml_node side = cb.child(kSides[b]);
+          if (!side && *kAlt[b]) side = cb.child(kAlt[b]);
+          if (side) c.borders[static_cast<std::size_t>(b)] = ReadBorder(side);
+        }
+        t.cells.back().push_back(c);
+        const std::size_t before = s.paras.size();
+        ReadBlocks(s, tc, main, id, row, col);
+        if (s.paras.size() == before) EmptyParagraph(s, id, row, col);
+        // The cell's last paragraph ends with the end-of-cell mark.
+        s.text.back() = kCellMark;
+        s.paras.back().kind = ParaEnd::Cell;
+      }
+      // The end-of-row mark stands in a paragraph of its own.
+      AppendChar(s, kCellMark, 0);
+      ParaData p;
+      p.end = static_cast<int>(s.text.size());
+      p.kind = ParaEnd::RowEnd;
+      p.style = NormalStyle();
+      p.tableId = id;
+      p.row = row;
+      s.paras.push_back(p);
+    }
+  }
+
+  void EmptyParagraph(Story& s, int tableId, int row, int col) {
+    AppendChar(s, kParagraphMark, 0);
+    ParaData p;
+    p.end = static_cast<int>(s.text.size());
+    p.style = NormalStyle();
+    p.tableId = tableId;
+    p.row = row;
+    p.col = col;
+    s.paras.push_back(p);
+  }
+
+  StyleData* NormalStyle() {
+    if (defaultStyle_) return defaultStyle_;
+    defaultStyle_ = FindStyle(d_, u"正文");
+    if (!defaultStyle_) defaultStyle_ = d_.styles.front().get();
+    return defaultStyle_;
+  }
+
+  static void AppendChar(Story& s, char16_t c, std::uint32_t fmt) {
+    s.text += c;
+    s.fmt.push_back(fmt);
+  }
+
+  std::uint32_t Intern(const FontProps& f) {
+    if (f.Empty()) return 0;
+    auto found = fontIds_.find(f);
+    if (found != fontIds_.end()) return found->second;
+    const auto id = static_cast<std::uint32_t>(d_.fonts.size());
+    d_.fonts.push_back(f);
+    fontIds_.emplace(f, id);
+    return id;
+  }
+
+  void Paragraph(Story& s, pugi::xml_node p, bool main, int tableId, int row, int col) {
+    const int start = static_cast<int>(s.text.size());
+    pugi::xml_node pPr = p.child("w:pPr");
+    ParaData para;
+    para.style = StyleById(pPr.child("w:pStyle").attribute("w:val").value());
+    if (!para.style) para.style = NormalStyle();
+    para.direct = ReadParaProps(pPr);
+    para.tableId = tableId;
+    para.row = row;
+    para.col = col;
+    if (pugi::xml_node numPr = pPr.child("w:numPr")) {
+      const long numId = ParseLong(numPr.child("w:numId").attribute("w:val").value(), 0);
+      if (numId == 0) {
+        para.listId = -1;
+      } else if (d_.lists.count(static_cast<int>(numId))) {
+        para.listId = static_cast<int>(numId);
+        para.listLevel = static_cast<int>(ParseLong(numPr.child("w:ilvl").attribute("w:val").value(), 0)) + 1;
+      }
+    }
+    if (pugi::xml_node fp = pPr.child("w:framePr")) {
+      para.frameId = Frame(fp, pPr, para.direct);
+    } else {
+      lastFrameKey_.clear();
+    }
+    paraStart_ = start;
+    Inline(s, p);
+    const bool sectionBreak = main && pPr.child("w:sectPr");
+    AppendChar(s, sectionBreak ? kBreakChar : kParagraphMark, Intern(ReadFontProps(pPr.child("w:rPr"))));
+    para.end = static_cast<int>(s.text.size());
+    para.kind = sectionBreak ? ParaEnd::SectionBreak : ParaEnd::Paragraph;
+    s.paras.push_back(para);
+    if (sectionBreak) d_.sections.push_back(Section(pPr.child("w:sectPr")));
+  }
+
+  // Consecutive paragraphs with the same frame properties share one frame.
+  int Frame(pugi::xml_node fp, pugi::xml_node pPr, ParaProps& direct) {
+    std::string key;
+    for (pugi::xml_attribute a : fp.attributes()) key += std::string(a.name()) + "=" + a.value() + ";";
+    key += std::string_view(pPr.child("w:textDirection").attribute("w:val").value());
+    if (key == lastFrameKey_) {
+      direct.borderTop.reset();
+      direct.borderLeft.reset();
+      direct.borderBottom.reset();
+      direct.borderRight.reset();
+      return lastFrameId_;
+    }
+    FrameData f;
+    f.widthRule = fp.attribute("w:w") ? 2 : 0;
+    f.width = FromTwips(ParseLong(fp.attribute("w:w").value(), 0));
+    const std::string_view hRule = fp.attribute("w:hRule").value();
+    f.heightRule = fp.attribute("w:h") ? (hRule == "exact" ? 2 : hRule == "auto" ? 0 : 1) : 0;
+    f.height = FromTwips(ParseLong(fp.attribute("w:h").value(), 0));
+    f.horizontalDistanceFromText = FromTwips(ParseLong(fp.attribute("w:hSpace").value(), 0));
+    f.verticalDistanceFromText = FromTwips(ParseLong(fp.attribute("w:vSpace").value(), 0));
+    const std::string_view wrap = fp.attribute("w:wrap").value();
+    f.textWrap = wrap == "notBeside" || wrap == "none" ? 0 : 1;
+    auto anchor = [](std::string_view v, int fallback) {
+      return v == "margin" ? 0 : v == "page" ? 1 : v == "text" ? 2 : fallback;
+    };
+    f.relativeHorizontalPosition = anchor(fp.attribute("w:hAnchor").value(), 2);
+    f.relativeVerticalPosition = anchor(fp.attribute("w:vAnchor").value(), 2);
+    if (!FrameAlignValue(fp.attribute("w:xAlign").value(), f.horizontalPosition)) {
+      f.horizontalPosition = FromTwips(ParseLong(fp.attribute("w:x").value(), 0));
+    }
+    if (!FrameAlignValue(fp.attribute("w:yAlign").value(), f.verticalPosition)) {
+      f.verticalPosition = FromTwips(ParseLong(fp.attribute("w:y").value(), 0));
+    }
+    f.lockAnchor = ParseLong(fp.attribute("w:anchorLock").value(), 0) != 0 ||
+                   std::string_view(fp.attribute("w:anchorLock").value()) == "true";
+    std::optional<BorderData>* sides[] = {&direct.borderTop, &direct.borderLeft,
+                                          &direct.borderBottom, &direct.borderRight};
+    for (int b = 0; b < 4; ++b) {
+      if (*sides[b]) f.borders[static_cast<std::size_t>(b)] = **sides[b];
+      sides[b]->reset();
+    }
+    if (std::string_view(pPr.child("w:textDirection").attribute("w:val").value()) == "btLr") f.orientation = 2;
+    const int id = d_.nextId++;
+    d_.frames[id] = f;
+    lastFrameKey_ = key;
+    lastFrameId_ = id;
+    return id;
+  }
+
+  // Runs and the marks between them, through the wrappers other writers use.
+  void Inline(Story& s, pugi::xml_node parent) {
+    for (pugi::xml_node n : parent.children()) {
+      const std::string_view name = n.name();
+      if (name == "w:r") {
+        Run(s, n);
+      } else if (name == "w:bookmarkStart") {
+        BookmarkStart(s, n);
+      } else if (name == "w:bookmarkEnd") {
+        BookmarkEnd(s, n);
+      } else if (name == "w:fldSimple") {
+        const int start = static_cast<int>(s.text.size());
+        Inline(s, n);
+        AddField(s, AttrText(n, "w:instr"), start, static_cast<int>(s.text.size()));
+      } else if (name == "w:hyperlink" || name == "w:smartTag" || name == "w:ins" ||
+                 name == "w:moveTo" || name == "w:customXml") {
+        Inline(s, n);
+      } else if (name == "w:sdt") {
+        Inline(s, n.child("w:sdtContent"));
+      }
+    }
+  }
+
+  void BookmarkStart(Story& s, pugi::xml_node n) {
+    BookmarkData b;
+    b.name = AttrText(n, "w:name");
+    const int pos = static_cast<int>(s.text.size());
+    b.anchor = std::make_shared<Anchor>(Anchor{&s, pos, pos, AnchorKind::Normal, false});
+    openBookmarks_[n.attribute("w:id").value()] = d_.bookmarks.size();
+    d_.bookmarks.push_back(std::move(b));
+  }
+
+  void BookmarkEnd(Story& s, pugi::xml_node n) {
+    auto found = openBookmarks_.find(n.attribute("w:id").value());
+    if (found == openBookmarks_.end()) return;
+    Anchor& a = *d_.bookmarks[found->second].anchor;
+    if (a.story == &s) a.end = std::max(a.start, static_cast<int>(s.text.size()));
+    openBookmarks_.erase(found);
+  }
+
+  void AddField(Story& s, const Text& code, int start, int end, std::size_t slot = SIZE_MAX) {
+    auto f = std::make_unique<FieldData>();
+    f->type = FieldTypeOf(code);
+    f->code = code;
+    f->result = std::make_shared<Anchor>(Anchor{&s, start, end, AnchorKind::Atomic, false});
+    if (slot < d_.fields.size()) {
+      d_.fields[slot] = std::move(f);
+    } else {
+      d_.fields.push_back(std::move(f));
+    }
+  }
+
+  bool InFieldCode() const {
+    return std::any_of(fieldStack_.begin(), fieldStack_.end(), [](const OpenField& f) { return f.inCode; });
+  }
+
+  void Run(Story& s, pugi::xml_node r) {
+    const std::uint32_t fmt = Intern(ReadFontProps(r.child("w:rPr")));
+    bool markFollows = false;
+    for (pugi::xml_node c : r.children()) {
+      const std::string_view name = c.name();
+      if (name == "w:fldChar") {
+        const std::string_view type = c.attribute("w:fldCharType").value();
+        if (type == "begin") {
+          // A place in document order; filled when the field ends.
+          fieldStack_.push_back({Text(), true, 0, d_.fields.size()});
+          d_.fields.push_back(nullptr);
+        } else if (type == "separate" && !fieldStack_.empty()) {
+          fieldStack_.back().inCode = false;
+          fieldStack_.back().start = static_cast<int>(s.text.size());
+        } else if (type == "end" && !fieldStack_.empty()) {
+          OpenField f = fieldStack_.back();
+          fieldStack_.pop_back();
+          const int end = static_cast<int>(s.text.size());
+          AddField(s, f.code, f.inCode ? end : f.start, end, f.slot);
+        }
+        continue;
+      }
+      if (name == "w:instrText") {
+        if (!fieldStack_.empty() && fieldStack_.back().inCode) fieldStack_.back().code += FromUtf8(c.text().get());
+        continue;
+      }
+      if (InFieldCode()) continue;
+      if (name == "w:t") {
+        const Text text = FromUtf8(c.text().get());
+        for (char16_t ch : text) {
+          if (ch == 13 || ch == 7 || ch == 12) continue;
+          AppendChar(s, ch == 10 ? kLineBreakChar : ch, fmt);
+        }
+        if (markFollows) {
+          FinishFootnoteMark(s);
+          markFollows = false;
+        }
+      } else if (name == "w:tab") {
+        AppendChar(s, 9, fmt);
+      } else if (name == "w:br" || name == "w:cr") {
+        const std::string_view type = c.attribute("w:type").value();
+        AppendChar(s, type == "page" ? kBreakChar : type == "column" ? char16_t{14} : kLineBreakChar, fmt);
+      } else if (name == "w:noBreakHyphen") {
+        AppendChar(s, 30, fmt);
+      } else if (name == "w:softHyphen") {
+        AppendChar(s, 31, fmt);
+      } else if (name == "w:sym") {
+        const long code = std::strtol(c.attribute("w:char").value(), nullptr, 16);
+        if (code >= 0x20 && code <= 0xFFFF) AppendChar(s, static_cast<char16_t>(code), fmt);
+      } else if (name == "w:footnoteReference") {
+        markFollows = FootnoteReference(s, c, fmt);
+      } else if (name == "w:footnoteRef") {
+        // The footnote's own number in its text: the mark copy.
+        for (char16_t ch : currentMark_) AppendChar(s, ch, fmt);
+      } else if (name == "w:drawing") {
+        for (pugi::xml_node a : c.children()) Shape(s, a, false);
+      } else if (name == "w:pict" || name == "w:object") {
+        for (pugi::xml_node v : c.children()) Shape(s, v, true);
+      } else if (name == "mc:AlternateContent") {
+        AlternateContent(s, c);
+      }
+    }
+    if (markFollows) FinishFootnoteMark(s);
+  }
+
+  void AlternateContent(Story& s, pugi::xml_node ac) {
+    for (pugi::xml_node choice : ac.children("mc:Choice")) {
+      const std::string_view requires_ = choice.attribute("Requires").value();
+      if (requires_ == "wps" || requires_ == "wpg" || requires_ == "wp14") {
+        pugi::xml_document wrapper;
+        pugi::xml_node r = wrapper.append_child("w:r");
+        for (pugi::xml_node c : choice.children()) r.append_copy(c);
+        Run(s, r);
+        return;
+      }
+    }
+    pugi::xml_node fallback = ac.child("mc:Fallback");
+    pugi::xml_document wrapper;
+    pugi::xml_node r = wrapper.append_child("w:r");
+    for (pugi::xml_node c : fallback.children()) r.append_copy(c);
+    Run(s, r);
+  }
+
+  void Shape(Story& s, pugi::xml_node node, bool vml) {
+    auto shape = std::make_unique<ShapeData>();
+    pugi::xml_node content;
+    const bool ok = vml ? ReadVmlShape(node, *shape, content) : ReadShape(node, *shape, content);
+    if (!ok) return;  // pictures, charts, diagrams: not held by the model
+    shape->anchor = std::make_shared<Anchor>(Anchor{&s, paraStart_, paraStart_, AnchorKind::Normal, false});
+    if (shape->type == 17) {
+      shape->text = std::make_unique<Story>();
+      shape->text->type = 5;
+      // A text box keeps its own marks: save and restore the paragraph state.
+      const int savedStart = paraStart_;
+      auto savedFields = std::move(fieldStack_);
+      const std::string savedKey = lastFrameKey_;
+      fieldStack_.clear();
+      ReadBlocks(*shape->text, content, false);
+      Finish(*shape->text);
+      fieldStack_ = std::move(savedFields);
+      paraStart_ = savedStart;
+      lastFrameKey_ = savedKey;
+    }
+    d_.shapes.push_back(std::move(shape));
+  }
+
+  // Returns true when the custom mark follows as text in the run.
+  bool FootnoteReference(Story& s, pugi::xml_node ref, std::uint32_t fmt) {
+    auto found = footnoteNodes_.find(ref.attribute("w:id").value());
+    if (found == footnoteNodes_.end() || &s != &d_.main) return false;
+    auto fn = std::make_unique<FootnoteData>();
+    const int pos = static_cast<int>(s.text.size());
+    fn->reference = std::make_shared<Anchor>(Anchor{&s, pos, pos, AnchorKind::Atomic, false});
+    const std::string_view custom = ref.attribute("w:customMarkFollows").value();
+    const bool follows = custom == "1" || custom == "true" || custom == "on";
+    d_.footnotes.push_back(std::move(fn));
+    pendingFootnote_ = found->second;
+    if (follows) return true;
+    // A numbered reference: the layer holds marks as text, so the number becomes one.
+    const Text number = Num(static_cast<long long>(d_.footnotes.size()));
+    for (char16_t ch : number) AppendChar(s, ch, fmt);
+    FinishFootnoteMark(s);
+    return false;
+  }
+
+  void FinishFootnoteMark(Story& s) {
+    if (!pendingFootnote_) return;
+    FootnoteData& fn = *d_.footnotes.back();
+    fn.reference->end = static_cast<int>(s.text.size());
+    fn.mark = s.text.substr(static_cast<std::size_t>(fn.reference->start),
+                            static_cast<std::size_t>(fn.reference->end - fn.reference->start));
+    pugi::xml_node node = pendingFootnote_;
+    pendingFootnote_ = pugi::xml_node();
+    fn.text = std::make_unique<Story>();
+    fn.text->type = 2;
+    const int savedStart = paraStart_;
+    auto savedFields = std::move(fieldStack_);
+    const std::string savedKey = lastFrameKey_;
+    fieldStack_.clear();
+    currentMark_ = fn.mark;
+    ReadBlocks(*fn.text, node, false);
+    currentMark_.clear();
+    Finish(*fn.text);
+    fieldStack_ = std::move(savedFields);
+    paraStart_ = savedStart;
+    lastFrameKey_ = savedKey;
+  }
+
+  // Every story ends with a paragraph mark in a paragraph outside any table.
+  void Finish(Story& s) {
+    if (s.paras.empty() || s.paras.back().tableId != 0 || s.text.back() != kParagraphMark) {
+      AppendChar(s, kParagraphMark, 0);
+      ParaData p;
+      p.end = static_cast<int>(s.text.size());
+      p.style = NormalStyle();
+      s.paras.push_back(p);
+    }
+  }
+
+  struct OpenField {
+    Text code;
+    bool inCode;
+    int start;
+    std::size_t slot;
+  };
+
+  PackageReader& pkg_;
+  DocData& d_;
+  std::string mainPart_;
+  std::vector<Relationship> rels_;
+  std::unordered_map<std::string, StyleData*> styles_;
+  StyleData* defaultStyle_ = nullptr;
+  std::vector<std::pair<ListLevelData*, std::string>> pendingLinks_;
+  std::unique_ptr<pugi::xml_document> footnotesDoc_;
+  std::unordered_map<std::string, pugi::xml_node> footnoteNodes_;
+  pugi::xml_node pendingFootnote_;
+  Text currentMark_;
+  std::map<FontProps, std::uint32_t> fontIds_;
+  std::unordered_map<std::string, std::size_t> openBookmarks_;
+  std::vector<OpenField> fieldStack_;
+  std::string lastHeaderParts_[6];
+  std::string lastFrameKey_;
+  int lastFrameId_ = 0;
+  int paraStart_ = 0;
+  bool oddEven_ = false, gutterAtTop_ = false, twoOnOne_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<DocData> ReadDocx(std::string bytes, const Text& label, const PackageLimits& limits) {
+  PackageReader pkg(std::move(bytes), label, limits);
+  std::unique_ptr<DocData> data = NewBlankData();
+  Reader(pkg, *data).Read();
+  // Fields whose end never came hold no result: their places go.
+  std::erase_if(data->fields, [](const std::unique_ptr<model::FieldData>& f) { return !f; });
+  return data;
+}
+
+}  // namespace word::ooxml

@@ -1,0 +1,13 @@
+#pragma once
+// The document model to the bytes of a word-processing package.
+#include <string>
+
+#include "word/model_data.h"
+#include "word/text.h"
+
+namespace word::ooxml {
+
+// Raises err::kSaveFailed (labelled with `label`) when the package cannot be built.
+std::string WriteDocx(const model::DocData& data, const Text& label);
+
+}  // namespace word::ooxml

@@ -1,0 +1,346 @@
+#include "word/ooxml/drawing_xml.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "word/ooxml/units.h"
+#include "word/ooxml/write_context.h"
+#include "word/ooxml/xml.h"
+
+namespace word::ooxml {
+namespace {
+
+struct Named {
+  int value;
+  const char* name;
+};
+
+constexpr Named kAligns[] = {{-999998, "left"},   {-999996, "right"},  {-999995, "center"},
+                             {-999999, "top"},    {-999997, "bottom"}, {-999994, "inside"},
+                             {-999993, "outside"}};
+constexpr const char* kRelH[] = {"margin", "page", "column", "character",
+                                 "leftMargin", "rightMargin", "insideMargin", "outsideMargin"};
+constexpr const char* kRelV[] = {"margin", "page", "paragraph", "line",
+                                 "topMargin", "bottomMargin", "insideMargin", "outsideMargin"};
+constexpr Named kDashes[] = {{1, "solid"}, {2, "sysDot"}, {3, "dot"}, {4, "dash"}, {5, "dashDot"},
+                             {6, "lgDashDotDot"}, {7, "lgDash"}, {8, "lgDashDot"},
+                             {9, "sysDash"}, {10, "sysDashDot"}};
+constexpr Named kCompounds[] = {{1, "sng"}, {2, "dbl"}, {3, "thinThick"}, {4, "thickThin"},
+                                {5, "tri"}};
+constexpr Named kArrows[] = {{1, "none"}, {2, "triangle"}, {3, "arrow"}, {4, "stealth"},
+                             {5, "diamond"}, {6, "oval"}};
+constexpr Named kVert[] = {{1, "horz"}, {2, "vert270"}, {3, "vert"}, {4, "eaVert"},
+                           {5, "wordArtVert"}, {6, "mongolianVert"}};
+
+template <std::size_t N>
+const char* NameIn(const Named (&t)[N], int v, const char* fallback) {
+  for (const Named& n : t) {
+    if (n.value == v) return n.name;
+  }
+  return fallback;
+}
+template <std::size_t N>
+int ValueIn(const Named (&t)[N], std::string_view name, int fallback) {
+  for (const Named& n : t) {
+    if (name == n.name) return n.value;
+  }
+  return fallback;
+}
+template <std::size_t N>
+int IndexIn(const char* const (&t)[N], std::string_view name, int fallback) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (name == t[i]) return static_cast<int>(i);
+  }
+  return fallback;
+}
+
+void Position(pugi::xml_node anchor, const char* element, const char* relative, float value) {
+  pugi::xml_node p = anchor.append_child(element);
+  p.append_attribute("relativeFrom").set_value(relative);
+  if (const char* align = FrameAlignName(value)) {
+    p.append_child("wp:align").text().set(align);
+  } else {
+    p.append_child("wp:posOffset").text().set(Dec(Emu(value)).c_str());
+  }
+}
+
+void SolidFill(pugi::xml_node parent, int bgr, float transparency) {
+  pugi::xml_node clr = parent.append_child("a:solidFill").append_child("a:srgbClr");
+  clr.append_attribute("val").set_value(HexColor(bgr).c_str());
+  if (transparency > 0) {
+    clr.append_child("a:alpha").append_attribute("val").set_value(
+        Dec(std::lround((1.0 - transparency) * 100000.0)).c_str());
+  }
+}
+
+float ReadPosition(pugi::xml_node p) {
+  float v = 0;
+  if (pugi::xml_node align = p.child("wp:align")) {
+    if (FrameAlignValue(align.text().get(), v)) return v;
+  }
+  return FromEmu(std::atoll(p.child("wp:posOffset").text().get()));
+}
+
+int ReadColor(pugi::xml_node fill, int fallback, float* transparency = nullptr) {
+  pugi::xml_node clr = fill.child("a:srgbClr");
+  if (!clr) return fallback;
+  if (transparency) {
+    if (pugi::xml_node alpha = clr.child("a:alpha")) {
+      *transparency = static_cast<float>(1.0 - ParseLong(alpha.attribute("val").value(), 100000) / 100000.0);
+    }
+  }
+  return ParseHexColor(clr.attribute("val").value(), fallback);
+}
+
+}  // namespace
+
+const char* FrameAlignName(float position) {
+  for (const Named& n : kAligns) {
+    if (std::fabs(position - static_cast<float>(n.value)) < 0.5f) return n.name;
+  }
+  return nullptr;
+}
+
+bool FrameAlignValue(std::string_view name, float& position) {
+  for (const Named& n : kAligns) {
+    if (name == n.name) {
+      position = static_cast<float>(n.value);
+      return true;
+    }
+  }
+  return false;
+}
+
+void WriteShape(WriteContext& ctx, const model::ShapeData& s, pugi::xml_node run) {
+  const bool line = s.type == 9;
+  float left = s.left, top = s.top, width = s.width, height = s.height;
+  bool flipH = false, flipV = false;
+  if (line) {
+    left = std::min(s.x1, s.x2);
+    top = std::min(s.y1, s.y2);
+    width = std::fabs(s.x2 - s.x1);
+    height = std::fabs(s.y2 - s.y1);
+    flipH = s.x2 < s.x1;
+    flipV = s.y2 < s.y1;
+  }
+  const int id = ctx.nextDrawingId++;
+  pugi::xml_node anchor = run.append_child("w:drawing").append_child("wp:anchor");
+  for (const char* d : {"distT", "distB", "distL", "distR"}) anchor.append_attribute(d).set_value("0");
+  anchor.append_attribute("simplePos").set_value("0");
+  anchor.append_attribute("relativeHeight").set_value(Dec(251658240 + id).c_str());
+  anchor.append_attribute("behindDoc").set_value(s.wrapType == 5 ? "1" : "0");
+  anchor.append_attribute("locked").set_value(s.lockAnchor ? "1" : "0");
+  anchor.append_attribute("layoutInCell").set_value("1");
+  anchor.append_attribute("allowOverlap").set_value("1");
+  pugi::xml_node simple = anchor.append_child("wp:simplePos");
+  simple.append_attribute("x").set_value("0");
+  simple.append_attribute("y").set_value("0");
+  Position(anchor, "wp:positionH", kRelH[std::clamp(s.relativeHorizontalPosition, 0, 7)], left);
+  Position(anchor, "wp:positionV", kRelV[std::clamp(s.relativeVerticalPosition, 0, 7)], top);
+  pugi::xml_node extent = anchor.append_child("wp:extent");
+  extent.append_attribute("cx").set_value(Dec(Emu(width)).c_str());
+  extent.append_attribute("cy").set_value(Dec(Emu(height)).c_str());
+  pugi::xml_node effect = anchor.append_child("wp:effectExtent");
+  for (const char* e : {"l", "t", "r", "b"}) effect.append_attribute(e).set_value("0");
+  switch (s.wrapType) {
+    case 0: anchor.append_child("wp:wrapSquare").append_attribute("wrapText").set_value("bothSides"); break;
+    case 1: anchor.append_child("wp:wrapTight").append_attribute("wrapText").set_value("bothSides"); break;
+    case 2: anchor.append_child("wp:wrapThrough").append_attribute("wrapText").set_value("bothSides"); break;
+    case 4: anchor.append_child("wp:wrapTopAndBottom"); break;
+    default: anchor.append_child("wp:wrapNone"); break;
+  }
+  pugi::xml_node docPr = anchor.append_child("wp:docPr");
+  docPr.append_attribute("id").set_value(Dec(id).c_str());
+  docPr.append_attribute("name").set_value(((line ? "Line " : "Text Box ") + Dec(id)).c_str());
+  anchor.append_child("wp:cNvGraphicFramePr");
+  pugi::xml_node graphic = anchor.append_child("a:graphic");
+  graphic.append_attribute("xmlns:a").set_value(ns::kA);
+  pugi::xml_node data = graphic.append_child("a:graphicData");
+  data.append_attribute("uri").set_value(ns::kWps);
+  pugi::xml_node wsp = data.append_child("wps:wsp");
+  pugi::xml_node cNv = wsp.append_child(line ? "wps:cNvCnPr" : "wps:cNvSpPr");
+  if (!line) cNv.append_attribute("txBox").set_value("1");
+  if (s.lockAspectRatio) cNv.append_child("a:spLocks").append_attribute("noChangeAspect").set_value("1");
+  pugi::xml_node spPr = wsp.append_child("wps:spPr");
+  pugi::xml_node xfrm = spPr.append_child("a:xfrm");
+  if (s.rotation != 0) xfrm.append_attribute("rot").set_value(Dec(std::lround(s.rotation * 60000.0)).c_str());
+  if (flipH) xfrm.append_attribute("flipH").set_value("1");
+  if (flipV) xfrm.append_attribute("flipV").set_value("1");
+  pugi::xml_node off = xfrm.append_child("a:off");
+  off.append_attribute("x").set_value("0");
+  off.append_attribute("y").set_value("0");
+  pugi::xml_node ext = xfrm.append_child("a:ext");
+  ext.append_attribute("cx").set_value(Dec(Emu(width)).c_str());
+  ext.append_attribute("cy").set_value(Dec(Emu(height)).c_str());
+  pugi::xml_node geom = spPr.append_child("a:prstGeom");
+  geom.append_attribute("prst").set_value(line ? "line" : "rect");
+  geom.append_child("a:avLst");
+  if (!line) {
+    if (s.fillVisible) {
+      SolidFill(spPr, s.fillForeColor, s.fillTransparency);
+    } else {
+      spPr.append_child("a:noFill");
+    }
+  }
+  pugi::xml_node ln = spPr.append_child("a:ln");
+  ln.append_attribute("w").set_value(Dec(Emu(s.lineWeight)).c_str());
+  ln.append_attribute("cmpd").set_value(NameIn(kCompounds, s.lineStyle, "sng"));
+  if (s.lineVisible) {
+    SolidFill(ln, s.lineForeColor, 0);
+  } else {
+    ln.append_child("a:noFill");
+  }
+  ln.append_child("a:prstDash").append_attribute("val").set_value(NameIn(kDashes, s.lineDashStyle, "solid"));
+  if (s.beginArrowheadStyle != 1) {
+    ln.append_child("a:headEnd").append_attribute("type").set_value(NameIn(kArrows, s.beginArrowheadStyle, "none"));
+  }
+  if (s.endArrowheadStyle != 1) {
+    ln.append_child("a:tailEnd").append_attribute("type").set_value(NameIn(kArrows, s.endArrowheadStyle, "none"));
+  }
+  if (!line && s.text) {
+    pugi::xml_node content = wsp.append_child("wps:txbx").append_child("w:txbxContent");
+    WriteStory(ctx, *s.text, content);
+  }
+  pugi::xml_node body = wsp.append_child("wps:bodyPr");
+  if (!line) {
+    body.append_attribute("vert").set_value(NameIn(kVert, s.textOrientation, "horz"));
+    body.append_attribute("lIns").set_value(Dec(Emu(s.marginLeft)).c_str());
+    body.append_attribute("tIns").set_value(Dec(Emu(s.marginTop)).c_str());
+    body.append_attribute("rIns").set_value(Dec(Emu(s.marginRight)).c_str());
+    body.append_attribute("bIns").set_value(Dec(Emu(s.marginBottom)).c_str());
+  }
+}
+
+bool ReadShape(pugi::xml_node anchor, model::ShapeData& s, pugi::xml_node& textContent) {
+  pugi::xml_node wsp = anchor.child("a:graphic").child("a:graphicData").child("wps:wsp");
+  if (!wsp) return false;
+  pugi::xml_node spPr = wsp.child("wps:spPr");
+  const std::string_view geom = spPr.child("a:prstGeom").attribute("prst").value();
+  textContent = wsp.child("wps:txbx").child("w:txbxContent");
+  const bool line = geom == "line" || geom.substr(0, 18) == "straightConnector1" ||
+                    (!textContent && wsp.child("wps:cNvCnPr"));
+  s.type = line ? 9 : 17;
+  s.relativeHorizontalPosition =
+      IndexIn(kRelH, anchor.child("wp:positionH").attribute("relativeFrom").value(), 0);
+  s.relativeVerticalPosition =
+      IndexIn(kRelV, anchor.child("wp:positionV").attribute("relativeFrom").value(), 2);
+  s.left = ReadPosition(anchor.child("wp:positionH"));
+  s.top = ReadPosition(anchor.child("wp:positionV"));
+  s.width = FromEmu(std::atoll(anchor.child("wp:extent").attribute("cx").value()));
+  s.height = FromEmu(std::atoll(anchor.child("wp:extent").attribute("cy").value()));
+  s.lockAnchor = ParseLong(anchor.attribute("locked").value(), 0) != 0;
+  if (anchor.child("wp:wrapSquare")) s.wrapType = 0;
+  else if (anchor.child("wp:wrapTight")) s.wrapType = 1;
+  else if (anchor.child("wp:wrapThrough")) s.wrapType = 2;
+  else if (anchor.child("wp:wrapTopAndBottom")) s.wrapType = 4;
+  else s.wrapType = ParseLong(anchor.attribute("behindDoc").value(), 0) ? 5 : 3;
+  pugi::xml_node locks = wsp.first_child().child("a:spLocks");
+  s.lockAspectRatio = ParseLong(locks.attribute("noChangeAspect").value(), 0) != 0;
+  pugi::xml_node xfrm = spPr.child("a:xfrm");
+  s.rotation = static_cast<float>(ParseLong(xfrm.attribute("rot").value(), 0) / 60000.0);
+  if (!line) {
+    if (spPr.child("a:noFill")) {
+      s.fillVisible = false;
+    } else if (pugi::xml_node fill = spPr.child("a:solidFill")) {
+      s.fillVisible = true;
+      s.fillForeColor = ReadColor(fill, s.fillForeColor, &s.fillTransparency);
+    }
+  }
+  if (pugi::xml_node ln = spPr.child("a:ln")) {
+    s.lineWeight = FromEmu(ParseLong(ln.attribute("w").value(), 9525));
+    s.lineStyle = ValueIn(kCompounds, ln.attribute("cmpd").value(), 1);
+    if (ln.child("a:noFill")) {
+      s.lineVisible = false;
+    } else if (pugi::xml_node fill = ln.child("a:solidFill")) {
+      s.lineVisible = true;
+      s.lineForeColor = ReadColor(fill, s.lineForeColor);
+    }
+    s.lineDashStyle = ValueIn(kDashes, ln.child("a:prstDash").attribute("val").value(), 1);
+    s.beginArrowheadStyle = ValueIn(kArrows, ln.child("a:headEnd").attribute("type").value(), 1);
+    s.endArrowheadStyle = ValueIn(kArrows, ln.child("a:tailEnd").attribute("type").value(), 1);
+  }
+  if (line) {
+    const bool flipH = ParseLong(xfrm.attribute("flipH").value(), 0) != 0;
+    const bool flipV = ParseLong(xfrm.attribute("flipV").value(), 0) != 0;
+    s.x1 = flipH ? s.left + s.width : s.left;
+    s.x2 = flipH ? s.left : s.left + s.width;
+    s.y1 = flipV ? s.top + s.height : s.top;
+    s.y2 = flipV ? s.top : s.top + s.height;
+  } else {
+    pugi::xml_node body = wsp.child("wps:bodyPr");
+    s.textOrientation = ValueIn(kVert, body.attribute("vert").value(), 1);
+    s.marginLeft = FromEmu(ParseLong(body.attribute("lIns").value(), 91440));
+    s.marginTop = FromEmu(ParseLong(body.attribute("tIns").value(), 45720));
+    s.marginRight = FromEmu(ParseLong(body.attribute("rIns").value(), 91440));
+    s.marginBottom = FromEmu(ParseLong(body.attribute("bIns").value(), 45720));
+  }
+  return true;
+}
+
+namespace {
+
+// A length of a VML style ("12pt", "1in", "2cm", "3mm", plain: pixels at 96/in).
+float VmlLength(std::string_view v) {
+  const std::string text(v);
+  char* end = nullptr;
+  const double n = std::strtod(text.c_str(), &end);
+  const std::string_view unit(end);
+  if (unit == "pt") return static_cast<float>(n);
+  if (unit == "in") return static_cast<float>(n * 72);
+  if (unit == "cm") return static_cast<float>(n * 72 / 2.54);
+  if (unit == "mm") return static_cast<float>(n * 72 / 25.4);
+  if (unit == "emu") return static_cast<float>(n / 12700);
+  return static_cast<float>(n * 0.75);
+}
+
+std::string_view StyleValue(std::string_view style, std::string_view key) {
+  std::size_t start = 0;
+  while (start < style.size()) {
+    std::size_t end = style.find(';', start);
+    if (end == std::string_view::npos) end = style.size();
+    std::string_view item = style.substr(start, end - start);
+    const std::size_t colon = item.find(':');
+    if (colon != std::string_view::npos && item.substr(0, colon) == key) return item.substr(colon + 1);
+    start = end + 1;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool ReadVmlShape(pugi::xml_node shape, model::ShapeData& s, pugi::xml_node& textContent) {
+  const std::string_view name = shape.name();
+  const std::string_view style = shape.attribute("style").value();
+  if (name == "v:line") {
+    s.type = 9;
+    auto point = [](std::string_view v, float& x, float& y) {
+      const std::size_t comma = v.find(',');
+      x = VmlLength(v.substr(0, comma));
+      y = comma == std::string_view::npos ? 0 : VmlLength(v.substr(comma + 1));
+    };
+    point(shape.attribute("from").value(), s.x1, s.y1);
+    point(shape.attribute("to").value(), s.x2, s.y2);
+    s.left = std::min(s.x1, s.x2);
+    s.top = std::min(s.y1, s.y2);
+    s.width = std::fabs(s.x2 - s.x1);
+    s.height = std::fabs(s.y2 - s.y1);
+    return true;
+  }
+  textContent = shape.child("v:textbox").child("w:txbxContent");
+  if (!textContent) return false;
+  s.type = 17;
+  s.left = VmlLength(StyleValue(style, "margin-left"));
+  s.top = VmlLength(StyleValue(style, "margin-top"));
+  s.width = VmlLength(StyleValue(style, "width"));
+  s.height = VmlLength(StyleValue(style, "height"));
+  const std::string_view h = StyleValue(style, "mso-position-horizontal-relative");
+  const std::string_view v = StyleValue(style, "mso-position-vertical-relative");
+  s.relativeHorizontalPosition = h == "page" ? 1 : h == "margin" ? 0 : 2;
+  s.relativeVerticalPosition = v == "page" ? 1 : v == "margin" ? 0 : 2;
+  return true;
+}
+
+}  // namespace word::ooxml

@@ -1,0 +1,30 @@
+#pragma once
+// Frames' and shapes' positions, and shapes (text boxes, lines) as drawings.
+#include <pugixml.hpp>
+
+#include <string_view>
+
+#include "word/model_data.h"
+
+namespace word::ooxml {
+
+struct WriteContext;
+
+// The special positions (-999998 left …) by the format's alignment names;
+// nullptr / false when the position is a length.
+const char* FrameAlignName(float position);
+bool FrameAlignValue(std::string_view name, float& position);
+
+// Appends the shape's drawing to a run; a text box's story is written inside.
+void WriteShape(WriteContext& ctx, const model::ShapeData& shape, pugi::xml_node run);
+
+// The placement and look of a shape from a drawing anchor (wp:anchor or
+// wp:inline); the text box content, when any, is returned for the caller to
+// read into the shape's story. False when the drawing is no text box or line
+// (a picture, a chart): the model holds none of those.
+bool ReadShape(pugi::xml_node anchor, model::ShapeData& shape, pugi::xml_node& textContent);
+
+// The same from a VML shape (v:shape, v:rect, v:line …) of older documents.
+bool ReadVmlShape(pugi::xml_node shape, model::ShapeData& out, pugi::xml_node& textContent);
+
+}  // namespace word::ooxml

@@ -1,0 +1,27 @@
+#pragma once
+// The names and content types of the parts this layer writes and reads.
+namespace word::ooxml {
+
+inline constexpr char kContentTypesPart[] = "[Content_Types].xml";
+inline constexpr char kDocumentPart[] = "word/document.xml";
+inline constexpr char kStylesPart[] = "word/styles.xml";
+inline constexpr char kSettingsPart[] = "word/settings.xml";
+inline constexpr char kNumberingPart[] = "word/numbering.xml";
+inline constexpr char kFootnotesPart[] = "word/footnotes.xml";
+
+inline constexpr char kDocumentType[] =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+inline constexpr char kStylesType[] =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml";
+inline constexpr char kSettingsType[] =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml";
+inline constexpr char kNumberingType[] =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml";
+inline constexpr char kFootnotesType[] =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml";
+inline constexpr char kHeaderType[] =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml";
+inline constexpr char kFooterType[] =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml";
+
+}  // namespace word::ooxml

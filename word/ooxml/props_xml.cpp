@@ -1,0 +1,419 @@
+#include "word/ooxml/props_xml.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "word/ooxml/schema_order.h"
+#include "word/ooxml/units.h"
+#include "word/ooxml/xml.h"
+
+namespace word::ooxml {
+namespace {
+
+// A small two-way table between the layer's numbers and the format's words.
+struct Word {
+  int value;
+  const char* name;
+};
+
+template <std::size_t N>
+const char* NameOf(const Word (&table)[N], int value, const char* fallback) {
+  for (const Word& w : table) {
+    if (w.value == value) return w.name;
+  }
+  return fallback;
+}
+
+template <std::size_t N>
+int ValueOf(const Word (&table)[N], std::string_view name, int fallback) {
+  for (const Word& w : table) {
+    if (name == w.name) return w.value;
+  }
+  return fallback;
+}
+
+constexpr Word kColors[] = {{0, "auto"},    {1, "000000"},  {2, "0000FF"},  {3, "00FFFF"},
+                            {4, "00FF00"},  {5, "FF00FF"},  {6, "FF0000"},  {7, "FFFF00"},
+                            {8, "FFFFFF"},  {9, "000080"},  {10, "008080"}, {11, "008000"},
+                            {12, "800080"}, {13, "800000"}, {14, "808000"}, {15, "808080"},
+                            {16, "C0C0C0"}};
+constexpr Word kUnderlines[] = {{0, "none"},   {1, "single"},  {2, "words"},      {3, "double"},
+                                {4, "dotted"}, {6, "thick"},   {7, "dash"},       {9, "dotDash"},
+                                {10, "dotDotDash"}, {11, "wave"}};
+constexpr Word kAnimations[] = {{0, "none"},     {1, "lights"},   {2, "blinkBackground"},
+                                {3, "sparkle"},  {4, "antsBlack"}, {5, "antsRed"},
+                                {6, "shimmer"}};
+constexpr Word kEmphasis[] = {{0, "none"}, {1, "dot"}, {2, "comma"}, {3, "circle"}, {4, "underDot"}};
+constexpr Word kAlignments[] = {{0, "left"}, {1, "center"}, {2, "right"}, {3, "both"},
+                                {4, "distribute"}, {0, "start"}, {2, "end"}};
+constexpr Word kTabAlignments[] = {{0, "left"}, {1, "center"}, {2, "right"}, {3, "decimal"},
+                                   {4, "bar"},  {6, "num"},    {0, "start"}, {2, "end"}};
+constexpr Word kTabLeaders[] = {{0, "none"}, {1, "dot"}, {2, "hyphen"}, {3, "underscore"},
+                                {4, "heavy"}, {5, "middleDot"}};
+constexpr Word kBaseLines[] = {{0, "top"}, {1, "center"}, {2, "baseline"}, {3, "bottom"},
+                               {4, "auto"}};
+constexpr Word kBorderStyles[] = {
+    {0, "nil"},   {1, "single"}, {2, "dotted"}, {3, "dashSmallGap"}, {4, "dashed"},
+    {5, "dotDash"}, {6, "dotDotDash"}, {7, "double"}, {8, "triple"}, {9, "thinThickSmallGap"},
+    {10, "thickThinSmallGap"}, {11, "thinThickThinSmallGap"}, {12, "thinThickMediumGap"},
+    {13, "thickThinMediumGap"}, {14, "thinThickThinMediumGap"}, {15, "thinThickLargeGap"},
+    {16, "thickThinLargeGap"}, {17, "thinThickThinLargeGap"}, {18, "wave"}, {19, "doubleWave"},
+    {20, "dashDotStroked"}, {21, "threeDEmboss"}, {22, "threeDEngrave"}, {23, "outset"},
+    {24, "inset"}, {0, "none"}};
+
+// On/off properties: the layer's int, the format's element, and whether the
+// element says the opposite ("snap to grid" against "disable the grid").
+struct Toggle {
+  std::optional<int> FontProps::*field;
+  const char* element;
+  bool inverted;
+};
+constexpr Toggle kFontToggles[] = {
+    {&FontProps::bold, "w:b", false},          {&FontProps::italic, "w:i", false},
+    {&FontProps::allCaps, "w:caps", false},    {&FontProps::smallCaps, "w:smallCaps", false},
+    {&FontProps::strikeThrough, "w:strike", false},
+    {&FontProps::doubleStrikeThrough, "w:dstrike", false},
+    {&FontProps::outline, "w:outline", false}, {&FontProps::shadow, "w:shadow", false},
+    {&FontProps::emboss, "w:emboss", false},   {&FontProps::engrave, "w:imprint", false},
+    {&FontProps::disableCharacterSpaceGrid, "w:snapToGrid", true},
+    {&FontProps::hidden, "w:vanish", false},
+};
+
+struct ParaToggle {
+  std::optional<int> ParaProps::*field;
+  const char* element;
+  bool inverted;
+};
+constexpr ParaToggle kParaToggles[] = {
+    {&ParaProps::keepWithNext, "w:keepNext", false},
+    {&ParaProps::keepTogether, "w:keepLines", false},
+    {&ParaProps::pageBreakBefore, "w:pageBreakBefore", false},
+    {&ParaProps::widowControl, "w:widowControl", false},
+    {&ParaProps::noLineNumber, "w:suppressLineNumbers", false},
+    {&ParaProps::hyphenation, "w:suppressAutoHyphens", true},
+    {&ParaProps::farEastLineBreakControl, "w:kinsoku", false},
+    {&ParaProps::wordWrap, "w:wordWrap", false},
+    {&ParaProps::hangingPunctuation, "w:overflowPunct", false},
+    {&ParaProps::halfWidthPunctuationOnTopOfLine, "w:topLinePunct", false},
+    {&ParaProps::addSpaceBetweenFarEastAndAlpha, "w:autoSpaceDE", false},
+    {&ParaProps::addSpaceBetweenFarEastAndDigit, "w:autoSpaceDN", false},
+    {&ParaProps::autoAdjustRightIndent, "w:adjustRightInd", false},
+    {&ParaProps::disableLineHeightGrid, "w:snapToGrid", true},
+};
+
+void WriteToggle(pugi::xml_node parent, const char* element, int value, bool inverted) {
+  const bool on = (value != 0) != inverted;
+  pugi::xml_node n = parent.append_child(element);
+  if (!on) n.append_attribute("w:val").set_value("0");
+}
+
+// ST_OnOff: absent or true/1/on is on.
+int ReadToggle(pugi::xml_node n, bool inverted) {
+  const std::string_view v = n.attribute("w:val").value();
+  const bool on = !(v == "0" || v == "false" || v == "off");
+  return on != inverted ? 1 : 0;
+}
+
+void Val(pugi::xml_node parent, const char* element, const std::string& value) {
+  AddVal(parent, element, "w:val", value);
+}
+
+bool IsEastAsian(const Text& name) {
+  for (char16_t c : name) {
+    if (c > 0xFF) return true;
+  }
+  return false;
+}
+
+std::optional<Text> Attr(pugi::xml_node n, const char* name) {
+  pugi::xml_attribute a = n.attribute(name);
+  if (!a) return std::nullopt;
+  return FromUtf8(a.value());
+}
+
+long LongAttr(pugi::xml_node n, const char* name) { return ParseLong(n.attribute(name).value(), 0); }
+
+std::string TextureName(int texture) {
+  if (texture == 0) return "clear";
+  if (texture == 1000) return "solid";
+  return "pct" + std::to_string(texture / 10);
+}
+
+int TextureOf(std::string_view name) {
+  if (name == "solid") return 1000;
+  if (name.substr(0, 3) == "pct") {
+    const int n = static_cast<int>(ParseLong(std::string(name.substr(3)).c_str(), 0));
+    return n == 12 || n == 37 || n == 62 || n == 87 ? n * 10 + 5 : n * 10;
+  }
+  return 0;
+}
+
+}  // namespace
+
+const char* ColorIndexHex(int index) { return NameOf(kColors, index, "auto"); }
+int ColorIndexOf(const char* hex) {
+  std::string upper(hex);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return ValueOf(kColors, upper, 0);
+}
+
+void WriteFontProps(pugi::xml_node rPr, const FontProps& f) {
+  const std::optional<Text> ascii = f.nameAscii ? f.nameAscii : f.name;
+  std::optional<Text> farEast = f.nameFarEast;
+  if (!farEast && f.name && IsEastAsian(*f.name)) farEast = f.name;
+  const std::optional<Text> other = f.nameOther ? f.nameOther : (f.nameAscii ? std::nullopt : f.name);
+  if (ascii || farEast || other) {
+    pugi::xml_node fonts = rPr.append_child("w:rFonts");
+    if (ascii) {
+      fonts.append_attribute("w:ascii").set_value(ToUtf8(*ascii).c_str());
+      fonts.append_attribute("w:hAnsi").set_value(ToUtf8(*ascii).c_str());
+    }
+    if (farEast) fonts.append_attribute("w:eastAsia").set_value(ToUtf8(*farEast).c_str());
+    if (other) fonts.append_attribute("w:cs").set_value(ToUtf8(*other).c_str());
+  }
+  for (const Toggle& t : kFontToggles) {
+    if (f.*t.field) WriteToggle(rPr, t.element, *(f.*t.field), t.inverted);
+  }
+  if (f.colorIndex) Val(rPr, "w:color", ColorIndexHex(*f.colorIndex));
+  if (f.spacing) Val(rPr, "w:spacing", Dec(Twips(*f.spacing)));
+  if (f.scaling) Val(rPr, "w:w", Dec(*f.scaling));
+  if (f.kerning) Val(rPr, "w:kern", Dec(HalfPoints(*f.kerning)));
+  if (f.position) Val(rPr, "w:position", Dec(HalfPoints(*f.position)));
+  if (f.size) {
+    Val(rPr, "w:sz", Dec(HalfPoints(*f.size)));
+    Val(rPr, "w:szCs", Dec(HalfPoints(*f.size)));
+  }
+  if (f.underline) Val(rPr, "w:u", NameOf(kUnderlines, *f.underline, "single"));
+  if (f.animation) Val(rPr, "w:effect", NameOf(kAnimations, *f.animation, "none"));
+  if (f.superscript || f.subscript) {
+    const char* v = f.superscript && *f.superscript ? "superscript"
+                    : f.subscript && *f.subscript ? "subscript"
+                                                  : "baseline";
+    Val(rPr, "w:vertAlign", v);
+  }
+  if (f.emphasisMark) Val(rPr, "w:em", NameOf(kEmphasis, *f.emphasisMark, "none"));
+  SortProps(rPr, PropsKind::Run);
+}
+
+FontProps ReadFontProps(pugi::xml_node rPr) {
+  FontProps f;
+  if (!rPr) return f;
+  for (pugi::xml_node n : rPr.children()) {
+    const std::string_view name = n.name();
+    const char* val = n.attribute("w:val").value();
+    if (name == "w:rFonts") {
+      f.nameAscii = Attr(n, "w:ascii");
+      if (!f.nameAscii) f.nameAscii = Attr(n, "w:hAnsi");
+      f.nameFarEast = Attr(n, "w:eastAsia");
+      f.nameOther = Attr(n, "w:cs");
+    } else if (name == "w:color") {
+      f.colorIndex = ColorIndexOf(val);
+    } else if (name == "w:spacing") {
+      f.spacing = FromTwips(ParseLong(val, 0));
+    } else if (name == "w:w") {
+      f.scaling = static_cast<int>(ParseLong(val, 100));
+    } else if (name == "w:kern") {
+      f.kerning = FromHalfPoints(ParseLong(val, 0));
+    } else if (name == "w:position") {
+      f.position = FromHalfPoints(ParseLong(val, 0));
+    } else if (name == "w:sz") {
+      f.size = FromHalfPoints(ParseLong(val, 20));
+    } else if (name == "w:u") {
+      f.underline = ValueOf(kUnderlines, val, 1);
+    } else if (name == "w:effect") {
+      f.animation = ValueOf(kAnimations, val, 0);
+    } else if (name == "w:vertAlign") {
+      if (std::strcmp(val, "superscript") == 0) {
+        f.superscript = 1;
+      } else if (std::strcmp(val, "subscript") == 0) {
+        f.subscript = 1;
+      } else {
+        f.superscript = f.subscript = 0;
+      }
+    } else if (name == "w:em") {
+      f.emphasisMark = ValueOf(kEmphasis, val, 0);
+    } else {
+      for (const Toggle& t : kFontToggles) {
+        if (name == t.element) f.*t.field = ReadToggle(n, t.inverted);
+      }
+    }
+  }
+  return f;
+}
+
+void WriteBorder(pugi::xml_node parent, const char* name, const BorderData& b) {
+  pugi::xml_node n = parent.append_child(name);
+  n.append_attribute("w:val").set_value(NameOf(kBorderStyles, b.lineStyle, "single"));
+  n.append_attribute("w:sz").set_value(Dec(b.lineWidth).c_str());
+  n.append_attribute("w:color").set_value(ColorIndexHex(b.colorIndex));
+}
+
+BorderData ReadBorder(pugi::xml_node n) {
+  BorderData b;
+  b.lineStyle = ValueOf(kBorderStyles, n.attribute("w:val").value(), 1);
+  b.lineWidth = static_cast<int>(ParseLong(n.attribute("w:sz").value(), 4));
+  b.colorIndex = ColorIndexOf(n.attribute("w:color").value());
+  return b;
+}
+
+void WriteParaProps(pugi::xml_node pPr, const ParaProps& p) {
+  for (const ParaToggle& t : kParaToggles) {
+    if (p.*t.field) WriteToggle(pPr, t.element, *(p.*t.field), t.inverted);
+  }
+  const std::optional<BorderData>* sides[] = {&p.borderTop, &p.borderLeft, &p.borderBottom,
+                                              &p.borderRight};
+  const char* sideNames[] = {"w:top", "w:left", "w:bottom", "w:right"};
+  const std::optional<float>* spaces[] = {&p.borderDistanceFromTop, &p.borderDistanceFromLeft,
+                                          &p.borderDistanceFromBottom, &p.borderDistanceFromRight};
+  pugi::xml_node borders;
+  for (int i = 0; i < 4; ++i) {
+    if (!*sides[i]) continue;
+    if (!borders) borders = pPr.append_child("w:pBdr");
+    WriteBorder(borders, sideNames[i], **sides[i]);
+    pugi::xml_node side = borders.last_child();
+    if (*spaces[i]) side.append_attribute("w:space").set_value(Dec(std::lround(**spaces[i])).c_str());
+    if (p.borderShadow && *p.borderShadow) side.append_attribute("w:shadow").set_value("1");
+  }
+  if (p.shadingTexture || p.shadingForegroundPatternColorIndex ||
+      p.shadingBackgroundPatternColorIndex) {
+    pugi::xml_node shd = pPr.append_child("w:shd");
+    shd.append_attribute("w:val").set_value(TextureName(p.shadingTexture.value_or(0)).c_str());
+    shd.append_attribute("w:color").set_value(
+        ColorIndexHex(p.shadingForegroundPatternColorIndex.value_or(0)));
+    shd.append_attribute("w:fill").set_value(
+        ColorIndexHex(p.shadingBackgroundPatternColorIndex.value_or(0)));
+  }
+  if (p.tabStops) {
+    pugi::xml_node tabs = pPr.append_child("w:tabs");
+    if (p.tabStops->empty()) {
+      // An emptied set still says so: it clears the tabs of the style.
+      pugi::xml_node clear = tabs.append_child("w:tab");
+      clear.append_attribute("w:val").set_value("clear");
+      clear.append_attribute("w:pos").set_value("0");
+    }
+    for (const TabStopData& t : *p.tabStops) {
+      pugi::xml_node tab = tabs.append_child("w:tab");
+      tab.append_attribute("w:val").set_value(NameOf(kTabAlignments, t.alignment, "left"));
+      tab.append_attribute("w:leader").set_value(NameOf(kTabLeaders, t.leader, "none"));
+      tab.append_attribute("w:pos").set_value(Dec(Twips(t.position)).c_str());
+    }
+  }
+  if (p.spaceBefore || p.spaceAfter || p.lineSpacingRule || p.lineSpacing) {
+    pugi::xml_node sp = pPr.append_child("w:spacing");
+    if (p.spaceBefore) sp.append_attribute("w:before").set_value(Dec(Twips(*p.spaceBefore)).c_str());
+    if (p.spaceAfter) sp.append_attribute("w:after").set_value(Dec(Twips(*p.spaceAfter)).c_str());
+    if (p.lineSpacingRule || p.lineSpacing) {
+      const int rule = p.lineSpacingRule.value_or(5);
+      long line = 240;
+      const char* lineRule = "auto";
+      switch (rule) {
+        case 0: line = 240; break;
+        case 1: line = 360; break;
+        case 2: line = 480; break;
+        case 3: line = Twips(p.lineSpacing.value_or(12)); lineRule = "atLeast"; break;
+        case 4: line = Twips(p.lineSpacing.value_or(12)); lineRule = "exact"; break;
+        default: line = Twips(p.lineSpacing.value_or(12)); break;  // multiple: 12 points is single
+      }
+      sp.append_attribute("w:line").set_value(Dec(line).c_str());
+      sp.append_attribute("w:lineRule").set_value(lineRule);
+    }
+  }
+  if (p.leftIndent || p.rightIndent || p.firstLineIndent) {
+    pugi::xml_node ind = pPr.append_child("w:ind");
+    if (p.leftIndent) ind.append_attribute("w:left").set_value(Dec(Twips(*p.leftIndent)).c_str());
+    if (p.rightIndent) ind.append_attribute("w:right").set_value(Dec(Twips(*p.rightIndent)).c_str());
+    if (p.firstLineIndent) {
+      const long first = Twips(*p.firstLineIndent);
+      if (first < 0) {
+        ind.append_attribute("w:hanging").set_value(Dec(-first).c_str());
+      } else {
+        ind.append_attribute("w:firstLine").set_value(Dec(first).c_str());
+      }
+    }
+  }
+  if (p.alignment) Val(pPr, "w:jc", NameOf(kAlignments, *p.alignment, "left"));
+  if (p.baseLineAlignment) Val(pPr, "w:textAlignment", NameOf(kBaseLines, *p.baseLineAlignment, "auto"));
+  if (p.outlineLevel) Val(pPr, "w:outlineLvl", Dec(*p.outlineLevel - 1));
+}
+
+ParaProps ReadParaProps(pugi::xml_node pPr) {
+  ParaProps p;
+  if (!pPr) return p;
+  for (pugi::xml_node n : pPr.children()) {
+    const std::string_view name = n.name();
+    const char* val = n.attribute("w:val").value();
+    if (name == "w:pBdr") {
+      std::optional<BorderData>* sides[] = {&p.borderTop, &p.borderLeft, &p.borderBottom,
+                                            &p.borderRight};
+      std::optional<float>* spaces[] = {&p.borderDistanceFromTop, &p.borderDistanceFromLeft,
+                                        &p.borderDistanceFromBottom, &p.borderDistanceFromRight};
+      const char* names[][2] = {{"w:top", ""}, {"w:left", "w:start"}, {"w:bottom", ""},
+                                {"w:right", "w:end"}};
+      for (int i = 0; i < 4; ++i) {
+        pugi::xml_node side = n.child(names[i][0]);
+        if (!side && *names[i][1]) side = n.child(names[i][1]);
+        if (!side) continue;
+        *sides[i] = ReadBorder(side);
+        if (side.attribute("w:space")) *spaces[i] = static_cast<float>(LongAttr(side, "w:space"));
+        if (side.attribute("w:shadow")) p.borderShadow = ReadToggle(side, false) ? 1 : 0;
+      }
+      if (p.borderShadow && *p.borderShadow == 0) p.borderShadow.reset();
+    } else if (name == "w:shd") {
+      p.shadingTexture = TextureOf(val);
+      p.shadingForegroundPatternColorIndex = ColorIndexOf(n.attribute("w:color").value());
+      p.shadingBackgroundPatternColorIndex = ColorIndexOf(n.attribute("w:fill").value());
+    } else if (name == "w:tabs") {
+      std::vector<TabStopData> tabs;
+      for (pugi::xml_node t : n.children("w:tab")) {
+        const std::string_view kind = t.attribute("w:val").value();
+        if (kind == "clear") continue;
+        TabStopData tab;
+        tab.position = FromTwips(LongAttr(t, "w:pos"));
+        tab.alignment = ValueOf(kTabAlignments, kind, 0);
+        tab.leader = ValueOf(kTabLeaders, t.attribute("w:leader").value(), 0);
+        tabs.push_back(tab);
+      }
+      p.tabStops = std::move(tabs);
+    } else if (name == "w:spacing") {
+      if (n.attribute("w:before")) p.spaceBefore = FromTwips(LongAttr(n, "w:before"));
+      if (n.attribute("w:after")) p.spaceAfter = FromTwips(LongAttr(n, "w:after"));
+      if (n.attribute("w:line")) {
+        const long line = LongAttr(n, "w:line");
+        const std::string_view rule = n.attribute("w:lineRule").value();
+        if (rule == "atLeast") {
+          p.lineSpacingRule = 3;
+          p.lineSpacing = FromTwips(line);
+        } else if (rule == "exact") {
+          p.lineSpacingRule = 4;
+          p.lineSpacing = FromTwips(line);
+        } else {
+          p.lineSpacingRule = line == 240 ? 0 : line == 360 ? 1 : line == 480 ? 2 : 5;
+          p.lineSpacing = FromTwips(line);
+        }
+      }
+    } else if (name == "w:ind") {
+      pugi::xml_attribute left = n.attribute("w:left") ? n.attribute("w:left") : n.attribute("w:start");
+      pugi::xml_attribute right = n.attribute("w:right") ? n.attribute("w:right") : n.attribute("w:end");
+      if (left) p.leftIndent = FromTwips(ParseLong(left.value(), 0));
+      if (right) p.rightIndent = FromTwips(ParseLong(right.value(), 0));
+      if (n.attribute("w:hanging")) p.firstLineIndent = -FromTwips(LongAttr(n, "w:hanging"));
+      else if (n.attribute("w:firstLine")) p.firstLineIndent = FromTwips(LongAttr(n, "w:firstLine"));
+    } else if (name == "w:jc") {
+      p.alignment = ValueOf(kAlignments, val, 0);
+    } else if (name == "w:textAlignment") {
+      p.baseLineAlignment = ValueOf(kBaseLines, val, 4);
+    } else if (name == "w:outlineLvl") {
+      p.outlineLevel = static_cast<int>(ParseLong(val, 9)) + 1;
+    } else {
+      for (const ParaToggle& t : kParaToggles) {
+        if (name == t.element) p.*t.field = ReadToggle(n, t.inverted);
+      }
+    }
+  }
+  return p;
+}
+
+}  // namespace word::ooxml

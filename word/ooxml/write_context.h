@@ -1,0 +1,46 @@
+#pragma once
+// What the parts of a package being written share: the ids given to styles,
+// lists, footnotes, bookmarks and drawings, and the marks (bookmarks, fields,
+// footnote references, shapes) that stand in each story.
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "word/model_data.h"
+
+namespace word::ooxml {
+
+struct Mark {
+  enum Kind : std::uint8_t {
+    FieldEnd, BookmarkEnd, BookmarkStart, BookmarkPoint, FieldBegin, FieldPoint, Shape, FootnoteRef
+  };
+  int pos;
+  Kind kind;
+  int tiebreak;   // orders nested marks at one position
+  int index;      // into the list its kind names
+};
+
+struct WriteContext {
+  explicit WriteContext(const model::DocData& d);
+
+  const model::DocData& data;
+  std::unordered_map<const model::StyleData*, std::string> styleIds;
+  std::unordered_map<const model::Story*, std::vector<Mark>> marks;  // sorted
+  std::unordered_map<const model::ListTemplateData*, int> styleNumIds;
+  std::vector<int> bookmarkIds;  // per data.bookmarks
+  int nextDrawingId = 1;
+
+  const std::string& StyleId(const model::StyleData* s) const;
+};
+
+// Writes the paragraphs and tables of a story into a container element (body,
+// header, footer, footnote, text box). sectPr is called for each paragraph that
+// closes a section of the main story, with the section's index.
+void WriteStory(WriteContext& ctx, const model::Story& story, pugi::xml_node container,
+                const std::function<void(pugi::xml_node pPr, int section)>& sectPr = {});
+
+}  // namespace word::ooxml
