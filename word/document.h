@@ -6,17 +6,11 @@
 #include <vector>
 
 #include "word/bookmarks.h"
-#include "word/fields.h"
-#include "word/footnotes.h"
-#include "word/frames.h"
 #include "word/paragraphs.h"
 #include "word/range.h"
 #include "word/sections.h"
 #include "word/selection.h"
-#include "word/shapes.h"
 #include "word/styles.h"
-#include "word/tables.h"
-#include "word/toc.h"
 #include "word/variables.h"
 
 namespace word {
