@@ -29,7 +29,7 @@ word::Control& AddControl(word::Form& form, const ControlSpec& s, word::Control*
     case ControlKind::kOption: return form.Add<word::OptionButton>(name, container);
     case ControlKind::kToggle: return form.Add<word::ToggleButton>(name, container);
     case ControlKind::kButton: return form.Add<word::CommandButton>(name, container);
-    case ControlKind::kFrame: return form.Add<word::Frame>(name, container);
+    case ControlKind::kFrame: return form.Add<word::FormFrame>(name, container);
     case ControlKind::kImage: return form.Add<word::Image>(name, container);
     case ControlKind::kMultiPage: return form.Add<word::MultiPage>(name, container);
     case ControlKind::kPage:

@@ -76,8 +76,8 @@ void DialogHost::AnswerForm(Text formName, FormAnswer play, Text origin) {
   Top().push_back({Kind::kForm, std::move(formName), 0, std::move(play), {}, {}, std::move(origin)});
 }
 
-void DialogHost::AnswerMessageBox(int result, Text origin) {
-  Top().push_back({Kind::kMessageBox, {}, result, {}, {}, {}, std::move(origin)});
+void DialogHost::AnswerMessageBox(int result, Text origin, Text expect) {
+  Top().push_back({Kind::kMessageBox, std::move(expect), result, {}, {}, {}, std::move(origin)});
 }
 
 void DialogHost::AnswerDialog(int number, DialogAnswer play, Text origin) {
@@ -145,6 +145,10 @@ int DialogHost::ShowMessageBox(MessageBoxRecord box) {
     RaiseHost(err::kBadAnswer, u"the answer " + ResultName(a.number) + From(a.origin) +
                                u" is not a button of message box \"" + box.prompt + u"\" {" +
                                ButtonsName(box.buttons) + u"}");
+  }
+  if (!a.formName.empty() && box.prompt.find(a.formName) == Text::npos) {
+    RaiseHost(err::kBadAnswer, u"message box \"" + box.prompt + u"\" is not the one the answer" + From(a.origin) +
+                                   u" expects (\"" + a.formName + u"\")");
   }
   boxes_.back().answer = a.number;
   Write(u"  answered: " + ResultName(a.number));

@@ -79,8 +79,9 @@ class DialogHost {
   // A form (by name, compared without regard to case; empty: any form). The
   // answer plays the user and must leave the form hidden or unloaded.
   void AnswerForm(Text formName, FormAnswer play, Text origin = {});
-  // A message box: 1 OK, 2 Cancel, 6 Yes, 7 No.
-  void AnswerMessageBox(int result, Text origin = {});
+  // A message box: 1 OK, 2 Cancel, 6 Yes, 7 No. With `expect`, the box's
+  // text must hold it.
+  void AnswerMessageBox(int result, Text origin = {}, Text expect = {});
   // A built-in dialog by number (0: any); returns -1 OK, 0 Cancel.
   void AnswerDialog(int number, DialogAnswer play, Text origin = {});
   // A balloon that waits for a button; returns the button's number.
@@ -118,7 +119,7 @@ class DialogHost {
   enum class Kind { kForm, kMessageBox, kDialog, kBalloon };
   struct Answer {
     Kind kind;
-    Text formName;
+    Text formName;  // or the text a message box must hold
     int number = 0;  // message-box result or dialog number
     FormAnswer form;
     DialogAnswer dialog;

@@ -149,7 +149,7 @@ class SampleForm : public word::Form {
  public:
   explicit SampleForm(word::Application& app) : Form(app, u"frmSample") {
     SetCaption(u"示例");
-    auto& frame = Add<word::Frame>(u"Frame1");
+    auto& frame = Add<word::FormFrame>(u"Frame1");
     optA = &Add<word::OptionButton>(u"OptA", &frame);
     optB = &Add<word::OptionButton>(u"OptB", &frame);
     optOther = &Add<word::OptionButton>(u"OptOther");

@@ -181,9 +181,10 @@ class CommandButton : public Control {
   bool cancel_ = false;
 };
 
-class Frame : public Control {
+// A frame of a dialog (named apart from the document's text frames).
+class FormFrame : public Control {
  public:
-  explicit Frame(word::Text name) : Control(std::move(name)) {}
+  explicit FormFrame(word::Text name) : Control(std::move(name)) {}
   bool TakesFocus() const override { return false; }
 };
 

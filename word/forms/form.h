@@ -29,7 +29,7 @@ class Form {
   const Text& Caption() const { return caption_; }
   void SetCaption(Text caption) { caption_ = std::move(caption); }
 
-  // Adds a control of the layout; `container` is a Frame or Page of this form.
+  // Adds a control of the layout; `container` is a FormFrame or Page of this form.
   template <class T>
   T& Add(Text name, Control* container = nullptr) {
     static_assert(std::is_base_of_v<Control, T>);
