@@ -56,12 +56,6 @@ class Document {
   word::Sections Sections();
   word::Bookmarks Bookmarks() { return word::Bookmarks(this); }
   word::Variables Variables() { return word::Variables(this); }
-  word::Fields Fields() { return word::Fields(this); }
-  word::Tables Tables() { return word::Tables(this); }
-  word::Frames Frames() { return word::Frames(this); }
-  word::Shapes Shapes() { return word::Shapes(this); }
-  word::Footnotes Footnotes() { return word::Footnotes(this); }
-  word::TablesOfContents TablesOfContents() { return word::TablesOfContents(this); }
   // The first section's page setup, acting on all sections when set.
   word::PageSetup PageSetup();
   // The selection of the document's window.
