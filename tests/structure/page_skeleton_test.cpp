@@ -64,6 +64,14 @@ TEST_F(PageSkeletonTest, MakesFourSectionsWithTheirOwnPages) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(PageSkeletonTest, SplittingLeavesTheInsertionPointAtTheStart) {
+  SetupDocumentPage(m, true);
+  CreateStandardSections(m);
+  EXPECT_EQ(Sel().Start(), 0);
+  EXPECT_EQ(Sel().End(), 0);
+  EXPECT_EQ(Doc().Sections().Item(4).Range().Text(), u"\r");
+}
+
 TEST_F(PageSkeletonTest, PrintedOnOneSideHasNoMirrorMargins) {
   BuildSkeleton(false);
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(Doc().Sections().Item(s).PageSetup().MirrorMargins(), 0);
