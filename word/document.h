@@ -6,11 +6,17 @@
 #include <vector>
 
 #include "word/bookmarks.h"
+#include "word/fields.h"
+#include "word/footnotes.h"
+#include "word/frames.h"
 #include "word/paragraphs.h"
 #include "word/range.h"
 #include "word/sections.h"
 #include "word/selection.h"
+#include "word/shapes.h"
 #include "word/styles.h"
+#include "word/tables.h"
+#include "word/toc.h"
 #include "word/variables.h"
 
 namespace word {
@@ -46,6 +52,16 @@ class Document {
   const word::Text& WritePassword() const { return writePassword_; }
   void SetWritePassword(const word::Text& v) { writePassword_ = v; }
 
+  // Files (word/ooxml/document_files.cpp): SaveAs writes an Office Open XML
+  // package whatever the name's extension, atomically, and takes the file's
+  // name; Save writes to the file the document has. Raise 5153 on failure.
+  void SaveAs(const word::Text& fileName, int fileFormat = 0, bool lockComments = false,
+              const word::Text& password = u"", bool addToRecentFiles = true,
+              const word::Text& writePassword = u"", bool readOnlyRecommended = false,
+              bool embedTrueTypeFonts = false, bool saveNativePictureFormat = false,
+              bool saveFormsData = false, bool saveAsAOCELetter = false);
+  void Save();
+
   // The whole main story, or the span [start, end) of it (clamped to the story).
   word::Range Range() const;
   word::Range Range(int start, int end) const;
@@ -56,6 +72,12 @@ class Document {
   word::Sections Sections();
   word::Bookmarks Bookmarks() { return word::Bookmarks(this); }
   word::Variables Variables() { return word::Variables(this); }
+  word::Fields Fields() { return word::Fields(this); }
+  word::Tables Tables() { return word::Tables(this); }
+  word::Frames Frames() { return word::Frames(this); }
+  word::Shapes Shapes() { return word::Shapes(this); }
+  word::Footnotes Footnotes() { return word::Footnotes(this); }
+  word::TablesOfContents TablesOfContents() { return word::TablesOfContents(this); }
   // The first section's page setup, acting on all sections when set.
   word::PageSetup PageSetup();
   // The selection of the document's window.
@@ -102,6 +124,13 @@ class Documents {
   Document& Add();
   // A document made from data (the file reader); it becomes the active one.
   Document& Add(std::unique_ptr<model::DocData> data, const word::Text& fullName = u"");
+  // Add(Template:=path): a new unnamed document holding the template file's
+  // content and styles (word/ooxml/document_files.cpp); 5174 when unreadable.
+  Document& Add(const word::Text& templatePath);
+  // Reads a package into a new active document; 5174 when it cannot be read.
+  Document& Open(const word::Text& fileName, bool readOnly = false,
+                 const word::Text& passwordDocument = u"", const word::Text& passwordTemplate = u"",
+                 const word::Text& writePasswordDocument = u"");
   void Close(Document& doc);
   Document* Active() const { return active_; }
   void SetActive(Document* doc) { active_ = doc; }

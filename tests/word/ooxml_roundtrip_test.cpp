@@ -40,17 +40,17 @@ TEST(OoxmlRoundTrip, SaveOpenAndTemplatesThroughTheDocumentApi) {
   doc.SetSaved(false);
   // The ".doc" name stays a name: the file is a package all the same.
   const Text name = FromUtf8((dir / "标准.doc").string());
-  SaveDocumentAs(doc, name, 0);
+  doc.SaveAs(name, 0, false, u"", false, u"", false, false, false, false, false);
   EXPECT_TRUE(doc.Saved());
   EXPECT_EQ(doc.FullName(), name);
-  SaveDocument(doc);
+  doc.Save();
 
-  Document& opened = OpenDocument(app, name);
+  Document& opened = app.Documents().Open(name, false, u"", u"", u"");
   EXPECT_EQ(app.Documents().Active(), &opened);
   EXPECT_EQ(opened.FullName(), name);
   EXPECT_EQ(ooxml_test::Differences(doc.Data(), opened.Data()), "");
 
-  Document& fromTemplate = AddDocumentFromTemplate(app, name);
+  Document& fromTemplate = app.Documents().Add(name);
   EXPECT_NE(fromTemplate.FullName(), name);  // a new, unnamed document
   EXPECT_EQ(ooxml_test::Differences(doc.Data(), fromTemplate.Data()), "");
 
@@ -58,7 +58,7 @@ TEST(OoxmlRoundTrip, SaveOpenAndTemplatesThroughTheDocumentApi) {
   EXPECT_EQ(
       [&] {
         try {
-          SaveDocument(unnamed);
+          unnamed.Save();
         } catch (const Error& e) {
           return e.Number();
         }
