@@ -1,0 +1,60 @@
+#include "tesmara/installation.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "word/platform.h"
+#include "word/system.h"
+
+namespace tesmara {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kHelpText[] =
+    "Tesmara 2.0\n"
+    "\n"
+    "企业标准编写工具：按 GB/T 1.1-2000 编写企业标准。\n"
+    "命令栏“企业标准2”：信息、插入、选择、章、条1～条5、段、图题、表题、表格、其它样式、帮助。\n";
+
+void WriteFile(const fs::path& file, const std::string& data) {
+  fs::path temp = file;
+  temp += ".new";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << data;
+    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+  }
+  std::error_code ec;
+  fs::rename(temp, file, ec);
+  if (ec) throw std::runtime_error("cannot write " + file.string() + ": " + ec.message());
+}
+
+void MakeFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) throw std::runtime_error("cannot create " + folder.string() + ": " + ec.message());
+}
+
+fs::path SystemFolder(const word::Platform& platform) {
+  return fs::path(word::ToUtf8(const_cast<word::Platform&>(platform).Folders().SystemFolder()));
+}
+
+}  // namespace
+
+void Install(word::Platform& platform, const fs::path& installDir) {
+  fs::path dir = fs::absolute(installDir).lexically_normal();
+  MakeFolder(dir / "dizo");
+  WriteFile(dir / "Lintavo.hlp", kHelpText);
+  fs::path system = SystemFolder(platform);
+  MakeFolder(system);
+  WriteFile(system / kIniFileName, dir.string() + "\n");
+}
+
+bool IsInstalled(const word::Platform& platform) {
+  std::error_code ec;
+  return fs::is_regular_file(SystemFolder(platform) / kIniFileName, ec);
+}
+
+}  // namespace tesmara

@@ -1,0 +1,23 @@
+#pragma once
+// The installation the component expects: the install folder (the standards
+// folder "dizo" and the help file in it) and "xqbz20.ini" in the platform's
+// system folder, whose first line names the install folder.
+#include <filesystem>
+
+namespace word {
+class Platform;
+}
+
+namespace tesmara {
+
+inline constexpr char kIniFileName[] = "xqbz20.ini";
+
+// Lays the installation out in `installDir` (created when missing) and writes
+// the INI file into the platform's system folder. Raises std::runtime_error
+// naming what could not be written.
+void Install(word::Platform& platform, const std::filesystem::path& installDir);
+
+// Whether the platform's system folder holds the INI file.
+bool IsInstalled(const word::Platform& platform);
+
+}  // namespace tesmara

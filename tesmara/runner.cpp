@@ -1,0 +1,326 @@
+#include "tesmara/runner.h"
+
+#include <ostream>
+
+#include "word/addins.h"
+#include "word/application.h"
+#include "word/bookmarks.h"
+#include "word/commandbars.h"
+#include "word/dialog_host.h"
+#include "word/dialogs.h"
+#include "word/assistant.h"
+#include "word/document.h"
+#include "word/error.h"
+#include "word/forms/form.h"
+#include "word/paragraphs.h"
+#include "word/platform.h"
+#include "word/range.h"
+#include "word/scope_guard.h"
+#include "word/selection.h"
+
+namespace tesmara {
+
+namespace fs = std::filesystem;
+using word::Text;
+
+namespace {
+
+std::string U8(const Text& t) { return word::ToUtf8(t); }
+Text Origin(int line) { return u"line " + word::Num(line); }
+
+// Where a step without a line of its own runs.
+constexpr int kStartUp = 0;
+constexpr int kExit = -1;
+
+// The replaced commands a session runs by their everyday names.
+Text CommandMacro(const Text& name) {
+  static const std::pair<const char16_t*, const char16_t*> kCommands[] = {
+      {u"open", u"FileOpen"},          {u"new", u"FileNew"},
+      {u"new-default", u"FileNewDefault"}, {u"save-as", u"FileSaveAs"},
+      {u"print", u"FilePrint"},        {u"print-default", u"FilePrintDefault"},
+      {u"options", u"ToolsOptions"},   {u"save-options", u"ToolsOptionsSave"},
+      {u"copy", u"EditCopy"},          {u"cut", u"EditCut"},
+  };
+  for (const auto& [word, macro] : kCommands) {
+    if (word::EqualsNoCase(name, word)) return macro;
+  }
+  return {};
+}
+
+bool ParseBool(const Text& v, bool& out) {
+  for (const char16_t* t : {u"true", u"yes", u"on", u"1"}) {
+    if (word::EqualsNoCase(v, t)) return out = true, true;
+  }
+  for (const char16_t* f : {u"false", u"no", u"off", u"0"}) {
+    if (word::EqualsNoCase(v, f)) return out = false, true;
+  }
+  return false;
+}
+
+// What a control shows, for "expect".
+Text ValueOf(const word::Control& c) {
+  if (auto* e = dynamic_cast<const word::EditControl*>(&c)) return e->Text();
+  if (auto* s = dynamic_cast<const word::StateControl*>(&c)) return s->Value() ? u"true" : u"false";
+  if (auto* m = dynamic_cast<const word::MultiPage*>(&c)) return word::Num(m->Value());
+  if (auto* n = dynamic_cast<const word::SpinButton*>(&c)) return word::Num(n->Value());
+  return c.Caption();
+}
+
+}  // namespace
+
+SessionRunner::SessionRunner(word::Application& app, RunOptions options, std::ostream& out, std::ostream& err)
+    : app_(app), options_(std::move(options)), out_(out), err_(err) {}
+
+void SessionRunner::Print(const std::string& line) {
+  if (!options_.quiet) out_ << line << '\n' << std::flush;
+}
+
+void SessionRunner::Error(int line, const std::string& message) {
+  ++errors_;
+  err_ << file_;
+  if (line > 0) err_ << ':' << line;
+  if (line == kStartUp) err_ << ": start-up";
+  if (line == kExit) err_ << ": exit";
+  err_ << ": error: " << message << '\n' << std::flush;
+}
+
+bool SessionRunner::Run(const Script& script) {
+  file_ = script.file;
+  auto& platform = app_.Platform();
+  platform.Host().OnTranscript = [this](const Text& line) { Print(U8(line)); };
+  word::ScopeGuard detach([&] { platform.Host().OnTranscript = nullptr; });
+  NoteFilesWritten();  // what was there before does not count
+  try {
+    WithAnswers(script.startAnswers, kStartUp, [&] { platform.RunMacro(u"AutoExec"); });
+    bool exited = false;
+    for (const Step& action : script.actions) {
+      if (exited) throw SessionError(action.line, "an action after 'exit'");
+      WithAnswers(action.answers, action.line, [&] { DoAction(action); });
+      exited = action.verb == "exit";
+    }
+    if (!exited) WithAnswers({}, kExit, [&] { platform.RunMacro(u"AutoExit"); });
+  } catch (const SessionError& e) {
+    Error(e.Line(), e.what());
+  }
+  return errors_ == 0;
+}
+
+template <class F>
+void SessionRunner::WithAnswers(const std::vector<Answer>& answers, int line, F&& body) {
+  auto& host = app_.Platform().Host();
+  host.PushScope();
+  word::ScopeGuard pop([&] { host.PopScope(); });
+  for (const Answer& a : answers) Queue(a);
+  try {
+    body();
+  } catch (const word::Error& e) {
+    // What the word processor would show as a macro's run-time error.
+    Error(line, "error " + std::to_string(e.Number()) + ": " + U8(e.Description()));
+  } catch (const word::HostError& e) {
+    throw SessionError(line, U8(e.Message()));
+  }
+  try {
+    host.CheckNoneWaiting();
+  } catch (const word::HostError& e) {
+    throw SessionError(line, U8(e.Message()));
+  }
+  NoteFilesWritten();
+}
+
+void SessionRunner::Queue(const Answer& a) {
+  auto& host = app_.Platform().Host();
+  switch (a.kind) {
+    case AnswerKind::kMessageBox:
+      host.AnswerMessageBox(a.result, Origin(a.line), a.name);
+      break;
+    case AnswerKind::kBalloon:
+      host.AnswerBalloon([r = a.result](word::Balloon&) { return r; }, Origin(a.line));
+      break;
+    case AnswerKind::kBuiltIn:
+      host.AnswerDialog(
+          a.number,
+          [this, &a](word::BuiltInDialog& d) {
+            for (const auto& [field, value] : a.fields) {
+              bool isFile = word::EqualsNoCase(field, u"Name") &&
+                            (d.Number() == word::dlg::kFileOpen || d.Number() == word::dlg::kFileSaveAs);
+              try {
+                d.SetField(field, isFile ? ResolveFile(value) : value);
+              } catch (const word::Error& e) {
+                throw SessionError(a.line, U8(e.Description()));
+              }
+            }
+            return a.result;
+          },
+          Origin(a.line));
+      break;
+    case AnswerKind::kDialog:
+      host.AnswerForm(a.name, [this, &a](word::Form& f) { PlayForm(f, a.steps); }, Origin(a.line));
+      break;
+  }
+}
+
+Text SessionRunner::ResolveFile(const Text& name) const {
+  fs::path p(word::ToUtf8(name));
+  if (options_.outDir.empty() || name.empty() || p.is_absolute()) return name;
+  return word::FromUtf8((options_.outDir / p).string());
+}
+
+void SessionRunner::PlayForm(word::Form& form, const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    WithAnswers(step.answers, step.line, [&] { DoFormStep(form, step); });
+  }
+}
+
+void SessionRunner::DoFormStep(word::Form& form, const Step& step) {
+  if (step.verb == "close") return form.UserClose();
+  if (step.verb == "enter") return form.UserPressEnter();
+  if (step.verb == "escape") return form.UserPressEscape();
+  const Text& name = step.path.at(0);
+  if (!form.HasControl(name)) {
+    throw SessionError(step.line, "dialog '" + U8(form.Name()) + "' has no control '" + U8(name) + "'");
+  }
+  word::Control& c = form.Controls(name);
+  auto fail = [&](const std::string& why) -> SessionError {
+    return SessionError(step.line, "control '" + U8(name) + "': " + why);
+  };
+  if (step.verb == "click") return c.UserClick();
+  if (step.verb == "expect") {
+    if (ValueOf(c) != step.value) {
+      throw fail("expected \"" + U8(step.value) + "\", found \"" + U8(ValueOf(c)) + "\"");
+    }
+    return;
+  }
+  if (step.verb == "pick") {
+    auto* combo = dynamic_cast<word::ComboBox*>(&c);
+    if (!combo) throw fail("not a combo box");
+    for (int i = 0; i < combo->ListCount(); ++i) {
+      if (combo->List(i) == step.value) return combo->UserPick(i);
+    }
+    throw fail("no item \"" + U8(step.value) + "\"");
+  }
+  // set
+  if (auto* edit = dynamic_cast<word::EditControl*>(&c)) return edit->UserType(step.value);
+  if (auto* state = dynamic_cast<word::StateControl*>(&c)) {
+    bool want = false;
+    if (!ParseBool(step.value, want)) throw fail("expected true or false");
+    if (state->Value() == want) return;
+    if (!want && dynamic_cast<word::OptionButton*>(state)) throw fail("an option is cleared by choosing another");
+    return state->UserClick();
+  }
+  long long n = 0;
+  if (auto* pages = dynamic_cast<word::MultiPage*>(&c)) {
+    if (!word::ParseInt(step.value, n)) throw fail("expected a page number");
+    return pages->UserSelectPage(static_cast<int>(n));
+  }
+  if (auto* spin = dynamic_cast<word::SpinButton*>(&c)) {
+    if (!word::ParseInt(step.value, n)) throw fail("expected a number");
+    while (spin->Value() != n) {
+      long before = spin->Value();
+      n > before ? spin->UserSpinUp() : spin->UserSpinDown();
+      if (spin->Value() == before) throw fail("cannot reach " + std::to_string(n));
+    }
+    return;
+  }
+  throw fail("cannot be set");
+}
+
+word::CommandBarControl& SessionRunner::FindBarControl(const Step& step) {
+  auto& platform = app_.Platform();
+  word::DocumentKey doc = nullptr;
+  if (app_.Documents().Count() > 0) doc = &app_.ActiveDocument();
+  for (word::CommandBar* bar : platform.CommandBars().Of(doc)) {
+    if (!bar->Visible) continue;
+    word::CommandBarControl* c = bar->Controls().Find(step.path[0]);
+    for (std::size_t i = 1; c && i < step.path.size(); ++i) {
+      auto* popup = dynamic_cast<word::CommandBarPopup*>(c);
+      if (!popup) throw SessionError(step.line, "'" + U8(c->Caption) + "' is not a popup");
+      popup->UserClick();
+      c = popup->Controls().Find(step.path[i]);
+      if (!c) throw SessionError(step.line, "popup '" + U8(popup->Caption) + "' has no control '" + U8(step.path[i]) + "'");
+    }
+    if (c) return *c;
+  }
+  throw SessionError(step.line, "no visible command bar has a control '" + U8(step.path[0]) + "'");
+}
+
+void SessionRunner::Move(const Step& step) {
+  const Text& where = step.value;
+  bool select = step.verb == "select";
+  word::Selection& sel = app_.Selection();
+  if (where == u"bookmark") {
+    if (step.path.size() != 1) throw SessionError(step.line, "expected: " + step.verb + " bookmark NAME");
+    app_.ActiveDocument().Bookmarks().Item(step.path[0]).Select();
+    if (!select) sel.Collapse(1);
+  } else if (where == u"start" && !select) {
+    sel.HomeKey(6);
+  } else if (where == u"end" && !select) {
+    sel.EndKey(6);
+  } else if (where == u"all" && select) {
+    app_.ActiveDocument().Content().Select();
+  } else if (where == u"paragraph" || where == u"paragraph-start" || where == u"paragraph-end") {
+    word::Range para = sel.Range().Paragraphs().First().Range();
+    para.Select();
+    if (where == u"paragraph-start") sel.Collapse(1);
+    if (where == u"paragraph-end") {
+      // Before the paragraph mark, where typing goes on.
+      sel.Collapse(0);
+      sel.MoveLeft(1, 1);
+    }
+  } else {
+    throw SessionError(step.line, "unknown place '" + U8(where) + "' for " + step.verb);
+  }
+}
+
+void SessionRunner::DoAction(const Step& step) {
+  auto& platform = app_.Platform();
+  if (step.verb == "click") {
+    word::CommandBarControl& c = FindBarControl(step);
+    Print("click: " + U8(c.Caption));
+    c.UserClick();
+  } else if (step.verb == "pick") {
+    auto* combo = dynamic_cast<word::CommandBarComboBox*>(&FindBarControl(step));
+    if (!combo) throw SessionError(step.line, "'" + U8(step.path.back()) + "' is not a drop-down");
+    Print("pick: " + U8(combo->Caption) + " = " + U8(step.value));
+    combo->UserPick(step.value);
+  } else if (step.verb == "macro") {
+    if (!platform.AddIns().FindMacro(step.value)) {
+      throw SessionError(step.line, "no loaded template has the macro '" + U8(step.value) + "'");
+    }
+    platform.RunMacro(step.value);
+  } else if (step.verb == "command") {
+    Text macro = CommandMacro(step.value);
+    if (macro.empty()) throw SessionError(step.line, "unknown command '" + U8(step.value) + "'");
+    platform.RunMacro(macro);
+  } else if (step.verb == "type") {
+    app_.Selection().TypeText(step.value);
+  } else if (step.verb == "enter") {
+    app_.Selection().TypeParagraph();
+  } else if (step.verb == "goto" || step.verb == "select") {
+    Move(step);
+  } else if (step.verb == "exit") {
+    platform.RunMacro(u"AutoExit");
+  }
+}
+
+void SessionRunner::NoteFilesWritten() {
+  fs::path root = options_.outDir.empty() ? fs::current_path() : options_.outDir;
+  std::error_code ec;
+  if (!fs::is_directory(root, ec)) return;
+  auto look = [&](const fs::directory_entry& e) {
+    if (!e.is_regular_file(ec)) return;
+    auto time = e.last_write_time(ec);
+    auto [it, added] = seen_.try_emplace(e.path(), time);
+    if (added || it->second != time) {
+      it->second = time;
+      if (!first_) Print("file written: " + e.path().string());
+    }
+  };
+  if (options_.outDir.empty()) {
+    for (const auto& e : fs::directory_iterator(root, ec)) look(e);
+  } else {
+    for (const auto& e : fs::recursive_directory_iterator(root, ec)) look(e);
+  }
+  first_ = false;
+}
+
+}  // namespace tesmara

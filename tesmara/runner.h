@@ -1,0 +1,60 @@
+#pragma once
+// Runs a session script against the word-processor model: start-up as the
+// template's start macro does it, the script's actions with their answers, and
+// the exit macro at the end. The transcript goes to `out`, errors to `err`.
+#include <filesystem>
+#include <iosfwd>
+#include <map>
+#include <string>
+
+#include "tesmara/script.h"
+
+namespace word {
+class Application;
+class Form;
+class CommandBarControl;
+}  // namespace word
+
+namespace tesmara {
+
+struct RunOptions {
+  // Where the session's files go: relative file names in the answers of the
+  // open and save-as dialogs are taken relative to it. Empty: the current folder.
+  std::filesystem::path outDir;
+  bool quiet = false;
+};
+
+class SessionRunner {
+ public:
+  SessionRunner(word::Application& app, RunOptions options, std::ostream& out, std::ostream& err);
+  // True when the session ran cleanly: no error of the script, of its answers
+  // or of the component.
+  bool Run(const Script& script);
+
+ private:
+  // Runs one step with its answers in their own scope; word-processor errors
+  // are reported and counted, faults of the session stop it.
+  template <class F>
+  void WithAnswers(const std::vector<Answer>& answers, int line, F&& body);
+  void Queue(const Answer& answer);
+  void DoAction(const Step& step);
+  void PlayForm(word::Form& form, const std::vector<Step>& steps);
+  void DoFormStep(word::Form& form, const Step& step);
+  word::CommandBarControl& FindBarControl(const Step& step);
+  void Move(const Step& step);
+  word::Text ResolveFile(const word::Text& name) const;
+  void NoteFilesWritten();
+  void Print(const std::string& line);
+  void Error(int line, const std::string& message);
+
+  word::Application& app_;
+  RunOptions options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::string file_;
+  int errors_ = 0;
+  bool first_ = true;  // the first look only learns what is there
+  std::map<std::filesystem::path, std::filesystem::file_time_type> seen_;
+};
+
+}  // namespace tesmara

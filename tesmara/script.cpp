@@ -1,0 +1,271 @@
+#include "tesmara/script.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "word/dialog_host.h"
+
+namespace tesmara {
+
+namespace {
+
+using word::Text;
+
+bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r'; }
+
+Text Strip(word::TextView s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && IsSpace(s[b])) ++b;
+  while (e > b && IsSpace(s[e - 1])) --e;
+  return Text(s.substr(b, e - b));
+}
+
+// A value as written: "quoted" (with \" and \\) keeps its blanks.
+Text Unquote(int line, const Text& s) {
+  if (s.size() < 2 || s.front() != u'"') return s;
+  Text out;
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    char16_t c = s[i];
+    if (c == u'\\' && i + 1 < s.size()) {
+      out += s[++i];
+    } else if (c == u'"') {
+      if (i + 1 != s.size()) throw SessionError(line, "text after the closing quote");
+      return out;
+    } else {
+      out += c;
+    }
+  }
+  throw SessionError(line, "missing closing quote");
+}
+
+// Splits "a > b > c" into its captions.
+std::vector<Text> SplitPath(int line, const Text& s) {
+  std::vector<Text> parts;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t at = s.find(u'>', start);
+    Text part = Unquote(line, Strip(word::TextView(s).substr(start, at == Text::npos ? Text::npos : at - start)));
+    if (part.empty()) throw SessionError(line, "empty caption in '" + word::ToUtf8(s) + "'");
+    parts.push_back(part);
+    if (at == Text::npos) return parts;
+    start = at + 1;
+  }
+}
+
+// "left = right": both sides, stripped; right unquoted.
+void SplitAssign(int line, const Text& s, Text& left, Text& right, bool required = true) {
+  std::size_t eq = s.find(u'=');
+  if (eq == Text::npos) {
+    if (required) throw SessionError(line, "expected NAME = VALUE");
+    left = Strip(s);
+    right.clear();
+    return;
+  }
+  left = Strip(word::TextView(s).substr(0, eq));
+  right = Unquote(line, Strip(word::TextView(s).substr(eq + 1)));
+  if (left.empty()) throw SessionError(line, "expected NAME = VALUE");
+}
+
+// Words separated by blanks; "quoted words" keep theirs.
+std::vector<Text> Words(int line, const Text& s) {
+  std::vector<Text> out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && IsSpace(s[i])) ++i;
+    if (i == s.size()) break;
+    std::size_t start = i;
+    bool quoted = false;
+    while (i < s.size() && (quoted || !IsSpace(s[i]))) {
+      if (s[i] == u'\\' && quoted) ++i;
+      else if (s[i] == u'"') quoted = !quoted;
+      ++i;
+    }
+    if (quoted) throw SessionError(line, "missing closing quote");
+    Text w = s.substr(start, i - start);
+    std::size_t eq = w.find(u'=');
+    if (eq != Text::npos && eq + 1 < w.size() && w[eq + 1] == u'"') {
+      w = w.substr(0, eq + 1) + Unquote(line, w.substr(eq + 1));
+    } else {
+      w = Unquote(line, w);
+    }
+    out.push_back(w);
+  }
+  return out;
+}
+
+const std::map<std::string, int>& BuiltInResults() {
+  static const std::map<std::string, int> r = {{"OK", -1}, {"CANCEL", 0}};
+  return r;
+}
+
+std::string Upper(const Text& t) { return word::ToUtf8(word::UCase(t)); }
+
+class Parser {
+ public:
+  Parser(const std::string& text, std::string file) : file_(std::move(file)) {
+    Text all = word::FromUtf8(text);
+    if (!all.empty() && all[0] == 0xFEFF) all.erase(0, 1);
+    std::size_t start = 0;
+    while (start <= all.size()) {
+      std::size_t end = all.find(u'\n', start);
+      lines_.push_back(all.substr(start, end == Text::npos ? Text::npos : end - start));
+      if (end == Text::npos) break;
+      start = end + 1;
+    }
+  }
+
+  Script Parse() {
+    Script script;
+    script.file = file_;
+    Block top = ParseBlock(false, 0);
+    script.startAnswers = std::move(top.leading);
+    script.actions = std::move(top.steps);
+    return script;
+  }
+
+ private:
+  struct Block {
+    std::vector<Answer> leading;
+    std::vector<Step> steps;
+  };
+
+  static bool IsAnswerVerb(const std::string& v) {
+    return v == "dialog" || v == "msgbox" || v == "builtin" || v == "balloon";
+  }
+
+  // Reads lines up to "end" (inside a dialog) or the end of the file.
+  Block ParseBlock(bool inDialog, int openedAt) {
+    Block block;
+    while (next_ < lines_.size()) {
+      int line = static_cast<int>(++next_);
+      Text text = Strip(lines_[next_ - 1]);
+      if (text.empty() || text[0] == u'#') continue;
+      std::size_t blank = text.find_first_of(u" \t");
+      std::string verb = word::ToUtf8(text.substr(0, blank));
+      Text rest = blank == Text::npos ? Text() : Strip(word::TextView(text).substr(blank));
+      if (verb == "end") {
+        if (!inDialog) throw SessionError(line, "'end' without 'dialog'");
+        return block;
+      }
+      if (IsAnswerVerb(verb)) {
+        Answer a = ParseAnswer(line, verb, rest);
+        if (block.steps.empty()) {
+          if (inDialog) throw SessionError(line, "an answer inside a dialog must follow the step that shows it");
+          block.leading.push_back(std::move(a));
+        } else {
+          block.steps.back().answers.push_back(std::move(a));
+        }
+        continue;
+      }
+      block.steps.push_back(inDialog ? ParseDialogStep(line, verb, rest) : ParseAction(line, verb, rest));
+    }
+    if (inDialog) throw SessionError(openedAt, "'dialog' without 'end'");
+    return block;
+  }
+
+  Answer ParseAnswer(int line, const std::string& verb, const Text& rest) {
+    Answer a;
+    a.line = line;
+    std::vector<Text> words = Words(line, rest);
+    if (verb == "dialog") {
+      a.kind = AnswerKind::kDialog;
+      if (words.size() != 1) throw SessionError(line, "expected: dialog FORM (or *)");
+      a.name = words[0] == u"*" ? Text() : words[0];
+      a.steps = ParseBlock(true, line).steps;
+    } else if (verb == "msgbox") {
+      a.kind = AnswerKind::kMessageBox;
+      if (words.empty()) throw SessionError(line, "expected: msgbox OK|Yes|No|Cancel [TEXT]");
+      a.result = word::ResultFromName(words[0]);
+      if (a.result == 0) throw SessionError(line, "unknown answer '" + word::ToUtf8(words[0]) + "'");
+      std::size_t after = rest.find(words[0]) + words[0].size();
+      a.name = Unquote(line, Strip(word::TextView(rest).substr(after)));
+    } else if (verb == "builtin") {
+      a.kind = AnswerKind::kBuiltIn;
+      long long number = 0;
+      if (words.size() < 2 || !word::ParseInt(words[0], number) || !BuiltInResults().count(Upper(words[1]))) {
+        throw SessionError(line, "expected: builtin NUMBER OK|Cancel [FIELD=VALUE ...]");
+      }
+      a.number = static_cast<int>(number);
+      a.result = BuiltInResults().at(Upper(words[1]));
+      for (std::size_t i = 2; i < words.size(); ++i) {
+        std::size_t eq = words[i].find(u'=');
+        if (eq == Text::npos || eq == 0) throw SessionError(line, "expected FIELD=VALUE");
+        a.fields.emplace_back(words[i].substr(0, eq), words[i].substr(eq + 1));
+      }
+    } else {
+      a.kind = AnswerKind::kBalloon;
+      long long button = 0;
+      if (words.size() != 1 || !word::ParseInt(words[0], button)) throw SessionError(line, "expected: balloon BUTTON");
+      a.result = static_cast<int>(button);
+    }
+    return a;
+  }
+
+  Step ParseAction(int line, const std::string& verb, const Text& rest) {
+    Step s;
+    s.line = line;
+    s.verb = verb;
+    if (verb == "click") {
+      s.path = SplitPath(line, rest);
+    } else if (verb == "pick") {
+      Text left;
+      SplitAssign(line, rest, left, s.value);
+      s.path = SplitPath(line, left);
+    } else if (verb == "macro" || verb == "command") {
+      if (rest.empty() || rest.find(u' ') != Text::npos) throw SessionError(line, "expected: " + verb + " NAME");
+      s.value = rest;
+    } else if (verb == "type") {
+      s.value = Unquote(line, rest);
+      if (s.value.empty()) throw SessionError(line, "expected: type TEXT");
+    } else if (verb == "goto" || verb == "select") {
+      std::vector<Text> words = Words(line, rest);
+      if (words.empty()) throw SessionError(line, "expected: " + verb + " WHERE");
+      s.value = words[0];
+      s.path.assign(words.begin() + 1, words.end());
+    } else if (verb == "enter" || verb == "exit") {
+      if (!rest.empty()) throw SessionError(line, "'" + verb + "' takes nothing more");
+    } else {
+      throw SessionError(line, "unknown action '" + verb + "'");
+    }
+    return s;
+  }
+
+  Step ParseDialogStep(int line, const std::string& verb, const Text& rest) {
+    Step s;
+    s.line = line;
+    s.verb = verb;
+    if (verb == "set" || verb == "pick" || verb == "expect") {
+      Text name;
+      SplitAssign(line, rest, name, s.value);
+      s.path = {name};
+    } else if (verb == "click") {
+      if (rest.empty()) throw SessionError(line, "expected: click CONTROL");
+      s.path = {Unquote(line, rest)};
+    } else if (verb == "close" || verb == "enter" || verb == "escape") {
+      if (!rest.empty()) throw SessionError(line, "'" + verb + "' takes nothing more");
+    } else {
+      throw SessionError(line, "unknown dialog step '" + verb + "'");
+    }
+    return s;
+  }
+
+  std::string file_;
+  std::vector<Text> lines_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace
+
+Script ParseScript(const std::string& text, const std::string& file) { return Parser(text, file).Parse(); }
+
+Script LoadScript(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw SessionError(0, "cannot read session '" + path + "'");
+  std::string text;
+  char buf[4096];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) text.append(buf, static_cast<std::size_t>(in.gcount()));
+  return ParseScript(text, path);
+}
+
+}  // namespace tesmara

@@ -1,0 +1,89 @@
+// The program as a user runs it: its command line, and the example session
+// from start to end.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status = -1;
+  std::string out;
+};
+
+// Runs the built program with a private data folder; output and errors together.
+Result RunTesmara(const std::string& args, const fs::path& home) {
+  std::string command = "XDG_DATA_HOME='" + home.string() + "' '" + TESMARA_BINARY_DIR +
+                        "/tesmara/tesmara' " + args + " 2>&1";
+  Result r;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  char buf[4096];
+  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
+  int status = pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest() {
+    root = fs::temp_directory_path() /
+           ("tesmara-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+  }
+  ~ProgramTest() override { fs::remove_all(root); }
+  fs::path root;
+};
+
+TEST_F(ProgramTest, CommandLineFollowsTheUsualConventions) {
+  struct Case {
+    const char* args;
+    int status;
+    const char* says;
+  };
+  for (auto c : {Case{"--help", 0, "Usage: tesmara COMMAND"}, Case{"run --help", 0, "Usage: tesmara run SESSION"},
+                 Case{"install --help", 0, "Usage: tesmara install DIR"}, Case{"", 2, "no command given"},
+                 Case{"frobnicate", 2, "unknown command 'frobnicate'"}, Case{"run", 2, "no session given"},
+                 Case{"run a b", 2, "one session at a time"}, Case{"run --bogus x", 2, "unknown option '--bogus'"},
+                 Case{"run /no/such.session", 1, "cannot read session '/no/such.session'"}}) {
+    Result r = RunTesmara(c.args, root / "home");
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+  }
+}
+
+TEST_F(ProgramTest, InstallWritesTheIniFileIntoTheSystemFolder) {
+  Result r = RunTesmara("install '" + (root / "inst").string() + "'", root / "home");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(fs::is_directory(root / "inst" / "dizo"));
+  EXPECT_TRUE(fs::exists(root / "inst" / "Lintavo.hlp"));
+  FILE* ini = fopen((root / "home" / "tesmara" / "system" / "xqbz20.ini").c_str(), "r");
+  ASSERT_NE(ini, nullptr);
+  char line[4096] = {};
+  ASSERT_NE(fgets(line, sizeof line, ini), nullptr);
+  fclose(ini);
+  EXPECT_EQ(std::string(line), (root / "inst").string() + "\n");
+}
+
+TEST_F(ProgramTest, TheExampleSessionBuildsANewStandard) {
+  std::string session = std::string(TESMARA_SOURCE_DIR) + "/examples/new-standard.session";
+  Result r = RunTesmara("run '" + session + "' --out '" + (root / "out").string() + "'", root / "home");
+  if (r.out.find("is not built yet") != std::string::npos) {
+    GTEST_SKIP() << "the component's start-up is not built yet:\n" << r.out;
+  }
+  EXPECT_EQ(r.status, 0) << r.out;
+  for (const char* line : {"installation: ", "dialog shown: ", "[bzselection]", "[frmWizD]",
+                           "built-in dialog shown: 84 FileSaveAs", "file written: "}) {
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+  }
+  EXPECT_TRUE(fs::exists(root / "out" / "new-standard.docx")) << r.out;
+}
+
+}  // namespace

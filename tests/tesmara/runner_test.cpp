@@ -1,0 +1,166 @@
+#include "tesmara/runner.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "word/addins.h"
+#include "word/application.h"
+#include "word/commandbars.h"
+#include "word/dialog_host.h"
+#include "word/dialogs.h"
+#include "word/forms/forms.h"
+#include "word/platform.h"
+#include "word/registry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using word::Text;
+
+class NameForm : public word::Form {
+ public:
+  explicit NameForm(word::Application& app) : Form(app, u"frmName") {
+    SetCaption(u"名称");
+    name = &Add<word::TextBox>(u"TxtName");
+    kind = &Add<word::ComboBox>(u"CboKind");
+    kind->AddItem(u"正文标题");
+    kind->AddItem(u"附录标题");
+    ok = &Add<word::CommandButton>(u"CmdOk");
+    ok->SetDefault(true);
+    ok->Click = [this] {
+      if (name->Text().empty()) {
+        App().Platform().MsgBox(u"请输入名称！", word::mb::kExclamation);
+        return;
+      }
+      Unload();
+    };
+  }
+  word::TextBox* name;
+  word::ComboBox* kind;
+  word::CommandButton* ok;
+};
+
+// The component's stand-in: each method does one platform thing.
+class FakeComponent : public word::AutomationObject {
+ public:
+  explicit FakeComponent(word::Application& app, std::vector<Text>& log) : app_(app), log_(log) {}
+  void Invoke(word::TextView method) override {
+    auto& p = app_.Platform();
+    log_.emplace_back(method);
+    if (method == u"start") {
+      if (p.MsgBox(u"开始？", word::mb::kYesNo) == word::mb::kYes) p.Forms().Get<NameForm>().Show();
+    } else if (method == u"ask") {
+      p.Forms().Get<NameForm>().Show();
+      lastName_ = p.Forms().Get<NameForm>().name->Text();
+    } else if (method == u"save") {
+      auto d = p.Dialogs().Item(word::dlg::kFileSaveAs);
+      if (d.Display() == word::dlg::kOk) std::ofstream(word::ToUtf8(d.Field(u"Name"))) << "saved";
+    } else if (method == u"fail") {
+      word::Raise(word::err::kNoDocument);
+    }
+  }
+
+ private:
+  word::Application& app_;
+  std::vector<Text>& log_;
+  Text lastName_;
+};
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  RunnerTest() {
+    out = fs::temp_directory_path() /
+          ("tesmara-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(out);
+    fs::create_directories(out);
+    auto& p = app.Platform();
+    p.Registry().Register(u"Fake.Component", [this] { return std::make_unique<FakeComponent>(app, log); });
+    auto macro = [](const char16_t* name, const char16_t* method) {
+      return word::TemplateMacro{name, u"Fake.Component", {method}};
+    };
+    p.AddIns().Add(u"FAKE.DOT", {macro(u"AutoExec", u"start"), macro(u"AutoExit", u"exit"),
+                                 macro(u"Ask", u"ask"), macro(u"Save", u"save"), macro(u"Fail", u"fail")});
+    auto& bar = p.CommandBars().Add(u"工具");
+    bar.Visible = true;
+    auto& popup = dynamic_cast<word::CommandBarPopup&>(bar.Controls().Add(word::cb::kPopup));
+    popup.Caption = u"插入";
+    auto& item = popup.Controls().Add(word::cb::kButton);
+    item.Caption = u"名称";
+    item.OnAction = u"Ask";
+  }
+  ~RunnerTest() override { fs::remove_all(out); }
+
+  bool Run(const std::string& text) {
+    tesmara::SessionRunner runner(app, {out, false}, transcript, errors);
+    return runner.Run(tesmara::ParseScript(text, "t.session"));
+  }
+
+  word::Application app;
+  std::vector<Text> log;
+  fs::path out;
+  std::ostringstream transcript;
+  std::ostringstream errors;
+};
+
+TEST_F(RunnerTest, StartUpActionsAndExitWithTheirAnswers) {
+  bool clean = Run(
+      "msgbox Yes 开始\n"
+      "dialog frmName\n"
+      "  click CmdOk\n"
+      "    msgbox OK 请输入名称\n"
+      "  set TxtName = 张三\n"
+      "  pick CboKind = 附录标题\n"
+      "  expect CboKind = 附录标题\n"
+      "  click CmdOk\n"
+      "end\n"
+      "click 插入 > 名称\n"
+      "  dialog *\n"
+      "    set TxtName = 李四\n"
+      "    enter\n"
+      "  end\n"
+      "macro Save\n"
+      "  builtin 84 OK Name=a.docx\n");
+  EXPECT_TRUE(clean) << errors.str();
+  EXPECT_EQ(log, (std::vector<Text>{u"start", u"ask", u"save", u"exit"}));
+  EXPECT_TRUE(fs::exists(out / "a.docx"));
+  std::string t = transcript.str();
+  for (const char* line : {"message box Tesmara: 开始？ {Yes/No}\n  answered: Yes\n",
+                           "message box [warning] Tesmara: 请输入名称！ {OK}\n  answered: OK\n",
+                           "dialog shown: 名称 [frmName]\n", "click: 名称\n",
+                           "built-in dialog shown: 84 FileSaveAs", "file written: "}) {
+    EXPECT_NE(t.find(line), std::string::npos) << line << "\n--- transcript:\n" << t;
+  }
+}
+
+TEST_F(RunnerTest, ASessionStopsAtWhatItDidNotAnswer) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  for (auto c : {
+           Case{"msgbox No\nmacro Ask\n", "t.session:2: error: dialog '名称' (frmName) appeared with no answer waiting"},
+           Case{"msgbox No\nmacro Fail\n  msgbox OK\n", "t.session:2: error: error 4248"},
+           Case{"msgbox No\nmacro Ask\n  dialog frmName\n    set Missing = 1\n  end\n",
+                "t.session:4: error: dialog 'frmName' has no control 'Missing'"},
+           Case{"msgbox Yes 别的\n", "t.session: start-up: error: message box \"开始？\" is not the one the answer (line 1)"},
+           Case{"msgbox No\nclick 插入 > 附录\n", "t.session:2: error: popup '插入' has no control '附录'"},
+           Case{"msgbox No\nmacro Nope\n", "t.session:2: error: no loaded template has the macro 'Nope'"},
+       }) {
+    errors.str("");
+    log.clear();
+    EXPECT_FALSE(Run(c.script)) << c.script;
+    EXPECT_NE(errors.str().find(c.error), std::string::npos) << errors.str();
+    app.Platform().Forms().UnloadAll();
+  }
+}
+
+TEST_F(RunnerTest, AnAnswerLeftOverIsAnError) {
+  EXPECT_FALSE(Run("msgbox No\nmacro Fail\n  msgbox OK\n"));
+  EXPECT_NE(errors.str().find("t.session:2: error: an answer for a message box (line 3) is left over"),
+            std::string::npos)
+      << errors.str();
+}
+
+}  // namespace
