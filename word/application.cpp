@@ -26,4 +26,6 @@ class Selection& Application::Selection() { return ActiveDocument().Selection();
 
 class ListGalleries& Application::ListGalleries() { return model_->galleries; }
 
+class CaptionLabels& Application::CaptionLabels() { return model_->captionLabels; }
+
 }  // namespace word

@@ -35,6 +35,8 @@ class Application {
   class Selection& Selection();
   // Application-wide: 1 bullets, 2 numbers, 3 outline numbers.
   class ListGalleries& ListGalleries();
+  // Caption labels, kept for the run.
+  class CaptionLabels& CaptionLabels();
   model::ModelState& Model() { return *model_; }
 
  private:

@@ -6,11 +6,17 @@
 #include <vector>
 
 #include "word/bookmarks.h"
+#include "word/fields.h"
+#include "word/footnotes.h"
+#include "word/frames.h"
 #include "word/paragraphs.h"
 #include "word/range.h"
 #include "word/sections.h"
 #include "word/selection.h"
+#include "word/shapes.h"
 #include "word/styles.h"
+#include "word/tables.h"
+#include "word/toc.h"
 #include "word/variables.h"
 
 namespace word {
@@ -66,6 +72,12 @@ class Document {
   word::Sections Sections();
   word::Bookmarks Bookmarks() { return word::Bookmarks(this); }
   word::Variables Variables() { return word::Variables(this); }
+  word::Fields Fields() { return word::Fields(this); }
+  word::Tables Tables() { return word::Tables(this); }
+  word::Frames Frames() { return word::Frames(this); }
+  word::Shapes Shapes() { return word::Shapes(this); }
+  word::Footnotes Footnotes() { return word::Footnotes(this); }
+  word::TablesOfContents TablesOfContents() { return word::TablesOfContents(this); }
   // The first section's page setup, acting on all sections when set.
   word::PageSetup PageSetup();
   // The selection of the document's window.

@@ -240,13 +240,50 @@ void Editor::Delete(Story& s, int start, int end) {
       for (std::size_t slot = 0; slot < 6; ++slot)
         if (!secs[0]->headersFooters[slot]) secs[0]->headersFooters[slot] = std::move(firstRemoved->headersFooters[slot]);
   }
+  std::vector<int> goneTables, goneFrames;
+  for (int k = ka; k < kb; ++k) {
+    const auto& pd = s.paras[static_cast<std::size_t>(k)];
+    if (pd.tableId) goneTables.push_back(pd.tableId);
+    if (pd.frameId) goneFrames.push_back(pd.frameId);
+  }
   s.text.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(d));
   s.fmt.erase(s.fmt.begin() + start, s.fmt.begin() + end);
   s.paras.erase(s.paras.begin() + ka, s.paras.begin() + kb);
+  // Tables and frames whose paragraphs all went are gone too.
+  auto stillUsed = [&](auto member, int id) {
+    return std::any_of(s.paras.begin(), s.paras.end(), [&](const ParaData& pd) { return pd.*member == id; });
+  };
+  for (int id : goneTables)
+    if (data.tables.count(id) && !stillUsed(&ParaData::tableId, id)) data.tables.erase(id);
+  for (int id : goneFrames)
+    if (data.frames.count(id) && !stillUsed(&ParaData::frameId, id)) data.frames.erase(id);
   for (std::size_t i = static_cast<std::size_t>(ka); i < s.paras.size(); ++i) s.paras[i].end -= d;
   ShiftAnchorsDelete(s, start, end);
   Touch();
   Record(u"Delete");
+}
+
+void Editor::ReplaceSpan(Anchor& own, TextView text) {
+  Story& s = *own.story;
+  int start = own.start, oldEnd = own.end;
+  int n = static_cast<int>(text.size());
+  // Collapsed anchors at the old end that stand in front of the new text stay there.
+  std::vector<std::shared_ptr<Anchor>> stay;
+  if (start == oldEnd)
+    for (auto& w : anchors_)
+      if (auto a = w.lock(); a && a.get() != &own && a->story == &s && a->start == start && a->end == start)
+        stay.push_back(a);
+  if (n > 0) {
+    std::uint32_t fmt = InsertionFormat(s, start);
+    Insert(s, oldEnd, text, fmt);
+  }
+  for (auto& a : stay)
+    if (a->kind == AnchorKind::Atomic) a->start = a->end = start;  // an earlier field at the same place
+  own.start = start;
+  own.end = oldEnd + n;
+  if (oldEnd > start) Delete(s, start, oldEnd);
+  own.start = start;
+  own.end = start + n;
 }
 
 void Editor::InsertSectionBreak(int p, int breakType) {

@@ -48,6 +48,9 @@ class Editor {
   void SetPendingFormat(const Story& s, int p, std::uint32_t fmt);
   // Deletes [start, end) (never the final paragraph mark).
   void Delete(Story& s, int start, int end);
+  // Replaces the text of `own` (a field result, a table of contents) so that
+  // `own` itself survives and spans the new text afterwards.
+  void ReplaceSpan(Anchor& own, TextView text);
   // A section break at p in the main story; splits the section holding p.
   // breakType 2 next page, 3 continuous, 4 even, 5 odd page.
   void InsertSectionBreak(int p, int breakType);

@@ -169,12 +169,14 @@ struct VariableData {
 };
 
 struct FieldData {
+  long serial = 0;                  // creation order: breaks ties between fields at one place
   int type = -1;                    // -1 empty (code decides), 33 PAGE, 12 SEQ, 13 TOC, 51 MACROBUTTON
   Text code;                        // verbatim, without the field braces
   std::shared_ptr<Anchor> result;   // the result's span in its story (may be collapsed)
 };
 
 struct FrameData {
+  int id = 0;
   int textWrap = 1;
   int widthRule = 0;                // 0 auto, 1 at least, 2 exactly
   float width = 0;
@@ -235,6 +237,7 @@ struct TableData {
 };
 
 struct TocData {
+  int id = 0;
   std::shared_ptr<Anchor> range;
   std::vector<std::pair<Text, int>> headingStyles;  // style name, level, in list order
   bool useHeadingStyles = true, useFields = false, includePageNumbers = true, rightAlignPageNumbers = true;

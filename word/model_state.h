@@ -2,6 +2,7 @@
 // The application's document-model state: documents, galleries, clipboard.
 #include <memory>
 
+#include "word/captions.h"
 #include "word/document.h"
 #include "word/list_galleries.h"
 #include "word/model_data.h"
@@ -24,6 +25,7 @@ struct ModelState {
   word::Documents documents;
   word::ListGalleries galleries;
   Fragment clipboard;
+  word::CaptionLabels captionLabels;
 };
 
 }  // namespace word::model

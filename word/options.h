@@ -29,6 +29,11 @@ class Options {
   bool PrintDraft = false;
   bool PrintReverse = false;
   bool MapPaperSize = true;
+  // The border a new table or border line gets: width in eighths of a point
+  // (4 = 0.5 pt), line style (1 single), colour index (0 automatic).
+  int DefaultBorderLineWidth = 4;
+  int DefaultBorderLineStyle = 1;
+  int DefaultBorderColorIndex = 0;
 
  private:
   std::map<int, Text> paths_;

@@ -5,6 +5,7 @@
 // and MirrorMargins (the word processor keeps them once per document); setting
 // them through any section's PageSetup sets them for all. Every other property
 // belongs to its section and is copied when a section is split.
+#include "word/frames.h"
 #include "word/range.h"
 
 namespace word {
