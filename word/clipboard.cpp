@@ -7,6 +7,7 @@
 #include "word/application.h"
 #include "word/document.h"
 #include "word/editor.h"
+#include "word/field_codes.h"
 #include "word/model_state.h"
 
 namespace word {
@@ -136,7 +137,9 @@ void Range::Paste() {
   }
   for (auto& [code, span] : clip.fields) {
     auto fd = std::make_unique<model::FieldData>();
+    fd->serial = data.nextId++;
     fd->code = code;
+    fd->type = model::FieldTypeOf(code);
     fd->result = ed.NewAnchor(&s, p + span.first, p + span.second, model::AnchorKind::Atomic);
     data.fields.push_back(std::move(fd));
   }

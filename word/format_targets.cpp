@@ -5,6 +5,7 @@
 #include "word/document.h"
 #include "word/editor.h"
 #include "word/enums.h"
+#include "word/error.h"
 
 namespace word::model {
 
@@ -171,7 +172,29 @@ class LevelFontTarget : public FontTarget {
   int i_;
 };
 
+class Sides : public BordersTarget {
+ public:
+  explicit Sides(std::function<std::array<BorderData, 4>&()> get) : get_(std::move(get)) {}
+  static std::size_t Side(int index) {
+    if (index < -4 || index > -1) Raise(err::kMemberMissing);
+    return static_cast<std::size_t>(-index - 1);
+  }
+  BorderData Get(int index) const override { return get_()[Side(index)]; }
+  void Set(int index, const BorderData& b) override { get_()[Side(index)] = b; }
+  float Distance(int) const override { return 0; }
+  void SetDistance(int, float) override {}
+  int Shadow() const override { return 0; }
+  void SetShadow(int) override {}
+
+ private:
+  std::function<std::array<BorderData, 4>&()> get_;
+};
+
 }  // namespace
+
+std::shared_ptr<BordersTarget> SideBorders(std::function<std::array<BorderData, 4>&()> get) {
+  return std::make_shared<Sides>(std::move(get));
+}
 
 void Combine(FontProps& a, const FontProps& b) {
   Mix(a.name, b.name), Mix(a.nameFarEast, b.nameFarEast), Mix(a.nameAscii, b.nameAscii);

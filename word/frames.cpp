@@ -6,6 +6,7 @@
 #include "word/document.h"
 #include "word/editor.h"
 #include "word/error.h"
+#include "word/format_targets.h"
 #include "word/model_data.h"
 #include "word/options.h"
 #include "word/platform.h"
@@ -34,26 +35,6 @@ Where Locate(word::Document* doc, int id) {
   }
   Raise(err::kMemberMissing);
 }
-
-class FrameBorders : public model::BordersTarget {
- public:
-  FrameBorders(word::Document* doc, int id) : doc_(doc), id_(id) {}
-  model::FrameData& F() const { return Frame(doc_, id_).Data(); }
-  static std::size_t Side(int index) {
-    if (index < -4) Raise(err::kMemberMissing);
-    return static_cast<std::size_t>(-index - 1);
-  }
-  BorderData Get(int index) const override { return F().borders[Side(index)]; }
-  void Set(int index, const BorderData& b) override { F().borders[Side(index)] = b; }
-  float Distance(int) const override { return 0; }
-  void SetDistance(int, float) override {}
-  int Shadow() const override { return 0; }
-  void SetShadow(int) override {}
-
- private:
-  word::Document* doc_;
-  int id_;
-};
 
 }  // namespace
 
@@ -91,7 +72,9 @@ void Frame::Delete() {
 
 word::Borders Frame::Borders() const {
   Data();
-  return word::Borders(std::make_shared<FrameBorders>(doc_, id_));
+  auto* doc = doc_;
+  int id = id_;
+  return word::Borders(model::SideBorders([doc, id]() -> std::array<BorderData, 4>& { return Frame(doc, id).Data().borders; }));
 }
 
 #define WORD_FRAME_PROP(Type, Name, field)               \

@@ -6,6 +6,7 @@
 #include "word/document.h"
 #include "word/editor.h"
 #include "word/error.h"
+#include "word/format_targets.h"
 #include "word/model_data.h"
 #include "word/options.h"
 #include "word/platform.h"
@@ -50,31 +51,13 @@ word::BorderData DefaultBorder(word::Document* doc) {
   return {o.DefaultBorderLineStyle, o.DefaultBorderLineWidth, o.DefaultBorderColorIndex};
 }
 
-class CellBorders : public model::BordersTarget {
- public:
-  CellBorders(word::Document* doc, int t, int r, int c) : doc_(doc), t_(t), r_(r), c_(c) {}
-  model::CellData& C() const {
-    auto& d = Data(doc_, t_);
-    if (r_ < 1 || r_ > static_cast<int>(d.cells.size())) Raise(err::kMemberMissing);
-    auto& row = d.cells[static_cast<std::size_t>(r_) - 1];
-    if (c_ < 1 || c_ > static_cast<int>(row.size())) Raise(err::kMemberMissing);
-    return row[static_cast<std::size_t>(c_) - 1];
-  }
-  static std::size_t Side(int index) {
-    if (index < -4) Raise(err::kMemberMissing);
-    return static_cast<std::size_t>(-index - 1);
-  }
-  BorderData Get(int index) const override { return C().borders[Side(index)]; }
-  void Set(int index, const BorderData& b) override { C().borders[Side(index)] = b; }
-  float Distance(int) const override { return 0; }
-  void SetDistance(int, float) override {}
-  int Shadow() const override { return 0; }
-  void SetShadow(int) override {}
-
- private:
-  word::Document* doc_;
-  int t_, r_, c_;
-};
+model::CellData& CellOf(word::Document* doc, int t, int r, int c) {
+  auto& d = Data(doc, t);
+  if (r < 1 || r > static_cast<int>(d.cells.size())) Raise(err::kMemberMissing);
+  auto& row = d.cells[static_cast<std::size_t>(r) - 1];
+  if (c < 1 || c > static_cast<int>(row.size())) Raise(err::kMemberMissing);
+  return row[static_cast<std::size_t>(c) - 1];
+}
 
 class TableBorders : public model::BordersTarget {
  public:
@@ -113,15 +96,18 @@ word::Range Cell::Range() const {
   }));
 }
 void Cell::Select() const { Range().Select(); }
-float Cell::Width() const { return CellBorders(doc_, table_, row_, col_).C().width; }
-void Cell::SetWidth(float v) { CellBorders(doc_, table_, row_, col_).C().width = v; }
+float Cell::Width() const { return CellOf(doc_, table_, row_, col_).width; }
+void Cell::SetWidth(float v) { CellOf(doc_, table_, row_, col_).width = v; }
 int Cell::HeightRule() const { return Row(doc_, table_, row_).HeightRule(); }
 void Cell::SetHeightRule(int v) { Row(doc_, table_, row_).SetHeightRule(v); }
 float Cell::Height() const { return Row(doc_, table_, row_).Height(); }
 void Cell::SetHeight(float v) { Row(doc_, table_, row_).SetHeight(v); }
 word::Borders Cell::Borders() const {
-  CellBorders(doc_, table_, row_, col_).C();
-  return word::Borders(std::make_shared<CellBorders>(doc_, table_, row_, col_));
+  CellOf(doc_, table_, row_, col_);
+  auto* doc = doc_;
+  int t = table_, r = row_, c = col_;
+  return word::Borders(
+      model::SideBorders([=]() -> std::array<BorderData, 4>& { return CellOf(doc, t, r, c).borders; }));
 }
 void Cell::Delete() { Raise(err::kNotImplemented); }
 
