@@ -1,11 +1,21 @@
 // The catalogue's definers behind the style commands' families.
-#include "host/not_built.h"
+#include "host/module.h"
 #include "host/style_commands.h"
+#include "styles/definers.h"
 
 namespace host {
 
-// The catalogue's definers are not linked in yet: a missing style is reported
-// as such instead of being defined.
-void RunCatalogueDefiner(Module&, StyleDefiner) { NotBuiltYet(u"style definers"); }
+void RunCatalogueDefiner(Module& m, StyleDefiner definer) {
+  word::Application& app = m.gWordApp();
+  switch (definer) {
+    case StyleDefiner::ChapterStyles: return styles::DefineChapterStyles(app);
+    case StyleDefiner::UntitledClauseStyles: return styles::DefineUntitledClauseStyles(app);
+    case StyleDefiner::AnnexStyles: return styles::DefineAnnexStyles(app);
+    case StyleDefiner::AnnexUntitledClauseStyles:
+      return styles::DefineAnnexUntitledClauseStyles(app);
+    case StyleDefiner::ParaStyle: return styles::DefineParaStyle(app);
+    case StyleDefiner::TermTitleStyle: return styles::DefineTermTitleStyle(app);
+  }
+}
 
 }  // namespace host

@@ -1,0 +1,78 @@
+#include <vector>
+
+#include "host/bz_bas_part20.h"
+#include "host/registration.h"
+#include "host_fixture.h"
+#include "word/addins.h"
+#include "word/error.h"
+#include "word/registry.h"
+
+namespace host::testing {
+namespace {
+
+using word::Text;
+
+class ComponentTest : public HostTest {
+ protected:
+  ComponentTest() { RegisterComponent(app.Platform().Registry(), module); }
+  int Raised(const std::function<void()>& f, Text* description = nullptr) {
+    try {
+      f();
+    } catch (const word::Error& e) {
+      if (description) *description = e.Description();
+      return e.Number();
+    }
+    return 0;
+  }
+};
+
+TEST_F(ComponentTest, FortyFiveMethodsInInterfaceOrder) {
+  auto methods = InterfaceMethods();
+  ASSERT_EQ(methods.size(), 45u);
+  EXPECT_EQ(Text(methods[0].Name), u"gApplyLx");
+  EXPECT_EQ(Text(methods[11].Name), u"gBzListSelect");
+  EXPECT_EQ(Text(methods[18].Name), u"gApplyBzT0");
+  EXPECT_EQ(Text(methods[42].Name), u"gAutoExit");
+  EXPECT_EQ(Text(methods[44].Name), u"wdMain");
+}
+
+TEST_F(ComponentTest, CreatedByIdentifierAndCalledByName) {
+  BuildCommandBar(module, doc);
+  auto object = app.Platform().Registry().Create(word::kComponentProgId);
+  object->Invoke(u"gApplyBzT0");
+  EXPECT_EQ(doc.Paragraphs().Item(1).Style().NameLocal(), u"段");
+  EXPECT_EQ(Raised([&] { object->Invoke(u"gNoSuchThing"); }), word::err::kNoSuchMethod);
+}
+
+TEST_F(ComponentTest, BarMacrosReachTheClass) {
+  app.Platform().AddIns().Add(word::kGlobalTemplateName, word::GlobalTemplateMacros());
+  BuildCommandBar(module, doc);
+  Bar().Controls().Item(u"段").UserClick();
+  EXPECT_EQ(doc.Paragraphs().Item(1).Style().NameLocal(), u"段");
+  // Every macro a control of the bar runs exists in the template.
+  std::vector<const word::CommandBarControls*> pending{&Bar().Controls()};
+  while (!pending.empty()) {
+    const auto* controls = pending.back();
+    pending.pop_back();
+    for (const auto& c : *controls) {
+      if (auto* popup = dynamic_cast<word::CommandBarPopup*>(c.get())) {
+        pending.push_back(&popup->Controls());
+      } else if (!c->OnAction.empty()) {
+        EXPECT_NE(app.Platform().AddIns().FindMacro(c->OnAction), nullptr)
+            << word::ToUtf8(c->OnAction);
+      }
+    }
+  }
+}
+
+TEST_F(ComponentTest, MethodsNotBuiltYetSaySo) {
+  bzBasPart20 component(module);
+  Text description;
+  EXPECT_EQ(Raised([&] { component.gInsertYYPage(); }, &description),
+            word::err::kNotImplemented);
+  EXPECT_NE(description.find(u"gInsertYYPage"), Text::npos);
+  EXPECT_NE(description.find(u"not built yet"), Text::npos);
+}
+
+}  // namespace
+}  // namespace host::testing
