@@ -3,7 +3,12 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "word/application.h"
+#include "word/bookmarks.h"
+#include "word/document.h"
+#include "word/error.h"
 #include "word/platform.h"
+#include "word/range.h"
 #include "word/system.h"
 
 namespace tesmara {
@@ -37,6 +42,20 @@ void MakeFolder(const fs::path& folder) {
   if (ec) throw std::runtime_error("cannot create " + folder.string() + ": " + ec.message());
 }
 
+// The document template new standards are made from: a blank document whose
+// bookmark DWBZ is where the selection parks while styles are defined.
+void WriteDocumentTemplate(word::Application& app, const fs::path& file) {
+  word::Document& doc = app.Documents().Add();
+  try {
+    doc.Bookmarks().Add(u"DWBZ", doc.Range(0, 0));
+    doc.SaveAs(word::FromUtf8(file.string()));
+  } catch (const word::Error& e) {
+    app.Documents().Close(doc);
+    throw std::runtime_error("cannot write " + file.string() + ": " + word::ToUtf8(e.Description()));
+  }
+  app.Documents().Close(doc);
+}
+
 fs::path SystemFolder(const word::Platform& platform) {
   return fs::path(word::ToUtf8(const_cast<word::Platform&>(platform).Folders().SystemFolder()));
 }
@@ -47,6 +66,7 @@ void Install(word::Platform& platform, const fs::path& installDir) {
   fs::path dir = fs::absolute(installDir).lexically_normal();
   MakeFolder(dir / "dizo");
   WriteFile(dir / "Lintavo.hlp", kHelpText);
+  WriteDocumentTemplate(platform.App(), dir / "BzTemplate.dot");
   fs::path system = SystemFolder(platform);
   MakeFolder(system);
   WriteFile(system / kIniFileName, dir.string() + "\n");

@@ -1,7 +1,8 @@
 #pragma once
 // The installation the component expects: the install folder (the standards
-// folder "dizo" and the help file in it) and "xqbz20.ini" in the platform's
-// system folder, whose first line names the install folder.
+// folder "dizo", the help file and the document template in it) and
+// "xqbz20.ini" in the platform's system folder, whose first line names the
+// install folder.
 #include <filesystem>
 
 namespace word {

@@ -95,10 +95,11 @@ bool SessionRunner::Run(const Script& script) {
     bool exited = false;
     for (const Step& action : script.actions) {
       if (exited) throw SessionError(action.line, "an action after 'exit'");
+      if (platform.QuitRequested()) throw SessionError(action.line, "the word processor has quit");
       WithAnswers(action.answers, action.line, [&] { DoAction(action); });
       exited = action.verb == "exit";
     }
-    if (!exited) WithAnswers({}, kExit, [&] { platform.RunMacro(u"AutoExit"); });
+    if (!exited && !platform.QuitRequested()) WithAnswers({}, kExit, [&] { platform.RunMacro(u"AutoExit"); });
   } catch (const SessionError& e) {
     Error(e.Line(), e.what());
   }

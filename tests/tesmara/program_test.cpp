@@ -64,6 +64,7 @@ TEST_F(ProgramTest, InstallWritesTheIniFileIntoTheSystemFolder) {
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(fs::is_directory(root / "inst" / "dizo"));
   EXPECT_TRUE(fs::exists(root / "inst" / "Lintavo.hlp"));
+  EXPECT_TRUE(fs::exists(root / "inst" / "BzTemplate.dot"));
   FILE* ini = fopen((root / "home" / "tesmara" / "system" / "xqbz20.ini").c_str(), "r");
   ASSERT_NE(ini, nullptr);
   char line[4096] = {};
