@@ -1,0 +1,164 @@
+// Packages written by other word processors: other prefixes, the format's own
+// style names, wrappers around runs, simple fields, numbered footnotes, VML and
+// pictures. What the model holds is read; the rest is passed over.
+#include <gtest/gtest.h>
+
+#include "word/error.h"
+#include "word/ooxml/docx_reader.h"
+#include "word/ooxml/package.h"
+
+using namespace word;
+using namespace word::model;
+
+namespace {
+
+const char* kRels =
+    "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
+    "<Relationship Id='R1' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument' Target='/word/document.xml'/>"
+    "</Relationships>";
+const char* kTypes =
+    "<Types xmlns='http://schemas.openxmlformats.org/package/2006/content-types'>"
+    "<Default Extension='rels' ContentType='application/vnd.openxmlformats-package.relationships+xml'/>"
+    "<Default Extension='xml' ContentType='application/xml'/>"
+    "<Override PartName='/word/document.xml' ContentType='application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml'/>"
+    "</Types>";
+const char* kDocRels =
+    "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
+    "<Relationship Id='a' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles' Target='styles.xml'/>"
+    "<Relationship Id='b' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings' Target='settings.xml'/>"
+    "<Relationship Id='c' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes' Target='footnotes.xml'/>"
+    "<Relationship Id='d' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink' Target='http://example.invalid/' TargetMode='External'/>"
+    "<Relationship Id='e' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/image' Target='media/missing.png'/>"
+    "</Relationships>";
+const char* kStyles =
+    "<x:styles xmlns:x='http://schemas.openxmlformats.org/wordprocessingml/2006/main'>"
+    "<x:style x:type='paragraph' x:default='1' x:styleId='a'><x:name x:val='Normal'/>"
+    "<x:rPr><x:sz x:val='24'/></x:rPr></x:style>"
+    "<x:style x:type='paragraph' x:styleId='1'><x:name x:val='heading 1'/><x:basedOn x:val='a'/>"
+    "<x:next x:val='a'/><x:pPr><x:outlineLvl x:val='0'/></x:pPr></x:style>"
+    "<x:style x:type='paragraph' x:customStyle='1' x:styleId='b'><x:name x:val='正文首行缩进'/>"
+    "<x:basedOn x:val='a'/><x:pPr><x:ind x:firstLine='420'/></x:pPr></x:style>"
+    "<x:style x:type='paragraph' x:styleId='c'><x:name x:val='标题 2'/><x:basedOn x:val='a'/></x:style>"
+    "<x:style x:type='table' x:styleId='t'><x:name x:val='Table Grid'/></x:style>"
+    "</x:styles>";
+const char* kSettings =
+    "<w:settings xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'>"
+    "<w:evenAndOddHeaders w:val='true'/>"
+    "<w:docVars><w:docVar w:name='VER' w:val='10'/><w:docVar w:name='ParNo' w:val=''/></w:docVars>"
+    "</w:settings>";
+const char* kFootnotes =
+    "<w:footnotes xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'>"
+    "<w:footnote w:type='separator' w:id='-1'><w:p><w:r><w:separator/></w:r></w:p></w:footnote>"
+    "<w:footnote w:id='5'><w:p><w:r><w:footnoteRef/></w:r><w:r><w:t xml:space='preserve'> 说明。</w:t></w:r></w:p></w:footnote>"
+    "</w:footnotes>";
+const char* kDocument =
+    "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
+    " xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'"
+    " xmlns:mc='http://schemas.openxmlformats.org/markup-compatibility/2006'"
+    " xmlns:v='urn:schemas-microsoft-com:vml'"
+    " xmlns:wp='http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing'"
+    " xmlns:a='http://schemas.openxmlformats.org/drawingml/2006/main'"
+    " xmlns:pic='http://schemas.openxmlformats.org/drawingml/2006/picture'"
+    " xmlns:w14='http://schemas.microsoft.com/office/word/2010/wordml' mc:Ignorable='w14'><w:body>"
+    "<w:p w14:paraId='1'><w:pPr><w:pStyle w:val='1'/></w:pPr><w:bookmarkStart w:id='0' w:name='Dw前言'/>"
+    "<w:r><w:t>前</w:t></w:r><w:proofErr w:type='spellStart'/><w:r><w:rPr><w:b/></w:rPr><w:t>言</w:t></w:r>"
+    "<w:bookmarkEnd w:id='0'/></w:p>"
+    "<w:sdt><w:sdtPr/><w:sdtContent><w:p><w:pPr><w:pStyle w:val='b'/></w:pPr>"
+    "<w:hyperlink r:id='d'><w:r><w:t>链接</w:t></w:r></w:hyperlink>"
+    "<w:ins><w:r><w:t>插入</w:t></w:r></w:ins><w:del><w:r><w:delText>删除</w:delText></w:r></w:del>"
+    "<w:fldSimple w:instr=' SEQ 表 \\* ARABIC '><w:r><w:t>2</w:t></w:r></w:fldSimple>"
+    "<w:r><w:footnoteReference w:id='5'/></w:r></w:p></w:sdtContent></w:sdt>"
+    "<w:p><w:r><w:drawing><wp:inline><wp:extent cx='1' cy='1'/><a:graphic><a:graphicData"
+    " uri='http://schemas.openxmlformats.org/drawingml/2006/picture'><pic:pic/></a:graphicData></a:graphic>"
+    "</wp:inline></w:drawing></w:r>"
+    "<w:r><mc:AlternateContent><mc:Choice Requires='wpc'><w:t>never</w:t></mc:Choice><mc:Fallback>"
+    "<w:pict><v:shape style='position:absolute;margin-left:10pt;margin-top:20pt;width:100pt;height:50pt'>"
+    "<v:textbox><w:txbxContent><w:p><w:r><w:t>框中</w:t></w:r></w:p></w:txbxContent></v:textbox></v:shape>"
+    "</w:pict></mc:Fallback></mc:AlternateContent></w:r>"
+    "<w:r><w:t>图</w:t></w:r></w:p>"
+    "<w:tbl><w:tr><w:tc><w:tbl><w:tr><w:tc><w:p><w:r><w:t>内</w:t></w:r></w:p></w:tc></w:tr></w:tbl></w:tc>"
+    "<w:tc><w:p/></w:tc></w:tr></w:tbl>"
+    "<w:sectPr><w:pgSz w:w='11906' w:h='16838'/><w:pgMar w:top='1440' w:right='1800' w:bottom='1440'"
+    " w:left='1800' w:header='851' w:footer='992' w:gutter='0'/></w:sectPr>"
+    "</w:body></w:document>";
+
+std::unique_ptr<DocData> ReadForeign() {
+  const std::string bytes = ooxml::BuildPackage(
+      {{"[Content_Types].xml", kTypes}, {"_rels/.rels", kRels}, {"word/_rels/document.xml.rels", kDocRels},
+       {"word/document.xml", kDocument}, {"word/styles.xml", kStyles}, {"word/settings.xml", kSettings},
+       {"word/footnotes.xml", kFootnotes}},
+      u"foreign");
+  return ooxml::ReadDocx(bytes, u"earlier.doc");
+}
+
+Text ParagraphText(const Story& s, std::size_t i) {
+  const int start = i == 0 ? 0 : s.paras[i - 1].end;
+  return s.text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(s.paras[i].end - start - 1));
+}
+
+TEST(OoxmlForeign, ContentIsReadAsFarAsTheModelHoldsIt) {
+  auto d = ReadForeign();
+  const Story& m = d->main;
+  ASSERT_GE(m.paras.size(), 4u);
+  EXPECT_EQ(ParagraphText(m, 0), u"前言");
+  EXPECT_EQ(m.paras[0].style->name, u"标题 1");                    // the format's name, mapped
+  EXPECT_EQ(m.paras[0].style->base->name, u"正文");
+  EXPECT_EQ(ParagraphText(m, 1), u"链接插入21");                    // link text, insertion, field result, mark
+  EXPECT_EQ(m.paras[1].style->name, u"正文首行缩进");
+  EXPECT_EQ(ParagraphText(m, 2), u"图");                            // the picture is passed over
+  EXPECT_EQ(ParagraphText(m, 3), u"内");                            // a nested table's text stays
+  EXPECT_EQ(d->sections.size(), 1u);
+  EXPECT_EQ(d->sections[0]->pageSetup.leftMargin, 90.f);
+  EXPECT_EQ(d->oddAndEvenPagesHeaderFooter, 1);
+
+  StyleData* normal = FindStyle(*d, u"正文");
+  ASSERT_NE(normal, nullptr);
+  EXPECT_EQ(normal->font.size, 12.f);
+  EXPECT_NE(FindStyle(*d, u"标题 2"), nullptr);
+  EXPECT_EQ(FindStyle(*d, u"Table Grid"), nullptr);
+
+  ASSERT_EQ(d->variables.size(), 2u);
+  EXPECT_EQ(d->variables[0].name, u"VER");
+  EXPECT_EQ(d->variables[0].value, u"10");
+
+  ASSERT_EQ(d->bookmarks.size(), 1u);
+  EXPECT_EQ(d->bookmarks[0].name, u"Dw前言");
+  EXPECT_EQ(d->bookmarks[0].anchor->end, 2);
+
+  ASSERT_EQ(d->fields.size(), 1u);
+  EXPECT_EQ(d->fields[0]->code, u" SEQ 表 \\* ARABIC ");
+  EXPECT_EQ(d->fields[0]->type, 12);
+
+  // A numbered footnote: the layer holds its number as the mark, copied into its text.
+  ASSERT_EQ(d->footnotes.size(), 1u);
+  EXPECT_EQ(d->footnotes[0]->mark, u"1");
+  EXPECT_EQ(ParagraphText(*d->footnotes[0]->text, 0), u"1 说明。");
+
+  ASSERT_EQ(d->shapes.size(), 1u);  // the VML text box of the fallback
+  EXPECT_EQ(d->shapes[0]->type, 17);
+  EXPECT_EQ(d->shapes[0]->left, 10.f);
+  EXPECT_EQ(ParagraphText(*d->shapes[0]->text, 0), u"框中");
+}
+
+TEST(OoxmlForeign, PackagesOfOtherKindsAreRefused) {
+  const std::string sheet = ooxml::BuildPackage(
+      {{"[Content_Types].xml",
+        "<Types xmlns='http://schemas.openxmlformats.org/package/2006/content-types'>"
+        "<Override PartName='/xl/workbook.xml' ContentType='application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml'/></Types>"},
+       {"_rels/.rels",
+        "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
+        "<Relationship Id='R1' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument' Target='xl/workbook.xml'/></Relationships>"},
+       {"xl/workbook.xml", "<workbook/>"}},
+      u"x");
+  for (const std::string& bytes : {sheet, ooxml::BuildPackage({{"a.txt", "x"}}, u"x")}) {
+    try {
+      ooxml::ReadDocx(bytes, u"表.xlsx");
+      ADD_FAILURE() << "read";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Number(), err::kFileError);
+      EXPECT_NE(e.Description().find(u"没有 Word 主文档部件"), Text::npos);
+    }
+  }
+}
+
+}  // namespace
