@@ -24,7 +24,9 @@ Platform::Platform(Application& app)
       system_(std::make_unique<class System>()),
       folders_(std::make_unique<class Folders>()),
       help_(std::make_unique<class HelpViewer>()),
-      options_(std::make_unique<class Options>()) {}
+      options_(std::make_unique<class Options>()) {
+  help_->OnRequest = [this](const Text& file) { host_->Note(u"help opened: " + file); };
+}
 
 // Forms go first: their code may still reach the rest while unloading.
 Platform::~Platform() { forms_.reset(); }

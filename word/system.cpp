@@ -29,6 +29,7 @@ Folders::Folders() : system_(DefaultDataFolder() + u"/system"), windows_(Default
 
 bool HelpViewer::ShowContents(TextView file) {
   requests_.emplace_back(file);
+  if (OnRequest) OnRequest(requests_.back());
   if (command_.empty()) return true;
   std::vector<std::string> args = command_;
   args.push_back(NativePath(file));

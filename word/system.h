@@ -2,6 +2,7 @@
 // The word processor's System object and the operating system's services the
 // procedures use: the mouse cursor, private-profile files, the system and
 // Windows folders (two configured folders here) and the help viewer.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ class HelpViewer {
   bool ShowContents(TextView file);
   // Every file asked for, in order.
   const std::vector<Text>& Requests() const { return requests_; }
+  // Told of each file asked for (the platform notes it in the transcript).
+  std::function<void(const Text&)> OnRequest;
 
  private:
   std::vector<std::string> command_;
