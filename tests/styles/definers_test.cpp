@@ -197,6 +197,31 @@ TEST_F(StylesTest, EachItemDefinerWritesOnlyItsOwnMarkLevel) {
   EXPECT_EQ(StyleOf(kSLNum).ListLevelNumber(), 0);
 }
 
+TEST_F(StylesTest, MarkLevelsFixOnlyTheColourAndEmphasisTheyOwn) {
+  struct Case {
+    void (*define)(word::Application&);
+    int level;
+    int colour;  // after the gallery held colour 6 and bold on
+    int bold;
+  } cases[] = {
+      {DefineLxDashStyle, 1, 0, word::kUndefined},
+      {DefineLxDotStyle, 2, 0, word::kUndefined},
+      {DefineLx2DashStyle, 3, 6, word::kUndefined},
+      {DefineLx2DotStyle, 4, 6, word::kUndefined},
+      {DefineSLLabelStyle, 5, 6, 0},
+  };
+  DefineParaStyle(app);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    word::Font font = OutlineTemplate(app, 7).ListLevels().Item(c.level).Font();
+    font.SetColorIndex(6);
+    font.SetBold(1);
+    c.define(app);
+    EXPECT_EQ(font.ColorIndex(), c.colour);
+    EXPECT_EQ(font.Bold(), c.bold);
+  }
+}
+
 // --- parking the selection
 
 class ParkingTest : public StylesTest {
