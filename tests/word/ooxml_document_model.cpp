@@ -297,11 +297,13 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   const int tocStart = static_cast<int>(m.text.size());
   AddParagraph(doc, m, u"1  范围\t1", u"目录 1");
   AddParagraph(doc, m, u"附　录　A\t3", u"目录 1");
-  auto toc = std::make_unique<FieldData>();
-  toc->type = 13;
-  toc->code = u" TOC \\o \"1-1\" \\t \"附录标识,1\" ";
-  toc->result = At(m, tocStart, static_cast<int>(m.text.size()) - 1, AnchorKind::Atomic);
-  doc.fields.push_back(std::move(toc));
+  auto toc = std::make_unique<TocData>();
+  toc->headingStyles = {{u"附录标识", 1}, {u"标题 1", 1}};
+  toc->upperHeadingLevel = 1;
+  toc->lowerHeadingLevel = 1;
+  toc->includePageNumbers = true;
+  toc->range = At(m, tocStart, static_cast<int>(m.text.size()));
+  doc.tocs.push_back(std::move(toc));
   AddParagraph(doc, m, u"末行", u"正文");
 
   // Sections: page setup, grid, start types, numbering, headers and footers.
@@ -586,6 +588,16 @@ class Diff {
       if (!y) continue;
       Check(x->type == y->type, "field " + ToUtf8(x->code) + " type");
       SameAnchor<int>(x->result, y->result, "field " + ToUtf8(x->code));
+    }
+    Check(a_.tocs.size() == b_.tocs.size(), "contents count");
+    for (std::size_t i = 0; i < std::min(a_.tocs.size(), b_.tocs.size()); ++i) {
+      const TocData& x = *a_.tocs[i];
+      const TocData& y = *b_.tocs[i];
+      Check(x.headingStyles == y.headingStyles && x.useHeadingStyles == y.useHeadingStyles &&
+                x.useFields == y.useFields && x.includePageNumbers == y.includePageNumbers &&
+                x.rightAlignPageNumbers == y.rightAlignPageNumbers && x.upperHeadingLevel == y.upperHeadingLevel &&
+                x.lowerHeadingLevel == y.lowerHeadingLevel, "contents settings");
+      SameAnchor<int>(x.range, y.range, "contents");
     }
     Check(a_.footnotes.size() == b_.footnotes.size(), "footnote count");
     for (std::size_t i = 0; i < std::min(a_.footnotes.size(), b_.footnotes.size()); ++i) {

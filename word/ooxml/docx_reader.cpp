@@ -12,6 +12,7 @@
 #include "word/ooxml/opc.h"
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
+#include "word/ooxml/toc_code.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/xml.h"
 
@@ -601,6 +602,15 @@ class Reader {
   }
 
   void AddField(Story& s, const Text& code, int start, int end, std::size_t slot = SIZE_MAX) {
+    if (FieldTypeOf(code) == 13 && &s == &d_.main) {
+      // A table of contents: the model keeps its settings, not a field.
+      auto t = std::make_unique<TocData>();
+      t->id = d_.nextId++;
+      ReadTocFieldCode(code, *t);
+      t->range = std::make_shared<Anchor>(Anchor{&s, start, end, AnchorKind::Normal, false});
+      d_.tocs.push_back(std::move(t));
+      return;  // an empty place in the fields goes at the end
+    }
     auto f = std::make_unique<FieldData>();
     f->type = FieldTypeOf(code);
     f->code = code;

@@ -21,7 +21,7 @@ struct Mark {
   int pos;
   Kind kind;
   int tiebreak;   // orders nested marks at one position
-  int index;      // into the list its kind names
+  int index;      // into the list its kind names (fields: FieldCodes)
 };
 
 struct WriteContext {
@@ -32,6 +32,8 @@ struct WriteContext {
   std::unordered_map<const model::Story*, std::vector<Mark>> marks;  // sorted
   std::unordered_map<const model::ListTemplateData*, int> styleNumIds;
   std::vector<int> bookmarkIds;  // per data.bookmarks
+  // The codes of the fields, then of the tables of contents (written as TOC fields).
+  std::vector<Text> fieldCodes;
   int nextDrawingId = 1;
 
   const std::string& StyleId(const model::StyleData* s) const;

@@ -5,6 +5,7 @@
 #include "word/ooxml/drawing_xml.h"
 #include "word/ooxml/props_xml.h"
 #include "word/ooxml/schema_order.h"
+#include "word/ooxml/toc_code.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/write_context.h"
 #include "word/ooxml/xml.h"
@@ -52,8 +53,17 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
       Add(m, a->end, Mark::BookmarkEnd, 0, idx);
     }
   }
-  for (std::size_t i = 0; i < d.fields.size(); ++i) {
-    const auto& a = d.fields[i]->result;
+  std::vector<const std::shared_ptr<model::Anchor>*> results;
+  for (const auto& f : d.fields) {
+    fieldCodes.push_back(f->code);
+    results.push_back(&f->result);
+  }
+  for (const auto& t : d.tocs) {
+    fieldCodes.push_back(TocFieldCode(*t));
+    results.push_back(&t->range);
+  }
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    const auto& a = *results[i];
     if (!a || a->dead || !a->story) continue;
     auto& m = marks[a->story];
     const int idx = static_cast<int>(i);
@@ -366,13 +376,13 @@ class StoryWriter {
     r.append_child("w:fldChar").append_attribute("w:fldCharType").set_value(type);
   }
 
-  void FieldCode(const model::FieldData& f) {
+  void FieldCode(int index) {
     FieldChar("begin");
     pugi::xml_node r = para_.append_child("w:r");
     pugi::xml_node instr = r.append_child("w:instrText");
     instr.append_attribute("xml:space").set_value("preserve");
     std::string utf8;
-    AppendXmlSafe(utf8, f.code);
+    AppendXmlSafe(utf8, ctx_.fieldCodes[static_cast<std::size_t>(index)]);
     instr.append_child(pugi::node_pcdata).set_value(utf8.c_str());
     FieldChar("separate");
   }
@@ -397,10 +407,10 @@ class StoryWriter {
           BookmarkEnd(m.index);
           break;
         case Mark::FieldBegin:
-          FieldCode(*d_.fields[static_cast<std::size_t>(m.index)]);
+          FieldCode(m.index);
           break;
         case Mark::FieldPoint:
-          FieldCode(*d_.fields[static_cast<std::size_t>(m.index)]);
+          FieldCode(m.index);
           FieldChar("end");
           break;
         case Mark::FieldEnd:
