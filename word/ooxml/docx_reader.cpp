@@ -9,6 +9,7 @@
 #include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/drawing_xml.h"
 #include "word/ooxml/errors.h"
+#include "word/ooxml/format_names.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
@@ -87,11 +88,6 @@ class Reader {
 
   // --- numbering ---
   void Numbering(const std::unique_ptr<pugi::xml_document>& doc) {
-    static const struct { int style; const char* name; } kFormats[] = {
-        {0, "decimal"}, {1, "upperRoman"}, {2, "lowerRoman"}, {3, "upperLetter"},
-        {4, "lowerLetter"}, {5, "ordinal"}, {6, "cardinalText"}, {7, "ordinalText"},
-        {22, "decimalZero"}, {23, "bullet"}, {37, "chineseCounting"},
-        {38, "chineseLegalSimplified"}, {39, "chineseCountingThousand"}, {255, "none"}};
     pugi::xml_node root = doc->document_element();
     std::map<std::string, std::shared_ptr<ListTemplateData>> abstracts;
     for (pugi::xml_node abs : root.children("w:abstractNum")) {
@@ -104,11 +100,7 @@ class Reader {
         if (i < 0 || i > 8) continue;
         ListLevelData& l = t->levels[static_cast<std::size_t>(i)];
         l.startAt = static_cast<int>(ParseLong(lvl.child("w:start").attribute("w:val").value(), 1));
-        const std::string_view fmt = lvl.child("w:numFmt").attribute("w:val").value();
-        l.numberStyle = 0;
-        for (const auto& f : kFormats) {
-          if (fmt == f.name) l.numberStyle = f.style;
-        }
+        l.numberStyle = ValueFor(kListNumberFormats, lvl.child("w:numFmt").attribute("w:val").value(), 0);
         l.resetOnHigher = ParseLong(lvl.child("w:lvlRestart").attribute("w:val").value(), 1) != 0;
         pendingLinks_.emplace_back(&l, lvl.child("w:pStyle").attribute("w:val").value());
         const std::string_view suff = lvl.child("w:suff").attribute("w:val").value();
@@ -192,16 +184,7 @@ class Reader {
     }
   }
 
-  static int LanguageId(std::string_view tag, int fallback) {
-    static const struct { int id; const char* tag; } kLangs[] = {
-        {2052, "zh-CN"}, {1033, "en-US"}, {1028, "zh-TW"}, {3076, "zh-HK"}, {4100, "zh-SG"},
-        {2057, "en-GB"}, {1041, "ja-JP"}, {1042, "ko-KR"}, {1031, "de-DE"}, {1036, "fr-FR"},
-        {1049, "ru-RU"}, {1024, "x-none"}};
-    for (const auto& l : kLangs) {
-      if (tag == l.tag) return l.id;
-    }
-    return fallback;
-  }
+  static int LanguageId(std::string_view tag, int fallback) { return ValueFor(kLanguages, tag, fallback); }
 
   StyleData* StyleById(const std::string& id) {
     auto found = styles_.find(id);
@@ -227,11 +210,7 @@ class Reader {
     pugi::xml_node fn = root.child("w:footnotePr");
     FootnoteOptions& o = d_.footnoteOptions;
     o.location = std::string_view(fn.child("w:pos").attribute("w:val").value()) == "beneathText" ? 1 : 0;
-    static const char* kFormats[] = {"decimal", "upperRoman", "lowerRoman", "upperLetter", "lowerLetter"};
-    const std::string_view fmt = fn.child("w:numFmt").attribute("w:val").value();
-    for (int i = 0; i < 5; ++i) {
-      if (fmt == kFormats[i]) o.numberStyle = i;
-    }
+    o.numberStyle = ValueFor(kPageNumberFormats, fn.child("w:numFmt").attribute("w:val").value(), 0);
     o.startingNumber = static_cast<int>(ParseLong(fn.child("w:numStart").attribute("w:val").value(), 1));
     const std::string_view restart = fn.child("w:numRestart").attribute("w:val").value();
     o.numberingRule = restart == "eachSect" ? 1 : restart == "eachPage" ? 2 : 0;
@@ -261,12 +240,7 @@ class Reader {
     ps.gutterOnTop = gutterAtTop_ ? 1 : 0;
     ps.twoOnOne = twoOnOne_ ? 1 : 0;
     if (!sp) return s;
-    const std::string_view type = sp.child("w:type").attribute("w:val").value();
-    static const char* kStarts[] = {"continuous", "nextColumn", "nextPage", "evenPage", "oddPage"};
-    ps.sectionStart = 2;
-    for (int i = 0; i < 5; ++i) {
-      if (type == kStarts[i]) ps.sectionStart = i;
-    }
+    ps.sectionStart = ValueFor(kSectionStarts, sp.child("w:type").attribute("w:val").value(), 2);
     pugi::xml_node pgSz = sp.child("w:pgSz");
     if (pgSz) {
       ps.pageWidth = FromTwips(ParseLong(pgSz.attribute("w:w").value(), Twips(ps.pageWidth)));
@@ -287,11 +261,7 @@ class Reader {
     ps.otherPagesTray = static_cast<int>(ParseLong(src.attribute("w:other").value(), 0));
     ps.lineNumberingActive = sp.child("w:lnNumType") ? 1 : 0;
     pugi::xml_node pg = sp.child("w:pgNumType");
-    static const char* kFormats[] = {"decimal", "upperRoman", "lowerRoman", "upperLetter", "lowerLetter"};
-    const std::string_view fmt = pg.attribute("w:fmt").value();
-    for (int i = 0; i < 5; ++i) {
-      if (fmt == kFormats[i]) s->pageNumbers.numberStyle = i;
-    }
+    s->pageNumbers.numberStyle = ValueFor(kPageNumberFormats, pg.attribute("w:fmt").value(), 0);
     if (pg.attribute("w:start")) {
       s->pageNumbers.restartNumberingAtSection = true;
       s->pageNumbers.startingNumber = static_cast<int>(ParseLong(pg.attribute("w:start").value(), 1));
@@ -299,11 +269,7 @@ class Reader {
     if (pg.attribute("w:chapStyle")) {
       s->pageNumbers.includeChapterNumber = true;
       s->pageNumbers.headingLevelForChapter = static_cast<int>(ParseLong(pg.attribute("w:chapStyle").value(), 0));
-      static const char* kSeparators[] = {"hyphen", "period", "colon", "emDash", "enDash"};
-      const std::string_view sep = pg.attribute("w:chapSep").value();
-      for (int i = 0; i < 5; ++i) {
-        if (sep == kSeparators[i]) s->pageNumbers.chapterPageSeparator = i;
-      }
+      s->pageNumbers.chapterPageSeparator = ValueFor(kChapterSeparators, pg.attribute("w:chapSep").value(), 0);
     }
     const std::string_view va = sp.child("w:vAlign").attribute("w:val").value();
     ps.verticalAlignment = va == "center" ? 1 : va == "both" ? 2 : va == "bottom" ? 3 : 0;
@@ -311,12 +277,7 @@ class Reader {
     ps.differentFirstPageHeaderFooter = sp.child("w:titlePg") ? 1 : 0;
     ps.gutterPos = sp.child("w:rtlGutter") ? 2 : (gutterAtTop_ ? 1 : 0);
     if (pugi::xml_node grid = sp.child("w:docGrid")) {
-      static const char* kGrid[] = {"default", "linesAndChars", "lines", "snapToChars"};
-      const std::string_view gt = grid.attribute("w:type").value();
-      ps.layoutMode = 0;
-      for (int i = 0; i < 4; ++i) {
-        if (gt == kGrid[i]) ps.layoutMode = i;
-      }
+      ps.layoutMode = ValueFor(kGridTypes, grid.attribute("w:type").value(), 0);
       const float textHeight = ps.pageHeight - ps.topMargin - ps.bottomMargin;
       const float textWidth = ps.pageWidth - ps.leftMargin - ps.rightMargin - ps.gutter;
       const long pitch = ParseLong(grid.attribute("w:linePitch").value(), 0);

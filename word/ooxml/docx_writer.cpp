@@ -5,6 +5,7 @@
 
 #include "word/editor.h"
 #include "word/ooxml/builtin_style_names.h"
+#include "word/ooxml/format_names.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/package.h"
 #include "word/ooxml/parts.h"
@@ -137,8 +138,7 @@ class PackageWriter {
       ref.append_attribute("w:type").set_value(kTypes[i % 3]);
       ref.append_attribute("r:id").set_value(id.c_str());
     }
-    static const char* kStarts[] = {"continuous", "nextColumn", "nextPage", "evenPage", "oddPage"};
-    Val(sectPr, "w:type", kStarts[std::clamp(ps.sectionStart, 0, 4)]);
+    Val(sectPr, "w:type", NameFor(kSectionStarts, ps.sectionStart, "nextPage"));
     pugi::xml_node pgSz = sectPr.append_child("w:pgSz");
     pgSz.append_attribute("w:w").set_value(Dec(Twips(ps.pageWidth)).c_str());
     pgSz.append_attribute("w:h").set_value(Dec(Twips(ps.pageHeight)).c_str());
@@ -162,15 +162,13 @@ class PackageWriter {
     }
     const model::PageNumberSettings& pn = s.pageNumbers;
     pugi::xml_node pgNum = sectPr.append_child("w:pgNumType");
-    static const char* kFormats[] = {"decimal", "upperRoman", "lowerRoman", "upperLetter", "lowerLetter"};
-    pgNum.append_attribute("w:fmt").set_value(kFormats[std::clamp(pn.numberStyle, 0, 4)]);
+    pgNum.append_attribute("w:fmt").set_value(NameFor(kPageNumberFormats, pn.numberStyle, "decimal"));
     if (pn.restartNumberingAtSection) {
       pgNum.append_attribute("w:start").set_value(Dec(pn.startingNumber).c_str());
     }
     if (pn.includeChapterNumber) {
-      static const char* kSeparators[] = {"hyphen", "period", "colon", "emDash", "enDash"};
       pgNum.append_attribute("w:chapStyle").set_value(Dec(pn.headingLevelForChapter).c_str());
-      pgNum.append_attribute("w:chapSep").set_value(kSeparators[std::clamp(pn.chapterPageSeparator, 0, 4)]);
+      pgNum.append_attribute("w:chapSep").set_value(NameFor(kChapterSeparators, pn.chapterPageSeparator, "hyphen"));
     }
     static const char* kVAlign[] = {"top", "center", "both", "bottom"};
     Val(sectPr, "w:vAlign", kVAlign[std::clamp(ps.verticalAlignment, 0, 3)]);
@@ -178,9 +176,8 @@ class PackageWriter {
     if (ps.differentFirstPageHeaderFooter) sectPr.append_child("w:titlePg");
     if (ps.gutterPos == 2) sectPr.append_child("w:rtlGutter");
     // The document grid: lines per page and characters per line as pitches.
-    static const char* kGrid[] = {"default", "linesAndChars", "lines", "snapToChars"};
     pugi::xml_node grid = sectPr.append_child("w:docGrid");
-    grid.append_attribute("w:type").set_value(kGrid[std::clamp(ps.layoutMode, 0, 3)]);
+    grid.append_attribute("w:type").set_value(NameFor(kGridTypes, ps.layoutMode, "default"));
     const float textHeight = ps.pageHeight - ps.topMargin - ps.bottomMargin;
     const float textWidth = ps.pageWidth - ps.leftMargin - ps.rightMargin - ps.gutter;
     if (ps.linesPage > 0) {
@@ -252,29 +249,17 @@ class PackageWriter {
   }
 
   static void Lang(pugi::xml_node rPr, int lcid) {
-    struct L { int id; const char* tag; };
-    static const L kLangs[] = {{2052, "zh-CN"}, {1033, "en-US"}, {1028, "zh-TW"}, {3076, "zh-HK"},
-                               {4100, "zh-SG"}, {2057, "en-GB"}, {1041, "ja-JP"}, {1042, "ko-KR"},
-                               {1031, "de-DE"}, {1036, "fr-FR"}, {1049, "ru-RU"}, {1024, "x-none"}};
-    for (const L& l : kLangs) {
-      if (l.id == lcid) {
-        pugi::xml_node lang = rPr.append_child("w:lang");
-        lang.append_attribute("w:val").set_value(l.tag);
-        lang.append_attribute("w:eastAsia").set_value("zh-CN");
-        return;
-      }
-    }
+    const char* tag = NameFor(kLanguages, lcid, nullptr);
+    if (!tag) return;
+    pugi::xml_node lang = rPr.append_child("w:lang");
+    lang.append_attribute("w:val").set_value(tag);
+    lang.append_attribute("w:eastAsia").set_value("zh-CN");
   }
 
   // --- numbering.xml ---
   std::string Numbering() {
     pugi::xml_document doc;
     pugi::xml_node root = StartWordXml(doc, "w:numbering");
-    static const struct { int style; const char* name; } kFormats[] = {
-        {0, "decimal"}, {1, "upperRoman"}, {2, "lowerRoman"}, {3, "upperLetter"},
-        {4, "lowerLetter"}, {5, "ordinal"}, {6, "cardinalText"}, {7, "ordinalText"},
-        {22, "decimalZero"}, {23, "bullet"}, {37, "chineseCounting"},
-        {38, "chineseLegalSimplified"}, {39, "chineseCountingThousand"}, {255, "none"}};
     for (std::size_t a = 0; a < templates_.size(); ++a) {
       const model::ListTemplateData& t = *templates_[a];
       pugi::xml_node abs = root.append_child("w:abstractNum");
@@ -286,11 +271,7 @@ class PackageWriter {
         pugi::xml_node lvl = abs.append_child("w:lvl");
         lvl.append_attribute("w:ilvl").set_value(Dec(i).c_str());
         Val(lvl, "w:start", Dec(l.startAt));
-        const char* format = "decimal";
-        for (const auto& f : kFormats) {
-          if (f.style == l.numberStyle) format = f.name;
-        }
-        Val(lvl, "w:numFmt", format);
+        Val(lvl, "w:numFmt", NameFor(kListNumberFormats, l.numberStyle, "decimal"));
         if (!l.resetOnHigher) Val(lvl, "w:lvlRestart", "0");
         if (!l.linkedStyle.empty()) {
           for (const auto& s : d_.styles) {
@@ -363,8 +344,7 @@ class PackageWriter {
   void FootnoteProps(pugi::xml_node fn) {
     const model::FootnoteOptions& o = d_.footnoteOptions;
     Val(fn, "w:pos", o.location == 1 ? "beneathText" : "pageBottom");
-    static const char* kFormats[] = {"decimal", "upperRoman", "lowerRoman", "upperLetter", "lowerLetter"};
-    Val(fn, "w:numFmt", o.numberStyle >= 0 && o.numberStyle <= 4 ? kFormats[o.numberStyle] : "decimal");
+    Val(fn, "w:numFmt", NameFor(kPageNumberFormats, o.numberStyle, "decimal"));
     Val(fn, "w:numStart", Dec(o.startingNumber));
     static const char* kRestart[] = {"continuous", "eachSect", "eachPage"};
     Val(fn, "w:numRestart", kRestart[std::clamp(o.numberingRule, 0, 2)]);

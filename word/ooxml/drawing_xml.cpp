@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "word/ooxml/format_names.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/write_context.h"
 #include "word/ooxml/xml.h"
@@ -13,10 +14,7 @@
 namespace word::ooxml {
 namespace {
 
-struct Named {
-  int value;
-  const char* name;
-};
+using Named = FormatName;
 
 constexpr Named kAligns[] = {{-999998, "left"},   {-999996, "right"},  {-999995, "center"},
                              {-999999, "top"},    {-999997, "bottom"}, {-999994, "inside"},
@@ -35,20 +33,6 @@ constexpr Named kArrows[] = {{1, "none"}, {2, "triangle"}, {3, "arrow"}, {4, "st
 constexpr Named kVert[] = {{1, "horz"}, {2, "vert270"}, {3, "vert"}, {4, "eaVert"},
                            {5, "wordArtVert"}, {6, "mongolianVert"}};
 
-template <std::size_t N>
-const char* NameIn(const Named (&t)[N], int v, const char* fallback) {
-  for (const Named& n : t) {
-    if (n.value == v) return n.name;
-  }
-  return fallback;
-}
-template <std::size_t N>
-int ValueIn(const Named (&t)[N], std::string_view name, int fallback) {
-  for (const Named& n : t) {
-    if (name == n.name) return n.value;
-  }
-  return fallback;
-}
 template <std::size_t N>
 int IndexIn(const char* const (&t)[N], std::string_view name, int fallback) {
   for (std::size_t i = 0; i < N; ++i) {
@@ -187,18 +171,18 @@ void WriteShape(WriteContext& ctx, const model::ShapeData& s, pugi::xml_node run
   }
   pugi::xml_node ln = spPr.append_child("a:ln");
   ln.append_attribute("w").set_value(Dec(Emu(s.lineWeight)).c_str());
-  ln.append_attribute("cmpd").set_value(NameIn(kCompounds, s.lineStyle, "sng"));
+  ln.append_attribute("cmpd").set_value(NameFor(kCompounds, s.lineStyle, "sng"));
   if (s.lineVisible) {
     SolidFill(ln, s.lineForeColor, 0);
   } else {
     ln.append_child("a:noFill");
   }
-  ln.append_child("a:prstDash").append_attribute("val").set_value(NameIn(kDashes, s.lineDashStyle, "solid"));
+  ln.append_child("a:prstDash").append_attribute("val").set_value(NameFor(kDashes, s.lineDashStyle, "solid"));
   if (s.beginArrowheadStyle != 1) {
-    ln.append_child("a:headEnd").append_attribute("type").set_value(NameIn(kArrows, s.beginArrowheadStyle, "none"));
+    ln.append_child("a:headEnd").append_attribute("type").set_value(NameFor(kArrows, s.beginArrowheadStyle, "none"));
   }
   if (s.endArrowheadStyle != 1) {
-    ln.append_child("a:tailEnd").append_attribute("type").set_value(NameIn(kArrows, s.endArrowheadStyle, "none"));
+    ln.append_child("a:tailEnd").append_attribute("type").set_value(NameFor(kArrows, s.endArrowheadStyle, "none"));
   }
   if (!line && s.text) {
     pugi::xml_node content = wsp.append_child("wps:txbx").append_child("w:txbxContent");
@@ -206,7 +190,7 @@ void WriteShape(WriteContext& ctx, const model::ShapeData& s, pugi::xml_node run
   }
   pugi::xml_node body = wsp.append_child("wps:bodyPr");
   if (!line) {
-    body.append_attribute("vert").set_value(NameIn(kVert, s.textOrientation, "horz"));
+    body.append_attribute("vert").set_value(NameFor(kVert, s.textOrientation, "horz"));
     body.append_attribute("lIns").set_value(Dec(Emu(s.marginLeft)).c_str());
     body.append_attribute("tIns").set_value(Dec(Emu(s.marginTop)).c_str());
     body.append_attribute("rIns").set_value(Dec(Emu(s.marginRight)).c_str());
@@ -251,16 +235,16 @@ bool ReadShape(pugi::xml_node anchor, model::ShapeData& s, pugi::xml_node& textC
   }
   if (pugi::xml_node ln = spPr.child("a:ln")) {
     s.lineWeight = FromEmu(ParseLong(ln.attribute("w").value(), 9525));
-    s.lineStyle = ValueIn(kCompounds, ln.attribute("cmpd").value(), 1);
+    s.lineStyle = ValueFor(kCompounds, ln.attribute("cmpd").value(), 1);
     if (ln.child("a:noFill")) {
       s.lineVisible = false;
     } else if (pugi::xml_node fill = ln.child("a:solidFill")) {
       s.lineVisible = true;
       s.lineForeColor = ReadColor(fill, s.lineForeColor);
     }
-    s.lineDashStyle = ValueIn(kDashes, ln.child("a:prstDash").attribute("val").value(), 1);
-    s.beginArrowheadStyle = ValueIn(kArrows, ln.child("a:headEnd").attribute("type").value(), 1);
-    s.endArrowheadStyle = ValueIn(kArrows, ln.child("a:tailEnd").attribute("type").value(), 1);
+    s.lineDashStyle = ValueFor(kDashes, ln.child("a:prstDash").attribute("val").value(), 1);
+    s.beginArrowheadStyle = ValueFor(kArrows, ln.child("a:headEnd").attribute("type").value(), 1);
+    s.endArrowheadStyle = ValueFor(kArrows, ln.child("a:tailEnd").attribute("type").value(), 1);
   }
   if (line) {
     const bool flipH = ParseLong(xfrm.attribute("flipH").value(), 0) != 0;
@@ -271,7 +255,7 @@ bool ReadShape(pugi::xml_node anchor, model::ShapeData& s, pugi::xml_node& textC
     s.y2 = flipV ? s.top : s.top + s.height;
   } else {
     pugi::xml_node body = wsp.child("wps:bodyPr");
-    s.textOrientation = ValueIn(kVert, body.attribute("vert").value(), 1);
+    s.textOrientation = ValueFor(kVert, body.attribute("vert").value(), 1);
     s.marginLeft = FromEmu(ParseLong(body.attribute("lIns").value(), 91440));
     s.marginTop = FromEmu(ParseLong(body.attribute("tIns").value(), 45720));
     s.marginRight = FromEmu(ParseLong(body.attribute("rIns").value(), 91440));

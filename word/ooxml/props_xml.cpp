@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "word/ooxml/format_names.h"
 #include "word/ooxml/schema_order.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/xml.h"
@@ -11,27 +12,7 @@
 namespace word::ooxml {
 namespace {
 
-// A small two-way table between the layer's numbers and the format's words.
-struct Word {
-  int value;
-  const char* name;
-};
-
-template <std::size_t N>
-const char* NameOf(const Word (&table)[N], int value, const char* fallback) {
-  for (const Word& w : table) {
-    if (w.value == value) return w.name;
-  }
-  return fallback;
-}
-
-template <std::size_t N>
-int ValueOf(const Word (&table)[N], std::string_view name, int fallback) {
-  for (const Word& w : table) {
-    if (name == w.name) return w.value;
-  }
-  return fallback;
-}
+using Word = FormatName;
 
 constexpr Word kColors[] = {{0, "auto"},    {1, "000000"},  {2, "0000FF"},  {3, "00FFFF"},
                             {4, "00FF00"},  {5, "FF00FF"},  {6, "FF0000"},  {7, "FFFF00"},
@@ -151,13 +132,13 @@ int TextureOf(std::string_view name) {
 
 }  // namespace
 
-const char* ColorIndexHex(int index) { return NameOf(kColors, index, "auto"); }
+const char* ColorIndexHex(int index) { return NameFor(kColors, index, "auto"); }
 int ColorIndexOf(const char* hex) {
   std::string upper(hex);
   for (char& c : upper) {
     if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
   }
-  return ValueOf(kColors, upper, 0);
+  return ValueFor(kColors, upper, 0);
 }
 
 void WriteFontProps(pugi::xml_node rPr, const FontProps& f) {
@@ -186,15 +167,15 @@ void WriteFontProps(pugi::xml_node rPr, const FontProps& f) {
     Val(rPr, "w:sz", Dec(HalfPoints(*f.size)));
     Val(rPr, "w:szCs", Dec(HalfPoints(*f.size)));
   }
-  if (f.underline) Val(rPr, "w:u", NameOf(kUnderlines, *f.underline, "single"));
-  if (f.animation) Val(rPr, "w:effect", NameOf(kAnimations, *f.animation, "none"));
+  if (f.underline) Val(rPr, "w:u", NameFor(kUnderlines, *f.underline, "single"));
+  if (f.animation) Val(rPr, "w:effect", NameFor(kAnimations, *f.animation, "none"));
   if (f.superscript || f.subscript) {
     const char* v = f.superscript && *f.superscript ? "superscript"
                     : f.subscript && *f.subscript ? "subscript"
                                                   : "baseline";
     Val(rPr, "w:vertAlign", v);
   }
-  if (f.emphasisMark) Val(rPr, "w:em", NameOf(kEmphasis, *f.emphasisMark, "none"));
+  if (f.emphasisMark) Val(rPr, "w:em", NameFor(kEmphasis, *f.emphasisMark, "none"));
   SortProps(rPr, PropsKind::Run);
 }
 
@@ -222,9 +203,9 @@ FontProps ReadFontProps(pugi::xml_node rPr) {
     } else if (name == "w:sz") {
       f.size = FromHalfPoints(ParseLong(val, 20));
     } else if (name == "w:u") {
-      f.underline = ValueOf(kUnderlines, val, 1);
+      f.underline = ValueFor(kUnderlines, val, 1);
     } else if (name == "w:effect") {
-      f.animation = ValueOf(kAnimations, val, 0);
+      f.animation = ValueFor(kAnimations, val, 0);
     } else if (name == "w:vertAlign") {
       if (std::strcmp(val, "superscript") == 0) {
         f.superscript = 1;
@@ -234,7 +215,7 @@ FontProps ReadFontProps(pugi::xml_node rPr) {
         f.superscript = f.subscript = 0;
       }
     } else if (name == "w:em") {
-      f.emphasisMark = ValueOf(kEmphasis, val, 0);
+      f.emphasisMark = ValueFor(kEmphasis, val, 0);
     } else {
       for (const Toggle& t : kFontToggles) {
         if (name == t.element) f.*t.field = ReadToggle(n, t.inverted);
@@ -246,14 +227,14 @@ FontProps ReadFontProps(pugi::xml_node rPr) {
 
 void WriteBorder(pugi::xml_node parent, const char* name, const BorderData& b) {
   pugi::xml_node n = parent.append_child(name);
-  n.append_attribute("w:val").set_value(NameOf(kBorderStyles, b.lineStyle, "single"));
+  n.append_attribute("w:val").set_value(NameFor(kBorderStyles, b.lineStyle, "single"));
   n.append_attribute("w:sz").set_value(Dec(b.lineWidth).c_str());
   n.append_attribute("w:color").set_value(ColorIndexHex(b.colorIndex));
 }
 
 BorderData ReadBorder(pugi::xml_node n) {
   BorderData b;
-  b.lineStyle = ValueOf(kBorderStyles, n.attribute("w:val").value(), 1);
+  b.lineStyle = ValueFor(kBorderStyles, n.attribute("w:val").value(), 1);
   b.lineWidth = static_cast<int>(ParseLong(n.attribute("w:sz").value(), 4));
   b.colorIndex = ColorIndexOf(n.attribute("w:color").value());
   return b;
@@ -296,8 +277,8 @@ void WriteParaProps(pugi::xml_node pPr, const ParaProps& p) {
     }
     for (const TabStopData& t : *p.tabStops) {
       pugi::xml_node tab = tabs.append_child("w:tab");
-      tab.append_attribute("w:val").set_value(NameOf(kTabAlignments, t.alignment, "left"));
-      tab.append_attribute("w:leader").set_value(NameOf(kTabLeaders, t.leader, "none"));
+      tab.append_attribute("w:val").set_value(NameFor(kTabAlignments, t.alignment, "left"));
+      tab.append_attribute("w:leader").set_value(NameFor(kTabLeaders, t.leader, "none"));
       tab.append_attribute("w:pos").set_value(Dec(Twips(t.position)).c_str());
     }
   }
@@ -334,8 +315,8 @@ void WriteParaProps(pugi::xml_node pPr, const ParaProps& p) {
       }
     }
   }
-  if (p.alignment) Val(pPr, "w:jc", NameOf(kAlignments, *p.alignment, "left"));
-  if (p.baseLineAlignment) Val(pPr, "w:textAlignment", NameOf(kBaseLines, *p.baseLineAlignment, "auto"));
+  if (p.alignment) Val(pPr, "w:jc", NameFor(kAlignments, *p.alignment, "left"));
+  if (p.baseLineAlignment) Val(pPr, "w:textAlignment", NameFor(kBaseLines, *p.baseLineAlignment, "auto"));
   if (p.outlineLevel) Val(pPr, "w:outlineLvl", Dec(*p.outlineLevel - 1));
 }
 
@@ -372,8 +353,8 @@ ParaProps ReadParaProps(pugi::xml_node pPr) {
         if (kind == "clear") continue;
         TabStopData tab;
         tab.position = FromTwips(LongAttr(t, "w:pos"));
-        tab.alignment = ValueOf(kTabAlignments, kind, 0);
-        tab.leader = ValueOf(kTabLeaders, t.attribute("w:leader").value(), 0);
+        tab.alignment = ValueFor(kTabAlignments, kind, 0);
+        tab.leader = ValueFor(kTabLeaders, t.attribute("w:leader").value(), 0);
         tabs.push_back(tab);
       }
       p.tabStops = std::move(tabs);
@@ -402,9 +383,9 @@ ParaProps ReadParaProps(pugi::xml_node pPr) {
       if (n.attribute("w:hanging")) p.firstLineIndent = -FromTwips(LongAttr(n, "w:hanging"));
       else if (n.attribute("w:firstLine")) p.firstLineIndent = FromTwips(LongAttr(n, "w:firstLine"));
     } else if (name == "w:jc") {
-      p.alignment = ValueOf(kAlignments, val, 0);
+      p.alignment = ValueFor(kAlignments, val, 0);
     } else if (name == "w:textAlignment") {
-      p.baseLineAlignment = ValueOf(kBaseLines, val, 4);
+      p.baseLineAlignment = ValueFor(kBaseLines, val, 4);
     } else if (name == "w:outlineLvl") {
       p.outlineLevel = static_cast<int>(ParseLong(val, 9)) + 1;
     } else {
