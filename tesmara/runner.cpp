@@ -145,7 +145,9 @@ void SessionRunner::Queue(const Answer& a) {
               bool isFile = word::EqualsNoCase(field, u"Name") &&
                             (d.Number() == word::dlg::kFileOpen || d.Number() == word::dlg::kFileSaveAs);
               try {
-                d.SetField(field, isFile ? ResolveFile(value) : value);
+                Text v = isFile ? ResolveFile(value) : value;
+                if (isFile && d.Number() == word::dlg::kFileSaveAs) named_.emplace_back(word::ToUtf8(v));
+                d.SetField(field, v);
               } catch (const word::Error& e) {
                 throw SessionError(a.line, U8(e.Description()));
               }
@@ -310,7 +312,7 @@ void SessionRunner::NoteFilesWritten() {
   auto look = [&](const fs::directory_entry& e) {
     if (!e.is_regular_file(ec)) return;
     auto time = e.last_write_time(ec);
-    auto [it, added] = seen_.try_emplace(e.path(), time);
+    auto [it, added] = seen_.try_emplace(fs::absolute(e.path(), ec), time);
     if (added || it->second != time) {
       it->second = time;
       if (!first_) Print("file written: " + e.path().string());
@@ -320,6 +322,16 @@ void SessionRunner::NoteFilesWritten() {
     for (const auto& e : fs::directory_iterator(root, ec)) look(e);
   } else {
     for (const auto& e : fs::recursive_directory_iterator(root, ec)) look(e);
+  }
+  for (const auto& file : named_) {
+    fs::directory_entry e(fs::absolute(file, ec), ec);
+    if (!ec && !seen_.count(e.path())) {
+      // Outside the folders looked at: new once it exists.
+      if (e.exists(ec)) {
+        seen_.emplace(e.path(), e.last_write_time(ec));
+        Print("file written: " + e.path().string());
+      }
+    }
   }
   first_ = false;
 }

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tesmara/script.h"
 
@@ -55,6 +56,8 @@ class SessionRunner {
   int errors_ = 0;
   bool first_ = true;  // the first look only learns what is there
   std::map<std::filesystem::path, std::filesystem::file_time_type> seen_;
+  // Files named in save answers, watched wherever they are.
+  std::vector<std::filesystem::path> named_;
 };
 
 }  // namespace tesmara
