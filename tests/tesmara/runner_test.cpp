@@ -132,6 +132,7 @@ TEST_F(RunnerTest, StartUpActionsAndExitWithTheirAnswers) {
                            "built-in dialog shown: 84 FileSaveAs", "file written: "}) {
     EXPECT_NE(t.find(line), std::string::npos) << line << "\n--- transcript:\n" << t;
   }
+  EXPECT_EQ(t.find("file written: "), t.rfind("file written: ")) << t;
 }
 
 TEST_F(RunnerTest, ASessionStopsAtWhatItDidNotAnswer) {
