@@ -9,6 +9,7 @@ namespace standardinfo {
 InfoHost::~InfoHost() = default;
 word::Text InfoHost::EnterpriseName() const { return {}; }
 word::Text InfoHost::EnterpriseCode() const { return {}; }
+host::Module* InfoHost::HostModule() const { return nullptr; }
 
 CalendarDate InfoHost::Today() const {
   std::time_t now = std::time(nullptr);

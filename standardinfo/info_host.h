@@ -9,6 +9,9 @@
 namespace word {
 class Application;
 }
+namespace host {
+class Module;
+}
 
 namespace standardinfo {
 
@@ -18,6 +21,9 @@ class InfoHost {
   virtual word::Text EnterpriseName() const;  // gEnterpriseName
   virtual word::Text EnterpriseCode() const;  // gEnterpriseCode
   virtual CalendarDate Today() const;
+  // The component's module state, which the build of a new standard runs
+  // with; nullptr when the forms are used without the host.
+  virtual host::Module* HostModule() const;
 };
 
 // Attaches services to an application (nullptr detaches them); the caller keeps

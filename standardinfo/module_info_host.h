@@ -15,6 +15,7 @@ class ModuleInfoHost : public InfoHost {
   explicit ModuleInfoHost(host::Module& module) : module_(module) {}
   word::Text EnterpriseName() const override;
   word::Text EnterpriseCode() const override;
+  host::Module* HostModule() const override { return &module_; }
 
  private:
   host::Module& module_;
