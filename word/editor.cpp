@@ -99,11 +99,11 @@ std::uint32_t Editor::InsertionFormat(const Story& s, int p) const {
   return s.fmt[static_cast<std::size_t>(p)];
 }
 
-void Editor::ShiftAnchorsInsert(Story& s, int p, int n) {
+void Editor::ShiftAnchorsInsert(Story& s, int p, int n, bool inFront) {
   for (auto& w : anchors_) {
     auto a = w.lock();
     if (!a || a->story != &s) continue;
-    if (a->kind == AnchorKind::Atomic) {
+    if (a->kind == AnchorKind::Atomic || inFront) {
       if (a->start >= p) {
         a->start += n;
         a->end += n;
@@ -167,7 +167,7 @@ void Editor::DropContentInside(Story& s, int start, int end) {
   });
 }
 
-int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt) {
+int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFront) {
   if (text.empty()) return p;
   int size = static_cast<int>(s.text.size());
   p = std::clamp(p, 0, std::max(0, size - 1));
@@ -188,7 +188,7 @@ int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt) {
   if (&s == &Data().main)
     for (auto& sec : Data().sections)
       if (sec->breakPos >= p) sec->breakPos += n;
-  ShiftAnchorsInsert(s, p, n);
+  ShiftAnchorsInsert(s, p, n, inFront);
   Touch();
   Record(u"Typing");
   return p;

@@ -43,7 +43,9 @@ class Editor {
   // paragraph (the new one copies the paragraph it splits), 11 and 12 are
   // inline. Every character gets font fmt.
   // Returns where the text went.
-  int Insert(Story& s, int p, TextView text, std::uint32_t fmt);
+  // inFront: the text goes in front of everything at p (positions equal to p
+  // move too), as a new paragraph put in front of an existing one does.
+  int Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFront = false);
   // Formatting for the next typed text at p (set on a collapsed span; kept until the next edit).
   void SetPendingFormat(const Story& s, int p, std::uint32_t fmt);
   // Deletes [start, end) (never the final paragraph mark).
@@ -83,7 +85,7 @@ class Editor {
   std::shared_ptr<void>& CacheSlot() { return cache_; }
 
  private:
-  void ShiftAnchorsInsert(Story& s, int p, int n);
+  void ShiftAnchorsInsert(Story& s, int p, int n, bool inFront = false);
   void ShiftAnchorsDelete(Story& s, int start, int end);
   void DropContentInside(Story& s, int start, int end);
   Document& doc_;

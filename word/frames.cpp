@@ -129,10 +129,11 @@ Frame Frames::Add(const word::Range& range) {
   (void)o;
   data.frames[id] = f;
   if (range.Start() == range.End()) {
-    // A new empty paragraph in front of the range's paragraph carries the frame.
+    // A new empty paragraph in front of the range's paragraph carries the
+    // frame; the original paragraph, with what marks it, stays after it.
     int k = Editor::ParaIndexAt(s, range.Start());
     int at = Editor::ParaStart(s, k);
-    ed.Insert(s, at, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, at));
+    ed.Insert(s, at, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, at), true);
     s.paras[static_cast<std::size_t>(k)].frameId = id;
     s.paras[static_cast<std::size_t>(k)].tableId = 0;
   } else {
