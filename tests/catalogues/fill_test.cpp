@@ -2,10 +2,10 @@
 // exact matching of the class letter and field code, and speed.
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 #include "catalogues/ccs.h"
 #include "catalogues/ics.h"
+#include "tests/common/cpu_time.h"
 #include "word/forms/controls.h"
 
 namespace {
@@ -153,7 +153,7 @@ TEST(Fill, TakesMicrosecondsPerItem) {
   ComboBox box(u"box");
   FillCcsSubclasses(box, u"A");  // the catalogues are read on first use
   FillIcsGroups(box, u"01");
-  const auto start = std::chrono::steady_clock::now();
+  const testing_support::CpuStopwatch watch;
   long items = 0;
   for (int round = 0; round < 20; ++round) {
     for (const auto& cls : CcsCatalogue()) {
@@ -165,9 +165,8 @@ TEST(Fill, TakesMicrosecondsPerItem) {
       items += box.ListCount();
     }
   }
-  const auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(items, 20L * (1606 + 1176));
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count(), items * 20)
+  EXPECT_LT(watch.Elapsed().count(), items * 20)
       << "more than 20 us per item";
 }
 
