@@ -1,0 +1,112 @@
+#include "structure/end_line.h"
+
+#include <optional>
+
+#include "host/busy.h"
+#include "host/module.h"
+#include "structure/bookmark_names.h"
+#include "word/application.h"
+#include "word/dialog_host.h"
+#include "word/document.h"
+#include "word/enums.h"
+#include "word/options.h"
+#include "word/platform.h"
+#include "word/steps.h"
+#include "word/tables.h"
+#include "word/units.h"
+
+namespace structure {
+
+namespace {
+
+constexpr float kCellWidthMm = 41.25f;
+constexpr float kCellHeightMm = 5;
+constexpr int kHeightExactly = 2;
+constexpr int kAlignRight = 2;
+constexpr int kRowsCentred = 1;
+constexpr float kFontSize = 8;
+constexpr int kLineWidth1pt = 8;
+
+// A step that needs what an earlier, failed step should have made fails in its
+// turn, as a call through an unset object does.
+template <class T>
+T& Need(std::optional<T>& made) {
+  if (!made) word::Raise(word::err::kObjectNotSet);
+  return *made;
+}
+
+}  // namespace
+
+void InsertLastLine(host::Module& m) {
+  word::Application& global = m.gWordGlobal();
+  auto report = [&global](const word::Error& e) {
+    global.Platform().MsgBox(e.Description(), word::mb::kExclamation);
+  };
+  auto sel = [&global]() -> word::Selection& { return global.Selection(); };
+
+  word::TryStep([&] { sel().Collapse(word::wd::kCollapseStart); }, report);
+  // When the test itself fails, the refusal it guards is what follows.
+  bool inTable = true;
+  word::TryStep([&] { inTable = sel().Information(word::wd::kWithInTable) != 0; }, report);
+  if (inTable) {
+    global.Platform().MsgBox(u"不能在表中插入终结线", word::mb::kCritical);
+    return;
+  }
+
+  int n = 0;  // the end line's row: 1, or behind the rows of a table above
+  std::optional<word::Table> table;
+  std::optional<word::Cell> cell;
+  std::optional<int> formerBorderWidth;
+  auto options = [&m]() -> word::Options& { return m.gWordApp().Platform().Options(); };
+
+  word::RunSteps(
+      {
+          [&] { host::BeginBusy(m); },
+          // Up and down by a paragraph returns to the same place and tells
+          // whether the paragraph above belongs to a table.
+          [&] { sel().MoveUp(word::wd::kParagraph, 1); },
+          [&] {
+            n = sel().Information(word::wd::kWithInTable)
+                    ? sel().Range().Tables().Item(1).Rows().Count() + 1
+                    : 1;
+          },
+          [&] { sel().MoveDown(word::wd::kParagraph, 1); },
+          [&] { table = word::Tables(&m.gWordApp().ActiveDocument()).Add(sel().Range(), 1, 1); },
+          [&] { cell = Need(table).Cell(n, 1); },
+          [&] { Need(cell).Range().ParagraphFormat().SetAlignment(kAlignRight); },
+          [&] { Need(cell).Range().Font().SetSize(kFontSize); },
+          [&] { Need(cell).Range().Select(); },
+          [&] { global.ActiveDocument().Bookmarks().Add(kLastLineBookmark, sel().Range()); },
+          [&] { Need(cell).SetWidth(word::MillimetersToPoints(kCellWidthMm)); },
+          [&] { Need(cell).SetHeightRule(kHeightExactly); },
+          [&] { Need(cell).SetHeight(word::MillimetersToPoints(kCellHeightMm)); },
+          [&] { Need(cell).Borders().Item(word::wd::kBorderLeft).SetVisible(false); },
+          [&] { Need(cell).Borders().Item(word::wd::kBorderRight).SetVisible(false); },
+          [&] {
+            // A row joined to a table above keeps the top border the table gave it.
+            if (n == 1) Need(cell).Borders().Item(word::wd::kBorderTop).SetVisible(false);
+          },
+          // The bottom rule is drawn with the default border at 1 pt; the
+          // user's own default width is given back afterwards.
+          [&] { formerBorderWidth = options().DefaultBorderLineWidth; },
+          [&] { options().DefaultBorderLineWidth = kLineWidth1pt; },
+          [&] {
+            Need(cell).Borders().Item(word::wd::kBorderBottom).SetLineStyle(
+                options().DefaultBorderLineStyle);
+          },
+          [&] {
+            Need(cell).Borders().Item(word::wd::kBorderBottom).SetLineWidth(
+                options().DefaultBorderLineWidth);
+          },
+          [&] {
+            Need(cell).Borders().Item(word::wd::kBorderBottom).SetColorIndex(
+                options().DefaultBorderColorIndex);
+          },
+          [&] { options().DefaultBorderLineWidth = Need(formerBorderWidth); },
+          [&] { Need(table).Rows().SetAlignment(kRowsCentred); },
+          [&] { host::EndBusy(m); },
+      },
+      report);
+}
+
+}  // namespace structure

@@ -1,0 +1,144 @@
+#include "structure/end_line.h"
+
+#include <gtest/gtest.h>
+
+#include "standard_fixture.h"
+#include "structure/bookmark_names.h"
+#include "word/enums.h"
+#include "word/options.h"
+#include "word/tables.h"
+#include "word/units.h"
+
+namespace structure {
+namespace {
+
+using word::MillimetersToPoints;
+using word::wd::kBorderBottom;
+using word::wd::kBorderLeft;
+using word::wd::kBorderRight;
+using word::wd::kBorderTop;
+
+class EndLineTest : public testing::NewDocumentTest {
+ protected:
+  // Paragraphs "正文", "" and "下一段".
+  void WriteText() {
+    Sel().TypeText(u"正文\r\r下一段");
+  }
+  void PlaceCaret(int position) {
+    Doc().Range(position, position).Select();
+  }
+  word::Tables Tables() { return word::Tables(&Doc()); }
+  word::Options& Options() { return app.Platform().Options(); }
+  word::Range LastLine() { return Doc().Bookmarks().Item(kLastLineBookmark).Range(); }
+};
+
+struct CaretCase {
+  const char* name;
+  int caret;       // where the insertion point stands
+  int tableStart;  // where the end line must begin
+};
+
+class EndLineCaretTest : public EndLineTest, public ::testing::WithParamInterface<CaretCase> {};
+
+TEST_P(EndLineCaretTest, DrawsAStandAloneEndLineInFrontOfTheParagraph) {
+  WriteText();
+  PlaceCaret(GetParam().caret);
+  InsertLastLine(m);
+
+  EXPECT_TRUE(Boxes().empty());
+  ASSERT_EQ(Tables().Count(), 1);
+  word::Table table = Tables().Item(1);
+  EXPECT_EQ(table.Range().Start(), GetParam().tableStart);
+  ASSERT_EQ(table.Rows().Count(), 1);
+  EXPECT_EQ(table.Rows().Item(1).Alignment(), 1);
+
+  word::Cell cell = table.Cell(1, 1);
+  EXPECT_FLOAT_EQ(cell.Width(), MillimetersToPoints(41.25f));
+  EXPECT_EQ(cell.HeightRule(), 2);
+  EXPECT_FLOAT_EQ(cell.Height(), MillimetersToPoints(5));
+  EXPECT_EQ(cell.Range().ParagraphFormat().Alignment(), 2);
+  EXPECT_FLOAT_EQ(cell.Range().Font().Size(), 8);
+  word::Borders borders = cell.Borders();
+  EXPECT_FALSE(borders.Item(kBorderLeft).Visible());
+  EXPECT_FALSE(borders.Item(kBorderRight).Visible());
+  EXPECT_FALSE(borders.Item(kBorderTop).Visible());
+  EXPECT_TRUE(borders.Item(kBorderBottom).Visible());
+  EXPECT_EQ(borders.Item(kBorderBottom).LineWidth(), 8);
+  EXPECT_EQ(borders.Item(kBorderBottom).LineStyle(), Options().DefaultBorderLineStyle);
+
+  // The bookmark spans the cell, which is left selected.
+  EXPECT_TRUE(LastLine().IsEqual(cell.Range()));
+  EXPECT_EQ(Sel().Start(), cell.Range().Start());
+  EXPECT_EQ(Sel().End(), cell.Range().End());
+  EXPECT_EQ(Options().DefaultBorderLineWidth, 4);
+  EXPECT_TRUE(app.Platform().ScreenUpdating());
+}
+
+// "正文\r" is 3 units: the empty paragraph starts at 3.
+INSTANTIATE_TEST_SUITE_P(
+    Carets, EndLineCaretTest,
+    ::testing::Values(CaretCase{"AtStartOfEmptyParagraph", 3, 3},
+                      CaretCase{"InsideAParagraph", 1, 3}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(EndLineTest, JoinsTheTableDirectlyAboveAsItsLastRow) {
+  WriteText();
+  PlaceCaret(3);
+  word::Table above = Tables().Add(Doc().Range(3, 3), 3, 1);
+  above.Cell(3, 1).Borders().Item(kBorderTop).SetVisible(true);
+  int afterTable = above.Range().End();
+  PlaceCaret(afterTable);
+  InsertLastLine(m);
+
+  ASSERT_EQ(Tables().Count(), 1);
+  word::Table table = Tables().Item(1);
+  ASSERT_EQ(table.Rows().Count(), 4);
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(table.Rows().Item(r).Alignment(), 1) << r;
+  word::Cell cell = table.Cell(4, 1);
+  EXPECT_TRUE(LastLine().IsEqual(cell.Range()));
+  EXPECT_TRUE(cell.Borders().Item(kBorderBottom).Visible());
+  EXPECT_FALSE(cell.Borders().Item(kBorderLeft).Visible());
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(EndLineTest, IsRefusedInsideATable) {
+  WriteText();
+  word::Table table = Tables().Add(Doc().Range(3, 3), 2, 2);
+  word::Range inCell = table.Cell(2, 1).Range();
+  Doc().Range(inCell.Start(), inCell.End() + 2).Select();
+  Host().AnswerMessageBox(word::mb::kOk);
+  InsertLastLine(m);
+
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].prompt, u"不能在表中插入终结线");
+  EXPECT_EQ(Boxes()[0].icon, word::mb::kCritical);
+  EXPECT_EQ(Boxes()[0].buttons, word::mb::kOkOnly);
+  EXPECT_EQ(Boxes()[0].title, u"Tesmara");
+  EXPECT_EQ(table.Rows().Count(), 2);
+  EXPECT_FALSE(Doc().Bookmarks().Exists(kLastLineBookmark));
+  EXPECT_EQ(Sel().Start(), inCell.Start());
+  EXPECT_EQ(Sel().End(), inCell.Start());
+}
+
+TEST_F(EndLineTest, LeavesTheUsersDefaultBorderWidthAsItWas) {
+  WriteText();
+  Options().DefaultBorderLineWidth = 18;  // 2.25 pt
+  PlaceCaret(3);
+  InsertLastLine(m);
+  EXPECT_EQ(LastLine().Cells().Item(1).Borders().Item(kBorderBottom).LineWidth(), 8);
+  EXPECT_EQ(Options().DefaultBorderLineWidth, 18);
+}
+
+TEST_F(EndLineTest, ASecondEndLineTakesTheBookmark) {
+  WriteText();
+  PlaceCaret(3);
+  InsertLastLine(m);
+  int lastParagraph = Doc().Range().Paragraphs().Last().Range().Start();
+  PlaceCaret(lastParagraph);
+  InsertLastLine(m);
+  ASSERT_EQ(Tables().Count(), 2);
+  EXPECT_TRUE(LastLine().IsEqual(Tables().Item(2).Cell(1, 1).Range()));
+}
+
+}  // namespace
+}  // namespace structure
