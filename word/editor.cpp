@@ -77,6 +77,16 @@ void Editor::Register(const std::shared_ptr<Anchor>& a) {
   anchors_.push_back(a);
 }
 
+void Editor::ForgetStory(const Story* story) {
+  if (!story) return;
+  for (auto& w : anchors_)
+    if (auto a = w.lock(); a && a->story == story) {
+      a->story = &Data().main;
+      a->start = a->end = 0;
+      a->dead = true;
+    }
+}
+
 int Editor::ParaIndexAt(const Story& s, int pos) {
   auto it = std::upper_bound(s.paras.begin(), s.paras.end(), pos,
                              [](int p, const ParaData& d) { return p < d.end; });
@@ -150,6 +160,7 @@ void Editor::DropContentInside(Story& s, int start, int end) {
   std::erase_if(d.footnotes, [&](const std::unique_ptr<FootnoteData>& f) {
     if (!inside(*f->reference)) return false;
     f->reference->dead = true;
+    ForgetStory(f->text.get());
     return true;
   });
   // A shape goes with the paragraph it is anchored to.
@@ -158,7 +169,9 @@ void Editor::DropContentInside(Story& s, int start, int end) {
     if (a.story != &s) return false;
     if (a.start < start || a.start >= end) return false;
     int k = ParaIndexAt(s, a.start);
-    return ParaStart(s, k) >= start && s.paras[static_cast<std::size_t>(k)].end <= end;
+    bool gone = ParaStart(s, k) >= start && s.paras[static_cast<std::size_t>(k)].end <= end;
+    if (gone) ForgetStory(sh->text.get());
+    return gone;
   });
   std::erase_if(d.tocs, [&](const std::unique_ptr<TocData>& t) {
     if (!inside(*t->range)) return false;
@@ -228,7 +241,11 @@ void Editor::Delete(Story& s, int start, int end) {
     for (std::size_t i = 0; i < secs.size();) {
       int b = secs[i]->breakPos;
       if (b >= start && b < end) {
-        if (i == 0 && !firstRemoved) firstRemoved = std::move(secs[i]);
+        if (i == 0 && !firstRemoved) {
+          firstRemoved = std::move(secs[i]);
+        } else {
+          for (auto& hf : secs[i]->headersFooters) ForgetStory(hf.get());
+        }
         secs.erase(secs.begin() + static_cast<std::ptrdiff_t>(i));
         continue;
       }
@@ -236,9 +253,14 @@ void Editor::Delete(Story& s, int start, int end) {
       ++i;
     }
     // The first section always owns its headers and footers.
-    if (firstRemoved)
-      for (std::size_t slot = 0; slot < 6; ++slot)
-        if (!secs[0]->headersFooters[slot]) secs[0]->headersFooters[slot] = std::move(firstRemoved->headersFooters[slot]);
+    if (firstRemoved) {
+      for (std::size_t slot = 0; slot < 6; ++slot) {
+        if (!secs[0]->headersFooters[slot])
+          secs[0]->headersFooters[slot] = std::move(firstRemoved->headersFooters[slot]);
+        else
+          ForgetStory(firstRemoved->headersFooters[slot].get());
+      }
+    }
   }
   std::vector<int> goneTables, goneFrames;
   for (int k = ka; k < kb; ++k) {

@@ -31,6 +31,10 @@ class Editor {
   std::shared_ptr<Anchor> NewAnchor(Story* story, int start, int end, AnchorKind kind = AnchorKind::Normal);
   void Register(const std::shared_ptr<Anchor>& a);
 
+  // A story is going away: ranges still in it fall back to the start of the
+  // main story (marked dead), so that later use cannot reach freed text.
+  void ForgetStory(const Story* story);
+
   // --- paragraphs ---
   static int ParaIndexAt(const Story& s, int pos);  // the paragraph holding pos (the last for pos >= size)
   static int ParaStart(const Story& s, int index) { return index == 0 ? 0 : s.paras[static_cast<std::size_t>(index) - 1].end; }

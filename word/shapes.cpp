@@ -83,6 +83,7 @@ void Shape::Delete() {
     auto a = s_->anchor;
     sel.SetTo(word::Range(doc_, a->story, a->start, a->start));
   }
+  doc_->Editor().ForgetStory(s_->text.get());
   std::erase_if(all, [&](auto& p) { return p.get() == s_; });
   doc_->Editor().Record(u"Delete shape");
 }

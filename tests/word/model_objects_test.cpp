@@ -208,3 +208,22 @@ TEST_F(Objects, PageNumbersAreFramedPageFieldsInTheSectionsStyle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Objects, RangesInAStoryThatGoesAwayAreHarmless) {
+  sel.InsertBreak(2);
+  auto h = doc.Sections()(2).Headers()(1);
+  h.SetLinkToPrevious(false);
+  word::Range inHeader = h.Range();
+  auto box = doc.Shapes().AddTextbox(1, 0, 0, 10, 10);
+  word::Range inBox = box.TextFrame().TextRange();
+  h.SetLinkToPrevious(true);
+  box.Delete();
+  EXPECT_EQ(inHeader.Start(), 0);
+  EXPECT_EQ(inBox.Text(), u"");
+  inBox.InsertAfter(u"x");  // lands in the main story, nothing breaks
+  EXPECT_EQ(doc.Range().Text().substr(0, 1), u"x");
+}
+
+}  // namespace
