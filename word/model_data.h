@@ -17,7 +17,16 @@
 //  - a character 12 that ends a paragraph (kind SectionBreak) is a section
 //    break; any other 12 is a page break inside a paragraph; 11 is a line break.
 // In the main story, the i-th SectionBreak paragraph closes sections[i]; the
-// last section has no break and ends with the story.
+// last section has no break and ends with the story (sections[i]->breakPos is
+// the position of that break, -1 for the last: readers fill it in).
+//
+// Building a document from data (the reader): fill a DocData (start from
+// NewBlankData() to have the built-in styles and fonts[0]), make every anchor
+// (bookmarks, field results, footnote references, shape anchors, contents) a
+// shared_ptr<Anchor> whose story points into that same DocData, then hand it to
+// Documents::Add(std::move(data), fullName): the Document registers the
+// anchors so that they follow later edits. Cell paragraphs carry tableId/row/
+// col and end with 7; each row ends with a RowEnd paragraph (a lone 7).
 #include <array>
 #include <cstdint>
 #include <map>
