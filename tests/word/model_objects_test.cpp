@@ -227,3 +227,26 @@ TEST_F(Objects, RangesInAStoryThatGoesAwayAreHarmless) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Objects, MissingMembersRaise5941) {
+  auto t = doc.Tables().Add(sel.Range(), 1, 1);
+  const std::function<void()> cases[] = {
+      [&] { doc.Paragraphs()(99); },    [&] { t.Cell(2, 1); },
+      [&] { doc.Sections()(2); },       [&] { doc.Frames()(1); },
+      [&] { doc.Bookmarks()(u"none"); }, [&] { doc.Styles()(u"none"); },
+      [&] { doc.Fields()(1); },         [&] { doc.Footnotes()(1); },
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    try {
+      cases[i]();
+      ADD_FAILURE() << "case " << i;
+    } catch (const word::Error& e) {
+      EXPECT_EQ(e.Number(), 5941) << "case " << i;
+      EXPECT_FALSE(e.Description().empty());
+    }
+  }
+}
+
+}  // namespace
