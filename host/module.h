@@ -3,7 +3,7 @@
 // every instance of the class and by the dialogs of the other subsystems. Each
 // procedure that needs it is handed the Module; nothing here is global, so a
 // test starts from a clean component by making a new Module.
-#include <array>
+#include <vector>
 
 #include "word/text.h"
 
@@ -43,7 +43,8 @@ class Module {
   bool gIsOwnDocument = false;
   bool gIsNewFormat = false;
   bool gFirstPrintPending = false;
-  std::array<word::Text, 6> gHiddenBarNames;
+  // Every bar start-up hid, so that exit shows them all again.
+  std::vector<word::Text> gHiddenBarNames;
 
   // --- installation settings (see installation_settings.h) ---
   // The passwords are secrets: nothing in the system logs or shows them.
