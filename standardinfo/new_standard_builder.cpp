@@ -1,10 +1,182 @@
 #include "standardinfo/new_standard_builder.h"
 
-#include "word/error.h"
+#include <filesystem>
+#include <optional>
+
+#include "host/bar_access.h"
+#include "host/busy.h"
+#include "host/command_bar.h"
+#include "host/module.h"
+#include "host/view_options.h"
+#include "standardinfo/cover_assembly.h"
+#include "standardinfo/front_matter.h"
+#include "standardinfo/frm_wiz_d.h"
+#include "standardinfo/info_host.h"
+#include "standardinfo/wizard_assistant.h"
+#include "structure/end_line.h"
+#include "structure/headers_footers.h"
+#include "structure/page_skeleton.h"
+#include "styles/definers.h"
+#include "word/application.h"
+#include "word/document.h"
+#include "word/ooxml/document_files.h"
+#include "word/paths.h"
+#include "word/platform.h"
+#include "word/scope_guard.h"
+#include "word/steps.h"
+#include "word/window.h"
 
 namespace standardinfo {
 
-// Not built yet: Finish reports it and the wizard stays open with what was typed.
-void BuildNewStandard(frmWizD&) { word::Raise(word::err::kNotImplemented); }
+using word::Text;
+
+Text TemplatePath(const Text& installPath) {
+  if (installPath.empty()) return {};
+  return installPath + u"\\" + kTemplateFileName;
+}
+
+namespace {
+
+bool TemplateExists(const Text& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(word::NativePath(path), ec);
+}
+
+ForewordNames ForewordNamesOf(frmWizD& w) {
+  ForewordNames n;
+  n.proposers = w.Controls<word::TextBox>(u"txtSenderunit").Text();
+  n.units = w.Controls<word::TextBox>(u"txtCompany").Text();
+  n.authors = w.Controls<word::TextBox>(u"txtMainer").Text();
+  n.replaces = w.Fields().ChkDt.Value();
+  n.replacedNumbers = w.Fields().TextDtbzh.Text();
+  return n;
+}
+
+}  // namespace
+
+word::Document& AddStandardDocument(host::Module& m) {
+  word::Application& app = m.gWordApp();
+  Text path = TemplatePath(m.gInstallPath);
+  if (TemplateExists(path)) {
+    word::Document& doc = word::AddDocumentFromTemplate(app, path);
+    doc.Activate();
+    return doc;
+  }
+  word::Document& doc = app.Documents().Add();
+  doc.Activate();
+  styles::DefineAllStyles(m.gWordGlobal());
+  return doc;
+}
+
+void BuildNewStandard(frmWizD& w) {
+  word::Application& app = w.App();
+  host::Module* module = InfoHostOf(app).HostModule();
+  if (!module) word::Raise(word::err::kObjectNotSet);
+  host::Module& m = *module;
+  auto& platform = app.Platform();
+  auto report = [&platform](const word::Error& e) { platform.MsgBox(word::Num(e.Number()) + e.Description()); };
+
+  // The assistant's balloon goes before the build; its failure is only reported.
+  word::TryStep(
+      [&] {
+        if (w.tglAssistant().Value()) CloseWizardBalloon(w);
+      },
+      report);
+
+  // The bracket is closed on every way out; the build's last steps close it
+  // themselves as well (closing twice is harmless).
+  std::optional<host::BusyBracket> busy;
+  word::TryStep([&] { busy.emplace(m); }, report);
+
+  // The rest works on the active document: without a new one it must not run.
+  word::Document* created = nullptr;
+  if (!word::TryStep([&] { created = &AddStandardDocument(m); }, report)) return;
+  word::Document& doc = *created;
+  auto& sel = app.Selection();
+
+  const InfoFieldValues values = w.Fields().Values();
+  const bool doubleSided = values.OptDouble;
+  const Text number = values.Textbzh;
+  Text icsCode;
+  int bodyParagraphs = 0;
+  auto body = [&doc] { return doc.Sections()(3).Range(); };
+  auto bodyStart = [&] {
+    body().Paragraphs()(bodyParagraphs - 1).Range().Select();
+    sel.Collapse(word::wd::kCollapseStart);
+  };
+
+  word::RunSteps(
+      {
+          [&] { structure::SetupDocumentPage(m, doubleSided); },
+          [&] { structure::CreateStandardSections(m); },
+          [&] { structure::SetupCoverSection(m); },
+          [&] { structure::SetupBackCoverSection(m); },
+          [&] { WriteBackCoverNumber(app, number); },
+          [&] { structure::UnlinkBackCoverHeadersFooters(m); },
+          [&] { structure::SetupFrontMatterHeadersFooters(m, number, doubleSided); },
+          [&] {
+            body().Select();
+            structure::SetSectionPageNumbers(m, false, doubleSided, false);
+          },
+          [&] {
+            if (auto code = IcsCodeOf(values.cmbIcstext)) icsCode = *code;
+          },
+          [&] { InsertCoverContent(app, doc, CoverArgsFrom(values, icsCode, w.mEnterpriseName)); },
+          [&] {
+            doc.Sections()(2).Range().Select();
+            WriteForewordHeading(app);
+          },
+          [&] { InsertForewordClosingLines(app, !w.Fields().OptStruction1.Value(), ForewordNamesOf(w)); },
+          [&] { body().Paragraphs()(1).Range().Select(); },
+          [&] { AddBodyTitleFrame(app); },
+          [&] { WriteBodyTitle(app, values.TextBzmc); },
+          [&] {
+            bodyParagraphs = body().Paragraphs().Count();
+            bodyStart();
+            doc.Bookmarks().Add(kBodyTextBookmark, sel.Range());
+          },
+          [&] {
+            bool isPart = values.OptStruction2;
+            Text prefix = isPart ? word::Trim(values.TextDh) + u" " + word::Trim(values.TxtBzNo) : Text();
+            WriteBodySkeleton(app, isPart, prefix);
+          },
+          [&] {
+            doc.Range(body().Paragraphs()(1).Range().Start(), body().End() - 1).Select();
+            sel.Collapse(word::wd::kCollapseEnd);
+            structure::InsertLastLine(m);
+          },
+          [&] {
+            body().Select();
+            doc.Bookmarks().Add(kBodySectionBookmark);
+          },
+          [&] { w.SetBzDocVariables(); },
+          [&] {
+            doc.Activate();
+            platform.WindowOf(host::KeyOf(doc)).WindowState = word::window_state::kMaximize;
+          },
+          [&] { host::BuildCommandBar(m, doc); },
+          [&] { host::ApplyDocumentViewOptions(m); },
+          [&] { w.Hide(); },
+          [&] { bodyStart(); },
+          [&] { doc.UndoClear(); },
+          [&] { host::EndBusy(m); },
+          [&] { w.Unload(); },
+      },
+      report);
+}
+
+void MakeStandardTemplate(word::Application& app, const Text& path) {
+  word::Document* before = app.Documents().Active();
+  word::Document& doc = app.Documents().Add();
+  doc.Activate();
+  word::ScopeGuard restore([&doc, before] {
+    doc.Close();
+    if (before) before->Activate();
+  });
+  styles::DefineAllStyles(app);
+  doc.Bookmarks().Add(kParkingBookmark, doc.Range(0, 0));
+  word::SaveDocumentAs(doc, path);
+}
 
 }  // namespace standardinfo

@@ -158,13 +158,13 @@ TEST_F(WizardTest, FinishTakesTheUserToTheFirstMissingField) {
   }
 }
 
-TEST_F(WizardTest, FinishWithEverythingThereReportsTheBuildItCannotDoYet) {
+TEST_F(WizardTest, FinishWithoutTheComponentReportsAndKeepsTheWizard) {
   FillRequired();
   Click(u"lblFinish");
   Host().AnswerMessageBox(word::mb::kOk);
   Click(u"cmdFinish");
   ASSERT_EQ(Host().MessageBoxes().size(), 1u);
-  EXPECT_TRUE(Host().MessageBoxes()[0].prompt.starts_with(u"445"));
+  EXPECT_TRUE(Host().MessageBoxes()[0].prompt.starts_with(u"91"));
   EXPECT_TRUE(Wizard().Loaded());
 }
 
