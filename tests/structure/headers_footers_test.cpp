@@ -5,6 +5,7 @@
 #include "standard_fixture.h"
 #include "structure/page_skeleton.h"
 #include "word/enums.h"
+#include "word/fields.h"
 #include "word/frames.h"
 #include "word/units.h"
 
@@ -96,6 +97,9 @@ TEST_P(PrintModeTest, NewStandardCarriesNumberAndPageNumbersWhereTheyBelong) {
       EXPECT_FLOAT_EQ(frame.ParagraphFormat().RightIndent(), word::MillimetersToPoints(5));
       EXPECT_EQ(frame.Font().NameFarEast(), u"宋体");
       EXPECT_FLOAT_EQ(frame.Font().Size(), 9);
+      word::Field page = frame.Fields().Item(1);
+      page.Update();
+      EXPECT_EQ(page.Result().Text(), style == 1 ? u"I" : u"1");
     }
   }
 
