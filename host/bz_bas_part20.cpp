@@ -2,8 +2,12 @@
 
 #include <array>
 
+#include "host/install_folder.h"
 #include "host/not_built.h"
+#include "host/open_standard.h"
+#include "host/startup.h"
 #include "host/style_commands.h"
+#include "host/user_settings.h"
 #include "host/writing_mode.h"
 
 namespace host {
@@ -40,7 +44,7 @@ void bzBasPart20::gInsertSYPage() { NotBuiltYet(u"gInsertSYPage"); }
 void bzBasPart20::gDeleteSYPage() { NotBuiltYet(u"gDeleteSYPage"); }
 void bzBasPart20::gInsertWXPage() { NotBuiltYet(u"gInsertWXPage"); }
 void bzBasPart20::gDeleteWXPage() { NotBuiltYet(u"gDeleteWXPage"); }
-void bzBasPart20::gFileOpen() { NotBuiltYet(u"gFileOpen"); }
+void bzBasPart20::gFileOpen() { FileOpenCommand(m_); }
 void bzBasPart20::gFileNewDefault() { NotBuiltYet(u"gFileNewDefault"); }
 void bzBasPart20::gFileNew() { NotBuiltYet(u"gFileNew"); }
 void bzBasPart20::gToolsOptions() { NotBuiltYet(u"gToolsOptions"); }
@@ -50,9 +54,9 @@ void bzBasPart20::gFilePrint() { NotBuiltYet(u"gFilePrint"); }
 void bzBasPart20::gEditCopy() { NotBuiltYet(u"gEditCopy"); }
 void bzBasPart20::gEditCut() { NotBuiltYet(u"gEditCut"); }
 void bzBasPart20::gFileSaveAs() { NotBuiltYet(u"gFileSaveAs"); }
-void bzBasPart20::gAutoExit() { NotBuiltYet(u"gAutoExit"); }
-void bzBasPart20::bzContent() { NotBuiltYet(u"bzContent"); }
-void bzBasPart20::wdMain() { NotBuiltYet(u"wdMain"); }
+void bzBasPart20::gAutoExit() { AutoExitCommand(m_); }
+void bzBasPart20::bzContent() { host::bzContent(m_); }
+void bzBasPart20::wdMain() { host::wdMain(m_); }
 
 namespace {
 
