@@ -6,6 +6,7 @@
 #include "word/editor.h"
 #include "word/error.h"
 #include "word/model_state.h"
+#include "word/platform.h"
 
 namespace word {
 
@@ -92,6 +93,8 @@ void Documents::Close(Document& doc) {
   auto it = std::find_if(docs_.begin(), docs_.end(), [&](auto& d) { return d.get() == &doc; });
   if (it == docs_.end()) return;
   bool wasActive = active_ == &doc;
+  // Its window and command bars go with it: a later document may get its address.
+  app_.Platform().RemoveDocument(&doc);
   docs_.erase(it);
   if (wasActive) active_ = docs_.empty() ? nullptr : docs_.back().get();
 }

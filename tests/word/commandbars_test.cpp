@@ -4,10 +4,12 @@
 
 #include "word/addins.h"
 #include "word/application.h"
+#include "word/document.h"
 #include "word/dialog_host.h"
 #include "word/error.h"
 #include "word/platform.h"
 #include "word/registry.h"
+#include "word/window.h"
 
 namespace {
 
@@ -189,6 +191,21 @@ TEST(ComponentRegistry, RegisterCreateUnregisterAndCanUnload) {
   } catch (const word::Error& e) {
     EXPECT_EQ(e.Number(), 429);
   }
+}
+
+TEST(DocumentBars, GoWhenTheirDocumentCloses) {
+  word::Application app;
+  word::Document& doc = app.Documents().Add();
+  auto& bars = app.Platform().CommandBars();
+  bars.SetCustomizationContext(&doc);
+  bars.Add(u"企业标准2");
+  app.Platform().WindowOf(&doc).WindowState = 1;
+  EXPECT_EQ(bars.Of(&doc).size(), 5u);
+  const void* key = &doc;
+  app.Documents().Close(doc);
+  EXPECT_EQ(bars.Of(key).size(), 4u);
+  EXPECT_EQ(bars.CustomizationContext(), nullptr);
+  EXPECT_EQ(app.Platform().WindowOf(key).WindowState, 0);
 }
 
 }  // namespace
