@@ -162,3 +162,37 @@ TEST(OoxmlForeign, PackagesOfOtherKindsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sections that take turns with two large headers would read them again and
+// again: the text read in all is bounded, so such a file is refused quickly.
+TEST(OoxmlForeign, PartsReadAgainAndAgainAreBounded) {
+  const std::string w = "xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
+                        " xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'";
+  const std::string header = "<w:hdr " + w + "><w:p><w:r><w:t>" + std::string(60000, 'x') +
+                             "</w:t></w:r></w:p></w:hdr>";
+  std::string body = "<w:document " + w + "><w:body>";
+  for (int i = 0; i < 1200; ++i) {
+    body += std::string("<w:p><w:pPr><w:sectPr><w:headerReference w:type='default' r:id='") +
+            (i % 2 ? "h1" : "h2") + "'/></w:sectPr></w:pPr></w:p>";
+  }
+  body += "</w:body></w:document>";
+  const std::string rels =
+      "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
+      "<Relationship Id='h1' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/header' Target='header1.xml'/>"
+      "<Relationship Id='h2' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/header' Target='header2.xml'/>"
+      "</Relationships>";
+  const std::string bytes = ooxml::BuildPackage(
+      {{"[Content_Types].xml", kTypes}, {"_rels/.rels", kRels}, {"word/_rels/document.xml.rels", rels},
+       {"word/document.xml", body}, {"word/header1.xml", header}, {"word/header2.xml", header}},
+      u"x");
+  try {
+    ooxml::ReadDocx(bytes, u"many.docx");
+    ADD_FAILURE() << "read";
+  } catch (const Error& e) {
+    EXPECT_NE(e.Description().find(u"超出允许的大小"), Text::npos);
+  }
+}
+
+}  // namespace

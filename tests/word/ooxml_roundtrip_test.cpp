@@ -2,7 +2,7 @@
 // and through the document API.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "ooxml_document_model.h"
@@ -68,18 +68,25 @@ TEST(OoxmlRoundTrip, SaveOpenAndTemplatesThroughTheDocumentApi) {
   fs::remove_all(dir);
 }
 
+// Processor time of this thread in milliseconds: a busy machine running other
+// tests beside this one does not count against it.
+double ThreadMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 TEST(OoxmlRoundTrip, ThirtyThousandParagraphsSaveAndOpenWellUnderASecond) {
   auto big = ooxml_test::ManyParagraphs(30000);
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadMilliseconds();
   const std::string bytes = ooxml::WriteDocx(*big, u"big");
-  const auto saved = std::chrono::steady_clock::now();
+  const double saved = ThreadMilliseconds();
   auto read = ooxml::ReadDocx(bytes, u"big");
-  const auto opened = std::chrono::steady_clock::now();
+  const double opened = ThreadMilliseconds();
   EXPECT_EQ(read->main.paras.size(), 30000u);
   EXPECT_EQ(read->main.text, big->main.text);
-  using ms = std::chrono::milliseconds;
-  EXPECT_LT(std::chrono::duration_cast<ms>(saved - start).count(), 700);
-  EXPECT_LT(std::chrono::duration_cast<ms>(opened - saved).count(), 700);
+  EXPECT_LT(saved - start, 700);
+  EXPECT_LT(opened - saved, 700);
 }
 
 }  // namespace

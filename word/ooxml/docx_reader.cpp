@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "word/editor.h"
@@ -468,6 +469,10 @@ class Reader {
     const bool sectionBreak = main && pPr.child("w:sectPr");
     AppendChar(s, sectionBreak ? kBreakChar : kParagraphMark, Intern(ReadFontProps(pPr.child("w:rPr"))));
     para.end = static_cast<int>(s.text.size());
+    // Parts read again for every reference (headers of many sections) could
+    // multiply a small file: the text read in all is bounded.
+    charsRead_ += static_cast<std::uint64_t>(para.end - start);
+    if (charsRead_ > kMaxCharacters) RaiseUnreadable(pkg_.Label(), reason::kTooLarge);
     para.kind = sectionBreak ? ParaEnd::SectionBreak : ParaEnd::Paragraph;
     s.paras.push_back(para);
     if (sectionBreak) d_.sections.push_back(Section(pPr.child("w:sectPr")));
@@ -697,6 +702,7 @@ class Reader {
   bool FootnoteReference(Story& s, pugi::xml_node ref, std::uint32_t fmt) {
     auto found = footnoteNodes_.find(ref.attribute("w:id").value());
     if (found == footnoteNodes_.end() || &s != &d_.main) return false;
+    if (!footnotesUsed_.insert(found->first).second) return false;  // one footnote, one reference
     auto fn = std::make_unique<FootnoteData>();
     const int pos = static_cast<int>(s.text.size());
     fn->reference = std::make_shared<Anchor>(Anchor{&s, pos, pos, AnchorKind::Atomic, false});
@@ -771,6 +777,9 @@ class Reader {
   std::string lastFrameKey_;
   int lastFrameId_ = 0;
   int paraStart_ = 0;
+  static constexpr std::uint64_t kMaxCharacters = 64ull << 20;
+  std::uint64_t charsRead_ = 0;
+  std::set<std::string> footnotesUsed_;
   bool oddEven_ = false, gutterAtTop_ = false, twoOnOne_ = false;
 };
 
