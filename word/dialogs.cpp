@@ -94,7 +94,7 @@ int BuiltInDialog::Show() {
     (*action)(*this);
   } else if (number_ == dlg::kFilePrint) {
     PrintJob job;
-    job.document = platform_.ActiveDocumentName ? platform_.ActiveDocumentName() : Text();
+    job.document = platform_.ActiveDocumentName();
     long long copies = 1;
     job.copies = ParseInt(Field(u"NumCopies"), copies) ? static_cast<int>(copies) : 1;
     job.duplex = Field(u"duplexprint") == u"1";

@@ -1,9 +1,11 @@
 #include "word/platform.h"
 
 #include "word/addins.h"
+#include "word/application.h"
 #include "word/assistant.h"
 #include "word/dialog_host.h"
 #include "word/dialogs.h"
+#include "word/document.h"
 #include "word/forms/forms.h"
 #include "word/options.h"
 #include "word/registry.h"
@@ -58,6 +60,10 @@ void Platform::PrintOut(PrintJob job) {
   host_->Note(u"printed: " + (job.document.empty() ? Text(u"(document)") : job.document) +
               (job.duplex ? u", two-sided" : u"") + (job.copies != 1 ? u", " + Num(job.copies) + u" copies" : u""));
   printJobs_.push_back(std::move(job));
+}
+
+Text Platform::ActiveDocumentName() const {
+  return app_.Documents().Count() > 0 ? app_.ActiveDocument().Name() : Text();
 }
 
 void Platform::Quit() {

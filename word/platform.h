@@ -88,8 +88,8 @@ class Platform {
   // Records a print job (a document's PrintOut, the print dialog's OK).
   void PrintOut(PrintJob job);
   const std::vector<PrintJob>& PrintJobs() const { return printJobs_; }
-  // The active document's name for print jobs (set by the document model).
-  std::function<Text()> ActiveDocumentName;
+  // The active document's name for print jobs ("" when none is open).
+  Text ActiveDocumentName() const;
 
   // The word processor is told to quit; the program ends its run after the
   // current call.

@@ -11,6 +11,7 @@
 #include "word/assistant.h"
 #include "word/dialog_host.h"
 #include "word/dialogs.h"
+#include "word/document.h"
 #include "word/error.h"
 #include "word/options.h"
 #include "word/platform.h"
@@ -120,7 +121,7 @@ TEST(BuiltInDialogs, FieldsShowDisplayAndTheirActions) {
   word::Application app;
   auto& p = app.Platform();
   auto& host = p.Host();
-  p.ActiveDocumentName = [] { return Text(u"标准.docx"); };
+  std::string docName = word::ToUtf8(app.Documents().Add().Name());
 
   auto saveAs = p.Dialogs().Item(word::dlg::kFileSaveAs);
   saveAs.SetField(u"name", u".doc");
@@ -143,7 +144,7 @@ TEST(BuiltInDialogs, FieldsShowDisplayAndTheirActions) {
   EXPECT_EQ(p.Dialogs().Item(word::dlg::kFilePrint).Show(), word::dlg::kCancel);
   ASSERT_EQ(p.PrintJobs().size(), 1u);
   EXPECT_TRUE(p.PrintJobs()[0].duplex);
-  EXPECT_EQ(p.PrintJobs()[0].document, u"标准.docx");
+  EXPECT_EQ(word::ToUtf8(p.PrintJobs()[0].document), docName);
 
   // Options: its documents folder comes from and goes to the options.
   p.Options().SetDefaultFilePath(word::path::kDocuments, u"/docs");
