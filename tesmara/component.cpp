@@ -2,6 +2,8 @@
 
 #include "host/module.h"
 #include "host/registration.h"
+#include "standardinfo/info_host.h"
+#include "standardinfo/module_info_host.h"
 #include "word/addins.h"
 #include "word/application.h"
 #include "word/platform.h"
@@ -9,16 +11,20 @@
 namespace tesmara {
 
 struct LoadedComponent::State {
-  explicit State(word::Application& app) : module(app) {}
+  explicit State(word::Application& a) : app(a), module(a), services(module) {}
+  word::Application& app;
   host::Module module;
+  // What the information forms take from the module (enterprise, the build).
+  standardinfo::ModuleInfoHost services;
 };
 
 LoadedComponent::LoadedComponent(word::Application& app) : state_(std::make_unique<State>(app)) {
   auto& platform = app.Platform();
   platform.AddIns().Add(word::kGlobalTemplateName, word::GlobalTemplateMacros());
   host::RegisterComponent(platform.Registry(), state_->module);
+  standardinfo::AttachInfoHost(app, &state_->services);
 }
 
-LoadedComponent::~LoadedComponent() = default;
+LoadedComponent::~LoadedComponent() { standardinfo::AttachInfoHost(state_->app, nullptr); }
 
 }  // namespace tesmara
