@@ -22,6 +22,9 @@ TEST(OoxmlRoundTrip, EveryKindOfObjectComesBackEqual) {
   const std::string bytes = ooxml::WriteDocx(*original, u"t.docx");
   auto read = ooxml::ReadDocx(bytes, u"t.docx");
   EXPECT_EQ(ooxml_test::Differences(*original, *read), "");
+  ASSERT_EQ(read->sections.size(), 2u);
+  EXPECT_EQ(read->main.text[static_cast<std::size_t>(read->sections[0]->breakPos)], model::kBreakChar);
+  EXPECT_EQ(read->sections[1]->breakPos, -1);
   // A second trip is byte for byte the first.
   EXPECT_EQ(ooxml::WriteDocx(*read, u"t.docx"), bytes);
 }

@@ -74,6 +74,12 @@ class Reader {
     pugi::xml_node last = body.child("w:sectPr");
     d_.sections.push_back(Section(last));
     Finish(d_.main);
+    // Each section but the last knows where its closing break stands.
+    std::size_t k = 0;
+    for (const ParaData& p : d_.main.paras) {
+      if (p.kind == ParaEnd::SectionBreak && k + 1 < d_.sections.size()) d_.sections[k++]->breakPos = p.end - 1;
+    }
+    d_.sections.back()->breakPos = -1;
     if (oddEven_) d_.oddAndEvenPagesHeaderFooter = 1;
   }
 
