@@ -192,13 +192,13 @@ void WriteBackCoverNumber(word::Application& app, TextView number) {
             font.nameOther = u"Times New Roman";
             font.size = 14;
             font.bold = 0;
-            sel.Font().Apply(font);
             word::ParaProps para;
             para.spaceBefore = 0;
             para.spaceAfter = 0;
             para.lineSpacingRule = 0;
             para.disableLineHeightGrid = 1;
             sel.ParagraphFormat().Apply(para);
+            sel.Font().Apply(font);
             sel.TypeText(Text(number));
             sel.SetOrientation(2);
           },

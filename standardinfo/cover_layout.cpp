@@ -34,10 +34,11 @@ constexpr float kFrameTop = -999999;
 // cover is built without it.
 void HideTextBoxBar(word::Application& app) { app.Platform().CommandBars().Item(u"Text Box").Visible = false; }
 
+// The paragraph first: the font set last is the one the next typing takes.
 void SetLine(word::Application& app, CoverLine line, int scaling = 100) {
   auto& sel = app.Selection();
-  sel.Font().Apply(CoverFont(line, scaling));
   sel.ParagraphFormat().Apply(CoverParagraph(line));
+  sel.Font().Apply(CoverFont(line, scaling));
 }
 
 int Whole(float percent) { return static_cast<int>(percent + 0.5f); }
@@ -171,9 +172,9 @@ void WriteCoverStandardNumber(word::Application& app, TextView number, TextView 
   auto& sel = app.Selection();
   AddCoverTextBox(app, cover::kNumberBox);
   HideTextBoxBar(app);
-  sel.Font().Apply(CoverFont(CoverLine::kNumber));
   bool replaced = !replacedNumbers.empty();
   sel.ParagraphFormat().Apply(CoverNumberParagraph(replaced));
+  sel.Font().Apply(CoverFont(CoverLine::kNumber));
   sel.TypeText(Text(number));
   if (!replaced) return;
   sel.TypeParagraph();
@@ -215,8 +216,8 @@ void WriteCoverDates(word::Application& app, TextView issueDate, TextView implem
 
 void WriteCoverDate(word::Application& app, TextView date, int alignment) {
   auto& sel = app.Selection();
-  sel.Font().Apply(CoverFont(CoverLine::kDate));
   sel.ParagraphFormat().Apply(CoverDateParagraph(alignment));
+  sel.Font().Apply(CoverFont(CoverLine::kDate));
   sel.TypeText(Text(date) + (alignment == 0 ? cover::kIssueSuffix : cover::kImplementSuffix));
 }
 
@@ -239,7 +240,10 @@ void WriteCoverPublisher(word::Application& app, TextView name) {
 
 void DrawCoverLine(word::Application& app, short left, short top) {
   auto& doc = app.ActiveDocument();
-  word::Shape rule = word::Shapes(&doc).AddLine(1, 1, 1, 1);
+  // Made at its place and length at once, so its end points agree with the
+  // position and size set below.
+  const float x = Mm(left), y = Mm(top);
+  word::Shape rule = word::Shapes(&doc).AddLine(x, y, x + Mm(cover::kRuleLength), y);
   rule.Select();
   auto line = rule.Line();
   line.SetWeight(1);
@@ -256,8 +260,8 @@ void DrawCoverLine(word::Application& app, short left, short top) {
   rule.SetRotation(0);
   rule.SetRelativeHorizontalPosition(kRelativeToPage);
   rule.SetRelativeVerticalPosition(kRelativeToPage);
-  rule.SetLeft(Mm(left));
-  rule.SetTop(Mm(top));
+  rule.SetLeft(x);
+  rule.SetTop(y);
   rule.SetLockAnchor(true);
   rule.SetWrapType(kWrapInFront);
 }

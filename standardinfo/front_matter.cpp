@@ -141,12 +141,13 @@ void WriteBodyTitle(word::Application& app, TextView name) {
   auto& doc = app.ActiveDocument();
   auto& sel = app.Selection();
   constexpr int kAtLeast = 3, kExactly = 4, kCentre = 1, kRight = 2;
-  sel.Font().Apply(TitleFont(u"宋体", u"Times New Roman", 9));
+  // Each paragraph's format first: the font set last is the one typing takes.
   sel.ParagraphFormat().Apply(TitleParagraph(18, kAtLeast, 1, kRight));
+  sel.Font().Apply(TitleFont(u"宋体", u"Times New Roman", 9));
   sel.TypeParagraph();
   doc.Bookmarks().Add(kBodyTitleBookmark);
-  sel.Font().Apply(TitleFont(u"黑体", u"黑体", 16));
   sel.ParagraphFormat().Apply(TitleParagraph(0, kExactly, 21, kCentre));
+  sel.Font().Apply(TitleFont(u"黑体", u"黑体", 16));
   sel.TypeText(Text(name));
   sel.SetRange(doc.Bookmarks().Item(kBodyTitleBookmark).Start(), sel.End());
   doc.Bookmarks().Add(kBodyTitleBookmark);

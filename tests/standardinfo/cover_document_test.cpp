@@ -8,6 +8,7 @@
 #include "word/dialog_host.h"
 #include "word/document.h"
 #include "word/frames.h"
+#include "word/model_data.h"
 #include "word/platform.h"
 #include "word/shapes.h"
 #include "word/units.h"
@@ -63,6 +64,13 @@ TEST_F(CoverTest, PlacesEveryPieceWithItsTextAndBookmark) {
   EXPECT_EQ(word::Frames(&Doc()).Count(), 2);
   EXPECT_EQ(CountShapes(17), 6);
   EXPECT_EQ(CountShapes(9), 2);
+  // The rules lie where their position says, end to end.
+  word::Shapes shapes(&Doc());
+  for (int i = 1; i <= shapes.Count(); ++i) {
+    if (shapes(i).Type() != 9) continue;
+    EXPECT_FLOAT_EQ(shapes(i).Data()->x2 - shapes(i).Data()->x1, word::MillimetersToPoints(170));
+    EXPECT_FLOAT_EQ(shapes(i).Data()->x1, shapes(i).Left());
+  }
   // The section bookmark covers the whole first section.
   auto cover = Doc().Sections()(1).Range();
   auto marked = Doc().Bookmarks().Item(u"BzSecFM1").Range();
@@ -80,6 +88,15 @@ TEST_F(CoverTest, ScalesTheWholeHeadingByTheNameAloneAndTheDatesFaceEachOther) {
   EXPECT_EQ(Doc().Bookmarks().Item(u"QBzFmFBMC").Range().Font().Scaling(), 96);
   EXPECT_EQ(Doc().Bookmarks().Item(u"QBzFmFbRq").Range().ParagraphFormat().Alignment(), 0);
   EXPECT_EQ(Doc().Bookmarks().Item(u"QBzFmSsRq").Range().ParagraphFormat().Alignment(), 2);
+  // Each line in its own size, the one set last before typing.
+  auto mark = Doc().Bookmarks().Item(u"QBzFmBj").Range();
+  mark.SetEnd(mark.End() - 1);
+  EXPECT_EQ(mark.Font().Size(), 48.0f);
+  auto name = Doc().Bookmarks().Item(u"QBzFmBzName").Range().Paragraphs();
+  EXPECT_EQ(name(1).Range().Font().Size(), 26.0f);
+  EXPECT_EQ(name(2).Range().Font().Size(), 14.0f);
+  EXPECT_EQ(name(2).Format().SpaceBefore(), 17.5f);
+  EXPECT_EQ(Doc().Bookmarks().Item(u"QBzFmFbRq").Range().Font().Size(), 14.0f);
   auto number = Doc().Bookmarks().Item(u"QBzFmBh").Range().Paragraphs();
   EXPECT_EQ(number(1).Format().SpaceBefore(), 15.0f);
   EXPECT_EQ(number(2).Font().NameFarEast(), u"宋体");

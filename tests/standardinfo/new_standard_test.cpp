@@ -80,6 +80,7 @@ TEST_P(FinishTest, LeavesACompleteUnsavedStandard) {
   // The name is typed unchanged: its line break and blanks stay.
   EXPECT_EQ(doc.Bookmarks().Item(u"XBzNmae").Range().Text(),
             branch.part ? Text(u"电子元器件\r  检验规则") : Text(u"企业标准编写规则"));
+  EXPECT_EQ(doc.Bookmarks().Item(u"XBzNmae").Range().Font().Size(), 16.0f);
   auto bodyStart = doc.Bookmarks().Item(u"DWBzZw").Range();
   EXPECT_EQ(bodyStart.Paragraphs()(1).Range().Text(), u"范围\r");
   auto body = ParagraphTexts(doc.Sections()(3).Range());
@@ -114,6 +115,14 @@ TEST_P(FinishTest, LeavesACompleteUnsavedStandard) {
   EXPECT_EQ(sel.Paragraphs()(1).Range().Text(), u"范围\r");
   EXPECT_EQ(sel.Paragraphs()(1).Style().NameLocal(), u"章");
   EXPECT_EQ(doc.UndoCount(), 0);
+
+  // Saving the new standard costs milliseconds as well.
+  const auto saving = std::chrono::steady_clock::now();
+  word::SaveDocumentAs(doc, word::FromUtf8((installDir / "new-standard.docx").string()));
+  const auto saveMs =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - saving);
+  RecordProperty("save_ms", static_cast<int>(saveMs.count()));
+  EXPECT_LT(saveMs.count(), 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(WordingsAndBranches, FinishTest,
