@@ -1,19 +1,17 @@
 #include "host/conversion.h"
 
-#include <filesystem>
 #include <optional>
 #include <utility>
 
 #include "host/busy.h"
 #include "host/module.h"
+#include "standardinfo/new_standard_builder.h"
 #include "styles/definers.h"
 #include "styles/style_kit.h"
 #include "word/application.h"
 #include "word/dialog_host.h"
 #include "word/document.h"
 #include "word/model_state.h"
-#include "word/ooxml/document_files.h"
-#include "word/paths.h"
 #include "word/platform.h"
 #include "word/steps.h"
 
@@ -138,16 +136,7 @@ void OfferConversion(Module& m, word::Document& oldDoc, const NewforOldLayout& l
   step([&] { BeginBusy(m); });
 
   word::Document* newDoc = nullptr;
-  step([&] {
-    const Text templatePath = m.gInstallPath + u"\\" + kTemplateFileName;
-    std::error_code ec;
-    if (!m.gInstallPath.empty() && std::filesystem::is_regular_file(word::NativePath(templatePath), ec)) {
-      newDoc = &word::AddDocumentFromTemplate(app, templatePath);
-    } else {
-      newDoc = &app.Documents().Add();
-      styles::DefineAllStyles(app);
-    }
-  });
+  step([&] { newDoc = &standardinfo::AddStandardDocument(m); });
   if (!newDoc) {
     // Nothing to convert into: the earlier document is left alone.
     step([&] { EndBusy(m); });

@@ -23,7 +23,6 @@ inline constexpr char16_t kOldBodyStyle[] = u"正文首行缩进";
 inline constexpr char16_t kOldChapterStyle[] = u"标题 1";
 inline constexpr char16_t kOldCaptionStyle[] = u"题注";
 inline constexpr char16_t kOldReferencesLeadIn[] = u"下列标准所包含的条文，通过在本标准中引用而构成为本标准的条文。";
-inline constexpr char16_t kTemplateFileName[] = u"BzTemplate.dot";
 
 // The current normative-references lead-in.
 word::Text CurrentReferencesLeadIn();
