@@ -5,6 +5,7 @@
 #include "host/install_folder.h"
 #include "host/not_built.h"
 #include "host/open_standard.h"
+#include "host/replaced_commands.h"
 #include "host/startup.h"
 #include "host/style_commands.h"
 #include "host/user_settings.h"
@@ -45,15 +46,15 @@ void bzBasPart20::gDeleteSYPage() { NotBuiltYet(u"gDeleteSYPage"); }
 void bzBasPart20::gInsertWXPage() { NotBuiltYet(u"gInsertWXPage"); }
 void bzBasPart20::gDeleteWXPage() { NotBuiltYet(u"gDeleteWXPage"); }
 void bzBasPart20::gFileOpen() { FileOpenCommand(m_); }
-void bzBasPart20::gFileNewDefault() { NotBuiltYet(u"gFileNewDefault"); }
-void bzBasPart20::gFileNew() { NotBuiltYet(u"gFileNew"); }
-void bzBasPart20::gToolsOptions() { NotBuiltYet(u"gToolsOptions"); }
-void bzBasPart20::gToolsOptionsSave() { NotBuiltYet(u"gToolsOptionsSave"); }
-void bzBasPart20::gFilePrintDefault() { NotBuiltYet(u"gFilePrintDefault"); }
-void bzBasPart20::gFilePrint() { NotBuiltYet(u"gFilePrint"); }
-void bzBasPart20::gEditCopy() { NotBuiltYet(u"gEditCopy"); }
-void bzBasPart20::gEditCut() { NotBuiltYet(u"gEditCut"); }
-void bzBasPart20::gFileSaveAs() { NotBuiltYet(u"gFileSaveAs"); }
+void bzBasPart20::gFileNewDefault() { FileNewDefaultCommand(m_); }
+void bzBasPart20::gFileNew() { FileNewCommand(m_); }
+void bzBasPart20::gToolsOptions() { ToolsOptionsCommand(m_); }
+void bzBasPart20::gToolsOptionsSave() { ToolsOptionsSaveCommand(m_); }
+void bzBasPart20::gFilePrintDefault() { FilePrintDefaultCommand(m_); }
+void bzBasPart20::gFilePrint() { FilePrintCommand(m_); }
+void bzBasPart20::gEditCopy() { EditCopyCommand(m_); }
+void bzBasPart20::gEditCut() { EditCutCommand(m_); }
+void bzBasPart20::gFileSaveAs() { FileSaveAsCommand(m_); }
 void bzBasPart20::gAutoExit() { AutoExitCommand(m_); }
 void bzBasPart20::bzContent() { host::bzContent(m_); }
 void bzBasPart20::wdMain() { host::wdMain(m_); }
