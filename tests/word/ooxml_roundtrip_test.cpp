@@ -4,10 +4,18 @@
 
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "ooxml_document_model.h"
 #include "word/application.h"
+#include "word/bookmarks.h"
 #include "word/document.h"
+#include "word/paragraphs.h"
+#include "word/range.h"
+#include "word/sections.h"
+#include "word/selection.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
 #include "word/ooxml/document_files.h"
@@ -68,6 +76,72 @@ TEST(OoxmlRoundTrip, SaveOpenAndTemplatesThroughTheDocumentApi) {
         return 0;
       }(),
       err::kSaveFailed);
+  fs::remove_all(dir);
+}
+
+// Where sections end and what bookmarks cover, as the document API reports them.
+std::vector<std::pair<int, int>> SectionSpans(Document& d) {
+  std::vector<std::pair<int, int>> out;
+  for (int i = 1; i <= d.Sections().Count(); ++i) {
+    Range r = d.Sections().Item(i).Range();
+    out.emplace_back(r.Start(), r.End());
+  }
+  return out;
+}
+
+std::pair<int, int> BookmarkSpan(Document& d, const Text& name) {
+  Range r = d.Bookmarks().Item(name).Range();
+  return {r.Start(), r.End()};
+}
+
+// Section breaks typed into a document, bookmarks over whole paragraphs (the
+// last one's mark included, empty or not) and over a span ending at a mark:
+// all in the same places after saving and opening in a fresh application.
+TEST(OoxmlRoundTrip, SectionBreaksAndBookmarksKeepTheirPlaces) {
+  const fs::path dir = fs::temp_directory_path() / ("ooxml-spans-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const Text name = FromUtf8((dir / "spans.docx").string());
+  struct Case {
+    const char* label;
+    bool lastParagraphEmpty;
+  };
+  for (const Case& c : {Case{"text", false}, Case{"empty", true}}) {
+    SCOPED_TRACE(c.label);
+    std::vector<std::pair<int, int>> sections;
+    std::map<Text, std::pair<int, int>> bookmarks;
+    {
+      Application app;
+      Document& doc = app.Documents().Add();
+      Selection& sel = doc.Selection();
+      sel.TypeText(u"封面");
+      sel.InsertBreak(2);
+      sel.TypeText(u"前言");
+      sel.TypeParagraph();
+      sel.TypeText(u"正文");
+      sel.InsertBreak(5);
+      sel.TypeText(u"第三节");
+      sel.InsertBreak(4);
+      if (!c.lastParagraphEmpty) sel.TypeText(u"封底");
+      const int n = doc.Paragraphs().Count();
+      doc.Bookmarks().Add(u"Last", doc.Paragraphs().Item(n).Range());
+      doc.Bookmarks().Add(u"Whole", doc.Content());
+      doc.Bookmarks().Add(u"Second", doc.Paragraphs().Item(2).Range());
+      Range toMark = doc.Paragraphs().Item(3).Range();
+      doc.Bookmarks().Add(u"BeforeMark", doc.Range(toMark.Start() + 1, toMark.End() - 1));
+      sections = SectionSpans(doc);
+      for (const char16_t* b : {u"Last", u"Whole", u"Second", u"BeforeMark"}) bookmarks[b] = BookmarkSpan(doc, b);
+      ASSERT_EQ(sections.size(), 4u);
+      EXPECT_EQ(bookmarks[u"Last"].second, doc.Content().End());
+      doc.SaveAs(name);
+    }
+    Application app;
+    Document& opened = app.Documents().Open(name);
+    EXPECT_EQ(SectionSpans(opened), sections);
+    for (const auto& [b, span] : bookmarks) {
+      SCOPED_TRACE(ToUtf8(b));
+      EXPECT_EQ(BookmarkSpan(opened, b), span);
+    }
+  }
   fs::remove_all(dir);
 }
 

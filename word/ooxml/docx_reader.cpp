@@ -343,8 +343,10 @@ class Reader {
         ReadBlocks(s, n.child("w:sdtContent"), main, tableId, row, col);
       } else if (Is(n, "w:customXml") || Is(n, "w:ins") || Is(n, "w:moveTo")) {
         ReadBlocks(s, n, main, tableId, row, col);
-      } else if (Is(n, "w:bookmarkStart") || Is(n, "w:bookmarkEnd")) {
-        Inline(s, n);
+      } else if (Is(n, "w:bookmarkStart")) {
+        BookmarkStart(s, n);
+      } else if (Is(n, "w:bookmarkEnd")) {
+        BookmarkEnd(s, n);
       }
     }
   }

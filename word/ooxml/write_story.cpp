@@ -274,8 +274,16 @@ class StoryWriter {
       WriteChar(pos);
       ++pos;
     }
-    EmitMarksUpTo(last ? static_cast<int>(s_.text.size()) : mark);
+    EmitMarksUpTo(mark);
     FlushText();
+    if (last) {
+      // Bookmarks that take in the story's final mark close after its paragraph:
+      // inside it they would read back as ending before the mark.
+      container_ = container;
+      EmitMarksUpTo(static_cast<int>(s_.text.size()));
+      container_ = pugi::xml_node();
+      FlushText();
+    }
   }
 
   void WriteFrame(pugi::xml_node pPr, int frameId, ParaProps& direct) {
@@ -396,7 +404,7 @@ class StoryWriter {
         case Mark::BookmarkPoint: {
           EndRun();
           const auto& b = d_.bookmarks[static_cast<std::size_t>(m.index)];
-          pugi::xml_node n = para_.append_child("w:bookmarkStart");
+          pugi::xml_node n = BookmarkParent().append_child("w:bookmarkStart");
           n.append_attribute("w:id").set_value(Dec(m.index).c_str());
           n.append_attribute("w:name").set_value(ToUtf8(b.name).c_str());
           if (m.kind == Mark::BookmarkPoint) BookmarkEnd(m.index);
@@ -430,8 +438,11 @@ class StoryWriter {
   }
 
   void BookmarkEnd(int id) {
-    para_.append_child("w:bookmarkEnd").append_attribute("w:id").set_value(Dec(id).c_str());
+    BookmarkParent().append_child("w:bookmarkEnd").append_attribute("w:id").set_value(Dec(id).c_str());
   }
+
+  // Bookmark marks past the final paragraph mark stand beside the paragraphs.
+  pugi::xml_node BookmarkParent() const { return container_ ? container_ : para_; }
 
   // The reference run: the reference followed by its custom mark as text.
   void WriteFootnoteReference(int index) {
@@ -460,6 +471,7 @@ class StoryWriter {
   int sectionsSeen_ = 0;
   int skipUntil_ = -1;
   pugi::xml_node para_;
+  pugi::xml_node container_;  // set while writing marks that follow the story's last paragraph
   pugi::xml_node run_;
   std::uint32_t runFmt_ = 0;
   Text pending_;
