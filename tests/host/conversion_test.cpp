@@ -150,6 +150,30 @@ TEST_F(ConversionTest, APartStandardSaysThisPart) {
   EXPECT_NE(part.Content().Text().find(u"本部分规定了"), Text::npos);
 }
 
+TEST_F(ConversionTest, AStandardWithoutANumberStaysASingleStandard) {
+  old->Variables().Item(u"ParNo").Delete();
+  Host().AnswerMessageBox(word::mb::kYes, {}, u"旧格式");
+  Host().AnswerMessageBox(word::mb::kOk, {}, u"文档变量");  // the loader's notice of the missing number
+  Host().AnswerMessageBox(word::mb::kOk);
+  OfferConversion(module, *old, Layout);
+  word::Document& single = app.ActiveDocument();
+  EXPECT_NE(single.Content().Text().find(u"本标准规定了"), Text::npos);
+}
+
+TEST_F(ConversionTest, WhenTheNewDocumentCannotBeMadeNothingIsDoneToTheEarlierOne) {
+  Installed();
+  WriteFile(install / "BzTemplate.dot", "not a package");
+  const Text oldText = old->Content().Text();
+  Host().AnswerMessageBox(word::mb::kYes, {}, u"旧格式");
+  Host().AnswerMessageBox(word::mb::kOk);
+  OfferConversion(module, *old, Layout);
+  EXPECT_EQ(app.Documents().Count(), 1);
+  EXPECT_EQ(old->Content().Text(), oldText);
+  ASSERT_EQ(Boxes(), 2u);
+  EXPECT_EQ(Host().MessageBoxes()[1].icon, word::mb::kExclamation);
+  EXPECT_EQ(Host().MessageBoxes()[1].prompt.find(u"转换完成"), Text::npos);
+}
+
 TEST_F(ConversionTest, TheUsersClipboardIsKept) {
   word::Document& other = app.Documents().Add();
   other.Content().InsertAfter(u"用户复制的内容");
