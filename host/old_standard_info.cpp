@@ -5,6 +5,8 @@
 #include "host/busy.h"
 #include "host/module.h"
 #include "standardinfo/frm_wiz_d.h"
+#include "standardinfo/info_host.h"
+#include "standardinfo/new_standard_builder.h"
 #include "standardinfo/record_reader.h"
 #include "word/application.h"
 #include "word/document.h"
@@ -15,9 +17,10 @@
 
 namespace host {
 
-void bzNewforOld(standardinfo::frmWizD&, word::Document&) {
-  // The wizard does not lay out a converted standard yet.
-  word::Raise(word::err::kNotImplemented);
+void bzNewforOld(standardinfo::frmWizD& wizard, word::Document& newDoc) {
+  Module* module = standardinfo::InfoHostOf(wizard.App()).HostModule();
+  if (!module) word::Raise(word::err::kObjectNotSet);
+  standardinfo::NewforOld(wizard, *module, newDoc);
 }
 
 int LoadOldStandardInfo(Module& m, word::Document& newDoc, word::Document& oldDoc, const NewforOldLayout& layout) {

@@ -93,6 +93,14 @@ void BuildNewStandard(frmWizD& w) {
   word::Document* created = nullptr;
   if (!word::TryStep([&] { created = &AddStandardDocument(m); }, report)) return;
   word::Document& doc = *created;
+  LayOutStandard(w, m, doc, LayoutRoad::kNewStandard, report);
+}
+
+void LayOutStandard(frmWizD& w, host::Module& m, word::Document& doc, LayoutRoad road,
+                    const word::ErrorReport& report) {
+  word::Application& app = w.App();
+  auto& platform = app.Platform();
+  const bool converting = road == LayoutRoad::kConversion;
   auto& sel = app.Selection();
 
   const InfoFieldValues values = w.Fields().Values();
@@ -106,8 +114,7 @@ void BuildNewStandard(frmWizD& w) {
     sel.Collapse(word::wd::kCollapseStart);
   };
 
-  word::RunSteps(
-      {
+  std::vector<word::Step> steps{
           [&] { structure::SetupDocumentPage(m, doubleSided); },
           [&] { structure::CreateStandardSections(m); },
           [&] { structure::SetupCoverSection(m); },
@@ -127,7 +134,9 @@ void BuildNewStandard(frmWizD& w) {
             doc.Sections()(2).Range().Select();
             WriteForewordHeading(app);
           },
-          [&] { InsertForewordClosingLines(app, !w.Fields().OptStruction1.Value(), ForewordNamesOf(w)); },
+          [&] {
+            if (!converting) InsertForewordClosingLines(app, !w.Fields().OptStruction1.Value(), ForewordNamesOf(w));
+          },
           [&] { body().Paragraphs()(1).Range().Select(); },
           [&] { AddBodyTitleFrame(app); },
           [&] { WriteBodyTitle(app, values.TextBzmc); },
@@ -137,6 +146,8 @@ void BuildNewStandard(frmWizD& w) {
             doc.Bookmarks().Add(kBodyTextBookmark, sel.Range());
           },
           [&] {
+            // A converted standard gets its earlier body at DWBzZw instead.
+            if (converting) return;
             bool isPart = values.OptStruction2;
             Text prefix = isPart ? word::Trim(values.TextDh) + u" " + word::Trim(values.TxtBzNo) : Text();
             WriteBodySkeleton(app, isPart, prefix);
@@ -159,11 +170,26 @@ void BuildNewStandard(frmWizD& w) {
           [&] { host::ApplyDocumentViewOptions(m); },
           [&] { w.Hide(); },
           [&] { bodyStart(); },
-          [&] { doc.UndoClear(); },
-          [&] { host::EndBusy(m); },
-          [&] { w.Unload(); },
-      },
-      report);
+      };
+  if (converting) {
+    // The conversion's own handler takes the first failure; its undo list is
+    // cleared once the earlier text is in.
+    for (const auto& step : steps) step();
+    w.Unload();
+    platform.SetScreenUpdating(true);
+    return;
+  }
+  steps.insert(steps.end(), {[&] { doc.UndoClear(); }, [&] { host::EndBusy(m); }, [&] { w.Unload(); }});
+  word::RunSteps(steps, report);
+}
+
+void NewforOld(frmWizD& w, host::Module& m, word::Document& doc) {
+  auto& platform = w.App().Platform();
+  platform.SetScreenUpdating(false);
+  // Screen updating comes back on every way out, not only when all went well.
+  word::ScopeGuard screen([&platform] { platform.SetScreenUpdating(true); });
+  doc.Activate();
+  LayOutStandard(w, m, doc, LayoutRoad::kConversion, {});
 }
 
 void MakeStandardTemplate(word::Application& app, const Text& path) {

@@ -1,6 +1,7 @@
 #pragma once
 // The build of a new standard from the wizard's fields, which the wizard's
 // Finish runs once every required field is there.
+#include "word/steps.h"
 #include "word/text.h"
 
 namespace host {
@@ -26,6 +27,17 @@ inline constexpr char16_t kParkingBookmark[] = u"DWBZ";
 // unloads the wizard. When the new document cannot be made, that is reported,
 // nothing else is touched and the wizard stays open with what was typed.
 void BuildNewStandard(frmWizD& wizard);
+
+// The layout steps shared by a new standard and a converted one. On the
+// conversion road the foreword's closing lines, the body skeleton and the undo
+// list are left alone, and the first failure goes to the caller.
+enum class LayoutRoad { kNewStandard, kConversion };
+void LayOutStandard(frmWizD& wizard, host::Module& m, word::Document& doc, LayoutRoad road,
+                    const word::ErrorReport& report);
+
+// Lays out doc, a new document for an earlier-layout standard, from the
+// wizard's fields (loaded, never shown); unloads the wizard at the end.
+void NewforOld(frmWizD& wizard, host::Module& m, word::Document& doc);
 
 // The template of the install folder ("" when the install folder is not
 // known: nothing is looked for at the root of the file system).

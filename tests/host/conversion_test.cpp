@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "host/conversion.h"
+#include "standardinfo/info_host.h"
+#include "standardinfo/frm_wiz_d.h"
+#include "standardinfo/module_info_host.h"
+#include "word/forms/forms.h"
 #include "startup_fixture.h"
 #include "word/document.h"
 #include "word/model_state.h"
@@ -141,6 +145,24 @@ TEST_F(ConversionTest, ForewordAndBodyLandInTheNewStandardWithMappedStyles) {
   const auto& end = Host().MessageBoxes().back();
   EXPECT_EQ(end.prompt.find(u"转换完成！"), 0u);
   EXPECT_EQ(end.icon, word::mb::kInformation);
+}
+
+TEST_F(ConversionTest, TheWizardLaysOutTheConvertedStandard) {
+  standardinfo::ModuleInfoHost services(module);
+  standardinfo::AttachInfoHost(app, &services);
+  word::Document& d = Convert(bzNewforOld);
+  standardinfo::AttachInfoHost(app, nullptr);
+  ASSERT_NE(&d, old);
+  EXPECT_EQ(d.Sections().Count(), 4);
+  for (const char16_t* name : {u"BzSecFM1", u"BzSecQY3", u"BzSecZW5", u"DWBzZw", u"XBzLastLine"})
+    EXPECT_TRUE(d.Bookmarks().Exists(name)) << word::ToUtf8(name);
+  // The earlier foreword and body, not the new standard's own placeholders.
+  EXPECT_NE(d.Bookmarks().Item(u"BzSecQY3").Range().Text().find(u"本标准由技术部提出。"), Text::npos);
+  EXPECT_EQ(d.Content().Text().find(u"[插入提出单位名称]"), Text::npos);
+  EXPECT_EQ(StyleOf(d, u"范围"), u"章");
+  EXPECT_EQ(d.Variables().Item(u"Developer").Value(), u"Kestrova");
+  EXPECT_EQ(Host().MessageBoxes().back().prompt.find(u"转换完成！"), 0u);
+  EXPECT_FALSE(app.Platform().Forms().IsLoaded<standardinfo::frmWizD>());
 }
 
 TEST_F(ConversionTest, APartStandardSaysThisPart) {
