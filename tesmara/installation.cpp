@@ -3,7 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "styles/definers.h"
+#include "standardinfo/new_standard_builder.h"
 #include "word/application.h"
 #include "word/bookmarks.h"
 #include "word/document.h"
@@ -43,20 +43,13 @@ void MakeFolder(const fs::path& folder) {
   if (ec) throw std::runtime_error("cannot create " + folder.string() + ": " + ec.message());
 }
 
-// The document template new standards are made from: the standard's styles,
-// and the bookmark DWBZ where the selection parks while styles are defined.
+// The document template new standards are made from, made by the system itself.
 void WriteDocumentTemplate(word::Application& app, const fs::path& file) {
-  word::Document& doc = app.Documents().Add();
   try {
-    doc.Activate();
-    styles::DefineAllStyles(app);
-    doc.Bookmarks().Add(u"DWBZ", doc.Range(0, 0));
-    doc.SaveAs(word::FromUtf8(file.string()));
+    standardinfo::MakeStandardTemplate(app, word::FromUtf8(file.string()));
   } catch (const word::Error& e) {
-    app.Documents().Close(doc);
     throw std::runtime_error("cannot write " + file.string() + ": " + word::ToUtf8(e.Description()));
   }
-  app.Documents().Close(doc);
 }
 
 fs::path SystemFolder(const word::Platform& platform) {
