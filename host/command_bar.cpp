@@ -189,7 +189,7 @@ void BuildCommandBar(Module& m, word::Document& doc) {
   word::TryStep([&] { bars = &AllBars(m); });
   if (!bars) return;
   bars->SetCustomizationContext(KeyOf(doc));
-  // Word 97 makes no test and always adds the bar.
+  // The earliest version of the word processor makes no test and always adds the bar.
   if (m.gNotWord97) {
     for (CommandBar* existing : bars->Of(KeyOf(doc)))
       if (existing->Name == kStandardBarName) return;

@@ -23,7 +23,7 @@ inline constexpr char16_t kContentsInsertTag[] = u"目次1";
 inline constexpr char16_t kAddContentsCaption[] = u"增加目次页及内容";
 inline constexpr char16_t kUpdateContentsCaption[] = u"更新目次内容";
 
-// Office control types and button styles the bar uses.
+// Command-bar control types and button styles the bar uses.
 inline constexpr int kControlButton = 1;
 inline constexpr int kControlDropDown = 3;
 inline constexpr int kControlPopup = 10;

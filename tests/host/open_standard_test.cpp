@@ -29,7 +29,7 @@ class OpenStandardTest : public StartupTest {
     d.Close();
     return path;
   }
-  // Word's file-open dialog answered with that file (or cancelled).
+  // The word processor's file-open dialog answered with that file (or cancelled).
   void PickFile(const word::Text& path, bool ok = true) {
     Host().AnswerDialog(word::dlg::kFileOpen, [path, ok](word::BuiltInDialog& d) {
       EXPECT_EQ(d.Field(u"Name"), u"*.doc");

@@ -156,7 +156,7 @@ TEST(OoxmlForeign, PackagesOfOtherKindsAreRefused) {
       ADD_FAILURE() << "read";
     } catch (const Error& e) {
       EXPECT_EQ(e.Number(), err::kFileError);
-      EXPECT_NE(e.Description().find(u"没有 Word 主文档部件"), Text::npos);
+      EXPECT_NE(e.Description().find(u"没有文字处理主文档部件"), Text::npos);
     }
   }
 }

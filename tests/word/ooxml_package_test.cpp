@@ -51,8 +51,8 @@ TEST(OoxmlPackage, BrokenArchivesAreRefusedWithAClearReason) {
     std::string bytes;
     std::u16string_view reason;
   } cases[] = {
-      {"plain text", "this is not an archive", u"不是 Word 文档包"},
-      {"empty file", "", u"不是 Word 文档包"},
+      {"plain text", "this is not an archive", u"不是文字处理文档包"},
+      {"empty file", "", u"不是文字处理文档包"},
       {"truncated", truncated, u""},
       {"flipped byte", flipped, u"损坏"},
   };

@@ -12,29 +12,29 @@
 namespace word::ooxml {
 namespace {
 
-using Word = FormatName;
+using FormatTerm = FormatName;
 
-constexpr Word kColors[] = {{0, "auto"},    {1, "000000"},  {2, "0000FF"},  {3, "00FFFF"},
+constexpr FormatTerm kColors[] = {{0, "auto"},    {1, "000000"},  {2, "0000FF"},  {3, "00FFFF"},
                             {4, "00FF00"},  {5, "FF00FF"},  {6, "FF0000"},  {7, "FFFF00"},
                             {8, "FFFFFF"},  {9, "000080"},  {10, "008080"}, {11, "008000"},
                             {12, "800080"}, {13, "800000"}, {14, "808000"}, {15, "808080"},
                             {16, "C0C0C0"}};
-constexpr Word kUnderlines[] = {{0, "none"},   {1, "single"},  {2, "words"},      {3, "double"},
+constexpr FormatTerm kUnderlines[] = {{0, "none"},   {1, "single"},  {2, "words"},      {3, "double"},
                                 {4, "dotted"}, {6, "thick"},   {7, "dash"},       {9, "dotDash"},
                                 {10, "dotDotDash"}, {11, "wave"}};
-constexpr Word kAnimations[] = {{0, "none"},     {1, "lights"},   {2, "blinkBackground"},
+constexpr FormatTerm kAnimations[] = {{0, "none"},     {1, "lights"},   {2, "blinkBackground"},
                                 {3, "sparkle"},  {4, "antsBlack"}, {5, "antsRed"},
                                 {6, "shimmer"}};
-constexpr Word kEmphasis[] = {{0, "none"}, {1, "dot"}, {2, "comma"}, {3, "circle"}, {4, "underDot"}};
-constexpr Word kAlignments[] = {{0, "left"}, {1, "center"}, {2, "right"}, {3, "both"},
+constexpr FormatTerm kEmphasis[] = {{0, "none"}, {1, "dot"}, {2, "comma"}, {3, "circle"}, {4, "underDot"}};
+constexpr FormatTerm kAlignments[] = {{0, "left"}, {1, "center"}, {2, "right"}, {3, "both"},
                                 {4, "distribute"}, {0, "start"}, {2, "end"}};
-constexpr Word kTabAlignments[] = {{0, "left"}, {1, "center"}, {2, "right"}, {3, "decimal"},
+constexpr FormatTerm kTabAlignments[] = {{0, "left"}, {1, "center"}, {2, "right"}, {3, "decimal"},
                                    {4, "bar"},  {6, "num"},    {0, "start"}, {2, "end"}};
-constexpr Word kTabLeaders[] = {{0, "none"}, {1, "dot"}, {2, "hyphen"}, {3, "underscore"},
+constexpr FormatTerm kTabLeaders[] = {{0, "none"}, {1, "dot"}, {2, "hyphen"}, {3, "underscore"},
                                 {4, "heavy"}, {5, "middleDot"}};
-constexpr Word kBaseLines[] = {{0, "top"}, {1, "center"}, {2, "baseline"}, {3, "bottom"},
+constexpr FormatTerm kBaseLines[] = {{0, "top"}, {1, "center"}, {2, "baseline"}, {3, "bottom"},
                                {4, "auto"}};
-constexpr Word kBorderStyles[] = {
+constexpr FormatTerm kBorderStyles[] = {
     {0, "nil"},   {1, "single"}, {2, "dotted"}, {3, "dashSmallGap"}, {4, "dashed"},
     {5, "dotDash"}, {6, "dotDotDash"}, {7, "double"}, {8, "triple"}, {9, "thinThickSmallGap"},
     {10, "thickThinSmallGap"}, {11, "thinThickThinSmallGap"}, {12, "thinThickMediumGap"},
