@@ -1,12 +1,12 @@
 // The wizard's Finish end to end: the document it leaves behind, in both
 // wordings, on the template and on a blank document; the template itself; and
 // a template that cannot be read.
-#include <chrono>
 #include <fstream>
 
 #include "builder_fixture.h"
 #include "standardinfo/new_standard_builder.h"
 #include "standardinfo/record_values.h"
+#include "tests/common/cpu_time.h"
 #include "word/fields.h"
 #include "word/ooxml/document_files.h"
 
@@ -46,11 +46,11 @@ TEST_P(FinishTest, LeavesACompleteUnsavedStandard) {
   const Branch branch = GetParam();
   if (branch.onTemplate) standardinfo::MakeStandardTemplate(app, word::FromUtf8(TemplateFile().string()));
   branch.part ? FillPart() : FillSingle();
-  const auto started = std::chrono::steady_clock::now();
+  const testing_support::CpuStopwatch building;
   word::Document& doc = Finish();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-  RecordProperty("build_ms", static_cast<int>(ms.count()));
-  EXPECT_LT(ms.count(), 1000);
+  const long long ms = building.ElapsedMs();
+  RecordProperty("build_ms", static_cast<int>(ms));
+  EXPECT_LT(ms, 1000);
 
   EXPECT_TRUE(Boxes().empty()) << word::ToUtf8(Boxes().empty() ? Text() : Boxes()[0].prompt);
   EXPECT_FALSE(app.Platform().Forms().IsLoaded<standardinfo::frmWizD>());
@@ -117,12 +117,11 @@ TEST_P(FinishTest, LeavesACompleteUnsavedStandard) {
   EXPECT_EQ(doc.UndoCount(), 0);
 
   // Saving the new standard costs milliseconds as well.
-  const auto saving = std::chrono::steady_clock::now();
+  const testing_support::CpuStopwatch saving;
   word::SaveDocumentAs(doc, word::FromUtf8((installDir / "new-standard.docx").string()));
-  const auto saveMs =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - saving);
-  RecordProperty("save_ms", static_cast<int>(saveMs.count()));
-  EXPECT_LT(saveMs.count(), 1000);
+  const long long saveMs = saving.ElapsedMs();
+  RecordProperty("save_ms", static_cast<int>(saveMs));
+  EXPECT_LT(saveMs, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(WordingsAndBranches, FinishTest,

@@ -2,7 +2,8 @@
 // and through the document API.
 #include <gtest/gtest.h>
 
-#include <ctime>
+#include "tests/common/cpu_time.h"
+
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -145,25 +146,18 @@ TEST(OoxmlRoundTrip, SectionBreaksAndBookmarksKeepTheirPlaces) {
   fs::remove_all(dir);
 }
 
-// Processor time of this thread in milliseconds: a busy machine running other
-// tests beside this one does not count against it.
-double ThreadMilliseconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 TEST(OoxmlRoundTrip, ThirtyThousandParagraphsSaveAndOpenWellUnderASecond) {
   auto big = ooxml_test::ManyParagraphs(30000);
-  const double start = ThreadMilliseconds();
+  const testing_support::CpuStopwatch saving;
   const std::string bytes = ooxml::WriteDocx(*big, u"big");
-  const double saved = ThreadMilliseconds();
+  const long long saveMs = saving.ElapsedMs();
+  const testing_support::CpuStopwatch opening;
   auto read = ooxml::ReadDocx(bytes, u"big");
-  const double opened = ThreadMilliseconds();
+  const long long openMs = opening.ElapsedMs();
   EXPECT_EQ(read->main.paras.size(), 30000u);
   EXPECT_EQ(read->main.text, big->main.text);
-  EXPECT_LT(saved - start, 700);
-  EXPECT_LT(opened - saved, 700);
+  EXPECT_LT(saveMs, 700);
+  EXPECT_LT(openMs, 700);
 }
 
 }  // namespace
