@@ -77,15 +77,6 @@ void Editor::Register(const std::shared_ptr<Anchor>& a) {
   anchors_.push_back(a);
 }
 
-void Editor::ForgetStory(const Story* story) {
-  if (!story) return;
-  for (auto& w : anchors_)
-    if (auto a = w.lock(); a && a->story == story) {
-      a->story = &Data().main;
-      a->start = a->end = 0;
-      a->dead = true;
-    }
-}
 
 int Editor::ParaIndexAt(const Story& s, int pos) {
   auto it = std::upper_bound(s.paras.begin(), s.paras.end(), pos,

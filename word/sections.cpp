@@ -100,15 +100,6 @@ bool HeaderFooter::LinkToPrevious() const {
   return !secs[static_cast<std::size_t>(section_) - 1]->headersFooters[static_cast<std::size_t>(slot_)];
 }
 
-static std::unique_ptr<model::Story> CopyStory(const model::Story& s) {
-  auto c = std::make_unique<model::Story>();
-  c->type = s.type;
-  c->text = s.text;
-  c->fmt = s.fmt;
-  c->paras = s.paras;
-  return c;
-}
-
 void HeaderFooter::SetLinkToPrevious(bool v) {
   if (section_ == 1) return;  // the first section has nothing to link to
   auto& own = doc_->Data().sections.at(static_cast<std::size_t>(section_) - 1)->headersFooters[static_cast<std::size_t>(slot_)];
@@ -116,7 +107,7 @@ void HeaderFooter::SetLinkToPrevious(bool v) {
     doc_->Editor().ForgetStory(own.get());
     own.reset();
   } else if (!own) {
-    own = CopyStory(StoryRef());
+    own = doc_->Editor().CopyStory(StoryRef());
   }
   doc_->Editor().Touch();
   doc_->Editor().Record(u"Link to previous");

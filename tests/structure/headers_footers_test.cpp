@@ -100,6 +100,10 @@ TEST_P(PrintModeTest, NewStandardCarriesNumberAndPageNumbersWhereTheyBelong) {
       word::Field page = frame.Fields().Item(1);
       page.Update();
       EXPECT_EQ(page.Result().Text(), style == 1 ? u"I" : u"1");
+      // The body's footer began as a copy of the foreword's: nothing of the
+      // foreword's number is left beside its own.
+      EXPECT_EQ(footer.Range().Frames().Count(), 1);
+      EXPECT_EQ(TextOf(footer), page.Result().Text());
     }
   }
 

@@ -3,6 +3,9 @@
 
 #include "word/application.h"
 #include "word/document.h"
+#include "word/fields.h"
+#include "word/frames.h"
+#include "word/sections.h"
 
 namespace {
 
@@ -77,6 +80,31 @@ TEST_F(Structure, LinkedHeadersReadAndWriteTheOwnerUntilUnlinked) {
   doc.Sections()(2).Headers()(1).SetLinkToPrevious(true);
   EXPECT_EQ(h3.Range().Text(), u"shared\r");
   EXPECT_THROW(doc.Sections()(4), word::Error);
+}
+
+TEST_F(Structure, UnlinkedFooterOwnsCopiesOfItsFramesAndFields) {
+  sel.InsertBreak(2);
+  auto first = doc.Sections()(1).Footers()(1);
+  first.PageNumbers().Add(2);
+  first.PageNumbers().Item(1).SetAlignment(0);
+  auto second = doc.Sections()(2).Footers()(1);
+  second.SetLinkToPrevious(false);
+  ASSERT_EQ(second.PageNumbers().Count(), 1);
+  EXPECT_EQ(second.Range().Fields().Count(), 1);
+  EXPECT_EQ(second.PageNumbers().Item(1).Alignment(), 0);
+  // The copy's number moves and goes on its own.
+  second.PageNumbers().Item(1).SetAlignment(1);
+  EXPECT_EQ(first.PageNumbers().Item(1).Alignment(), 0);
+  second.PageNumbers().Item(1).Delete();
+  EXPECT_EQ(second.PageNumbers().Count(), 0);
+  EXPECT_EQ(second.Range().Text(), u"\r");
+  ASSERT_EQ(first.PageNumbers().Count(), 1);
+  EXPECT_EQ(first.Range().Fields().Count(), 1);
+  EXPECT_EQ(first.Range().Frames().Count(), 1);
+  // Linked again, the section shows the first footer, with one number.
+  second.SetLinkToPrevious(true);
+  EXPECT_EQ(second.PageNumbers().Count(), 1);
+  EXPECT_EQ(doc.Fields().Count(), 1);
 }
 
 TEST_F(Structure, DeletingAWholeSectionLeavesNeighboursTheirOwn) {
