@@ -173,6 +173,25 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   page->result = At(m, 0, 1, AnchorKind::Atomic);
   doc.fields.push_back(std::move(page));
 
+  // A frame of upward text on its own, as the back cover's number stands,
+  // with a bookmark over it and one inside.
+  const int upStart = static_cast<int>(m.text.size());
+  ParaData& upward = AddParagraph(doc, m, u"Q/XXX 002—2001", u"正文", smallFmt);
+  upward.frameId = doc.nextId++;
+  upward.direct.disableLineHeightGrid = 1;
+  FrameData upFrame;
+  upFrame.textWrap = 0;
+  upFrame.horizontalPosition = 555.6f;
+  upFrame.verticalPosition = 70.85f;
+  upFrame.relativeHorizontalPosition = 1;
+  upFrame.relativeVerticalPosition = 1;
+  upFrame.horizontalDistanceFromText = 9.05f;
+  upFrame.lockAnchor = true;
+  upFrame.orientation = 2;
+  doc.frames[upward.frameId] = upFrame;
+  doc.bookmarks.push_back({u"QBzFdbzh", At(m, upStart, upward.end)});
+  doc.bookmarks.push_back({u"编号", At(m, upStart + 2, upStart + 5)});
+
   const int titleStart = static_cast<int>(m.text.size());
   ParaData& title = AddParagraph(doc, m, u"企业标准 Q/XXX 001—2001", u"标准文件_段", richFmt);
   title.direct.alignment = 1;

@@ -20,6 +20,7 @@
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
 #include "word/ooxml/document_files.h"
+#include "word/ooxml/package.h"
 
 namespace fs = std::filesystem;
 using namespace word;
@@ -36,6 +37,31 @@ TEST(OoxmlRoundTrip, EveryKindOfObjectComesBackEqual) {
   EXPECT_EQ(read->sections[1]->breakPos, -1);
   // A second trip is byte for byte the first.
   EXPECT_EQ(ooxml::WriteDocx(*read, u"t.docx"), bytes);
+}
+
+TEST(OoxmlRoundTrip, UpwardFrameTextTravelsInAVerticalTextBoxOfItsFrame) {
+  auto original = ooxml_test::EveryKindOfObject();
+  ooxml::PackageReader package(ooxml::WriteDocx(*original, u"t.docx"), u"t.docx");
+  const std::string xml = package.Read("word/document.xml");
+  // The number's paragraph keeps its frame; its text sits in a box turned
+  // upward, so readers that ignore a frame's direction still turn it.
+  const std::size_t box = xml.find("name=\"Frame Text ");
+  ASSERT_NE(box, std::string::npos);
+  EXPECT_EQ(xml.find("name=\"Frame Text ", box + 1), std::string::npos) << "a frame holding a field keeps its text";
+  EXPECT_NE(xml.find("vert=\"vert270\"", box), std::string::npos);
+  const std::size_t open = xml.find("<w:txbxContent>", box);
+  const std::size_t close = xml.find("</w:txbxContent>", open);
+  ASSERT_NE(open, std::string::npos);
+  const std::string inside = xml.substr(open, close - open);
+  EXPECT_NE(inside.find(" 002—2001"), std::string::npos);
+  EXPECT_NE(inside.find("w:name=\"编号\""), std::string::npos);
+  EXPECT_EQ(inside.find("framePr"), std::string::npos);
+  // The frame's paragraph holds the box and the bookmark over it.
+  const std::size_t frame = xml.rfind("<w:framePr", open);
+  const std::size_t over = xml.find("w:name=\"QBzFdbzh\"");
+  EXPECT_LT(frame, over);
+  EXPECT_LT(over, open);
+  EXPECT_EQ(xml.find("002—2001", close), std::string::npos) << "written once";
 }
 
 TEST(OoxmlRoundTrip, ABlankDocumentComesBackEqual) {

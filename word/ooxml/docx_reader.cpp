@@ -473,7 +473,10 @@ class Reader {
       lastFrameKey_.clear();
     }
     paraStart_ = start;
+    const bool outerUpward = upwardFrame_;  // a text box's paragraph is read inside another
+    upwardFrame_ = para.frameId != 0 && d_.frames[para.frameId].orientation == 2;
     Inline(s, p);
+    upwardFrame_ = outerUpward;
     const bool sectionBreak = main && pPr.child("w:sectPr");
     AppendChar(s, sectionBreak ? kBreakChar : kParagraphMark, Intern(ReadFontProps(pPr.child("w:rPr"))));
     para.end = static_cast<int>(s.text.size());
@@ -655,6 +658,12 @@ class Reader {
         // The footnote's own number in its text: the mark copy.
         for (char16_t ch : currentMark_) AppendChar(s, ch, fmt);
       } else if (name == "w:drawing") {
+        if (pugi::xml_node text = upwardFrame_ ? FrameTextBoxContent(c) : pugi::xml_node()) {
+          // The frame's own upward text, boxed for other readers: it is the
+          // framed paragraph's text.
+          for (pugi::xml_node inner : text.children("w:p")) Inline(s, inner);
+          continue;
+        }
         for (pugi::xml_node a : c.children()) Shape(s, a, false);
       } else if (name == "w:pict" || name == "w:object") {
         for (pugi::xml_node v : c.children()) Shape(s, v, true);
@@ -783,6 +792,7 @@ class Reader {
   std::vector<OpenField> fieldStack_;
   std::string lastHeaderParts_[6];
   std::string lastFrameKey_;
+  bool upwardFrame_ = false;  // reading a paragraph of a frame of upward text
   int lastFrameId_ = 0;
   int paraStart_ = 0;
   static constexpr std::uint64_t kMaxCharacters = 64ull << 20;

@@ -79,7 +79,104 @@ int ReadColor(pugi::xml_node fill, int fallback, float* transparency = nullptr) 
   return ParseHexColor(clr.attribute("val").value(), fallback);
 }
 
+struct Placement {
+  float left = 0, top = 0, width = 0, height = 0;
+  const char* relH = "margin";
+  const char* relV = "margin";
+  float distH = 0, distV = 0;
+  const char* wrap = "wp:wrapNone";
+  bool behind = false, locked = false;
+  const char* name = "Text Box ";
+};
+
+// The anchor with its placement, up to the shape element, which it returns.
+pugi::xml_node BeginAnchor(WriteContext& ctx, pugi::xml_node run, const Placement& p) {
+  const int id = ctx.nextDrawingId++;
+  pugi::xml_node anchor = run.append_child("w:drawing").append_child("wp:anchor");
+  const std::string distV = Dec(Emu(p.distV)), distH = Dec(Emu(p.distH));
+  anchor.append_attribute("distT").set_value(distV.c_str());
+  anchor.append_attribute("distB").set_value(distV.c_str());
+  anchor.append_attribute("distL").set_value(distH.c_str());
+  anchor.append_attribute("distR").set_value(distH.c_str());
+  anchor.append_attribute("simplePos").set_value("0");
+  anchor.append_attribute("relativeHeight").set_value(Dec(251658240 + id).c_str());
+  anchor.append_attribute("behindDoc").set_value(p.behind ? "1" : "0");
+  anchor.append_attribute("locked").set_value(p.locked ? "1" : "0");
+  anchor.append_attribute("layoutInCell").set_value("1");
+  anchor.append_attribute("allowOverlap").set_value("1");
+  pugi::xml_node simple = anchor.append_child("wp:simplePos");
+  simple.append_attribute("x").set_value("0");
+  simple.append_attribute("y").set_value("0");
+  Position(anchor, "wp:positionH", p.relH, p.left);
+  Position(anchor, "wp:positionV", p.relV, p.top);
+  pugi::xml_node extent = anchor.append_child("wp:extent");
+  extent.append_attribute("cx").set_value(Dec(Emu(p.width)).c_str());
+  extent.append_attribute("cy").set_value(Dec(Emu(p.height)).c_str());
+  pugi::xml_node effect = anchor.append_child("wp:effectExtent");
+  for (const char* e : {"l", "t", "r", "b"}) effect.append_attribute(e).set_value("0");
+  pugi::xml_node wrap = anchor.append_child(p.wrap);
+  if (std::string_view(p.wrap) != "wp:wrapNone" && std::string_view(p.wrap) != "wp:wrapTopAndBottom") {
+    wrap.append_attribute("wrapText").set_value("bothSides");
+  }
+  pugi::xml_node docPr = anchor.append_child("wp:docPr");
+  docPr.append_attribute("id").set_value(Dec(id).c_str());
+  docPr.append_attribute("name").set_value((p.name + Dec(id)).c_str());
+  anchor.append_child("wp:cNvGraphicFramePr");
+  pugi::xml_node graphic = anchor.append_child("a:graphic");
+  graphic.append_attribute("xmlns:a").set_value(ns::kA);
+  pugi::xml_node data = graphic.append_child("a:graphicData");
+  data.append_attribute("uri").set_value(ns::kWps);
+  return data.append_child("wps:wsp");
+}
+
 }  // namespace
+
+pugi::xml_node WriteFrameTextBox(WriteContext& ctx, const model::FrameData& f, float length, float thickness,
+                                 pugi::xml_node run) {
+  static const char* const kFrameRelH[] = {"margin", "page", "column"};
+  static const char* const kFrameRelV[] = {"margin", "page", "paragraph"};
+  Placement place;
+  place.left = f.horizontalPosition;
+  place.top = f.verticalPosition;
+  // Upward text runs along the box's height.
+  place.width = f.widthRule != 0 ? f.width : thickness;
+  place.height = f.heightRule != 0 ? f.height : length;
+  place.relH = kFrameRelH[std::clamp(f.relativeHorizontalPosition, 0, 2)];
+  place.relV = kFrameRelV[std::clamp(f.relativeVerticalPosition, 0, 2)];
+  place.distH = f.horizontalDistanceFromText;
+  place.distV = f.verticalDistanceFromText;
+  place.wrap = f.textWrap ? "wp:wrapSquare" : "wp:wrapTopAndBottom";
+  place.locked = f.lockAnchor;
+  place.name = "Frame Text ";
+  pugi::xml_node wsp = BeginAnchor(ctx, run, place);
+  wsp.append_child("wps:cNvSpPr").append_attribute("txBox").set_value("1");
+  pugi::xml_node spPr = wsp.append_child("wps:spPr");
+  pugi::xml_node xfrm = spPr.append_child("a:xfrm");
+  pugi::xml_node off = xfrm.append_child("a:off");
+  off.append_attribute("x").set_value("0");
+  off.append_attribute("y").set_value("0");
+  pugi::xml_node ext = xfrm.append_child("a:ext");
+  ext.append_attribute("cx").set_value(Dec(Emu(place.width)).c_str());
+  ext.append_attribute("cy").set_value(Dec(Emu(place.height)).c_str());
+  pugi::xml_node geom = spPr.append_child("a:prstGeom");
+  geom.append_attribute("prst").set_value("rect");
+  geom.append_child("a:avLst");
+  spPr.append_child("a:noFill");
+  spPr.append_child("a:ln").append_child("a:noFill");
+  pugi::xml_node content = wsp.append_child("wps:txbx").append_child("w:txbxContent");
+  pugi::xml_node body = wsp.append_child("wps:bodyPr");
+  body.append_attribute("vert").set_value("vert270");
+  body.append_attribute("wrap").set_value("none");
+  for (const char* inset : {"lIns", "tIns", "rIns", "bIns"}) body.append_attribute(inset).set_value("0");
+  body.append_child("a:spAutoFit");
+  return content;
+}
+
+pugi::xml_node FrameTextBoxContent(pugi::xml_node drawing) {
+  pugi::xml_node wsp = drawing.child("wp:anchor").child("a:graphic").child("a:graphicData").child("wps:wsp");
+  if (std::string_view(wsp.child("wps:bodyPr").attribute("vert").value()) != "vert270") return {};
+  return wsp.child("wps:txbx").child("w:txbxContent");
+}
 
 const char* FrameAlignName(float position) {
   for (const Named& n : kAligns) {
@@ -110,41 +207,20 @@ void WriteShape(WriteContext& ctx, const model::ShapeData& s, pugi::xml_node run
     flipH = s.x2 < s.x1;
     flipV = s.y2 < s.y1;
   }
-  const int id = ctx.nextDrawingId++;
-  pugi::xml_node anchor = run.append_child("w:drawing").append_child("wp:anchor");
-  for (const char* d : {"distT", "distB", "distL", "distR"}) anchor.append_attribute(d).set_value("0");
-  anchor.append_attribute("simplePos").set_value("0");
-  anchor.append_attribute("relativeHeight").set_value(Dec(251658240 + id).c_str());
-  anchor.append_attribute("behindDoc").set_value(s.wrapType == 5 ? "1" : "0");
-  anchor.append_attribute("locked").set_value(s.lockAnchor ? "1" : "0");
-  anchor.append_attribute("layoutInCell").set_value("1");
-  anchor.append_attribute("allowOverlap").set_value("1");
-  pugi::xml_node simple = anchor.append_child("wp:simplePos");
-  simple.append_attribute("x").set_value("0");
-  simple.append_attribute("y").set_value("0");
-  Position(anchor, "wp:positionH", kRelH[std::clamp(s.relativeHorizontalPosition, 0, 7)], left);
-  Position(anchor, "wp:positionV", kRelV[std::clamp(s.relativeVerticalPosition, 0, 7)], top);
-  pugi::xml_node extent = anchor.append_child("wp:extent");
-  extent.append_attribute("cx").set_value(Dec(Emu(width)).c_str());
-  extent.append_attribute("cy").set_value(Dec(Emu(height)).c_str());
-  pugi::xml_node effect = anchor.append_child("wp:effectExtent");
-  for (const char* e : {"l", "t", "r", "b"}) effect.append_attribute(e).set_value("0");
-  switch (s.wrapType) {
-    case 0: anchor.append_child("wp:wrapSquare").append_attribute("wrapText").set_value("bothSides"); break;
-    case 1: anchor.append_child("wp:wrapTight").append_attribute("wrapText").set_value("bothSides"); break;
-    case 2: anchor.append_child("wp:wrapThrough").append_attribute("wrapText").set_value("bothSides"); break;
-    case 4: anchor.append_child("wp:wrapTopAndBottom"); break;
-    default: anchor.append_child("wp:wrapNone"); break;
-  }
-  pugi::xml_node docPr = anchor.append_child("wp:docPr");
-  docPr.append_attribute("id").set_value(Dec(id).c_str());
-  docPr.append_attribute("name").set_value(((line ? "Line " : "Text Box ") + Dec(id)).c_str());
-  anchor.append_child("wp:cNvGraphicFramePr");
-  pugi::xml_node graphic = anchor.append_child("a:graphic");
-  graphic.append_attribute("xmlns:a").set_value(ns::kA);
-  pugi::xml_node data = graphic.append_child("a:graphicData");
-  data.append_attribute("uri").set_value(ns::kWps);
-  pugi::xml_node wsp = data.append_child("wps:wsp");
+  static const char* const kWraps[] = {"wp:wrapSquare", "wp:wrapTight", "wp:wrapThrough", "wp:wrapNone",
+                                       "wp:wrapTopAndBottom", "wp:wrapNone"};
+  Placement place;
+  place.left = left;
+  place.top = top;
+  place.width = width;
+  place.height = height;
+  place.relH = kRelH[std::clamp(s.relativeHorizontalPosition, 0, 7)];
+  place.relV = kRelV[std::clamp(s.relativeVerticalPosition, 0, 7)];
+  place.wrap = kWraps[std::clamp(s.wrapType, 0, 5)];
+  place.behind = s.wrapType == 5;
+  place.locked = s.lockAnchor;
+  place.name = line ? "Line " : "Text Box ";
+  pugi::xml_node wsp = BeginAnchor(ctx, run, place);
   pugi::xml_node cNv = wsp.append_child(line ? "wps:cNvCnPr" : "wps:cNvSpPr");
   if (!line) cNv.append_attribute("txBox").set_value("1");
   if (s.lockAspectRatio) cNv.append_child("a:spLocks").append_attribute("noChangeAspect").set_value("1");

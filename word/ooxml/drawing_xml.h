@@ -18,6 +18,17 @@ bool FrameAlignValue(std::string_view name, float& position);
 // Appends the shape's drawing to a run; a text box's story is written inside.
 void WriteShape(WriteContext& ctx, const model::ShapeData& shape, pugi::xml_node run);
 
+// The vertical text box that carries a frame's upward text inside the frame:
+// placed where the frame is, sized for `length` by `thickness` points (readers
+// that fit boxes to their text may resize it). Returns the box's content, for
+// the caller to write the frame's paragraph into.
+pugi::xml_node WriteFrameTextBox(WriteContext& ctx, const model::FrameData& frame, float length, float thickness,
+                                 pugi::xml_node run);
+
+// The content of such a box when the drawing is one (a text box of upward
+// text); an empty node otherwise.
+pugi::xml_node FrameTextBoxContent(pugi::xml_node drawing);
+
 // The placement and look of a shape from a drawing anchor (wp:anchor or
 // wp:inline); the text box content, when any, is returned for the caller to
 // read into the shape's story. False when the drawing is no text box or line

@@ -262,17 +262,15 @@ class StoryWriter {
     if (p.kind == ParaEnd::SectionBreak && sectPr_) sectPr_(pPr, sectionsSeen_);
     if (p.kind == ParaEnd::SectionBreak) ++sectionsSeen_;
     SortProps(pPr, PropsKind::Paragraph);
-    if (!pPr.first_child()) para_.remove_child(pPr);
+    if (!pPr.first_child()) {
+      para_.remove_child(pPr);
+      pPr = pugi::xml_node();
+    }
 
-    int pos = start;
-    while (pos < mark) {
-      EmitMarksUpTo(pos);
-      if (pos < skipUntil_) {
-        ++pos;
-        continue;
-      }
-      WriteChar(pos);
-      ++pos;
+    if (UpwardFrameText(index)) {
+      WriteUpwardFrameText(pPr, index, start, mark);
+    } else {
+      WriteText(start, mark);
     }
     EmitMarksUpTo(mark);
     FlushText();
@@ -284,6 +282,72 @@ class StoryWriter {
       container_ = pugi::xml_node();
       FlushText();
     }
+  }
+
+  void WriteText(int start, int mark) {
+    for (int pos = start; pos < mark; ++pos) {
+      EmitMarksUpTo(pos);
+      if (pos < skipUntil_) continue;
+      WriteChar(pos);
+    }
+  }
+
+  // A frame of upward text is a frame of the format all the same, but other
+  // readers ignore the direction of a framed paragraph: its text goes into a
+  // vertical text box inside the frame, where they turn it. Only for a frame
+  // of one paragraph whose text holds no field, footnote or shape, so that
+  // everything of it reads back in its place.
+  bool UpwardFrameText(int index) const {
+    const ParaData& p = s_.paras[static_cast<std::size_t>(index)];
+    if (p.frameId == 0 || p.tableId != 0 || p.kind != ParaEnd::Paragraph) return false;
+    auto found = d_.frames.find(p.frameId);
+    if (found == d_.frames.end() || found->second.orientation != 2) return false;
+    auto framed = [&](int k) {
+      return k >= 0 && k < static_cast<int>(s_.paras.size()) && s_.paras[static_cast<std::size_t>(k)].frameId == p.frameId;
+    };
+    if (framed(index - 1) || framed(index + 1)) return false;
+    const int start = ParaStart(index), mark = p.end - 1;
+    if (mark <= start) return false;
+    if (marks_) {
+      for (const Mark& m : *marks_) {
+        if (m.pos < start || m.pos > mark) continue;
+        if (m.kind != Mark::BookmarkStart && m.kind != Mark::BookmarkEnd && m.kind != Mark::BookmarkPoint) return false;
+      }
+    }
+    return true;
+  }
+
+  void WriteUpwardFrameText(pugi::xml_node pPr, int index, int start, int mark) {
+    const ParaData& p = s_.paras[static_cast<std::size_t>(index)];
+    // Marks at the paragraph's start stay outside the box, with the frame.
+    EmitMarksUpTo(start);
+    EndRun();
+    float length = 0, thickness = 0;
+    for (int pos = start; pos < mark; ++pos) {
+      const float size = FontSizeAt(p, pos);
+      length += size * (s_.text[static_cast<std::size_t>(pos)] >= 0x2E80 ? 1.0f : 0.6f);
+      thickness = std::max(thickness, size * 1.5f);
+    }
+    pugi::xml_node content =
+        WriteFrameTextBox(ctx_, d_.frames.at(p.frameId), length, thickness, para_.append_child("w:r"));
+    pugi::xml_node outer = para_;
+    para_ = content.append_child("w:p");
+    if (pPr) {
+      pugi::xml_node inner = para_.append_copy(pPr);
+      inner.remove_child("w:framePr");
+      inner.remove_child("w:textDirection");
+    }
+    WriteText(start, mark);
+    EndRun();
+    para_ = outer;
+  }
+
+  float FontSizeAt(const ParaData& p, int pos) const {
+    const std::uint32_t fmt = s_.fmt[static_cast<std::size_t>(pos)];
+    if (fmt != 0 && fmt < d_.fonts.size() && d_.fonts[fmt].size) return *d_.fonts[fmt].size;
+    for (const model::StyleData* st = p.style; st; st = st->base)
+      if (st->font.size) return *st->font.size;
+    return 10.5f;
   }
 
   void WriteFrame(pugi::xml_node pPr, int frameId, ParaProps& direct) {
