@@ -22,7 +22,10 @@ trap 'rm -rf "$profile"' EXIT
 # The file may be named .doc: the converter is told the real format.
 base=$(basename "${doc%.*}")
 cp -- "$doc" "$profile/$base.docx"
+# Blank pages that odd- and even-page breaks insert are kept, so the pages
+# stand as they would print on both sides.
 "$office" -env:UserInstallation="file://$profile/user" --headless --norestore \
-  --convert-to pdf --outdir "$out" "$profile/$base.docx" >/dev/null
+  --convert-to 'pdf:writer_pdf_Export:{"IsSkipEmptyPages":{"type":"boolean","value":"false"}}' \
+  --outdir "$out" "$profile/$base.docx" >/dev/null
 pdftoppm -png -r 80 "$out/$base.pdf" "$out/page"
 ls "$out"/page*.png
