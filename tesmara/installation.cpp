@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "host/installation_settings.h"
 #include "standardinfo/new_standard_builder.h"
 #include "word/application.h"
 #include "word/bookmarks.h"
@@ -56,12 +57,28 @@ fs::path SystemFolder(const word::Platform& platform) {
   return fs::path(word::ToUtf8(const_cast<word::Platform&>(platform).Folders().SystemFolder()));
 }
 
+void WriteSettings(word::Platform& platform, const fs::path& dir, const InstallationSettings& settings) {
+  const word::Text file = host::InstallationSettingsFile(word::FromUtf8(dir.string()));
+  auto write = [&](const char16_t* key, const std::string& value) {
+    if (value.empty()) return;
+    try {
+      platform.System().SetPrivateProfileString(file, host::kSettingsSection, key, word::FromUtf8(value));
+    } catch (const word::Error& e) {
+      throw std::runtime_error("cannot write " + word::ToUtf8(key) + " into " + word::ToUtf8(file) + ": " +
+                               word::ToUtf8(e.Description()));
+    }
+  };
+  write(u"EnterpriseName", settings.enterpriseName);
+  write(u"EnterpriseCode", settings.enterpriseCode);
+}
+
 }  // namespace
 
-void Install(word::Platform& platform, const fs::path& installDir) {
+void Install(word::Platform& platform, const fs::path& installDir, const InstallationSettings& settings) {
   fs::path dir = fs::absolute(installDir).lexically_normal();
   MakeFolder(dir / "dizo");
   WriteFile(dir / "Lintavo.hlp", kHelpText);
+  WriteSettings(platform, dir, settings);
   WriteDocumentTemplate(platform.App(), dir / "BzTemplate.dot");
   fs::path system = SystemFolder(platform);
   MakeFolder(system);

@@ -34,7 +34,7 @@ constexpr char kUsage[] =
     "Run 'tesmara COMMAND --help' for a command's options.\n";
 
 constexpr char kRunUsage[] =
-    "Usage: tesmara run SESSION [--out DIR] [--quiet]\n"
+    "Usage: tesmara run SESSION [--out DIR] [--quiet] [--enterprise-name NAME] [--enterprise-code CODE]\n"
     "\n"
     "Starts the word processor with the component, runs the session script\n"
     "SESSION and ends with the component's exit. Without an installation a\n"
@@ -43,16 +43,21 @@ constexpr char kRunUsage[] =
     "Options:\n"
     "  --out DIR   files the session opens and saves by relative name are in DIR\n"
     "  --quiet     print errors only, no transcript\n"
+    "  --enterprise-name NAME, --enterprise-code CODE\n"
+    "              the enterprise the temporary installation is made for\n"
     "  -h, --help  show this help\n";
 
 constexpr char kInstallUsage[] =
-    "Usage: tesmara install DIR\n"
+    "Usage: tesmara install DIR [--enterprise-name NAME] [--enterprise-code CODE]\n"
     "\n"
-    "Lays out the installation in DIR (the standards folder and the help file)\n"
-    "and names DIR in xqbz20.ini in the platform's system folder.\n"
+    "Lays out the installation in DIR (the standards folder, the help file, the\n"
+    "document template and the enterprise's settings) and names DIR in\n"
+    "xqbz20.ini in the platform's system folder.\n"
     "\n"
     "Options:\n"
-    "  -h, --help  show this help\n";
+    "  --enterprise-name NAME  the enterprise's name, on every cover\n"
+    "  --enterprise-code CODE  the enterprise's code\n"
+    "  -h, --help              show this help\n";
 
 bool IsHelp(const std::string& a) { return a == "-h" || a == "--help"; }
 
@@ -61,10 +66,32 @@ int Usage(std::ostream& err, const std::string& message, const char* usage) {
   return 2;
 }
 
+// Takes `--enterprise-name NAME` / `--enterprise-code CODE` (or `--…=VALUE`)
+// at args[i], moving i past the value. 1 taken, 0 not such an option, -1 the
+// value is missing.
+int TakeEnterpriseOption(const std::vector<std::string>& args, std::size_t& i, InstallationSettings& settings) {
+  static const std::pair<const char*, std::string InstallationSettings::*> kOptions[] = {
+      {"--enterprise-name", &InstallationSettings::enterpriseName},
+      {"--enterprise-code", &InstallationSettings::enterpriseCode}};
+  for (const auto& [name, field] : kOptions) {
+    const std::string option = name;
+    if (args[i] == option) {
+      if (++i == args.size()) return -1;
+      settings.*field = args[i];
+      return 1;
+    }
+    if (args[i].rfind(option + "=", 0) == 0) {
+      settings.*field = args[i].substr(option.size() + 1);
+      return 1;
+    }
+  }
+  return 0;
+}
+
 // A temporary installation that goes when the run ends.
 class TemporaryInstallation {
  public:
-  explicit TemporaryInstallation(word::Platform& platform) {
+  TemporaryInstallation(word::Platform& platform, const InstallationSettings& settings) {
     std::string pattern = (fs::temp_directory_path() / "tesmara-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
     root_ = pattern;
@@ -73,7 +100,7 @@ class TemporaryInstallation {
     fs::create_directories(root_ / "windows");
     fs::create_directories(root_ / "documents");
     platform.Options().SetDefaultFilePath(word::path::kDocuments, word::FromUtf8((root_ / "documents").string()));
-    Install(platform, root_ / "install");
+    Install(platform, root_ / "install", settings);
   }
   ~TemporaryInstallation() {
     std::error_code ec;
@@ -90,12 +117,16 @@ class TemporaryInstallation {
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string session;
   RunOptions options;
+  InstallationSettings settings;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (IsHelp(a)) {
       out << kRunUsage;
       return 0;
     }
+    const int taken = TakeEnterpriseOption(args, i, settings);
+    if (taken < 0) return Usage(err, a + " needs a value", kRunUsage);
+    if (taken > 0) continue;
     if (a == "--quiet") {
       options.quiet = true;
     } else if (a == "--out") {
@@ -126,9 +157,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     auto& platform = app.Platform();
     std::unique_ptr<TemporaryInstallation> temporary;
     if (!IsInstalled(platform)) {
-      temporary = std::make_unique<TemporaryInstallation>(platform);
+      temporary = std::make_unique<TemporaryInstallation>(platform, settings);
       if (!options.quiet) out << "installation: " << (temporary->Root() / "install").string() << " (temporary)\n";
     } else {
+      if (!settings.enterpriseName.empty() || !settings.enterpriseCode.empty())
+        err << "tesmara: an installation is in place; its own enterprise settings hold\n";
       fs::create_directories(word::ToUtf8(platform.Options().DefaultFilePath(word::path::kDocuments)));
     }
     LoadedComponent component(app);
@@ -141,15 +174,25 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 }
 
 int InstallCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && IsHelp(args[0])) {
-    out << kInstallUsage;
-    return 0;
+  std::string folder;
+  InstallationSettings settings;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const int taken = TakeEnterpriseOption(args, i, settings);
+    if (taken < 0) return Usage(err, args[i - 1] + " needs a value", kInstallUsage);
+    if (taken > 0) continue;
+    if (IsHelp(args[i])) {
+      out << kInstallUsage;
+      return 0;
+    }
+    if (args[i].rfind("-", 0) == 0) return Usage(err, "unknown option '" + args[i] + "'", kInstallUsage);
+    if (!folder.empty()) return Usage(err, "expected one folder", kInstallUsage);
+    folder = args[i];
   }
-  if (args.size() != 1 || args[0].rfind("-", 0) == 0) return Usage(err, "expected one folder", kInstallUsage);
+  if (folder.empty()) return Usage(err, "expected one folder", kInstallUsage);
   try {
     word::Application app;
-    Install(app.Platform(), args[0]);
-    out << "installed in " << fs::absolute(args[0]).lexically_normal().string() << '\n'
+    Install(app.Platform(), folder, settings);
+    out << "installed in " << fs::absolute(folder).lexically_normal().string() << '\n'
         << "system folder: " << word::ToUtf8(app.Platform().Folders().SystemFolder()) << '\n';
     return 0;
   } catch (const std::exception& e) {

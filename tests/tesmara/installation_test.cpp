@@ -1,0 +1,56 @@
+// The installation the program lays out carries the enterprise's settings
+// where the component reads them.
+#include "tesmara/installation.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "host/installation_settings.h"
+#include "host/module.h"
+#include "word/application.h"
+#include "word/system.h"
+#include "word/platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class InstallationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("tesmara-install-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    app.Platform().Folders().SetSystemFolder(word::FromUtf8((root / "system").string()));
+  }
+  void TearDown() override { fs::remove_all(root); }
+  fs::path SettingsFile() const { return root / "inst" / word::ToUtf8(host::kSettingsFileName); }
+
+  fs::path root;
+  word::Application app;
+};
+
+TEST_F(InstallationTest, EnterpriseSettingsReachTheComponent) {
+  tesmara::Install(app.Platform(), root / "inst", {"示例科技有限公司", "KST"});
+  host::Module m(app);
+  m.gInstallPath = word::FromUtf8((root / "inst").string());
+  host::LoadInstallationSettings(m);
+  EXPECT_EQ(m.gEnterpriseName, u"示例科技有限公司");
+  EXPECT_EQ(m.gEnterpriseCode, u"KST");
+  EXPECT_EQ(m.gDocumentOpenPassword, u"");
+  EXPECT_TRUE(fs::exists(SettingsFile()));
+}
+
+TEST_F(InstallationTest, WithoutSettingsNoSettingsFileIsWritten) {
+  tesmara::Install(app.Platform(), root / "inst");
+  EXPECT_FALSE(fs::exists(SettingsFile()));
+}
+
+TEST_F(InstallationTest, ANameThatWouldBreakTheFileIsRefused) {
+  EXPECT_THROW(tesmara::Install(app.Platform(), root / "inst", {"第一行\n[Installation]", ""}), std::runtime_error);
+  EXPECT_FALSE(fs::exists(SettingsFile()));
+}
+
+}  // namespace
