@@ -1,5 +1,6 @@
 #include "tesmara/runner.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "word/addins.h"
@@ -90,6 +91,7 @@ bool SessionRunner::Run(const Script& script) {
   platform.Host().OnTranscript = [this](const Text& line) { Print(U8(line)); };
   word::ScopeGuard detach([&] { platform.Host().OnTranscript = nullptr; });
   NoteFilesWritten();  // what was there before does not count
+  NoteDocuments(false);
   try {
     WithAnswers(script.startAnswers, kStartUp, [&] { platform.RunMacro(u"AutoExec"); });
     bool exited = false;
@@ -126,6 +128,7 @@ void SessionRunner::WithAnswers(const std::vector<Answer>& answers, int line, F&
     throw SessionError(line, U8(e.Message()));
   }
   NoteFilesWritten();
+  NoteDocuments();
 }
 
 void SessionRunner::Queue(const Answer& a) {
@@ -145,7 +148,7 @@ void SessionRunner::Queue(const Answer& a) {
               bool isFile = word::EqualsNoCase(field, u"Name") &&
                             (d.Number() == word::dlg::kFileOpen || d.Number() == word::dlg::kFileSaveAs);
               try {
-                Text v = isFile ? ResolveFile(value) : value;
+                Text v = isFile ? ResolveFile(value, d.Number() == word::dlg::kFileOpen) : value;
                 if (isFile && d.Number() == word::dlg::kFileSaveAs) named_.emplace_back(word::ToUtf8(v));
                 d.SetField(field, v);
               } catch (const word::Error& e) {
@@ -162,10 +165,17 @@ void SessionRunner::Queue(const Answer& a) {
   }
 }
 
-Text SessionRunner::ResolveFile(const Text& name) const {
+Text SessionRunner::ResolveFile(const Text& name, bool toOpen) const {
   fs::path p(word::ToUtf8(name));
-  if (options_.outDir.empty() || name.empty() || p.is_absolute()) return name;
-  return word::FromUtf8((options_.outDir / p).string());
+  if (name.empty() || p.is_absolute()) return name;
+  fs::path inOut = options_.outDir.empty() ? p : options_.outDir / p;
+  std::error_code ec;
+  if (toOpen && !fs::exists(inOut, ec)) {
+    // A file the session brings with it, such as an example document.
+    fs::path beside = fs::path(file_).parent_path() / p;
+    if (fs::exists(beside, ec)) return word::FromUtf8(beside.string());
+  }
+  return word::FromUtf8(inOut.string());
 }
 
 void SessionRunner::PlayForm(word::Form& form, const std::vector<Step>& steps) {
@@ -303,6 +313,22 @@ void SessionRunner::DoAction(const Step& step) {
   } else if (step.verb == "exit") {
     platform.RunMacro(u"AutoExit");
   }
+}
+
+void SessionRunner::NoteDocuments(bool print) {
+  std::vector<const void*> now;
+  for (word::Document* doc : app_.Documents().All()) {
+    now.push_back(doc);
+    if (!print || std::find(documents_.begin(), documents_.end(), doc) != documents_.end()) continue;
+    // A new document's name names no file.
+    std::error_code ec;
+    const bool fromFile = fs::is_regular_file(fs::path(U8(doc->FullName())), ec);
+    Print((fromFile ? "document opened: " : "document created: ") + U8(doc->FullName()));
+    for (word::CommandBar* bar : app_.Platform().CommandBars().Of(doc)) {
+      if (bar->Context() == doc && bar->Visible) Print("  command bar: " + U8(bar->Name));
+    }
+  }
+  documents_ = std::move(now);
 }
 
 void SessionRunner::NoteFilesWritten() {

@@ -20,7 +20,8 @@ namespace tesmara {
 
 struct RunOptions {
   // Where the session's files go: relative file names in the answers of the
-  // open and save-as dialogs are taken relative to it. Empty: the current folder.
+  // open and save-as dialogs are taken relative to it (a file to open that is
+  // not there is looked for beside the session script). Empty: the current folder.
   std::filesystem::path outDir;
   bool quiet = false;
 };
@@ -43,8 +44,11 @@ class SessionRunner {
   void DoFormStep(word::Form& form, const Step& step);
   word::CommandBarControl& FindBarControl(const Step& step);
   void Move(const Step& step);
-  word::Text ResolveFile(const word::Text& name) const;
+  word::Text ResolveFile(const word::Text& name, bool toOpen) const;
   void NoteFilesWritten();
+  // Documents opened or created since the last look, with their own visible
+  // command bars.
+  void NoteDocuments(bool print = true);
   void Print(const std::string& line);
   void Error(int line, const std::string& message);
 
@@ -58,6 +62,9 @@ class SessionRunner {
   std::map<std::filesystem::path, std::filesystem::file_time_type> seen_;
   // Files named in save answers, watched wherever they are.
   std::vector<std::filesystem::path> named_;
+  // The documents open at the last look (a closed one's address may come back
+  // for a new document only within one step).
+  std::vector<const void*> documents_;
 };
 
 }  // namespace tesmara

@@ -10,6 +10,7 @@
 #include "word/commandbars.h"
 #include "word/dialog_host.h"
 #include "word/dialogs.h"
+#include "word/document.h"
 #include "word/forms/forms.h"
 #include "word/platform.h"
 #include "word/registry.h"
@@ -57,6 +58,15 @@ class FakeComponent : public word::AutomationObject {
     } else if (method == u"save") {
       auto d = p.Dialogs().Item(word::dlg::kFileSaveAs);
       if (d.Display() == word::dlg::kOk) std::ofstream(word::ToUtf8(d.Field(u"Name"))) << "saved";
+    } else if (method == u"open") {
+      auto d = p.Dialogs().Item(word::dlg::kFileOpen);
+      if (d.Display() == word::dlg::kOk) app_.Documents().Open(d.Field(u"Name"));
+    } else if (method == u"new") {
+      word::Document& doc = app_.Documents().Add();
+      p.CommandBars().SetCustomizationContext(&doc);
+      p.CommandBars().Add(u"文档工具").Visible = true;
+      p.CommandBars().Add(u"隐藏工具");
+      p.CommandBars().SetCustomizationContext(nullptr);
     } else if (method == u"fail") {
       word::Raise(word::err::kNoDocument);
     }
@@ -81,7 +91,8 @@ class RunnerTest : public ::testing::Test {
       return word::TemplateMacro{name, u"Fake.Component", {method}};
     };
     p.AddIns().Add(u"FAKE.DOT", {macro(u"AutoExec", u"start"), macro(u"AutoExit", u"exit"),
-                                 macro(u"Ask", u"ask"), macro(u"Save", u"save"), macro(u"Fail", u"fail")});
+                                 macro(u"Ask", u"ask"), macro(u"Save", u"save"), macro(u"Fail", u"fail"),
+                                 macro(u"Open", u"open"), macro(u"New", u"new")});
     auto& bar = p.CommandBars().Add(u"工具");
     bar.Visible = true;
     auto& popup = dynamic_cast<word::CommandBarPopup&>(bar.Controls().Add(word::cb::kPopup));
@@ -92,9 +103,9 @@ class RunnerTest : public ::testing::Test {
   }
   ~RunnerTest() override { fs::remove_all(out); }
 
-  bool Run(const std::string& text) {
+  bool Run(const std::string& text, const std::string& file = "t.session") {
     tesmara::SessionRunner runner(app, {out, false}, transcript, errors);
-    return runner.Run(tesmara::ParseScript(text, "t.session"));
+    return runner.Run(tesmara::ParseScript(text, file));
   }
 
   word::Application app;
@@ -162,6 +173,37 @@ TEST_F(RunnerTest, AnAnswerLeftOverIsAnError) {
   EXPECT_NE(errors.str().find("t.session:2: error: an answer for a message box (line 3) is left over"),
             std::string::npos)
       << errors.str();
+}
+
+TEST_F(RunnerTest, AFileToOpenIsTakenFromTheOutFolderElseBesideTheSession) {
+  const fs::path session = out / "examples" / "t.session";
+  fs::create_directories(session.parent_path());
+  const auto save = [&](const fs::path& file) {
+    word::Document& doc = app.Documents().Add();
+    doc.SaveAs(word::FromUtf8(file.string()));
+    app.Documents().Close(doc);
+  };
+  save(session.parent_path() / "a.docx");
+  // Only beside the session, then in both places: the out folder's comes first.
+  for (const fs::path& expected : {session.parent_path() / "a.docx", out / "a.docx"}) {
+    if (!fs::exists(expected)) save(expected);
+    transcript.str("");
+    EXPECT_TRUE(Run("msgbox No\nmacro Open\n  builtin 80 OK Name=a.docx\n", session.string())) << errors.str();
+    EXPECT_NE(transcript.str().find("document opened: " + expected.string() + "\n"), std::string::npos)
+        << transcript.str();
+    for (word::Document* doc : app.Documents().All()) app.Documents().Close(*doc);
+  }
+}
+
+TEST_F(RunnerTest, TheTranscriptNamesEachNewDocumentWithItsOwnVisibleBars) {
+  EXPECT_TRUE(Run("msgbox No\nmacro New\nmacro Ask\n  dialog frmName\n    set TxtName = x\n    enter\n  end\n"))
+      << errors.str();
+  const std::string t = transcript.str();
+  const std::string created = "document created: " + word::ToUtf8(app.ActiveDocument().FullName()) + "\n";
+  // Once, with the document's bar but neither its hidden one nor the application's.
+  EXPECT_NE(t.find(created + "  command bar: 文档工具\ndialog shown"), std::string::npos) << t;
+  EXPECT_EQ(t.find("document created: "), t.rfind("document created: ")) << t;
+  EXPECT_EQ(t.find("隐藏工具"), std::string::npos) << t;
 }
 
 }  // namespace
