@@ -1,46 +1,17 @@
 // The program as a user runs it: its command line, and the example session
 // from start to end.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "program_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-  int status = -1;
-  std::string out;
-};
-
-// Runs the built program with a private data folder; output and errors together.
-Result RunTesmara(const std::string& args, const fs::path& home) {
-  std::string command = "XDG_DATA_HOME='" + home.string() + "' '" + TESMARA_BINARY_DIR +
-                        "/tesmara/tesmara' " + args + " 2>&1";
-  Result r;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buf[4096];
-  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
-  int status = pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-class ProgramTest : public ::testing::Test {
- protected:
-  ProgramTest() {
-    root = fs::temp_directory_path() /
-           ("tesmara-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root);
-    fs::create_directories(root);
-  }
-  ~ProgramTest() override { fs::remove_all(root); }
-  fs::path root;
-};
+using tesmara_test::ProgramTest;
+using tesmara_test::Result;
+using tesmara_test::RunTesmara;
 
 TEST_F(ProgramTest, CommandLineFollowsTheUsualConventions) {
   struct Case {

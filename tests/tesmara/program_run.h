@@ -1,0 +1,47 @@
+#pragma once
+// Running the built program as a user runs it, in a temporary folder of the
+// test's own.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace tesmara_test {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status = -1;
+  std::string out;
+};
+
+// Runs the built program with a private data folder; output and errors together.
+inline Result RunTesmara(const std::string& args, const fs::path& home) {
+  std::string command = "XDG_DATA_HOME='" + home.string() + "' '" + TESMARA_BINARY_DIR +
+                        "/tesmara/tesmara' " + args + " 2>&1";
+  Result r;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  char buf[4096];
+  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
+  int status = pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+// A fresh folder named after the test, gone when the test ends.
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest() {
+    root = fs::temp_directory_path() /
+           ("tesmara-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+  }
+  ~ProgramTest() override { fs::remove_all(root); }
+  fs::path root;
+};
+
+}  // namespace tesmara_test
