@@ -40,10 +40,13 @@ class ClipboardKept {
   word::model::Fragment kept_;
 };
 
-// From `start` to the end of the section holding it, its closing break left behind.
+// From `start` to the end of the section holding it, its closing break left
+// behind. The last section has no break: its final paragraph mark goes along,
+// so that its last paragraph keeps its style.
 word::Range ToSectionEnd(word::Document& doc, int start) {
   word::Range at = doc.Range(start, start);
-  const int end = at.Sections().First().Range().End() - 1;
+  int end = at.Sections().First().Range().End();
+  if (end < doc.Content().End()) --end;
   return doc.Range(start, std::max(start, end));
 }
 

@@ -165,6 +165,27 @@ TEST_F(ConversionTest, TheWizardLaysOutTheConvertedStandard) {
   EXPECT_FALSE(app.Platform().Forms().IsLoaded<standardinfo::frmWizD>());
 }
 
+TEST_F(ConversionTest, ABodyThatEndsTheDocumentKeepsItsLastParagraph) {
+  // No back cover: the body's last paragraph holds the document's final mark.
+  word::Document& last = app.Documents().Add();
+  Build(last, {{u"前    言", u""},
+               {u"本标准由技术部提出。", u"正文首行缩进"},
+               {u"范围", u"标题 1", true},
+               {u"表1 尺寸", u"题注"},
+               {u"图1 外形", u"题注"}});
+  last.Bookmarks().Add(kOldForeword, ParagraphWith(last, u"本标准由技术部提出"));
+  last.Bookmarks().Add(kOldBody, ParagraphWith(last, u"范围"));
+  for (int i = 1; i <= old->Variables().Count(); ++i)
+    last.Variables().Add(old->Variables().Item(i).Name(), old->Variables().Item(i).Value());
+  old = &last;
+  const Text oldText = last.Content().Text();
+  word::Document& d = Convert();
+  EXPECT_EQ(StyleOf(d, u"表1 尺寸"), u"标准表题");
+  EXPECT_EQ(StyleOf(d, u"图1 外形"), u"标准图题");
+  EXPECT_EQ(ParagraphWith(d, u"图1 外形").Text(), u"图1 外形\r");
+  EXPECT_EQ(last.Content().Text(), oldText);
+}
+
 TEST_F(ConversionTest, APartStandardSaysThisPart) {
   old->Variables().Item(u"ParNo").SetValue(u"Q/HWT 001.1─2001");
   word::Document& part = Convert();
