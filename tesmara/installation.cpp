@@ -44,10 +44,13 @@ void MakeFolder(const fs::path& folder) {
   if (ec) throw std::runtime_error("cannot create " + folder.string() + ": " + ec.message());
 }
 
-// The document template new standards are made from, made by the system itself.
-void WriteDocumentTemplate(word::Application& app, const fs::path& file) {
+// The document template new standards are made from, made by the system itself
+// in a word processor of its own, as an installer would: the session's word
+// processor starts with no document made or closed.
+void WriteDocumentTemplate(const fs::path& file) {
   try {
-    standardinfo::MakeStandardTemplate(app, word::FromUtf8(file.string()));
+    word::Application maker;
+    standardinfo::MakeStandardTemplate(maker, word::FromUtf8(file.string()));
   } catch (const word::Error& e) {
     throw std::runtime_error("cannot write " + file.string() + ": " + word::ToUtf8(e.Description()));
   }
@@ -79,7 +82,7 @@ void Install(word::Platform& platform, const fs::path& installDir, const Install
   MakeFolder(dir / "dizo");
   WriteFile(dir / "Lintavo.hlp", kHelpText);
   WriteSettings(platform, dir, settings);
-  WriteDocumentTemplate(platform.App(), dir / "BzTemplate.dot");
+  WriteDocumentTemplate(dir / "BzTemplate.dot");
   fs::path system = SystemFolder(platform);
   MakeFolder(system);
   WriteFile(system / kIniFileName, dir.string() + "\n");

@@ -42,6 +42,7 @@ constexpr char kRunUsage[] =
     "\n"
     "Options:\n"
     "  --out DIR   files the session opens and saves by relative name are in DIR\n"
+    "              (a file to open that is not there is taken from beside SESSION)\n"
     "  --quiet     print errors only, no transcript\n"
     "  --enterprise-name NAME, --enterprise-code CODE\n"
     "              the enterprise the temporary installation is made for\n"

@@ -49,6 +49,9 @@ void ExpectInOrder(const Result& r, std::initializer_list<std::string> lines) {
 TEST_F(ExampleSessionTest, ASavedStandardOpensAgainAsAnOwnStandardOfTheCurrentLayout) {
   Result made = RunSession(Example("new-standard.session"));
   ASSERT_EQ(made.status, 0) << made.out;
+  // Laying out the temporary installation makes no document in the user's
+  // word processor: the first new one is the first it has.
+  EXPECT_NE(made.out.find("document created: 文档1\n"), std::string::npos) << made.out;
   const std::string file = (out / "new-standard.docx").string();
   Result r = RunSession(Example("open-standard.session"));
   ExpectInOrder(r, {"dialog shown: Tesmara [bzselection]", "answered: OK 80 FileOpen (Name=" + file,
