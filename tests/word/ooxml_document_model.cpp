@@ -176,7 +176,7 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   // A frame of upward text on its own, as the back cover's number stands,
   // with a bookmark over it and one inside.
   const int upStart = static_cast<int>(m.text.size());
-  ParaData& upward = AddParagraph(doc, m, u"Q/XXX 002—2001", u"正文", smallFmt);
+  ParaData& upward = AddParagraph(doc, m, u"Q/XXX 002\u25002001", u"正文", smallFmt);
   upward.frameId = doc.nextId++;
   upward.direct.disableLineHeightGrid = 1;
   FrameData upFrame;

@@ -53,7 +53,7 @@ TEST(OoxmlRoundTrip, UpwardFrameTextTravelsInAVerticalTextBoxOfItsFrame) {
   const std::size_t close = xml.find("</w:txbxContent>", open);
   ASSERT_NE(open, std::string::npos);
   const std::string inside = xml.substr(open, close - open);
-  EXPECT_NE(inside.find(" 002—2001"), std::string::npos);
+  EXPECT_NE(inside.find(" 002\u25002001"), std::string::npos);
   EXPECT_NE(inside.find("w:name=\"编号\""), std::string::npos);
   EXPECT_EQ(inside.find("framePr"), std::string::npos);
   // The frame's paragraph holds the box and the bookmark over it.
@@ -61,7 +61,7 @@ TEST(OoxmlRoundTrip, UpwardFrameTextTravelsInAVerticalTextBoxOfItsFrame) {
   const std::size_t over = xml.find("w:name=\"QBzFdbzh\"");
   EXPECT_LT(frame, over);
   EXPECT_LT(over, open);
-  EXPECT_EQ(xml.find("002—2001", close), std::string::npos) << "written once";
+  EXPECT_EQ(xml.find("002\u25002001", close), std::string::npos) << "written once";
 }
 
 TEST(OoxmlRoundTrip, ABlankDocumentComesBackEqual) {

@@ -322,12 +322,17 @@ class StoryWriter {
     // Marks at the paragraph's start stay outside the box, with the frame.
     EmitMarksUpTo(start);
     EndRun();
+    // The box is sized generously (wide characters, dashes and rules a full
+    // em, others most of one, and an em to spare): a box too short breaks the
+    // number in two, a longer one shows nothing.
     float length = 0, thickness = 0;
     for (int pos = start; pos < mark; ++pos) {
       const float size = FontSizeAt(p, pos);
-      length += size * (s_.text[static_cast<std::size_t>(pos)] >= 0x2E80 ? 1.0f : 0.6f);
+      const char16_t c = s_.text[static_cast<std::size_t>(pos)];
+      length += size * (c >= 0x2000 ? 1.0f : 0.62f);
       thickness = std::max(thickness, size * 1.5f);
     }
+    length += thickness / 1.5f;
     pugi::xml_node content =
         WriteFrameTextBox(ctx_, d_.frames.at(p.frameId), length, thickness, para_.append_child("w:r"));
     pugi::xml_node outer = para_;

@@ -1,0 +1,73 @@
+// The standards the example sessions write, as another word processor lays
+// them out: the office suite renders them (blank pages kept, as they print on
+// both sides) and the pages' text is read back from the PDF.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tesmara_test::ProgramTest;
+using tesmara_test::Result;
+using tesmara_test::RunTesmara;
+
+Result Shell(const std::string& command) {
+  Result r;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return r;
+  char buf[4096];
+  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
+  int status = pclose(pipe);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class RenderedPagesTest : public ProgramTest {
+ protected:
+  // The text of each page of the rendered document, or empty when the office
+  // suite or the PDF tools are missing.
+  std::vector<std::string> RenderedPages(const fs::path& docx) {
+    if (Shell("command -v soffice || command -v libreoffice").status != 0 ||
+        Shell("command -v pdftotext").status != 0)
+      return {};
+    const fs::path pages = root / "pages";
+    Result render = Shell("'" + std::string(TESMARA_SOURCE_DIR) + "/scripts/render-pages.sh' '" + docx.string() +
+                          "' '" + pages.string() + "'");
+    EXPECT_EQ(render.status, 0) << render.out;
+    const fs::path pdf = pages / (docx.stem().string() + ".pdf");
+    Result text = Shell("pdftotext -layout '" + pdf.string() + "' -");
+    EXPECT_EQ(text.status, 0) << text.out;
+    std::vector<std::string> out(1);
+    for (char c : text.out) {
+      if (c == '\f') {
+        out.emplace_back();
+      } else {
+        out.back() += c;
+      }
+    }
+    if (out.back().find_first_not_of(" \n") == std::string::npos) out.pop_back();
+    return out;
+  }
+};
+
+TEST_F(RenderedPagesTest, AConvertedStandardPrintsCoverForewordBodyAndBackCoverOnTheirPages) {
+  Result r = RunTesmara("run '" + std::string(TESMARA_SOURCE_DIR) + "/examples/convert-standard.session' --out '" +
+                            (root / "out").string() + "' --quiet",
+                        root / "home");
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::vector<std::string> pages = RenderedPages(root / "out" / "converted-standard.docx");
+  if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  // Cover, blank, foreword (odd), blank, body (odd), back cover (even).
+  ASSERT_EQ(pages.size(), 6u) << r.out;
+  EXPECT_NE(pages[0].find("2001-08-01 发布"), std::string::npos) << pages[0];
+  EXPECT_EQ(pages[1].find_first_not_of(" \n"), std::string::npos) << pages[1];
+  EXPECT_NE(pages[2].find("前   言"), std::string::npos) << pages[2];
+  EXPECT_NE(pages[4].find("1 范围"), std::string::npos) << pages[4];
+  // The back cover's upward number comes out whole, on one line.
+  EXPECT_NE(pages[5].find("Q/KST 002\u25002001"), std::string::npos) << pages[5];
+}
+
+}  // namespace
