@@ -13,6 +13,7 @@
 #include "word/document.h"
 #include "word/forms/forms.h"
 #include "word/platform.h"
+#include "word/range.h"
 #include "word/registry.h"
 
 namespace {
@@ -204,6 +205,22 @@ TEST_F(RunnerTest, TheTranscriptNamesEachNewDocumentWithItsOwnVisibleBars) {
   EXPECT_NE(t.find(created + "  command bar: 文档工具\ndialog shown"), std::string::npos) << t;
   EXPECT_EQ(t.find("document created: "), t.rfind("document created: ")) << t;
   EXPECT_EQ(t.find("隐藏工具"), std::string::npos) << t;
+}
+
+TEST_F(RunnerTest, NextParagraphGoesToTheStartOfTheParagraphAfterTheCursors) {
+  const std::string typed = "msgbox No\nmacro New\ntype 一\nenter\ntype 二\nenter\ntype 三\n";
+  // From inside a paragraph, and from a selection of a whole one, whose
+  // mark ends at the next paragraph's start.
+  EXPECT_TRUE(Run(typed +
+                  "goto start\ngoto next-paragraph\ntype 甲\n"
+                  "goto start\nselect paragraph\ngoto next-paragraph\ntype 乙\n"))
+      << errors.str();
+  EXPECT_EQ(word::ToUtf8(app.ActiveDocument().Content().Text()), "一\r乙甲二\r三\r");
+  // Past the last paragraph the script has miscounted: it stops there.
+  EXPECT_FALSE(Run(typed + "goto next-paragraph\ntype 丙\n"));
+  EXPECT_NE(errors.str().find("t.session:8: error: no paragraph after the cursor's"), std::string::npos)
+      << errors.str();
+  EXPECT_EQ(word::ToUtf8(app.ActiveDocument().Content().Text()), "一\r二\r三\r");
 }
 
 }  // namespace
