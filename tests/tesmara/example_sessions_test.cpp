@@ -3,7 +3,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
+#include "examples/bare_standard.h"
 #include "examples/old_standard.h"
 #include "host/conversion.h"
 #include "program_run.h"
@@ -159,16 +161,28 @@ std::string Describe(word::Document& d) {
   return s.str();
 }
 
-TEST_F(ProgramTest, TheEarlierLayoutExampleIsWhatItsGeneratorWrites) {
-  // Read back rather than compared byte for byte, so that a change of how
-  // packages are written does not count as a change of the example.
+// What the committed example and a fresh one from its generator show a reader.
+// Read back rather than compared byte for byte, so that a change of how
+// packages are written does not count as a change of the example.
+std::pair<std::string, std::string> CommittedAndGenerated(const fs::path& root, const std::string& name,
+                                                          word::Document& (*make)(word::Application&)) {
   word::Application app;
-  const fs::path fresh = root / "old-standard.docx";
-  examples::MakeOldStandard(app).SaveAs(word::FromUtf8(fresh.string()));
-  const std::string expected = Describe(app.Documents().Open(word::FromUtf8(fresh.string())));
-  const std::string committed = Describe(app.Documents().Open(word::FromUtf8(Example("old-standard.docx").string())));
+  const fs::path fresh = root / name;
+  make(app).SaveAs(word::FromUtf8(fresh.string()));
+  return {Describe(app.Documents().Open(word::FromUtf8(Example(name).string()))),
+          Describe(app.Documents().Open(word::FromUtf8(fresh.string())))};
+}
+
+TEST_F(ProgramTest, TheEarlierLayoutExampleIsWhatItsGeneratorWrites) {
+  auto [committed, expected] = CommittedAndGenerated(root, "old-standard.docx", examples::MakeOldStandard);
   EXPECT_EQ(committed, expected) << "run: make-old-standard examples/old-standard.docx";
   EXPECT_NE(expected.find("标题 1: 范围"), std::string::npos) << expected;
+}
+
+TEST_F(ProgramTest, TheExampleWithoutStylesIsWhatItsGeneratorWrites) {
+  auto [committed, expected] = CommittedAndGenerated(root, "bare-standard.docx", examples::MakeBareStandard);
+  EXPECT_EQ(committed, expected) << "run: make-bare-standard examples/bare-standard.docx";
+  EXPECT_NE(expected.find("bookmark BzSecFL6"), std::string::npos) << expected;
 }
 
 }  // namespace
