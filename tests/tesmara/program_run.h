@@ -17,10 +17,9 @@ struct Result {
   std::string out;
 };
 
-// Runs the built program with a private data folder; output and errors together.
-inline Result RunTesmara(const std::string& args, const fs::path& home) {
-  std::string command = "XDG_DATA_HOME='" + home.string() + "' '" + TESMARA_BINARY_DIR +
-                        "/tesmara/tesmara' " + args + " 2>&1";
+// Runs a shell command line; output and errors together.
+inline Result RunShell(const std::string& commandLine) {
+  const std::string command = commandLine + " 2>&1";
   Result r;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return r;
@@ -29,6 +28,11 @@ inline Result RunTesmara(const std::string& args, const fs::path& home) {
   int status = pclose(pipe);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+// Runs the built program with a private data folder; output and errors together.
+inline Result RunTesmara(const std::string& args, const fs::path& home) {
+  return RunShell("XDG_DATA_HOME='" + home.string() + "' '" + TESMARA_BINARY_DIR + "/tesmara/tesmara' " + args);
 }
 
 // A fresh folder named after the test, gone when the test ends.

@@ -12,33 +12,23 @@ namespace {
 namespace fs = std::filesystem;
 using tesmara_test::ProgramTest;
 using tesmara_test::Result;
+using tesmara_test::RunShell;
 using tesmara_test::RunTesmara;
-
-Result Shell(const std::string& command) {
-  Result r;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return r;
-  char buf[4096];
-  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) r.out.append(buf, n);
-  int status = pclose(pipe);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
 
 class RenderedPagesTest : public ProgramTest {
  protected:
   // The text of each page of the rendered document, or empty when the office
   // suite or the PDF tools are missing.
   std::vector<std::string> RenderedPages(const fs::path& docx) {
-    if (Shell("command -v soffice || command -v libreoffice").status != 0 ||
-        Shell("command -v pdftotext").status != 0)
+    if (RunShell("command -v soffice || command -v libreoffice").status != 0 ||
+        RunShell("command -v pdftotext").status != 0)
       return {};
     const fs::path pages = root / "pages";
-    Result render = Shell("'" + std::string(TESMARA_SOURCE_DIR) + "/scripts/render-pages.sh' '" + docx.string() +
+    Result render = RunShell("'" + std::string(TESMARA_SOURCE_DIR) + "/scripts/render-pages.sh' '" + docx.string() +
                           "' '" + pages.string() + "'");
     EXPECT_EQ(render.status, 0) << render.out;
     const fs::path pdf = pages / (docx.stem().string() + ".pdf");
-    Result text = Shell("pdftotext -layout '" + pdf.string() + "' -");
+    Result text = RunShell("pdftotext -layout '" + pdf.string() + "' -");
     EXPECT_EQ(text.status, 0) << text.out;
     std::vector<std::string> out(1);
     for (char c : text.out) {
