@@ -129,20 +129,34 @@ pugi::xml_node BeginAnchor(WriteContext& ctx, pugi::xml_node run, const Placemen
   return data.append_child("wps:wsp");
 }
 
+// The shape's size and preset outline, unrotated; returns the transform.
+pugi::xml_node Geometry(pugi::xml_node spPr, float width, float height, const char* preset) {
+  pugi::xml_node xfrm = spPr.append_child("a:xfrm");
+  pugi::xml_node off = xfrm.append_child("a:off");
+  off.append_attribute("x").set_value("0");
+  off.append_attribute("y").set_value("0");
+  pugi::xml_node ext = xfrm.append_child("a:ext");
+  ext.append_attribute("cx").set_value(Dec(Emu(width)).c_str());
+  ext.append_attribute("cy").set_value(Dec(Emu(height)).c_str());
+  pugi::xml_node geom = spPr.append_child("a:prstGeom");
+  geom.append_attribute("prst").set_value(preset);
+  geom.append_child("a:avLst");
+  return xfrm;
+}
+
 }  // namespace
 
 pugi::xml_node WriteFrameTextBox(WriteContext& ctx, const model::FrameData& f, float length, float thickness,
                                  pugi::xml_node run) {
-  static const char* const kFrameRelH[] = {"margin", "page", "column"};
-  static const char* const kFrameRelV[] = {"margin", "page", "paragraph"};
   Placement place;
   place.left = f.horizontalPosition;
   place.top = f.verticalPosition;
   // Upward text runs along the box's height.
   place.width = f.widthRule != 0 ? f.width : thickness;
   place.height = f.heightRule != 0 ? f.height : length;
-  place.relH = kFrameRelH[std::clamp(f.relativeHorizontalPosition, 0, 2)];
-  place.relV = kFrameRelV[std::clamp(f.relativeVerticalPosition, 0, 2)];
+  // A frame's three anchors are the first three of a shape's.
+  place.relH = kRelH[std::clamp(f.relativeHorizontalPosition, 0, 2)];
+  place.relV = kRelV[std::clamp(f.relativeVerticalPosition, 0, 2)];
   place.distH = f.horizontalDistanceFromText;
   place.distV = f.verticalDistanceFromText;
   place.wrap = f.textWrap ? "wp:wrapSquare" : "wp:wrapTopAndBottom";
@@ -151,16 +165,7 @@ pugi::xml_node WriteFrameTextBox(WriteContext& ctx, const model::FrameData& f, f
   pugi::xml_node wsp = BeginAnchor(ctx, run, place);
   wsp.append_child("wps:cNvSpPr").append_attribute("txBox").set_value("1");
   pugi::xml_node spPr = wsp.append_child("wps:spPr");
-  pugi::xml_node xfrm = spPr.append_child("a:xfrm");
-  pugi::xml_node off = xfrm.append_child("a:off");
-  off.append_attribute("x").set_value("0");
-  off.append_attribute("y").set_value("0");
-  pugi::xml_node ext = xfrm.append_child("a:ext");
-  ext.append_attribute("cx").set_value(Dec(Emu(place.width)).c_str());
-  ext.append_attribute("cy").set_value(Dec(Emu(place.height)).c_str());
-  pugi::xml_node geom = spPr.append_child("a:prstGeom");
-  geom.append_attribute("prst").set_value("rect");
-  geom.append_child("a:avLst");
+  Geometry(spPr, place.width, place.height, "rect");
   spPr.append_child("a:noFill");
   spPr.append_child("a:ln").append_child("a:noFill");
   pugi::xml_node content = wsp.append_child("wps:txbx").append_child("w:txbxContent");
@@ -225,19 +230,10 @@ void WriteShape(WriteContext& ctx, const model::ShapeData& s, pugi::xml_node run
   if (!line) cNv.append_attribute("txBox").set_value("1");
   if (s.lockAspectRatio) cNv.append_child("a:spLocks").append_attribute("noChangeAspect").set_value("1");
   pugi::xml_node spPr = wsp.append_child("wps:spPr");
-  pugi::xml_node xfrm = spPr.append_child("a:xfrm");
+  pugi::xml_node xfrm = Geometry(spPr, width, height, line ? "line" : "rect");
   if (s.rotation != 0) xfrm.append_attribute("rot").set_value(Dec(std::lround(s.rotation * 60000.0)).c_str());
   if (flipH) xfrm.append_attribute("flipH").set_value("1");
   if (flipV) xfrm.append_attribute("flipV").set_value("1");
-  pugi::xml_node off = xfrm.append_child("a:off");
-  off.append_attribute("x").set_value("0");
-  off.append_attribute("y").set_value("0");
-  pugi::xml_node ext = xfrm.append_child("a:ext");
-  ext.append_attribute("cx").set_value(Dec(Emu(width)).c_str());
-  ext.append_attribute("cy").set_value(Dec(Emu(height)).c_str());
-  pugi::xml_node geom = spPr.append_child("a:prstGeom");
-  geom.append_attribute("prst").set_value(line ? "line" : "rect");
-  geom.append_child("a:avLst");
   if (!line) {
     if (s.fillVisible) {
       SolidFill(spPr, s.fillForeColor, s.fillTransparency);
