@@ -21,18 +21,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using tesmara_test::Example;
 using tesmara_test::ProgramTest;
 using tesmara_test::Result;
-using tesmara_test::RunTesmara;
 using word::Text;
-
-fs::path Example(const std::string& name) { return fs::path(TESMARA_SOURCE_DIR) / "examples" / name; }
 
 class ExampleSessionTest : public ProgramTest {
  protected:
-  Result RunSession(const fs::path& session) {
-    return RunTesmara("run '" + session.string() + "' --out '" + out.string() + "'", root / "home");
-  }
   fs::path out = root / "out";
 };
 

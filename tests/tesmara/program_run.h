@@ -35,6 +35,9 @@ inline Result RunTesmara(const std::string& args, const fs::path& home) {
   return RunShell("XDG_DATA_HOME='" + home.string() + "' '" + TESMARA_BINARY_DIR + "/tesmara/tesmara' " + args);
 }
 
+// A file of the examples folder.
+inline fs::path Example(const std::string& name) { return fs::path(TESMARA_SOURCE_DIR) / "examples" / name; }
+
 // A fresh folder named after the test, gone when the test ends.
 class ProgramTest : public ::testing::Test {
  protected:
@@ -45,6 +48,13 @@ class ProgramTest : public ::testing::Test {
     fs::create_directories(root);
   }
   ~ProgramTest() override { fs::remove_all(root); }
+
+  // Runs a session that writes into root/out; `options` follow on the command line.
+  Result RunSession(const fs::path& session, const std::string& options = "") {
+    return RunTesmara("run '" + session.string() + "' --out '" + (root / "out").string() + "' " + options,
+                      root / "home");
+  }
+
   fs::path root;
 };
 

@@ -45,8 +45,7 @@ TEST_F(ProgramTest, InstallWritesTheIniFileIntoTheSystemFolder) {
 }
 
 TEST_F(ProgramTest, TheExampleSessionBuildsANewStandard) {
-  std::string session = std::string(TESMARA_SOURCE_DIR) + "/examples/new-standard.session";
-  Result r = RunTesmara("run '" + session + "' --out '" + (root / "out").string() + "'", root / "home");
+  Result r = RunSession(tesmara_test::Example("new-standard.session"));
   if (r.out.find("is not built yet") != std::string::npos) {
     GTEST_SKIP() << "the component's start-up is not built yet:\n" << r.out;
   }

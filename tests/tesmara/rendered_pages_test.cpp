@@ -13,7 +13,6 @@ namespace fs = std::filesystem;
 using tesmara_test::ProgramTest;
 using tesmara_test::Result;
 using tesmara_test::RunShell;
-using tesmara_test::RunTesmara;
 
 class RenderedPagesTest : public ProgramTest {
  protected:
@@ -44,9 +43,7 @@ class RenderedPagesTest : public ProgramTest {
 };
 
 TEST_F(RenderedPagesTest, AConvertedStandardPrintsCoverForewordBodyAndBackCoverOnTheirPages) {
-  Result r = RunTesmara("run '" + std::string(TESMARA_SOURCE_DIR) + "/examples/convert-standard.session' --out '" +
-                            (root / "out").string() + "' --quiet",
-                        root / "home");
+  Result r = RunSession(tesmara_test::Example("convert-standard.session"), "--quiet");
   ASSERT_EQ(r.status, 0) << r.out;
   std::vector<std::string> pages = RenderedPages(root / "out" / "converted-standard.docx");
   if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";

@@ -25,10 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 using tesmara_test::ProgramTest;
 using tesmara_test::Result;
-using tesmara_test::RunTesmara;
 using word::Text;
 
-const fs::path kSession = fs::path(TESMARA_SOURCE_DIR) / "examples" / "write-clauses.session";
+const fs::path kSession = tesmara_test::Example("write-clauses.session");
 
 // Where a paragraph of the example ends up: its style and its number.
 struct Styled {
@@ -80,7 +79,7 @@ std::size_t Count(const std::string& text, const std::string& what) {
 
 TEST_F(ProgramTest, ClausesAreWrittenInEachWritingModeOnAStandardWithoutTheStyles) {
   const fs::path out = root / "out";
-  Result r = RunTesmara("run '" + kSession.string() + "' --out '" + out.string() + "'", root / "home");
+  Result r = RunSession(kSession);
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
   // The warning comes only where the cursor lies outside the picked mode's
