@@ -45,10 +45,8 @@ TEST_F(RecordReaderTest, WhatTheWriterStoresReadsBackIntoTheSameFields) {
   auto stored = WrittenBy(f);
   auto before = f.Values();
 
-  word::Application other;
-  FixedHost fixed;
-  standardinfo::AttachInfoHost(other, &fixed);
-  auto& g = other.Platform().Forms().Get<standardinfo::frmWizD>().Fields();
+  HostedApp other;
+  auto& g = other.Wizard().Fields();
   auto asRead = standardinfo::ReadRecord(stored, g, RecordReader::kInfoDialog);
   auto after = g.Values();
   EXPECT_EQ(asRead.mOldNumber, u"Q/HWT 001.2\u25002001");
@@ -59,7 +57,6 @@ TEST_F(RecordReaderTest, WhatTheWriterStoresReadsBackIntoTheSameFields) {
   EXPECT_EQ(after.cmbCycd, u"NEQ 非等效");
   EXPECT_EQ(g.TxtFbMon.Text(), u"08");
   EXPECT_EQ(g.IssueYear(), 2001);
-  standardinfo::AttachInfoHost(other, nullptr);
 }
 
 TEST_F(RecordReaderTest, MissingVariablesLeaveTheControlsAsTheyWere) {

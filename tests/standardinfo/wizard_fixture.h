@@ -19,12 +19,22 @@ class FixedHost : public standardinfo::InfoHost {
   standardinfo::CalendarDate today{2024, 5, 17};
 };
 
-class WizardTest : public ::testing::Test {
- protected:
-  WizardTest() { standardinfo::AttachInfoHost(app, &services); }
-  ~WizardTest() override { standardinfo::AttachInfoHost(app, nullptr); }
+// An application with the fixed host attached for as long as it lives, so that
+// a failed assertion cannot leave the host registered for a destroyed one.
+struct HostedApp {
+  HostedApp() { standardinfo::AttachInfoHost(app, &services); }
+  ~HostedApp() { standardinfo::AttachInfoHost(app, nullptr); }
+  HostedApp(const HostedApp&) = delete;
+  HostedApp& operator=(const HostedApp&) = delete;
 
   standardinfo::frmWizD& Wizard() { return app.Platform().Forms().Get<standardinfo::frmWizD>(); }
+
+  FixedHost services;
+  word::Application app;
+};
+
+class WizardTest : public ::testing::Test, protected HostedApp {
+ protected:
   standardinfo::InfoFields& F() { return Wizard().Fields(); }
   word::DialogHost& Host() { return app.Platform().Host(); }
   int Page() { return Wizard().mpgSteps().Value(); }
@@ -41,9 +51,6 @@ class WizardTest : public ::testing::Test {
     F().TxtBzNo.SetText(u"001");
     F().CmbDr.SetListIndex(0);
   }
-
-  FixedHost services;
-  word::Application app;
 };
 
 }  // namespace wizard_test

@@ -128,10 +128,9 @@ TEST_F(WizardTest, FinishTakesTheUserToTheFirstMissingField) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    word::Application local;
-    FixedHost fixed;
-    standardinfo::AttachInfoHost(local, &fixed);
-    auto& w = local.Platform().Forms().Get<standardinfo::frmWizD>();
+    HostedApp hosted;
+    word::Application& local = hosted.app;
+    auto& w = hosted.Wizard();
     auto& f = w.Fields();
     f.TextBzmc.SetText(u"名称");
     f.TxtBzNo.SetText(u"001");
@@ -154,7 +153,6 @@ TEST_F(WizardTest, FinishTakesTheUserToTheFirstMissingField) {
     } else {
       EXPECT_TRUE(w.Controls(u"cmdFinish").HasFocus());
     }
-    standardinfo::AttachInfoHost(local, nullptr);
   }
 }
 
