@@ -51,23 +51,14 @@ void frmWizD::Initialize() {
   word::System& system = App().Platform().System();
   word::ScopeGuard normalPointer([&system] { system.SetCursor(word::cursor::kNormal); });
   auto& f = Fields();
-  auto today = [&host] { return FormatIsoDate(host.Today()); };
+  auto today = [&host] {
+    Text t = FormatIsoDate(host.Today());
+    return DateBoxes{word::Mid(t, 1, 4), word::Mid(t, 6, 2), word::Mid(t, 9, 2)};
+  };
   word::RunSteps(
       {
-          [&] {
-            Text t = today();
-            f.TxtFbYear.SetText(word::Mid(t, 1, 4));
-            f.TxtFbMon.SetText(word::Mid(t, 6, 2));
-            f.TxtFbDay.SetText(word::Mid(t, 9, 2));
-            TxtTempFbrq_Change();
-          },
-          [&] {
-            Text t = today();
-            f.TxtSsYear.SetText(word::Mid(t, 1, 4));
-            f.TxtSsMon.SetText(word::Mid(t, 6, 2));
-            f.TxtSsDay.SetText(word::Mid(t, 9, 2));
-            TxtTempSsrq_Change();
-          },
+          [&] { f.SetDateBoxes(true, today()); },
+          [&] { f.SetDateBoxes(false, today()); },
           [&] { CheckAssistantVisible(*this); },
           [&] { mPageCount = mpgSteps().PageCount(); },
           [&] {

@@ -93,6 +93,12 @@ void InfoFields::ComposeNumber() {
 
 DateBoxes InfoFields::BoxesOf(const DateControls& d) const { return {d.year.Text(), d.month.Text(), d.day.Text()}; }
 
+void InfoFields::WriteBoxes(const DateControls& d, const DateBoxes& boxes) {
+  d.year.SetText(boxes.year);
+  d.month.SetText(boxes.month);
+  d.day.SetText(boxes.day);
+}
+
 void InfoFields::ComposeDateOf(const DateControls& d, bool issueDate) {
   auto composite = ComposeDate(BoxesOf(d));
   d.hidden.SetText(composite.text);
@@ -106,6 +112,11 @@ void InfoFields::ComposeDateOf(const DateControls& d, bool issueDate) {
 void InfoFields::TxtTempFbrq_Change() { ComposeDateOf(issue_, true); }
 void InfoFields::TxtTempSsrq_Change() { ComposeDateOf(implement_, false); }
 
+void InfoFields::SetDateBoxes(bool issueDate, const DateBoxes& boxes) {
+  WriteBoxes(issueDate ? issue_ : implement_, boxes);
+  issueDate ? TxtTempFbrq_Change() : TxtTempSsrq_Change();
+}
+
 void InfoFields::HookDate(const DateControls& d, bool issueDate) {
   auto compose = [this, issueDate] { issueDate ? TxtTempFbrq_Change() : TxtTempSsrq_Change(); };
   for (TextBox* box : {&d.year, &d.month, &d.day, &d.hidden}) box->Change = compose;
@@ -118,14 +129,9 @@ void InfoFields::HookDate(const DateControls& d, bool issueDate) {
     };
   }
   // Leaving a box writes the corrected parts; each write recomposes the date.
-  auto write = [d](const DateBoxes& out) {
-    d.year.SetText(out.year);
-    d.month.SetText(out.month);
-    d.day.SetText(out.day);
-  };
-  d.day.BeforeUpdate = [this, d, write](bool&) { write(CorrectDayOnLeave(BoxesOf(d), today_())); };
-  d.month.BeforeUpdate = [this, d, write](bool&) { write(CorrectMonthOnLeave(BoxesOf(d), today_())); };
-  d.year.BeforeUpdate = [this, d, write](bool&) { write(CompleteYearOnLeave(BoxesOf(d), today_())); };
+  d.day.BeforeUpdate = [this, d](bool&) { WriteBoxes(d, CorrectDayOnLeave(BoxesOf(d), today_())); };
+  d.month.BeforeUpdate = [this, d](bool&) { WriteBoxes(d, CorrectMonthOnLeave(BoxesOf(d), today_())); };
+  d.year.BeforeUpdate = [this, d](bool&) { WriteBoxes(d, CompleteYearOnLeave(BoxesOf(d), today_())); };
 }
 
 // --- rule 4: single standard or part ---

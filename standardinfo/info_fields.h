@@ -31,6 +31,8 @@ class InfoFields {
   void ComposeNumber();          // TextDh_Change, TxtBzNo_Change, TxtBzPart_Change
   void TxtTempFbrq_Change();     // the issue-date composite
   void TxtTempSsrq_Change();     // the implementation-date composite
+  // Puts the parts into a date's three boxes, then composes that date.
+  void SetDateBoxes(bool issueDate, const DateBoxes& boxes);
   void OptStruction1_Click();
   void OptStruction2_Click();
   void TextDtbzh_Change();
@@ -59,6 +61,7 @@ class InfoFields {
     word::TextBox &year, &month, &day, &hidden;
   };
   DateBoxes BoxesOf(const DateControls& d) const;
+  static void WriteBoxes(const DateControls& d, const DateBoxes& boxes);
   void ComposeDateOf(const DateControls& d, bool issueDate);
   void HookDate(const DateControls& d, bool issueDate);
   void Changed() const;

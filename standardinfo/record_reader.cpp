@@ -36,16 +36,6 @@ void SelectClass(ComboBox& major, ComboBox& minor, TextView value, std::size_t m
   SelectByPrefix(minor, value, minorLength);
 }
 
-void ReadDate(const std::optional<Text>& stored, word::TextBox& year, word::TextBox& month, word::TextBox& day,
-              const std::function<void()>& recompose) {
-  // A missing date reads as the empty text and empties the three boxes.
-  DateBoxes boxes = SplitStoredDate(stored.value_or(Text()));
-  year.SetText(boxes.year);
-  month.SetText(boxes.month);
-  day.SetText(boxes.day);
-  recompose();
-}
-
 }  // namespace
 
 RecordAsRead ReadRecord(const std::vector<Variable>& variables, InfoFields& f, RecordReader reader,
@@ -61,8 +51,9 @@ RecordAsRead ReadRecord(const std::vector<Variable>& variables, InfoFields& f, R
   if (auto sortMark = read(var::SortMark); sortMark && !sortMark->empty())
     SelectClass(f.CmbDr, f.textfl, *sortMark, 1, dialog ? sortMark->size() : 4);
   if (auto tag = read(var::Tag)) f.Textbj.SetText(*tag);
-  ReadDate(read(var::IssueDate), f.TxtFbYear, f.TxtFbMon, f.TxtFbDay, [&] { f.TxtTempFbrq_Change(); });
-  ReadDate(read(var::ImplementDate), f.TxtSsYear, f.TxtSsMon, f.TxtSsDay, [&] { f.TxtTempSsrq_Change(); });
+  // A missing date reads as the empty text and empties the three boxes.
+  f.SetDateBoxes(true, SplitStoredDate(read(var::IssueDate).value_or(Text())));
+  f.SetDateBoxes(false, SplitStoredDate(read(var::ImplementDate).value_or(Text())));
   if (auto number = read(var::ParNo)) f.Textbzh.SetText(*number);
   asRead.mOldNumber = f.Textbzh.Text();
   if (auto name = read(var::ParName)) f.TextBzmc.SetText(*name);
