@@ -171,6 +171,28 @@ void Editor::DropContentInside(Story& s, int start, int end) {
   });
 }
 
+void Editor::DropFramesAndTablesOf(const Story& s, int from, int to) {
+  DocData& data = Data();
+  std::vector<Story*> stories;  // listed only when a frame or table is not held elsewhere in s
+  auto heldElsewhere = [&](int ParaData::*member, int id) {
+    auto holds = [&](const ParaData& p) { return p.*member == id; };
+    if (std::any_of(s.paras.begin(), s.paras.begin() + from, holds) ||
+        std::any_of(s.paras.begin() + to, s.paras.end(), holds))
+      return true;
+    if (stories.empty()) stories = AllStories();
+    return std::any_of(stories.begin(), stories.end(), [&](const Story* other) {
+      return other != &s && std::any_of(other->paras.begin(), other->paras.end(), holds);
+    });
+  };
+  for (int k = from; k < to; ++k) {
+    const ParaData& p = s.paras[static_cast<std::size_t>(k)];
+    if (p.tableId && data.tables.count(p.tableId) && !heldElsewhere(&ParaData::tableId, p.tableId))
+      data.tables.erase(p.tableId);
+    if (p.frameId && data.frames.count(p.frameId) && !heldElsewhere(&ParaData::frameId, p.frameId))
+      data.frames.erase(p.frameId);
+  }
+}
+
 int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFront) {
   if (text.empty()) return p;
   int size = static_cast<int>(s.text.size());
@@ -253,23 +275,10 @@ void Editor::Delete(Story& s, int start, int end) {
       }
     }
   }
-  std::vector<int> goneTables, goneFrames;
-  for (int k = ka; k < kb; ++k) {
-    const auto& pd = s.paras[static_cast<std::size_t>(k)];
-    if (pd.tableId) goneTables.push_back(pd.tableId);
-    if (pd.frameId) goneFrames.push_back(pd.frameId);
-  }
+  DropFramesAndTablesOf(s, ka, kb);
   s.text.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(d));
   s.fmt.erase(s.fmt.begin() + start, s.fmt.begin() + end);
   s.paras.erase(s.paras.begin() + ka, s.paras.begin() + kb);
-  // Tables and frames whose paragraphs all went are gone too.
-  auto stillUsed = [&](auto member, int id) {
-    return std::any_of(s.paras.begin(), s.paras.end(), [&](const ParaData& pd) { return pd.*member == id; });
-  };
-  for (int id : goneTables)
-    if (data.tables.count(id) && !stillUsed(&ParaData::tableId, id)) data.tables.erase(id);
-  for (int id : goneFrames)
-    if (data.frames.count(id) && !stillUsed(&ParaData::frameId, id)) data.frames.erase(id);
   for (std::size_t i = static_cast<std::size_t>(ka); i < s.paras.size(); ++i) s.paras[i].end -= d;
   ShiftAnchorsDelete(s, start, end);
   Touch();

@@ -97,6 +97,9 @@ class Editor {
   void ShiftAnchorsInsert(Story& s, int p, int n, bool inFront = false);
   void ShiftAnchorsDelete(Story& s, int start, int end);
   void DropContentInside(Story& s, int start, int end);
+  // Frames and tables that paragraphs [from, to) of s hold and no other
+  // paragraph of the document holds go with those paragraphs.
+  void DropFramesAndTablesOf(const Story& s, int from, int to);
   Document& doc_;
   std::shared_ptr<void> cache_;
   std::vector<std::weak_ptr<Anchor>> anchors_;

@@ -1,6 +1,5 @@
 // Stories that come and go as a whole: a header or footer unlinked from the
 // section before (copied) or linked again (forgotten).
-#include <algorithm>
 #include <map>
 
 #include "word/document.h"
@@ -8,27 +7,11 @@
 
 namespace word::model {
 
-namespace {
-
-bool UsedElsewhere(Editor& ed, const Story* story, int ParaData::*member, int id) {
-  for (Story* other : ed.AllStories()) {
-    if (other == story) continue;
-    if (std::any_of(other->paras.begin(), other->paras.end(), [&](const ParaData& p) { return p.*member == id; }))
-      return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 void Editor::ForgetStory(const Story* story) {
   if (!story) return;
   DocData& data = Data();
   std::erase_if(data.fields, [&](const std::unique_ptr<FieldData>& f) { return f->result->story == story; });
-  for (const ParaData& p : story->paras) {
-    if (p.frameId && !UsedElsewhere(*this, story, &ParaData::frameId, p.frameId)) data.frames.erase(p.frameId);
-    if (p.tableId && !UsedElsewhere(*this, story, &ParaData::tableId, p.tableId)) data.tables.erase(p.tableId);
-  }
+  DropFramesAndTablesOf(*story, 0, static_cast<int>(story->paras.size()));
   for (auto& w : anchors_)
     if (auto a = w.lock(); a && a->story == story) {
       a->story = &data.main;

@@ -5,7 +5,9 @@
 #include "word/document.h"
 #include "word/fields.h"
 #include "word/frames.h"
+#include "word/model_data.h"
 #include "word/sections.h"
+#include "word/tables.h"
 
 namespace {
 
@@ -105,6 +107,31 @@ TEST_F(Structure, UnlinkedFooterOwnsCopiesOfItsFramesAndFields) {
   second.SetLinkToPrevious(true);
   EXPECT_EQ(second.PageNumbers().Count(), 1);
   EXPECT_EQ(doc.Fields().Count(), 1);
+}
+
+TEST_F(Structure, FrameAndTableDataGoWithTheLastParagraphHoldingThem) {
+  const auto& data = doc.Data();
+  sel.TypeText(u"body\r");
+  auto t = doc.Tables().Add(sel.Range(), 2, 1);
+  doc.Range(t.Cell(1, 1).Range().Start(), t.Cell(1, 1).Range().End()).Delete();
+  EXPECT_EQ(data.tables.count(t.Id()), 1u);  // a row is left
+  doc.Range(t.Range().Start(), t.Range().End()).Delete();
+  EXPECT_EQ(data.tables.count(t.Id()), 0u);
+  auto f = doc.Frames().Add(doc.Range(0, 5));
+  doc.Range(f.Range().Start(), f.Range().End()).Delete();
+  EXPECT_EQ(data.frames.count(f.Id()), 0u);
+  // A footer linked again drops its copy's frame; the one it shows keeps its own.
+  sel.InsertBreak(2);
+  auto first = doc.Sections()(1).Footers()(1);
+  first.PageNumbers().Add(2);
+  auto second = doc.Sections()(2).Footers()(1);
+  second.SetLinkToPrevious(false);
+  int own = second.Range().Frames()(1).Id();
+  int shown = first.Range().Frames()(1).Id();
+  ASSERT_NE(own, shown);
+  second.SetLinkToPrevious(true);
+  EXPECT_EQ(data.frames.count(own), 0u);
+  EXPECT_EQ(data.frames.count(shown), 1u);
 }
 
 TEST_F(Structure, DeletingAWholeSectionLeavesNeighboursTheirOwn) {
