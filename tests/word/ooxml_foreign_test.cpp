@@ -196,3 +196,42 @@ TEST(OoxmlForeign, PartsReadAgainAndAgainAreBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+// Styles based on each other in a ring would send every walk up a style's
+// bases round for ever: the link that closes a ring is dropped.
+TEST(OoxmlForeign, StylesBasedOnEachOtherEndTheirChains) {
+  const std::string styles =
+      "<w:styles xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'>"
+      "<w:style w:type='paragraph' w:styleId='a'><w:name w:val='甲'/><w:basedOn w:val='b'/></w:style>"
+      "<w:style w:type='paragraph' w:styleId='b'><w:name w:val='乙'/><w:basedOn w:val='c'/></w:style>"
+      "<w:style w:type='paragraph' w:styleId='c'><w:name w:val='丙'/><w:basedOn w:val='a'/></w:style>"
+      "<w:style w:type='paragraph' w:styleId='d'><w:name w:val='丁'/><w:basedOn w:val='d'/></w:style>"
+      "</w:styles>";
+  const std::string document =
+      "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'><w:body>"
+      "<w:p><w:pPr><w:pStyle w:val='a'/></w:pPr><w:r><w:t>环</w:t></w:r></w:p></w:body></w:document>";
+  const std::string rels =
+      "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
+      "<Relationship Id='a' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles' Target='styles.xml'/>"
+      "</Relationships>";
+  auto d = ooxml::ReadDocx(ooxml::BuildPackage({{"[Content_Types].xml", kTypes}, {"_rels/.rels", kRels},
+                                                {"word/_rels/document.xml.rels", rels},
+                                                {"word/document.xml", document}, {"word/styles.xml", styles}},
+                                               u"x"),
+                           u"ring.docx");
+  for (const char16_t* name : {u"甲", u"乙", u"丙", u"丁"}) {
+    const StyleData* s = FindStyle(*d, name);
+    ASSERT_NE(s, nullptr);
+    std::size_t steps = 0;
+    for (const StyleData* x = s; x && steps <= d->styles.size(); x = x->base) ++steps;
+    EXPECT_LE(steps, d->styles.size()) << ToUtf8(name);
+  }
+  // Only the closing link goes: the first two keep their bases.
+  EXPECT_EQ(FindStyle(*d, u"甲")->base, FindStyle(*d, u"乙"));
+  EXPECT_EQ(FindStyle(*d, u"乙")->base, FindStyle(*d, u"丙"));
+  EXPECT_EQ(FindStyle(*d, u"丁")->base, nullptr);
+}
+
+}  // namespace

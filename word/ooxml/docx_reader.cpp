@@ -173,8 +173,16 @@ class Reader {
       read.emplace_back(s, st);
     }
     for (auto& [s, st] : read) {
-      s->base = StyleById(st.child("w:basedOn").attribute("w:val").value());
-      if (s->base == s) s->base = nullptr;
+      // A style based, however indirectly, on itself is based on none: the
+      // model's style chains end.
+      StyleData* base = StyleById(st.child("w:basedOn").attribute("w:val").value());
+      for (const StyleData* x = base; x; x = x->base) {
+        if (x == s) {
+          base = nullptr;
+          break;
+        }
+      }
+      s->base = base;
       StyleData* next = StyleById(st.child("w:next").attribute("w:val").value());
       s->next = next == s ? nullptr : next;
       pugi::xml_node numPr = st.child("w:pPr").child("w:numPr");
