@@ -1,9 +1,8 @@
 #include "host/old_standard_info.h"
 
-#include <vector>
-
 #include "host/busy.h"
 #include "host/module.h"
+#include "standardinfo/document_variables.h"
 #include "standardinfo/frm_wiz_d.h"
 #include "standardinfo/info_host.h"
 #include "standardinfo/new_standard_builder.h"
@@ -35,11 +34,9 @@ int LoadOldStandardInfo(Module& m, word::Document& newDoc, word::Document& oldDo
                   [&] { wizard = &platform.Forms().Get<standardinfo::frmWizD>(); },
                   [&] {
                     if (!wizard) word::Raise(word::err::kObjectNotSet);
-                    std::vector<standardinfo::Variable> variables;
-                    word::Variables vars = oldDoc.Variables();
-                    for (int i = 1; i <= vars.Count(); ++i) variables.emplace_back(vars.Item(i).Name(), vars.Item(i).Value());
                     // A variable the old document lacks is reported like any failing read.
-                    standardinfo::ReadRecord(variables, wizard->Fields(), standardinfo::RecordReader::kEarlierLayoutLoader,
+                    standardinfo::ReadRecord(standardinfo::DocumentVariables(oldDoc), wizard->Fields(),
+                                             standardinfo::RecordReader::kEarlierLayoutLoader,
                                              [&](word::TextView) { report(word::Error(word::err::kVariableMissing)); });
                   },
                   [&] {
