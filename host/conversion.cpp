@@ -6,8 +6,11 @@
 #include "host/busy.h"
 #include "host/module.h"
 #include "standardinfo/new_standard_builder.h"
+#include "structure/bookmark_names.h"
+#include "structure/section_role.h"
 #include "styles/definers.h"
 #include "styles/style_kit.h"
+#include "styles/style_names.h"
 #include "word/application.h"
 #include "word/dialog_host.h"
 #include "word/document.h"
@@ -109,15 +112,17 @@ Text CurrentReferencesLeadIn() {
 }
 
 Text MappedStyle(const Text& oldStyle, const Text& paragraphText) {
-  if (oldStyle == kOldBodyStyle) return u"段";
-  if (oldStyle == kOldChapterStyle) return u"章";
-  if (oldStyle == kOldCaptionStyle) return word::InStr(paragraphText, u"表") > 0 ? u"标准表题" : u"标准图题";
+  if (oldStyle == kOldBodyStyle) return Text(styles::kPara);
+  if (oldStyle == kOldChapterStyle) return Text(styles::kChapter);
+  if (oldStyle == kOldCaptionStyle)
+    return Text(word::InStr(paragraphText, u"表") > 0 ? styles::kTableCaption : styles::kFigureCaption);
   static const char16_t* const kClauseLevels[] = {u"标题 2", u"标题 3", u"标题 4", u"标题 5", u"标题 6"};
   for (int level = 1; level <= 5; ++level) {
     if (oldStyle != kClauseLevels[level - 1]) continue;
     const bool untitled = word::InStr(paragraphText, u"。") > 0 || word::InStr(paragraphText, u"：") > 0 ||
                           word::InStr(paragraphText, u"；") > 0;
-    return (untitled ? u"无题条" : u"条") + word::Num(level);
+    const auto i = static_cast<std::size_t>(level - 1);
+    return Text(untitled ? styles::kUntitledClauses[i] : styles::kClauses[i]);
   }
   return {};
 }
@@ -166,10 +171,10 @@ void OfferConversion(Module& m, word::Document& oldDoc, const NewforOldLayout& l
       for (int i = 1; i <= paras.Count(); ++i) {
         step([&] {
           word::Range p = paras.Item(i).Range();
-          if (p.Style().NameLocal() == kOldBodyStyle) p.SetStyle(Text(u"段"));
+          if (p.Style().NameLocal() == kOldBodyStyle) p.SetStyle(Text(styles::kPara));
         });
       }
-      step([&] { newDoc->Bookmarks().Add(u"BzSecQY3", pasted->Sections().First().Range()); });
+      step([&] { newDoc->Bookmarks().Add(structure::SectionBookmark(structure::SectionRole::Foreword), pasted->Sections().First().Range()); });
     });
   }
 
@@ -182,7 +187,7 @@ void OfferConversion(Module& m, word::Document& oldDoc, const NewforOldLayout& l
       source->Select();
       source->Copy();
     });
-    step([&] { pasted = PasteAt(newDoc->Bookmarks().Item(u"DWBzZw").Range()); });
+    step([&] { pasted = PasteAt(newDoc->Bookmarks().Item(structure::kBodyTextBookmark).Range()); });
     step([&] {
       if (!pasted) word::Raise(word::err::kObjectNotSet);
       newDoc->Activate();
@@ -202,12 +207,12 @@ void OfferConversion(Module& m, word::Document& oldDoc, const NewforOldLayout& l
           word::Range p = paras.Item(i).Range();
           const Text style = MappedStyle(p.Style().NameLocal(), p.Text());
           if (style.empty()) return;
-          if ((style == u"标准表题" || style == u"标准图题") && styles::StyleMissing(app, style))
+          if ((style == styles::kTableCaption || style == styles::kFigureCaption) && styles::StyleMissing(app, style))
             styles::DefineCaptionStyle(app, style);
           p.SetStyle(style);
         });
       }
-      step([&] { newDoc->Bookmarks().Add(u"BzSecZW5", pasted->Sections().First().Range()); });
+      step([&] { newDoc->Bookmarks().Add(structure::SectionBookmark(structure::SectionRole::Body), pasted->Sections().First().Range()); });
     });
   }
 
