@@ -1,5 +1,7 @@
 #include "host/conversion.h"
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -96,6 +98,32 @@ word::Range PasteAt(word::Range at) {
   return at;
 }
 
+using StepRunner = std::function<bool(const word::Step&)>;
+using ParagraphMend = std::function<void(word::Range paragraph)>;
+
+// Copies `source` to the start of the range `where` gives in the new document;
+// then, with the new document active, runs each mend as a step of its own on
+// every paragraph of the section the copy landed in, and marks that section.
+void CopyIntoSection(const StepRunner& step, word::Document& newDoc, word::Range& source,
+                     const std::function<word::Range()>& where, std::initializer_list<ParagraphMend> mends,
+                     const Text& bookmark) {
+  std::optional<word::Range> pasted;
+  step([&] {
+    source.Select();
+    source.Copy();
+  });
+  step([&] { pasted = PasteAt(where()); });
+  step([&] {
+    if (!pasted) word::Raise(word::err::kObjectNotSet);
+    newDoc.Activate();
+    word::Range section = pasted->Sections().First().Range();
+    word::Paragraphs paras = section.Paragraphs();
+    for (int i = 1; i <= paras.Count(); ++i)
+      for (const ParagraphMend& mend : mends) step([&] { mend(paras.Item(i).Range()); });
+    step([&] { newDoc.Bookmarks().Add(bookmark, pasted->Sections().First().Range()); });
+  });
+}
+
 bool IsPartStandard(word::Document& old) {
   // A standard without a readable number is taken for a single standard.
   if (!old.Variables().Exists(kPartNumberVariable)) return false;
@@ -157,63 +185,38 @@ void OfferConversion(Module& m, word::Document& oldDoc, const NewforOldLayout& l
   std::optional<word::Range> source;
   step([&] { source = ForewordSource(oldDoc); });
   if (source) {
-    std::optional<word::Range> pasted;
-    step([&] {
-      source->Select();
-      source->Copy();
-    });
-    step([&] { pasted = PasteAt(newDoc->Sections().Item(2).Range().Paragraphs().Item(2).Range()); });
-    step([&] {
-      if (!pasted) word::Raise(word::err::kObjectNotSet);
-      newDoc->Activate();
-      word::Range section = pasted->Sections().First().Range();
-      word::Paragraphs paras = section.Paragraphs();
-      for (int i = 1; i <= paras.Count(); ++i) {
-        step([&] {
-          word::Range p = paras.Item(i).Range();
+    CopyIntoSection(
+        step, *newDoc, *source,
+        [&] { return newDoc->Sections().Item(2).Range().Paragraphs().Item(2).Range(); },
+        {[](word::Range p) {
           if (p.Style().NameLocal() == kOldBodyStyle) p.SetStyle(Text(styles::kPara));
-        });
-      }
-      step([&] { newDoc->Bookmarks().Add(structure::SectionBookmark(structure::SectionRole::Foreword), pasted->Sections().First().Range()); });
-    });
+        }},
+        structure::SectionBookmark(structure::SectionRole::Foreword));
   }
 
   // Body at the body's insertion point.
   source.reset();
   step([&] { source = BodySource(oldDoc); });
   if (source) {
-    std::optional<word::Range> pasted;
-    step([&] {
-      source->Select();
-      source->Copy();
-    });
-    step([&] { pasted = PasteAt(newDoc->Bookmarks().Item(structure::kBodyTextBookmark).Range()); });
-    step([&] {
-      if (!pasted) word::Raise(word::err::kObjectNotSet);
-      newDoc->Activate();
-      word::Range section = pasted->Sections().First().Range();
-      word::Paragraphs paras = section.Paragraphs();
-      const Text oldLeadIn = kOldReferencesLeadIn;
-      for (int i = 1; i <= paras.Count(); ++i) {
-        // Only the earlier lead-in itself is replaced; the rest of its paragraph stays.
-        step([&] {
-          word::Range p = paras.Item(i).Range();
-          const std::size_t at = word::InStr(p.Text(), oldLeadIn);
-          if (at == 0) return;
-          const int start = p.Start() + static_cast<int>(at) - 1;
-          newDoc->Range(start, start + static_cast<int>(oldLeadIn.size())).SetText(CurrentReferencesLeadIn());
-        });
-        step([&] {
-          word::Range p = paras.Item(i).Range();
-          const Text style = MappedStyle(p.Style().NameLocal(), p.Text());
-          if (style.empty()) return;
-          if ((style == styles::kTableCaption || style == styles::kFigureCaption) && styles::StyleMissing(app, style))
-            styles::DefineCaptionStyle(app, style);
-          p.SetStyle(style);
-        });
-      }
-      step([&] { newDoc->Bookmarks().Add(structure::SectionBookmark(structure::SectionRole::Body), pasted->Sections().First().Range()); });
-    });
+    const Text oldLeadIn = kOldReferencesLeadIn;
+    CopyIntoSection(
+        step, *newDoc, *source,
+        [&] { return newDoc->Bookmarks().Item(structure::kBodyTextBookmark).Range(); },
+        {// Only the earlier lead-in itself is replaced; the rest of its paragraph stays.
+         [&](word::Range p) {
+           const std::size_t at = word::InStr(p.Text(), oldLeadIn);
+           if (at == 0) return;
+           const int start = p.Start() + static_cast<int>(at) - 1;
+           newDoc->Range(start, start + static_cast<int>(oldLeadIn.size())).SetText(CurrentReferencesLeadIn());
+         },
+         [&](word::Range p) {
+           const Text style = MappedStyle(p.Style().NameLocal(), p.Text());
+           if (style.empty()) return;
+           if ((style == styles::kTableCaption || style == styles::kFigureCaption) && styles::StyleMissing(app, style))
+             styles::DefineCaptionStyle(app, style);
+           p.SetStyle(style);
+         }},
+        structure::SectionBookmark(structure::SectionRole::Body));
   }
 
   if (part) {
