@@ -148,21 +148,29 @@ void Editor::DropContentInside(Story& s, int start, int end) {
     f->result->dead = true;
     return true;
   });
-  std::erase_if(d.footnotes, [&](const std::unique_ptr<FootnoteData>& f) {
-    if (!inside(*f->reference)) return false;
-    f->reference->dead = true;
-    ForgetStory(f->text.get());
+  // Forgetting a story looks through all the others, so each list is judged
+  // whole before any of its items leaves it.
+  auto dropWithStories = [&](auto& items, auto gone) {
+    std::vector<const void*> going;
+    for (const auto& item : items)
+      if (gone(*item)) {
+        going.push_back(item.get());
+        ForgetStory(item->text.get());
+      }
+    std::erase_if(items, [&](const auto& item) { return std::find(going.begin(), going.end(), item.get()) != going.end(); });
+  };
+  dropWithStories(d.footnotes, [&](const FootnoteData& f) {
+    if (!inside(*f.reference)) return false;
+    f.reference->dead = true;
     return true;
   });
   // A shape goes with the paragraph it is anchored to.
-  std::erase_if(d.shapes, [&](const std::unique_ptr<ShapeData>& sh) {
-    const Anchor& a = *sh->anchor;
+  dropWithStories(d.shapes, [&](const ShapeData& sh) {
+    const Anchor& a = *sh.anchor;
     if (a.story != &s) return false;
     if (a.start < start || a.start >= end) return false;
     int k = ParaIndexAt(s, a.start);
-    bool gone = ParaStart(s, k) >= start && s.paras[static_cast<std::size_t>(k)].end <= end;
-    if (gone) ForgetStory(sh->text.get());
-    return gone;
+    return ParaStart(s, k) >= start && s.paras[static_cast<std::size_t>(k)].end <= end;
   });
   std::erase_if(d.tocs, [&](const std::unique_ptr<TocData>& t) {
     if (!inside(*t->range)) return false;

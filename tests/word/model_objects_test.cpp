@@ -4,6 +4,7 @@
 #include "word/application.h"
 #include "word/captions.h"
 #include "word/document.h"
+#include "word/model_data.h"
 #include "word/options.h"
 #include "word/platform.h"
 #include "word/units.h"
@@ -191,6 +192,23 @@ TEST_F(Objects, ContentsListExactlyItsStyles) {
   EXPECT_EQ(toc.TabLeader(), 5);
   toc.Delete();
   EXPECT_EQ(doc.TablesOfContents().Count(), 1);
+}
+
+TEST_F(Objects, DeletedParagraphsTakeTheirTextBoxesAndTheFramesInside) {
+  sel.TypeText(u"a\rb\rc\r");
+  // Boxes in paragraphs 1, 3 and 2, in that order: the one that stays sits between two that go.
+  for (int at : {0, 4, 2}) {
+    doc.Range(at, at).Select();
+    doc.Shapes().AddTextbox(1, 0, 0, 10, 10);
+  }
+  auto last = doc.Shapes()(3).TextFrame().TextRange();
+  last.SetText(u"x");
+  int frame = doc.Frames().Add(last).Id();
+  doc.Range(0, 4).Delete();
+  EXPECT_EQ(doc.Range().Text(), u"c\r\r");
+  EXPECT_EQ(doc.Shapes().Count(), 1);
+  EXPECT_EQ(doc.Paragraphs()(1).Range().ShapeRange().Count(), 1);
+  EXPECT_EQ(doc.Data().frames.count(frame), 0u);
 }
 
 TEST_F(Objects, PageNumbersAreFramedPageFieldsInTheSectionsStyle) {
