@@ -8,6 +8,7 @@
 #include "host/start_dialog.h"
 #include "host/startup.h"
 #include "host/view_options.h"
+#include "host/writing_mode.h"
 #include "word/application.h"
 #include "word/dialog_host.h"
 #include "word/dialogs.h"
@@ -97,9 +98,7 @@ void CheckDocumentOrigin(Module& m) {
 void EnsureDocumentToolbar(Module& m) {
   try {
     word::Document& doc = m.gWordApp().ActiveDocument();
-    for (word::CommandBar* bar : AllBars(m).Of(KeyOf(doc)))
-      if (bar->Name == kStandardBarName && bar->Visible) return;
-    BuildCommandBar(m, doc);
+    if (!VisibleStandardBar(m, doc)) BuildCommandBar(m, doc);
   } catch (const word::Error&) {
     // Passed over: the document stays as it is.
   }

@@ -34,10 +34,14 @@ CommandBarControl& FindButton(CommandBar& bar, word::TextView tag) {
 
 }  // namespace
 
+CommandBar* VisibleStandardBar(Module& m, const word::Document& doc) {
+  for (CommandBar* bar : AllBars(m).Of(KeyOf(doc)))
+    if (bar->Name == kStandardBarName && bar->Visible) return bar;
+  return nullptr;
+}
+
 CommandBar& FindStandardBar(Module& m) {
-  auto key = KeyOf(m.gWordGlobal().ActiveDocument());
-  for (CommandBar* bar : AllBars(m).Of(key))
-    if (bar->Name == kStandardBarName && bar->Visible) return *bar;
+  if (CommandBar* bar = VisibleStandardBar(m, m.gWordGlobal().ActiveDocument())) return *bar;
   word::Raise(word::err::kObjectNotSet);
 }
 

@@ -12,8 +12,9 @@ namespace host {
 
 class Module;
 
-// The active document's first visible bar named 企业标准2 (exactly). Raises 91
-// when there is none.
+// The document's first visible bar named 企业标准2 (exactly); nullptr when none.
+word::CommandBar* VisibleStandardBar(Module& m, const word::Document& doc);
+// The same on the active document. Raises 91 when there is none.
 word::CommandBar& FindStandardBar(Module& m);
 
 // The writing mode: 1 body with titles, 2 body without, 3 annex with titles,
