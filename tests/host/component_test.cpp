@@ -15,15 +15,6 @@ using word::Text;
 class ComponentTest : public HostTest {
  protected:
   ComponentTest() { RegisterComponent(app.Platform().Registry(), module); }
-  int Raised(const std::function<void()>& f, Text* description = nullptr) {
-    try {
-      f();
-    } catch (const word::Error& e) {
-      if (description) *description = e.Description();
-      return e.Number();
-    }
-    return 0;
-  }
 };
 
 TEST_F(ComponentTest, FortyFiveMethodsInInterfaceOrder) {

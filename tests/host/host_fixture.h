@@ -3,6 +3,8 @@
 // document active.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "host/bar_access.h"
 #include "host/command_bar.h"
 #include "host/command_bar_items.h"
@@ -11,6 +13,7 @@
 #include "word/commandbars.h"
 #include "word/dialog_host.h"
 #include "word/document.h"
+#include "word/error.h"
 #include "word/platform.h"
 
 namespace host::testing {
@@ -58,6 +61,16 @@ class HostTest : public ::testing::Test {
   }
   // Marks the whole main text with a bookmark.
   void Mark(const word::Text& name) { doc.Bookmarks().Add(name, doc.Content()); }
+  // The number f raises (0 when it raises nothing), and its description.
+  static int Raised(const std::function<void()>& f, word::Text* description = nullptr) {
+    try {
+      f();
+    } catch (const word::Error& e) {
+      if (description) *description = e.Description();
+      return e.Number();
+    }
+    return 0;
+  }
 
   word::Application app;
   Module module;

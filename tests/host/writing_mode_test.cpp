@@ -16,14 +16,6 @@ class WritingModeTest : public HostTest {
     WritingModeList().SetListIndex(mode);
     DoBzListSelect(module);
   }
-  int Raised(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const word::Error& e) {
-      return e.Number();
-    }
-    return 0;
-  }
 };
 
 TEST_F(WritingModeTest, UntitledModesDisableChapterAndRewriteTooltips) {
