@@ -19,17 +19,6 @@ const word::Text kNumber = u"Q/HWT 001.1\u25002001";
 
 class HeadersFootersTest : public testing::NewDocumentTest {
  protected:
-  // The builder's order: skeleton, back cover cut loose, front matter, body.
-  void BuildStandard(bool doubleSided) {
-    SetupDocumentPage(m, doubleSided);
-    CreateStandardSections(m);
-    SetupCoverSection(m);
-    SetupBackCoverSection(m);
-    UnlinkBackCoverHeadersFooters(m);
-    SetupFrontMatterHeadersFooters(m, kNumber, doubleSided);
-    Doc().Sections().Item(3).Range().Select();
-    SetSectionPageNumbers(m, false, doubleSided, false);
-  }
   word::HeaderFooter Header(int section, int index) {
     return Doc().Sections().Item(section).Headers().Item(index);
   }
@@ -53,7 +42,7 @@ class PrintModeTest : public HeadersFootersTest, public ::testing::WithParamInte
 
 TEST_P(PrintModeTest, NewStandardCarriesNumberAndPageNumbersWhereTheyBelong) {
   const bool doubleSided = GetParam();
-  BuildStandard(doubleSided);
+  BuildStandard(kNumber, doubleSided);
   ASSERT_EQ(Doc().Sections().Count(), 4);
   const int evenAlignment = doubleSided ? 0 : 2;
 
@@ -127,7 +116,7 @@ TEST_P(PrintModeTest, NewStandardCarriesNumberAndPageNumbersWhereTheyBelong) {
 INSTANTIATE_TEST_SUITE_P(BothSidesAndOneSide, PrintModeTest, ::testing::Bool());
 
 TEST_F(HeadersFootersTest, EmptyNumberEmptiesBothHeaders) {
-  BuildStandard(true);
+  BuildStandard(kNumber, true);
   SelectStartOf(2);
   SetSectionHeaders(m, false, true, u"");
   EXPECT_EQ(TextOf(Header(2, kHeaderFooterPrimary)), u"");
@@ -135,7 +124,7 @@ TEST_F(HeadersFootersTest, EmptyNumberEmptiesBothHeaders) {
 }
 
 TEST_F(HeadersFootersTest, LinkedHeadersAreWrittenIntoTheSharedHeader) {
-  BuildStandard(true);
+  BuildStandard(kNumber, true);
   // The body cut loose first, then linked again while writing a new number.
   Header(3, kHeaderFooterPrimary).SetLinkToPrevious(false);
   SelectStartOf(3);
@@ -146,7 +135,7 @@ TEST_F(HeadersFootersTest, LinkedHeadersAreWrittenIntoTheSharedHeader) {
 }
 
 TEST_F(HeadersFootersTest, RenumberingAFooterLeavesOnePageNumber) {
-  BuildStandard(true);
+  BuildStandard(kNumber, true);
   SelectStartOf(3);
   SetSectionPageNumbers(m, false, false, false);
   for (int index : {kHeaderFooterPrimary, kHeaderFooterEvenPages}) {
@@ -157,7 +146,7 @@ TEST_F(HeadersFootersTest, RenumberingAFooterLeavesOnePageNumber) {
 }
 
 TEST_F(HeadersFootersTest, LinkedPageNumbersDoNotRestart) {
-  BuildStandard(true);
+  BuildStandard(kNumber, true);
   SelectStartOf(3);
   SetSectionPageNumbers(m, true, true, true);
   for (int index : {kHeaderFooterPrimary, kHeaderFooterEvenPages}) {
@@ -169,7 +158,7 @@ TEST_F(HeadersFootersTest, LinkedPageNumbersDoNotRestart) {
 }
 
 TEST_F(HeadersFootersTest, ContinueAndRestartChangeOnlyTheCounting) {
-  BuildStandard(true);
+  BuildStandard(kNumber, true);
   SelectStartOf(3);
   ContinuePageNumbering(m);
   for (int index : {kHeaderFooterPrimary, kHeaderFooterEvenPages}) {

@@ -12,15 +12,7 @@ namespace {
 
 using word::MillimetersToPoints;
 
-class PageSkeletonTest : public testing::NewDocumentTest {
- protected:
-  void BuildSkeleton(bool doubleSided) {
-    SetupDocumentPage(m, doubleSided);
-    CreateStandardSections(m);
-    SetupCoverSection(m);
-    SetupBackCoverSection(m);
-  }
-};
+using PageSkeletonTest = testing::NewDocumentTest;
 
 struct ExpectedPage {
   int section;

@@ -29,14 +29,7 @@ class SavedStandardTest : public testing::NewDocumentTest {
 
 TEST_F(SavedStandardTest, SectionsHeadersFootersAndBookmarksComeBack) {
   const word::Text number = u"Q/HWT 001\u25002001";
-  SetupDocumentPage(m, true);
-  CreateStandardSections(m);
-  SetupCoverSection(m);
-  SetupBackCoverSection(m);
-  UnlinkBackCoverHeadersFooters(m);
-  SetupFrontMatterHeadersFooters(m, number, true);
-  Doc().Sections().Item(3).Range().Select();
-  SetSectionPageNumbers(m, false, true, false);
+  BuildStandard(number, true);
 
   word::Text file = word::FromUtf8((dir_ / "standard.docx").string());
   Doc().SaveAs(file);

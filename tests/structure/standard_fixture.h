@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "host/module.h"
+#include "structure/headers_footers.h"
+#include "structure/page_skeleton.h"
 #include "word/application.h"
 #include "word/dialog_host.h"
 #include "word/document.h"
@@ -21,6 +23,23 @@ class NewDocumentTest : public ::testing::Test {
   word::Selection& Sel() { return app.Selection(); }
   word::DialogHost& Host() { return app.Platform().Host(); }
   const std::vector<word::MessageBoxRecord>& Boxes() { return Host().MessageBoxes(); }
+
+  // The builder's first steps: the standard page, the four sections, the
+  // cover's and back cover's pages.
+  void BuildSkeleton(bool doubleSided) {
+    SetupDocumentPage(m, doubleSided);
+    CreateStandardSections(m);
+    SetupCoverSection(m);
+    SetupBackCoverSection(m);
+  }
+  // The builder's order: skeleton, back cover cut loose, front matter, body.
+  void BuildStandard(const word::Text& number, bool doubleSided) {
+    BuildSkeleton(doubleSided);
+    UnlinkBackCoverHeadersFooters(m);
+    SetupFrontMatterHeadersFooters(m, number, doubleSided);
+    Doc().Sections().Item(3).Range().Select();
+    SetSectionPageNumbers(m, false, doubleSided, false);
+  }
 
   word::Application app;
   host::Module m;
