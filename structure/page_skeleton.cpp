@@ -8,6 +8,7 @@
 #include "word/document.h"
 #include "word/enums.h"
 #include "word/platform.h"
+#include "word/steps.h"
 
 namespace structure {
 
@@ -19,16 +20,12 @@ void SelectFirstParagraphOfSection(word::Document& doc, int section) {
   doc.Sections().Item(section).Range().Paragraphs().Item(1).Range().Select();
 }
 
-void RunAll(const std::vector<word::Step>& steps) {
-  for (const auto& step : steps) step();
-}
-
 }  // namespace
 
 void SetupDocumentPage(host::Module& m, bool doubleSided) {
   word::Document& doc = ActiveDocument(m);
   SelectFirstParagraphOfSection(doc, 1);
-  RunAll(PageSetupSteps(doc, StandardPageLayout(doubleSided)));
+  word::RunInOrder(PageSetupSteps(doc, StandardPageLayout(doubleSided)));
 }
 
 void CreateStandardSections(host::Module& m) {
@@ -54,7 +51,7 @@ void CreateStandardSections(host::Module& m) {
 void SetupCoverSection(host::Module& m) {
   word::Document& doc = ActiveDocument(m);
   SelectFirstParagraphOfSection(doc, 1);
-  RunAll(PageSetupSteps(doc, CoverPageLayout()));
+  word::RunInOrder(PageSetupSteps(doc, CoverPageLayout()));
 }
 
 void SetupBackCoverSection(host::Module& m) {

@@ -11,7 +11,7 @@ void DefineAnnexClauseStyle(word::Application& app, Name name) {
   const StyleDefinition& def = Definition(name);
   std::vector<word::Step> steps = SequenceSteps(app, def);
   Append(steps, ListStepOf(app, def));
-  RunStraight(steps);
+  word::RunInOrder(steps);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 
 void DefineParked(word::Application& app, Name name) {
   ParkSelection parked(app);
-  RunStraight(DefinitionSteps(app, Definition(name)));
+  word::RunInOrder(DefinitionSteps(app, Definition(name)));
 }
 
 // Notes mend any failure by defining 段 and trying again; their sequence ends
@@ -26,7 +26,7 @@ void DefineZuLabelStyle(word::Application& app) { DefineZuStyle(app, kZuLabel); 
 void DefineZuNumStyle(word::Application& app) { DefineZuStyle(app, kZuNum); }
 
 void DefineFigureFootnoteStyle(word::Application& app) {
-  RunStraight(DefinitionSteps(app, Definition(kFigureFootnote)));
+  word::RunInOrder(DefinitionSteps(app, Definition(kFigureFootnote)));
 }
 
 }  // namespace styles

@@ -13,7 +13,7 @@ void DefineClauseStyle(word::Application& app, Name name) {
   std::vector<word::Step> steps = SequenceSteps(app, def);
   Append(steps, LevelSteps(app, kBodyHeadingTemplate, def.level));
   Append(steps, ListStepOf(app, def));
-  RunStraight(steps);
+  word::RunInOrder(steps);
 }
 
 }  // namespace

@@ -18,16 +18,16 @@ void DefineCaptionStyle(word::Application& app, word::TextView name) {
     word::Raise(word::err::kInvalidArgument);
   // Made once: a caption style the document has keeps its formatting.
   app.ActiveDocument().Styles().Add(word::Text(name), word::wd::kStyleTypeParagraph);
-  RunStraight(SequenceSteps(app, Definition(name)));
+  word::RunInOrder(SequenceSteps(app, Definition(name)));
 }
 
 void DefineToc1Style(word::Application& app) {
   ParkSelection parked(app);
-  RunStraight(DefinitionSteps(app, Definition(kToc1)));
+  word::RunInOrder(DefinitionSteps(app, Definition(kToc1)));
 }
 
 void DefineTermTitleStyle(word::Application& app) {
-  RunStraight(DefinitionSteps(app, Definition(kTermTitle)));
+  word::RunInOrder(DefinitionSteps(app, Definition(kTermTitle)));
 }
 
 }  // namespace styles

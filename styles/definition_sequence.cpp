@@ -161,10 +161,6 @@ std::vector<word::Step> DefinitionSteps(word::Application& app, const StyleDefin
   return steps;
 }
 
-void RunStraight(const std::vector<word::Step>& steps) {
-  for (const auto& step : steps) step();
-}
-
 void Append(std::vector<word::Step>& steps, std::vector<word::Step> more) {
   for (auto& step : more) steps.push_back(std::move(step));
 }

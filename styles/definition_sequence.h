@@ -33,9 +33,6 @@ word::ListTemplate OutlineTemplate(word::Application& app, int index);
 // list step: the whole definition of an entry that stands on its own.
 std::vector<word::Step> DefinitionSteps(word::Application& app, const StyleDefinition& def);
 
-// Runs steps in order with no handler: the first failure reaches the caller.
-void RunStraight(const std::vector<word::Step>& steps);
-
 // Appends `more` to `steps`.
 void Append(std::vector<word::Step>& steps, std::vector<word::Step> more);
 

@@ -8,7 +8,7 @@ namespace {
 // to it; the numbered ones (列项a, 二列项1, 示例×) get their numbers from the
 // element dialogs and carry no list step. No handler: failures reach the caller.
 void DefineFromTable(word::Application& app, Name name) {
-  RunStraight(DefinitionSteps(app, Definition(name)));
+  word::RunInOrder(DefinitionSteps(app, Definition(name)));
 }
 
 }  // namespace

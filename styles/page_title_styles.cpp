@@ -5,15 +5,15 @@ namespace styles {
 
 // No handler: callers define 段 first, the next style of all three.
 void DefineRefTitleStyle(word::Application& app) {
-  RunStraight(DefinitionSteps(app, Definition(kRefTitle)));
+  word::RunInOrder(DefinitionSteps(app, Definition(kRefTitle)));
 }
 
 void DefineMcTitleStyle(word::Application& app) {
-  RunStraight(DefinitionSteps(app, Definition(kMcTitle)));
+  word::RunInOrder(DefinitionSteps(app, Definition(kMcTitle)));
 }
 
 void DefineQYTitleStyle(word::Application& app) {
-  RunStraight(DefinitionSteps(app, Definition(kQYTitle)));
+  word::RunInOrder(DefinitionSteps(app, Definition(kQYTitle)));
 }
 
 }  // namespace styles

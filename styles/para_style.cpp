@@ -5,7 +5,7 @@ namespace styles {
 
 void DefineParaStyle(word::Application& app) {
   // 段 is added first, so it never meets itself missing as its next style.
-  RunStraight(DefinitionSteps(app, Definition(kPara)));
+  word::RunInOrder(DefinitionSteps(app, Definition(kPara)));
 }
 
 }  // namespace styles

@@ -21,6 +21,10 @@ int RunSteps(const std::vector<Step>& steps, const ErrorReport& onError) {
   return failed;
 }
 
+void RunInOrder(const std::vector<Step>& steps) {
+  for (const auto& step : steps) step();
+}
+
 int RunSteps(std::initializer_list<Step> steps, const ErrorReport& onError) {
   return RunSteps(std::vector<Step>(steps), onError);
 }

@@ -20,6 +20,10 @@ using ErrorReport = std::function<void(const Error&)>;
 int RunSteps(std::initializer_list<Step> steps, const ErrorReport& onError = {});
 int RunSteps(const std::vector<Step>& steps, const ErrorReport& onError = {});
 
+// Runs every step in order with no handler: the first failure stops the rest
+// and reaches the caller.
+void RunInOrder(const std::vector<Step>& steps);
+
 // Runs one step; a failure is reported and swallowed. Returns true on success.
 bool TryStep(const Step& step, const ErrorReport& onError = {});
 
