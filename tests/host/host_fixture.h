@@ -15,6 +15,7 @@
 #include "word/document.h"
 #include "word/error.h"
 #include "word/platform.h"
+#include "tests/common/raised.h"
 
 namespace host::testing {
 
@@ -63,13 +64,7 @@ class HostTest : public ::testing::Test {
   void Mark(const word::Text& name) { doc.Bookmarks().Add(name, doc.Content()); }
   // The number f raises (0 when it raises nothing), and its description.
   static int Raised(const std::function<void()>& f, word::Text* description = nullptr) {
-    try {
-      f();
-    } catch (const word::Error& e) {
-      if (description) *description = e.Description();
-      return e.Number();
-    }
-    return 0;
+    return testing_support::Raised(f, description);
   }
 
   word::Application app;

@@ -10,20 +10,14 @@
 #include "word/error.h"
 #include "word/list_galleries.h"
 #include "word/units.h"
+#include "tests/common/raised.h"
 
 namespace {
 
 using namespace styles;
 using styles_test::StylesTest;
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const word::Error& e) {
-    return e.Number();
-  }
-  return 0;
-}
+int ErrorOf(const std::function<void()>& f) { return testing_support::Raised(f); }
 
 word::ListTemplate OutlineTemplate(word::Application& app, int index) {
   return app.ListGalleries().Item(3).ListTemplates().Item(index);

@@ -5,6 +5,7 @@
 #include "word/document.h"
 #include "word/list_galleries.h"
 #include "word/units.h"
+#include "tests/common/raised.h"
 
 namespace {
 
@@ -13,14 +14,7 @@ struct Styles : ::testing::Test {
   word::Document& doc = app.Documents().Add();
   word::Selection& sel = doc.Selection();
 
-  static int ErrorOf(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const word::Error& e) {
-      return e.Number();
-    }
-    return 0;
-  }
+  static int ErrorOf(const std::function<void()>& f) { return testing_support::Raised(f); }
 
   // Writes level `level` of outline template 6 and links `style` to it, as the
   // heading definitions do.
