@@ -33,8 +33,8 @@ class Editor {
 
   // A story is going away: ranges still in it fall back to the start of the
   // main story (marked dead), so that later use cannot reach freed text.
-  // Its fields go with it, and its frames and tables unless another story
-  // still uses them.
+  // Its fields and bookmarks go with it, and its frames and tables unless
+  // another story still uses them.
   void ForgetStory(const Story* story);
   // A copy of a header or footer story that owns its frames, tables and
   // fields, so that editing one never reaches into the other.

@@ -11,6 +11,7 @@ void Editor::ForgetStory(const Story* story) {
   if (!story) return;
   DocData& data = Data();
   std::erase_if(data.fields, [&](const std::unique_ptr<FieldData>& f) { return f->result->story == story; });
+  std::erase_if(data.bookmarks, [&](const BookmarkData& b) { return b.anchor->story == story; });
   DropFramesAndTablesOf(*story, 0, static_cast<int>(story->paras.size()));
   for (auto& w : anchors_)
     if (auto a = w.lock(); a && a->story == story) {

@@ -103,8 +103,11 @@ TEST_F(Structure, UnlinkedFooterOwnsCopiesOfItsFramesAndFields) {
   ASSERT_EQ(first.PageNumbers().Count(), 1);
   EXPECT_EQ(first.Range().Fields().Count(), 1);
   EXPECT_EQ(first.Range().Frames().Count(), 1);
-  // Linked again, the section shows the first footer, with one number.
+  // Linked again, the section shows the first footer, with one number; a
+  // bookmark in the dropped copy goes with it.
+  doc.Bookmarks().Add(u"InCopy", second.Range());
   second.SetLinkToPrevious(true);
+  EXPECT_FALSE(doc.Bookmarks().Exists(u"InCopy"));
   EXPECT_EQ(second.PageNumbers().Count(), 1);
   EXPECT_EQ(doc.Fields().Count(), 1);
 }
