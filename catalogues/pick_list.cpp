@@ -1,6 +1,6 @@
 #include "catalogues/pick_list.h"
 
-#include "word/forms/controls.h"
+#include "word/shell/forms/controls.h"
 
 namespace catalogues {
 

@@ -3,13 +3,13 @@
 #include <array>
 #include <utility>
 
-#include "word/application.h"
-#include "word/bookmarks.h"
-#include "word/document.h"
-#include "word/range.h"
-#include "word/sections.h"
-#include "word/selection.h"
-#include "word/variables.h"
+#include "word/model/application.h"
+#include "word/model/bookmarks.h"
+#include "word/model/document.h"
+#include "word/model/range.h"
+#include "word/model/sections.h"
+#include "word/model/selection.h"
+#include "word/model/variables.h"
 
 namespace examples {
 

@@ -4,9 +4,9 @@
 #include <exception>
 #include <iostream>
 
-#include "word/application.h"
-#include "word/document.h"
-#include "word/error.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/error.h"
 
 namespace examples {
 

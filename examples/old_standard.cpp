@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "word/application.h"
-#include "word/bookmarks.h"
-#include "word/document.h"
-#include "word/paragraphs.h"
-#include "word/range.h"
-#include "word/selection.h"
-#include "word/variables.h"
+#include "word/model/application.h"
+#include "word/model/bookmarks.h"
+#include "word/model/document.h"
+#include "word/model/paragraphs.h"
+#include "word/model/range.h"
+#include "word/model/selection.h"
+#include "word/model/variables.h"
 
 namespace examples {
 

@@ -1,9 +1,9 @@
 #include "host/bar_access.h"
 
 #include "host/module.h"
-#include "word/application.h"
-#include "word/error.h"
-#include "word/platform.h"
+#include "word/model/application.h"
+#include "word/model/error.h"
+#include "word/shell/platform.h"
 
 namespace host {
 

@@ -3,8 +3,8 @@
 // bars, and the members only some kinds of control have (buttons' style, state
 // and shortcut text, popups' controls, drop-downs' list), reached by name the
 // way a late-bound call does: a control without the member raises 438.
-#include "word/commandbars.h"
-#include "word/text.h"
+#include "word/shell/commandbars.h"
+#include "word/model/text.h"
 
 namespace word {
 class Document;

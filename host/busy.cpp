@@ -1,9 +1,9 @@
 #include "host/busy.h"
 
 #include "host/module.h"
-#include "word/application.h"
-#include "word/platform.h"
-#include "word/system.h"
+#include "word/model/application.h"
+#include "word/shell/platform.h"
+#include "word/system/system.h"
 
 namespace host {
 void BeginBusy(Module& m) {

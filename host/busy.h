@@ -1,7 +1,7 @@
 #pragma once
 // The busy bracket: wait cursor and screen updating off for a long operation,
 // then back. It does not count: one EndBusy ends any number of BeginBusy calls.
-#include "word/scope_guard.h"
+#include "word/model/scope_guard.h"
 
 namespace host {
 

@@ -3,7 +3,7 @@
 // no state of its own; everything that lives between calls is in the Module.
 #include <span>
 
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace host {
 

@@ -6,9 +6,9 @@
 #include "host/module.h"
 #include "structure/bookmark_names.h"
 #include "structure/section_role.h"
-#include "word/application.h"
-#include "word/document.h"
-#include "word/steps.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/steps.h"
 
 namespace host {
 namespace {

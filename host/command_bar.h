@@ -3,7 +3,7 @@
 // states that mirror the document: page items from the section bookmarks, the
 // end line from its bookmark, the drop-down at writing mode 1.
 #include "host/command_bar_items.h"
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word {
 class CommandBar;

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "structure/optional_page.h"
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace host {
 

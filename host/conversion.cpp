@@ -13,12 +13,12 @@
 #include "styles/definers.h"
 #include "styles/style_kit.h"
 #include "styles/style_names.h"
-#include "word/application.h"
-#include "word/dialog_host.h"
-#include "word/document.h"
-#include "word/model_state.h"
-#include "word/platform.h"
-#include "word/steps.h"
+#include "word/model/application.h"
+#include "word/shell/dialog_host.h"
+#include "word/model/document.h"
+#include "word/model/model_state.h"
+#include "word/shell/platform.h"
+#include "word/model/steps.h"
 
 namespace host {
 

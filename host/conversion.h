@@ -4,7 +4,7 @@
 // body, with the earlier paragraph styles mapped onto the current ones. The
 // earlier document stays open and unchanged; the new one is left unsaved.
 #include "host/old_standard_info.h"
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word {
 class Document;

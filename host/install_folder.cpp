@@ -7,11 +7,11 @@
 #include <string>
 
 #include "host/module.h"
-#include "word/application.h"
-#include "word/dialog_host.h"
-#include "word/paths.h"
-#include "word/platform.h"
-#include "word/system.h"
+#include "word/model/application.h"
+#include "word/shell/dialog_host.h"
+#include "word/system/paths.h"
+#include "word/shell/platform.h"
+#include "word/system/system.h"
 
 namespace host {
 

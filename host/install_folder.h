@@ -3,7 +3,7 @@
 // in the system folder (or the Windows folder when the system folder lies
 // outside it and cannot be written). Every file of the installation that the
 // component opens by path lies in that folder.
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word {
 class Folders;

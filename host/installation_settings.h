@@ -5,7 +5,7 @@
 //   EnterpriseName=…  EnterpriseCode=…  DocumentOpenPassword=…  DocumentWritePassword=…
 // A missing file or key means "" (no enterprise given, no password). No
 // password is built into the code, and none is ever logged or shown.
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace host {
 

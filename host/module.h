@@ -5,7 +5,7 @@
 // test starts from a clean component by making a new Module.
 #include <vector>
 
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word {
 class Application;

@@ -1,6 +1,6 @@
 #include "host/not_built.h"
 
-#include "word/error.h"
+#include "word/model/error.h"
 
 namespace host {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Methods of the class whose work is not built yet say so when called, instead
 // of doing nothing.
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace host {
 

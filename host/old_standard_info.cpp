@@ -7,12 +7,12 @@
 #include "standardinfo/info_host.h"
 #include "standardinfo/new_standard_builder.h"
 #include "standardinfo/record_reader.h"
-#include "word/application.h"
-#include "word/document.h"
-#include "word/error.h"
-#include "word/forms/forms.h"
-#include "word/platform.h"
-#include "word/steps.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/error.h"
+#include "word/shell/forms/forms.h"
+#include "word/shell/platform.h"
+#include "word/model/steps.h"
 
 namespace host {
 

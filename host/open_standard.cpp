@@ -9,13 +9,13 @@
 #include "host/startup.h"
 #include "host/view_options.h"
 #include "host/writing_mode.h"
-#include "word/application.h"
-#include "word/dialog_host.h"
-#include "word/dialogs.h"
-#include "word/document.h"
+#include "word/model/application.h"
+#include "word/shell/dialog_host.h"
+#include "word/shell/dialogs.h"
+#include "word/model/document.h"
 #include "word/ooxml/document_files.h"
-#include "word/platform.h"
-#include "word/window.h"
+#include "word/shell/platform.h"
+#include "word/shell/window.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 // Opening existing standards: the File Open replacement, the open with the
 // document passwords, and the recognition of the opened document as one of the
 // system's own standards, of the current or of the earlier layout.
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word {
 class Document;

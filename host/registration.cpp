@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "host/bz_bas_part20.h"
-#include "word/error.h"
-#include "word/registry.h"
+#include "word/model/error.h"
+#include "word/system/registry.h"
 
 namespace host {
 namespace {
@@ -35,6 +35,20 @@ void RegisterComponent(word::ComponentRegistry& registry, Module& module) {
 
 void UnregisterComponent(word::ComponentRegistry& registry) {
   registry.Unregister(word::kComponentProgId);
+}
+
+std::vector<word::TemplateMacro> GlobalTemplateMacros() {
+  static constexpr word::TextView kExit = u"gAutoExit";
+  std::vector<word::TemplateMacro> out;
+  for (const auto& method : InterfaceMethods()) {
+    word::TextView name = method.Name;
+    if (name.starts_with(u'g') && name != kExit) {
+      out.push_back({word::Text(name.substr(1)), word::kComponentProgId, {word::Text(name)}});
+    }
+  }
+  out.push_back({u"AutoExec", word::kComponentProgId, {u"bzContent", u"wdMain"}});
+  out.push_back({u"AutoExit", word::kComponentProgId, {word::Text(kExit)}});
+  return out;
 }
 
 }  // namespace host

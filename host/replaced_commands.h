@@ -4,7 +4,7 @@
 // leave field codes and bookmarks hidden and the passwords set, the first print
 // dialog of a run offers two-sided printing, protected bookmarks cannot be
 // copied or cut, and Save As always writes a document with the passwords.
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word {
 class Selection;

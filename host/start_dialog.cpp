@@ -5,9 +5,9 @@
 #include "host/busy.h"
 #include "host/module.h"
 #include "standardinfo/form_layout.h"
-#include "word/application.h"
-#include "word/forms/forms.h"
-#include "word/platform.h"
+#include "word/model/application.h"
+#include "word/shell/forms/forms.h"
+#include "word/shell/platform.h"
 
 namespace host {
 

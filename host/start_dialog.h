@@ -1,7 +1,7 @@
 #pragma once
 // The start dialog: a new standard or an existing one. Its answer goes into
 // gStartChoice: 1 new, 4 open, 0 cancelled or closed.
-#include "word/forms/form.h"
+#include "word/shell/forms/form.h"
 
 namespace host {
 

@@ -6,12 +6,12 @@
 #include "host/start_dialog.h"
 #include "host/user_settings.h"
 #include "standardinfo/frm_wiz_d.h"
-#include "word/application.h"
-#include "word/commandbars.h"
-#include "word/forms/forms.h"
-#include "word/options.h"
-#include "word/platform.h"
-#include "word/steps.h"
+#include "word/model/application.h"
+#include "word/shell/commandbars.h"
+#include "word/shell/forms/forms.h"
+#include "word/shell/options.h"
+#include "word/shell/platform.h"
+#include "word/model/steps.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 // The start of a run: attach to the word processor, set the passwords, choose
 // the folders, hide the user's bars, and show the start dialog, whose answer
 // leads to the new-standard wizard or to opening a standard.
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace host {
 

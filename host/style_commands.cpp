@@ -6,12 +6,12 @@
 #include "host/module.h"
 #include "host/writing_mode.h"
 #include "styles/style_names.h"
-#include "word/application.h"
-#include "word/dialog_host.h"
-#include "word/document.h"
-#include "word/error.h"
-#include "word/platform.h"
-#include "word/steps.h"
+#include "word/model/application.h"
+#include "word/shell/dialog_host.h"
+#include "word/model/document.h"
+#include "word/model/error.h"
+#include "word/shell/platform.h"
+#include "word/model/steps.h"
 
 namespace host {
 namespace {

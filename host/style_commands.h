@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace host {
 

@@ -2,13 +2,13 @@
 
 #include "host/install_folder.h"
 #include "host/module.h"
-#include "word/application.h"
-#include "word/commandbars.h"
-#include "word/error.h"
-#include "word/options.h"
-#include "word/platform.h"
-#include "word/steps.h"
-#include "word/system.h"
+#include "word/model/application.h"
+#include "word/shell/commandbars.h"
+#include "word/model/error.h"
+#include "word/shell/options.h"
+#include "word/shell/platform.h"
+#include "word/model/steps.h"
+#include "word/system/system.h"
 
 namespace host {
 

@@ -3,7 +3,7 @@
 // standards folder, the user's own default document folder and whether the
 // last run ended cleanly. Start-up chooses the two folders from it; exit gives
 // the word processor its own folder and command bars back.
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace host {
 

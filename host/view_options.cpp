@@ -2,12 +2,12 @@
 
 #include "host/bar_access.h"
 #include "host/module.h"
-#include "word/application.h"
-#include "word/document.h"
-#include "word/options.h"
-#include "word/platform.h"
-#include "word/steps.h"
-#include "word/window.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/shell/options.h"
+#include "word/shell/platform.h"
+#include "word/model/steps.h"
+#include "word/shell/window.h"
 
 namespace host {
 

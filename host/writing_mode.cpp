@@ -6,12 +6,12 @@
 #include "host/command_bar_items.h"
 #include "host/module.h"
 #include "structure/section_role.h"
-#include "word/application.h"
-#include "word/dialog_host.h"
-#include "word/document.h"
-#include "word/error.h"
-#include "word/platform.h"
-#include "word/scope_guard.h"
+#include "word/model/application.h"
+#include "word/shell/dialog_host.h"
+#include "word/model/document.h"
+#include "word/model/error.h"
+#include "word/shell/platform.h"
+#include "word/model/scope_guard.h"
 
 namespace host {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The state the command bar carries after its build: the writing mode of the
 // drop-down, and the enabled states of the page items and of the end line.
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word {
 class CommandBar;

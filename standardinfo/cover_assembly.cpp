@@ -5,13 +5,13 @@
 
 #include "standardinfo/cover_layout.h"
 #include "structure/bookmark_names.h"
-#include "word/application.h"
-#include "word/document.h"
-#include "word/frames.h"
-#include "word/platform.h"
-#include "word/shapes.h"
-#include "word/steps.h"
-#include "word/units.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/frames.h"
+#include "word/shell/platform.h"
+#include "word/model/shapes.h"
+#include "word/model/steps.h"
+#include "word/model/units.h"
 
 namespace standardinfo {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "standardinfo/record_values.h"
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word {
 class Application;

@@ -7,7 +7,7 @@
 // failure: the first one ends the procedure and reaches the caller, the pieces
 // made so far stay.
 #include "standardinfo/cover_tables.h"
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word {
 class Application;

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "word/units.h"
+#include "word/model/units.h"
 
 namespace standardinfo {
 namespace {

@@ -3,9 +3,9 @@
 // and paragraph settings of each line, and the horizontal scaling of long
 // enterprise and publisher names. Lengths of boxes and indents in millimetres,
 // sizes, spacings and line heights in points.
-#include "word/font_props.h"
-#include "word/para_props.h"
-#include "word/text.h"
+#include "word/model/font_props.h"
+#include "word/model/para_props.h"
+#include "word/model/text.h"
 
 namespace standardinfo {
 

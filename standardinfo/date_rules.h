@@ -4,7 +4,7 @@
 // parts form a date and the parts joined with "-" otherwise.
 #include <optional>
 
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace standardinfo {
 

@@ -1,8 +1,8 @@
 #include "standardinfo/document_variables.h"
 
-#include "word/application.h"
-#include "word/document.h"
-#include "word/steps.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/steps.h"
 
 namespace standardinfo {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "word/forms/form.h"
+#include "word/shell/forms/form.h"
 
 namespace standardinfo {
 

@@ -10,11 +10,11 @@
 #include "standardinfo/required_doors.h"
 #include "standardinfo/wizard_assistant.h"
 #include "standardinfo/wizard_layout.h"
-#include "word/application.h"
-#include "word/platform.h"
-#include "word/scope_guard.h"
-#include "word/steps.h"
-#include "word/system.h"
+#include "word/model/application.h"
+#include "word/shell/platform.h"
+#include "word/model/scope_guard.h"
+#include "word/model/steps.h"
+#include "word/system/system.h"
 
 namespace standardinfo {
 

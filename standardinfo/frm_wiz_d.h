@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "standardinfo/info_fields.h"
-#include "word/forms/form.h"
+#include "word/shell/forms/form.h"
 
 namespace standardinfo {
 

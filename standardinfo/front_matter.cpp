@@ -5,11 +5,11 @@
 #include "styles/definers.h"
 #include "styles/definition_steps.h"
 #include "styles/style_names.h"
-#include "word/application.h"
-#include "word/document.h"
-#include "word/fields.h"
-#include "word/frames.h"
-#include "word/units.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/fields.h"
+#include "word/model/frames.h"
+#include "word/model/units.h"
 
 namespace standardinfo {
 namespace {

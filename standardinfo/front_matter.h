@@ -3,7 +3,7 @@
 // selection: the foreword's heading and closing lines, the frame with the
 // standard's name on the body's first page, and the body's first chapters.
 // Each leaves the selection where the next one of the build expects it.
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word {
 class Application;

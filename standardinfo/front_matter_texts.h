@@ -3,7 +3,7 @@
 // 本标准 for a single standard, 本部分 for a part of a multi-part standard.
 #include <array>
 
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace standardinfo {
 

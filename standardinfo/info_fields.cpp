@@ -4,7 +4,7 @@
 #include "catalogues/ics.h"
 #include "standardinfo/form_colors.h"
 #include "standardinfo/number_rules.h"
-#include "word/steps.h"
+#include "word/model/steps.h"
 
 namespace standardinfo {
 

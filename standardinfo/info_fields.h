@@ -7,7 +7,7 @@
 #include "standardinfo/date_rules.h"
 #include "standardinfo/record_values.h"
 #include "standardinfo/required_checks.h"
-#include "word/forms/form.h"
+#include "word/shell/forms/form.h"
 
 namespace standardinfo {
 

@@ -4,7 +4,7 @@
 // attaches its services to the Application before it shows a form; a form
 // created without them sees empty settings and the system clock.
 #include "standardinfo/date_rules.h"
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word {
 class Application;

@@ -17,14 +17,14 @@
 #include "structure/headers_footers.h"
 #include "structure/page_skeleton.h"
 #include "styles/definers.h"
-#include "word/application.h"
-#include "word/document.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
 #include "word/ooxml/document_files.h"
-#include "word/paths.h"
-#include "word/platform.h"
-#include "word/scope_guard.h"
-#include "word/steps.h"
-#include "word/window.h"
+#include "word/system/paths.h"
+#include "word/shell/platform.h"
+#include "word/model/scope_guard.h"
+#include "word/model/steps.h"
+#include "word/shell/window.h"
 
 namespace standardinfo {
 

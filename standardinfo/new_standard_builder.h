@@ -1,8 +1,8 @@
 #pragma once
 // The build of a new standard from the wizard's fields, which the wizard's
 // Finish runs once every required field is there.
-#include "word/steps.h"
-#include "word/text.h"
+#include "word/model/steps.h"
+#include "word/model/text.h"
 
 namespace host {
 class Module;

@@ -1,6 +1,6 @@
 #pragma once
 // The standard number and the replaced numbers, as both information forms show them.
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace standardinfo {
 

@@ -1,9 +1,9 @@
 #include "standardinfo/required_doors.h"
 
-#include "word/application.h"
-#include "word/dialog_host.h"
-#include "word/platform.h"
-#include "word/steps.h"
+#include "word/model/application.h"
+#include "word/shell/dialog_host.h"
+#include "word/shell/platform.h"
+#include "word/model/steps.h"
 
 namespace standardinfo {
 

@@ -3,10 +3,10 @@
 #include "host/module.h"
 #include "structure/page_number_frame.h"
 #include "structure/parts.h"
-#include "word/application.h"
-#include "word/document.h"
-#include "word/enums.h"
-#include "word/units.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/enums.h"
+#include "word/model/units.h"
 
 namespace structure {
 

@@ -2,7 +2,7 @@
 // Headers with the standard number and footers with page numbers. None of these
 // handles an error: the first failing call ends the procedure and the caller's
 // handling applies. None moves the selection.
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace host {
 class Module;

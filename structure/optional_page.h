@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "structure/section_role.h"
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace structure {
 

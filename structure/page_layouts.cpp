@@ -1,8 +1,8 @@
 #include "structure/page_layouts.h"
 
-#include "word/document.h"
-#include "word/enums.h"
-#include "word/units.h"
+#include "word/model/document.h"
+#include "word/model/enums.h"
+#include "word/model/units.h"
 
 namespace structure {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "word/steps.h"
+#include "word/model/steps.h"
 
 namespace word {
 class Document;

@@ -1,8 +1,8 @@
 #include "structure/page_number_frame.h"
 
-#include "word/frames.h"
-#include "word/range.h"
-#include "word/units.h"
+#include "word/model/frames.h"
+#include "word/model/range.h"
+#include "word/model/units.h"
 
 namespace structure {
 

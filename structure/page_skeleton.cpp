@@ -3,12 +3,12 @@
 #include "host/module.h"
 #include "structure/bookmark_names.h"
 #include "structure/page_layouts.h"
-#include "word/application.h"
-#include "word/dialog_host.h"
-#include "word/document.h"
-#include "word/enums.h"
-#include "word/platform.h"
-#include "word/steps.h"
+#include "word/model/application.h"
+#include "word/shell/dialog_host.h"
+#include "word/model/document.h"
+#include "word/model/enums.h"
+#include "word/shell/platform.h"
+#include "word/model/steps.h"
 
 namespace structure {
 

@@ -1,6 +1,6 @@
 #include "structure/parts.h"
 
-#include "word/document.h"
+#include "word/model/document.h"
 
 namespace structure {
 

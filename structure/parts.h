@@ -2,7 +2,7 @@
 // The operations on a standard's parts that every page procedure shares. A part
 // is found afresh each time through its section bookmark; nothing is kept.
 #include "structure/section_role.h"
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word {
 class Document;

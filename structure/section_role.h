@@ -4,7 +4,7 @@
 // the last section, has none.
 #include <span>
 
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace structure {
 

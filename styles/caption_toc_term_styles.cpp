@@ -4,10 +4,10 @@
 #include "styles/definers.h"
 #include "styles/definition_sequence.h"
 #include "styles/park_selection.h"
-#include "word/application.h"
-#include "word/document.h"
-#include "word/enums.h"
-#include "word/error.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/enums.h"
+#include "word/model/error.h"
 
 namespace styles {
 

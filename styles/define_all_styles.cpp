@@ -1,9 +1,9 @@
 #include "styles/definers.h"
 #include "styles/style_table.h"
-#include "word/application.h"
-#include "word/list_galleries.h"
-#include "word/platform.h"
-#include "word/steps.h"
+#include "word/model/application.h"
+#include "word/model/list_galleries.h"
+#include "word/shell/platform.h"
+#include "word/model/steps.h"
 
 namespace styles {
 

@@ -21,7 +21,7 @@
 //    failure while defining 段 reaches the caller;
 //  - DefineAllStyles reports every failure itself and goes on.
 // The definers that move the selection give it back on every path.
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word {
 class Application;

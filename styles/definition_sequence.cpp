@@ -1,10 +1,10 @@
 #include "styles/definition_sequence.h"
 
 #include "styles/style_kit.h"
-#include "word/application.h"
-#include "word/document.h"
-#include "word/enums.h"
-#include "word/units.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/enums.h"
+#include "word/model/units.h"
 
 namespace styles {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "styles/numbering_table.h"
 #include "styles/style_table.h"
-#include "word/list_galleries.h"
-#include "word/steps.h"
+#include "word/model/list_galleries.h"
+#include "word/model/steps.h"
 
 namespace word {
 class Application;

@@ -5,7 +5,7 @@
 // beyond the budget the step is skipped and the next one runs.
 #include <vector>
 
-#include "word/steps.h"
+#include "word/model/steps.h"
 
 namespace styles {
 

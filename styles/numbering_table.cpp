@@ -1,8 +1,8 @@
 #include "styles/numbering_table.h"
 
 #include "styles/style_table.h"
-#include "word/enums.h"
-#include "word/error.h"
+#include "word/model/enums.h"
+#include "word/model/error.h"
 
 namespace styles {
 namespace {

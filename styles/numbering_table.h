@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "styles/style_names.h"
-#include "word/font_props.h"
+#include "word/model/font_props.h"
 
 namespace styles {
 

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "styles/style_names.h"
-#include "word/application.h"
-#include "word/document.h"
-#include "word/scope_guard.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/scope_guard.h"
 
 namespace styles {
 namespace {

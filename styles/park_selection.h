@@ -4,7 +4,7 @@
 // parking ends, on every way out, failures included.
 #include <optional>
 
-#include "word/range.h"
+#include "word/model/range.h"
 
 namespace word {
 class Application;

@@ -1,8 +1,8 @@
 #include "styles/style_kit.h"
 
-#include "word/application.h"
-#include "word/document.h"
-#include "word/enums.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/enums.h"
 
 namespace styles {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The existence test of a catalogue style and the adding of a missing one.
 // Names compare exactly: letter case, character width and spaces all count.
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word {
 class Application;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "word/error.h"
+#include "word/model/error.h"
 
 namespace styles {
 namespace {

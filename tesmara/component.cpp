@@ -4,9 +4,9 @@
 #include "host/registration.h"
 #include "standardinfo/info_host.h"
 #include "standardinfo/module_info_host.h"
-#include "word/addins.h"
-#include "word/application.h"
-#include "word/platform.h"
+#include "word/shell/addins.h"
+#include "word/model/application.h"
+#include "word/shell/platform.h"
 
 namespace tesmara {
 
@@ -20,7 +20,7 @@ struct LoadedComponent::State {
 
 LoadedComponent::LoadedComponent(word::Application& app) : state_(std::make_unique<State>(app)) {
   auto& platform = app.Platform();
-  platform.AddIns().Add(word::kGlobalTemplateName, word::GlobalTemplateMacros());
+  platform.AddIns().Add(host::kGlobalTemplateName, host::GlobalTemplateMacros());
   host::RegisterComponent(platform.Registry(), state_->module);
   standardinfo::AttachInfoHost(app, &state_->services);
 }

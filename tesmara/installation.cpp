@@ -5,13 +5,13 @@
 
 #include "host/installation_settings.h"
 #include "standardinfo/new_standard_builder.h"
-#include "word/application.h"
-#include "word/bookmarks.h"
-#include "word/document.h"
-#include "word/error.h"
-#include "word/platform.h"
-#include "word/range.h"
-#include "word/system.h"
+#include "word/model/application.h"
+#include "word/model/bookmarks.h"
+#include "word/model/document.h"
+#include "word/model/error.h"
+#include "word/shell/platform.h"
+#include "word/model/range.h"
+#include "word/system/system.h"
 
 namespace tesmara {
 

@@ -8,10 +8,10 @@
 #include "tesmara/installation.h"
 #include "tesmara/runner.h"
 #include "tesmara/script.h"
-#include "word/application.h"
-#include "word/options.h"
-#include "word/platform.h"
-#include "word/system.h"
+#include "word/model/application.h"
+#include "word/shell/options.h"
+#include "word/shell/platform.h"
+#include "word/system/system.h"
 
 namespace tesmara {
 

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <ostream>
 
-#include "word/addins.h"
-#include "word/application.h"
-#include "word/bookmarks.h"
-#include "word/commandbars.h"
-#include "word/dialog_host.h"
-#include "word/dialogs.h"
-#include "word/assistant.h"
-#include "word/document.h"
-#include "word/error.h"
-#include "word/forms/form.h"
-#include "word/paragraphs.h"
-#include "word/platform.h"
-#include "word/range.h"
-#include "word/scope_guard.h"
-#include "word/selection.h"
+#include "word/shell/addins.h"
+#include "word/model/application.h"
+#include "word/model/bookmarks.h"
+#include "word/shell/commandbars.h"
+#include "word/shell/dialog_host.h"
+#include "word/shell/dialogs.h"
+#include "word/shell/assistant.h"
+#include "word/model/document.h"
+#include "word/model/error.h"
+#include "word/shell/forms/form.h"
+#include "word/model/paragraphs.h"
+#include "word/shell/platform.h"
+#include "word/model/range.h"
+#include "word/model/scope_guard.h"
+#include "word/model/selection.h"
 
 namespace tesmara {
 

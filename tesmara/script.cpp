@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "word/dialog_host.h"
+#include "word/shell/dialog_host.h"
 
 namespace tesmara {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace tesmara {
 

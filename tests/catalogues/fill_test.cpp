@@ -6,7 +6,7 @@
 #include "catalogues/ccs.h"
 #include "catalogues/ics.h"
 #include "tests/common/cpu_time.h"
-#include "word/forms/controls.h"
+#include "word/shell/forms/controls.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // description: for tests that check which error a call gives.
 #include <functional>
 
-#include "word/error.h"
-#include "word/text.h"
+#include "word/model/error.h"
+#include "word/model/text.h"
 
 namespace testing_support {
 

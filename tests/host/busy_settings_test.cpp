@@ -6,12 +6,12 @@
 #include "host/busy.h"
 #include "host/installation_settings.h"
 #include "host/module.h"
-#include "word/application.h"
-#include "word/error.h"
-#include "word/paths.h"
-#include "word/platform.h"
-#include "word/profile.h"
-#include "word/system.h"
+#include "word/model/application.h"
+#include "word/model/error.h"
+#include "word/system/paths.h"
+#include "word/shell/platform.h"
+#include "word/system/profile.h"
+#include "word/system/system.h"
 
 namespace host::testing {
 namespace {

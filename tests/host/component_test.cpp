@@ -3,9 +3,9 @@
 #include "host/bz_bas_part20.h"
 #include "host/registration.h"
 #include "host_fixture.h"
-#include "word/addins.h"
-#include "word/error.h"
-#include "word/registry.h"
+#include "word/shell/addins.h"
+#include "word/model/error.h"
+#include "word/system/registry.h"
 
 namespace host::testing {
 namespace {
@@ -27,6 +27,22 @@ TEST_F(ComponentTest, FortyFiveMethodsInInterfaceOrder) {
   EXPECT_EQ(Text(methods[44].Name), u"wdMain");
 }
 
+TEST_F(ComponentTest, MacroTableOfTheGlobalTemplate) {
+  auto macros = GlobalTemplateMacros();
+  auto find = [&](const Text& name) -> const word::TemplateMacro* {
+    for (const auto& m : macros) {
+      if (m.name == name) return &m;
+    }
+    return nullptr;
+  };
+  ASSERT_NE(find(u"ApplyfigureT"), nullptr);
+  EXPECT_EQ(find(u"ApplyfigureT")->methods, (std::vector<Text>{u"gApplyfigureT"}));
+  EXPECT_EQ(find(u"FileSaveAs")->methods, (std::vector<Text>{u"gFileSaveAs"}));
+  EXPECT_EQ(find(u"AutoExec")->methods, (std::vector<Text>{u"bzContent", u"wdMain"}));
+  EXPECT_EQ(find(u"AutoExit")->methods, (std::vector<Text>{u"gAutoExit"}));
+  EXPECT_EQ(macros.size(), 32u + 10u + 2u);
+}
+
 TEST_F(ComponentTest, CreatedByIdentifierAndCalledByName) {
   BuildCommandBar(module, doc);
   auto object = app.Platform().Registry().Create(word::kComponentProgId);
@@ -36,7 +52,7 @@ TEST_F(ComponentTest, CreatedByIdentifierAndCalledByName) {
 }
 
 TEST_F(ComponentTest, BarMacrosReachTheClass) {
-  app.Platform().AddIns().Add(word::kGlobalTemplateName, word::GlobalTemplateMacros());
+  app.Platform().AddIns().Add(host::kGlobalTemplateName, host::GlobalTemplateMacros());
   BuildCommandBar(module, doc);
   Bar().Controls().Item(u"段").UserClick();
   EXPECT_EQ(doc.Paragraphs().Item(1).Style().NameLocal(), u"段");

@@ -8,10 +8,10 @@
 #include "standardinfo/info_host.h"
 #include "standardinfo/frm_wiz_d.h"
 #include "standardinfo/module_info_host.h"
-#include "word/forms/forms.h"
+#include "word/shell/forms/forms.h"
 #include "startup_fixture.h"
-#include "word/document.h"
-#include "word/model_state.h"
+#include "word/model/document.h"
+#include "word/model/model_state.h"
 
 namespace host::testing {
 namespace {

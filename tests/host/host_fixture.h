@@ -9,12 +9,12 @@
 #include "host/command_bar.h"
 #include "host/command_bar_items.h"
 #include "host/module.h"
-#include "word/application.h"
-#include "word/commandbars.h"
-#include "word/dialog_host.h"
-#include "word/document.h"
-#include "word/error.h"
-#include "word/platform.h"
+#include "word/model/application.h"
+#include "word/shell/commandbars.h"
+#include "word/shell/dialog_host.h"
+#include "word/model/document.h"
+#include "word/model/error.h"
+#include "word/shell/platform.h"
 #include "tests/common/raised.h"
 
 namespace host::testing {

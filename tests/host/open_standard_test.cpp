@@ -5,12 +5,12 @@
 #include "host/open_standard.h"
 #include "host/start_dialog.h"
 #include "startup_fixture.h"
-#include "word/commandbars.h"
-#include "word/dialogs.h"
-#include "word/document.h"
-#include "word/forms/form.h"
+#include "word/shell/commandbars.h"
+#include "word/shell/dialogs.h"
+#include "word/model/document.h"
+#include "word/shell/forms/form.h"
 #include "word/ooxml/document_files.h"
-#include "word/window.h"
+#include "word/shell/window.h"
 
 namespace host::testing {
 namespace {

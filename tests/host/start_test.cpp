@@ -4,9 +4,9 @@
 #include "host/start_dialog.h"
 #include "host/startup.h"
 #include "startup_fixture.h"
-#include "word/commandbars.h"
-#include "word/document.h"
-#include "word/forms/form.h"
+#include "word/shell/commandbars.h"
+#include "word/model/document.h"
+#include "word/shell/forms/form.h"
 
 namespace host::testing {
 namespace {

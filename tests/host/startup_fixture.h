@@ -9,11 +9,11 @@
 #include <string>
 
 #include "host/module.h"
-#include "word/application.h"
-#include "word/dialog_host.h"
-#include "word/options.h"
-#include "word/platform.h"
-#include "word/system.h"
+#include "word/model/application.h"
+#include "word/shell/dialog_host.h"
+#include "word/shell/options.h"
+#include "word/shell/platform.h"
+#include "word/system/system.h"
 
 namespace host::testing {
 

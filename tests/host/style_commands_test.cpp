@@ -3,7 +3,7 @@
 #include "host/bz_bas_part20.h"
 #include "host/style_commands.h"
 #include "host_fixture.h"
-#include "word/error.h"
+#include "word/model/error.h"
 
 namespace host::testing {
 namespace {

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "host/registration.h"
 #include "host/startup.h"
-#include "word/error.h"
+#include "word/model/error.h"
 #include "host/user_settings.h"
 #include "startup_fixture.h"
-#include "word/addins.h"
-#include "word/commandbars.h"
+#include "word/shell/addins.h"
+#include "word/shell/commandbars.h"
 
 namespace host::testing {
 namespace {
@@ -118,7 +119,7 @@ TEST_F(UserSettingsTest, WithoutAnInstallFolderNothingIsWrittenAnywhere) {
 class ExitTest : public UserSettingsTest {
  protected:
   ExitTest() {
-    app.Platform().AddIns().Add(word::kGlobalTemplateName, word::GlobalTemplateMacros());
+    app.Platform().AddIns().Add(host::kGlobalTemplateName, host::GlobalTemplateMacros());
     SetupDocumentFolders(module);
     SetDocumentsPath(module.gStandardsFolder);
   }

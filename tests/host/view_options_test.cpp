@@ -1,7 +1,7 @@
 #include "host/view_options.h"
 #include "host_fixture.h"
-#include "word/options.h"
-#include "word/window.h"
+#include "word/shell/options.h"
+#include "word/shell/window.h"
 
 namespace host::testing {
 namespace {

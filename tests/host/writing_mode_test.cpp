@@ -1,8 +1,8 @@
 #include "host/clause_tooltips.h"
 #include "host/writing_mode.h"
 #include "host_fixture.h"
-#include "word/error.h"
-#include "word/system.h"
+#include "word/model/error.h"
+#include "word/system/system.h"
 
 namespace host::testing {
 namespace {

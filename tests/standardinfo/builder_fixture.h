@@ -9,11 +9,11 @@
 #include "host/module.h"
 #include "standardinfo/frm_wiz_d.h"
 #include "standardinfo/info_host.h"
-#include "word/application.h"
-#include "word/dialog_host.h"
-#include "word/document.h"
-#include "word/forms/forms.h"
-#include "word/platform.h"
+#include "word/model/application.h"
+#include "word/shell/dialog_host.h"
+#include "word/model/document.h"
+#include "word/shell/forms/forms.h"
+#include "word/shell/platform.h"
 
 namespace builder_test {
 

@@ -4,14 +4,14 @@
 
 #include "standardinfo/cover_assembly.h"
 #include "standardinfo/cover_layout.h"
-#include "word/application.h"
-#include "word/dialog_host.h"
-#include "word/document.h"
-#include "word/frames.h"
-#include "word/model_data.h"
-#include "word/platform.h"
-#include "word/shapes.h"
-#include "word/units.h"
+#include "word/model/application.h"
+#include "word/shell/dialog_host.h"
+#include "word/model/document.h"
+#include "word/model/frames.h"
+#include "word/model/model_data.h"
+#include "word/shell/platform.h"
+#include "word/model/shapes.h"
+#include "word/model/units.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "standardinfo/document_variables.h"
 
 #include "wizard_fixture.h"
-#include "word/document.h"
+#include "word/model/document.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "standardinfo/new_standard_builder.h"
 #include "standardinfo/record_values.h"
 #include "tests/common/cpu_time.h"
-#include "word/fields.h"
+#include "word/model/fields.h"
 #include "word/ooxml/document_files.h"
 
 namespace {

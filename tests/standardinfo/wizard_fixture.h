@@ -4,10 +4,10 @@
 
 #include "standardinfo/frm_wiz_d.h"
 #include "standardinfo/info_host.h"
-#include "word/application.h"
-#include "word/dialog_host.h"
-#include "word/forms/forms.h"
-#include "word/platform.h"
+#include "word/model/application.h"
+#include "word/shell/dialog_host.h"
+#include "word/shell/forms/forms.h"
+#include "word/shell/platform.h"
 
 namespace wizard_test {
 

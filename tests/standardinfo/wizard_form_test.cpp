@@ -2,7 +2,7 @@
 #include "standardinfo/form_colors.h"
 #include "standardinfo/module_info_host.h"
 #include "wizard_fixture.h"
-#include "word/system.h"
+#include "word/system/system.h"
 
 namespace {
 

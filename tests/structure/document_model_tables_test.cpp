@@ -2,7 +2,7 @@
 
 #include "structure/optional_page.h"
 #include "structure/section_role.h"
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace structure {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "standard_fixture.h"
 #include "structure/bookmark_names.h"
-#include "word/enums.h"
-#include "word/options.h"
-#include "word/tables.h"
-#include "word/units.h"
+#include "word/model/enums.h"
+#include "word/shell/options.h"
+#include "word/model/tables.h"
+#include "word/model/units.h"
 
 namespace structure {
 namespace {

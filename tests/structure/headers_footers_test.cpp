@@ -4,10 +4,10 @@
 
 #include "standard_fixture.h"
 #include "structure/page_skeleton.h"
-#include "word/enums.h"
-#include "word/fields.h"
-#include "word/frames.h"
-#include "word/units.h"
+#include "word/model/enums.h"
+#include "word/model/fields.h"
+#include "word/model/frames.h"
+#include "word/model/units.h"
 
 namespace structure {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "standard_fixture.h"
 #include "structure/bookmark_names.h"
-#include "word/enums.h"
-#include "word/units.h"
+#include "word/model/enums.h"
+#include "word/model/units.h"
 
 namespace structure {
 namespace {

@@ -5,7 +5,7 @@
 #include "standard_fixture.h"
 #include "structure/bookmark_names.h"
 #include "structure/page_skeleton.h"
-#include "word/enums.h"
+#include "word/model/enums.h"
 
 namespace structure {
 namespace {

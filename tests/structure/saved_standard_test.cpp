@@ -7,8 +7,8 @@
 #include "structure/bookmark_names.h"
 #include "structure/headers_footers.h"
 #include "structure/page_skeleton.h"
-#include "word/enums.h"
-#include "word/units.h"
+#include "word/model/enums.h"
+#include "word/model/units.h"
 
 namespace structure {
 namespace {

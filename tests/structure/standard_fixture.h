@@ -6,10 +6,10 @@
 #include "host/module.h"
 #include "structure/headers_footers.h"
 #include "structure/page_skeleton.h"
-#include "word/application.h"
-#include "word/dialog_host.h"
-#include "word/document.h"
-#include "word/platform.h"
+#include "word/model/application.h"
+#include "word/shell/dialog_host.h"
+#include "word/model/document.h"
+#include "word/shell/platform.h"
 
 namespace structure::testing {
 

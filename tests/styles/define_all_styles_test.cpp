@@ -4,11 +4,11 @@
 #include "styles/definers.h"
 #include "styles/style_kit.h"
 #include "styles_fixture.h"
-#include "word/dialog_host.h"
-#include "word/enums.h"
-#include "word/list_galleries.h"
-#include "word/platform.h"
-#include "word/units.h"
+#include "word/shell/dialog_host.h"
+#include "word/model/enums.h"
+#include "word/model/list_galleries.h"
+#include "word/shell/platform.h"
+#include "word/model/units.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "styles/park_selection.h"
 #include "styles/style_kit.h"
 #include "styles_fixture.h"
-#include "word/enums.h"
-#include "word/error.h"
-#include "word/list_galleries.h"
-#include "word/units.h"
+#include "word/model/enums.h"
+#include "word/model/error.h"
+#include "word/model/list_galleries.h"
+#include "word/model/units.h"
 #include "tests/common/raised.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "styles/definition_steps.h"
-#include "word/error.h"
+#include "word/model/error.h"
 
 namespace {
 

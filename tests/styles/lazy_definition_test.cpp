@@ -4,8 +4,8 @@
 
 #include "styles/definers.h"
 #include "styles_fixture.h"
-#include "word/error.h"
-#include "word/steps.h"
+#include "word/model/error.h"
+#include "word/model/steps.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "styles/style_names.h"
-#include "word/application.h"
-#include "word/document.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
 
 namespace styles_test {
 

@@ -9,14 +9,14 @@
 #include "examples/old_standard.h"
 #include "host/conversion.h"
 #include "program_run.h"
-#include "word/application.h"
-#include "word/bookmarks.h"
-#include "word/document.h"
-#include "word/paragraphs.h"
-#include "word/range.h"
-#include "word/sections.h"
-#include "word/styles.h"
-#include "word/variables.h"
+#include "word/model/application.h"
+#include "word/model/bookmarks.h"
+#include "word/model/document.h"
+#include "word/model/paragraphs.h"
+#include "word/model/range.h"
+#include "word/model/sections.h"
+#include "word/model/styles.h"
+#include "word/model/variables.h"
 
 namespace {
 

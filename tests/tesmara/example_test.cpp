@@ -7,11 +7,11 @@
 
 #include "standardinfo/frm_wiz_d.h"
 #include "tesmara/runner.h"
-#include "word/addins.h"
-#include "word/application.h"
-#include "word/forms/forms.h"
-#include "word/platform.h"
-#include "word/registry.h"
+#include "word/shell/addins.h"
+#include "word/model/application.h"
+#include "word/shell/forms/forms.h"
+#include "word/shell/platform.h"
+#include "word/system/registry.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "host/installation_settings.h"
 #include "host/module.h"
-#include "word/application.h"
-#include "word/system.h"
-#include "word/platform.h"
+#include "word/model/application.h"
+#include "word/system/system.h"
+#include "word/shell/platform.h"
 
 namespace {
 

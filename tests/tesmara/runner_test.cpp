@@ -5,16 +5,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "word/addins.h"
-#include "word/application.h"
-#include "word/commandbars.h"
-#include "word/dialog_host.h"
-#include "word/dialogs.h"
-#include "word/document.h"
-#include "word/forms/forms.h"
-#include "word/platform.h"
-#include "word/range.h"
-#include "word/registry.h"
+#include "word/shell/addins.h"
+#include "word/model/application.h"
+#include "word/shell/commandbars.h"
+#include "word/shell/dialog_host.h"
+#include "word/shell/dialogs.h"
+#include "word/model/document.h"
+#include "word/shell/forms/forms.h"
+#include "word/shell/platform.h"
+#include "word/model/range.h"
+#include "word/system/registry.h"
 
 namespace {
 

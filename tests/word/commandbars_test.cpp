@@ -1,15 +1,15 @@
-#include "word/commandbars.h"
+#include "word/shell/commandbars.h"
 
 #include <gtest/gtest.h>
 
-#include "word/addins.h"
-#include "word/application.h"
-#include "word/document.h"
-#include "word/dialog_host.h"
-#include "word/error.h"
-#include "word/platform.h"
-#include "word/registry.h"
-#include "word/window.h"
+#include "word/shell/addins.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/shell/dialog_host.h"
+#include "word/model/error.h"
+#include "word/shell/platform.h"
+#include "word/system/registry.h"
+#include "word/shell/window.h"
 
 namespace {
 
@@ -33,7 +33,9 @@ class CommandBarTest : public ::testing::Test {
   CommandBarTest() {
     platform.Registry().Register(word::kComponentProgId,
                                  [this] { return std::make_unique<RecordingObject>(calls); });
-    platform.AddIns().Add(word::kGlobalTemplateName, word::GlobalTemplateMacros());
+    platform.AddIns().Add(u"BZMAIN20.DOT", {{u"ApplyBzT1", word::kComponentProgId, {u"gApplyBzT1"}},
+                                            {u"BzListSelect", word::kComponentProgId, {u"gBzListSelect"}},
+                                            {u"AutoExec", word::kComponentProgId, {u"bzContent", u"wdMain"}}});
   }
   word::CommandBar& DocumentBar(word::DocumentKey doc) {
     auto& bars = platform.CommandBars();
@@ -136,21 +138,7 @@ TEST_F(CommandBarTest, DropDownPositionsAreOneBased) {
   EXPECT_THROW(combo.SetListIndex(4), word::Error);
 }
 
-TEST_F(CommandBarTest, MacroTableOfTheGlobalTemplate) {
-  auto macros = word::GlobalTemplateMacros();
-  auto find = [&](const Text& name) -> const word::TemplateMacro* {
-    for (const auto& m : macros) {
-      if (m.name == name) return &m;
-    }
-    return nullptr;
-  };
-  ASSERT_NE(find(u"ApplyfigureT"), nullptr);
-  EXPECT_EQ(find(u"ApplyfigureT")->methods, (std::vector<Text>{u"gApplyfigureT"}));
-  EXPECT_EQ(find(u"FileSaveAs")->methods, (std::vector<Text>{u"gFileSaveAs"}));
-  EXPECT_EQ(find(u"AutoExec")->methods, (std::vector<Text>{u"bzContent", u"wdMain"}));
-  EXPECT_EQ(find(u"AutoExit")->methods, (std::vector<Text>{u"gAutoExit"}));
-  EXPECT_EQ(macros.size(), 32u + 10u + 2u);
-
+TEST_F(CommandBarTest, TemplateMacrosRunAndGoWithTheirTemplate) {
   platform.RunMacro(u"autoexec");  // macro names ignore case
   EXPECT_EQ(calls, (std::vector<Text>{u"bzContent", u"wdMain"}));
   EXPECT_THROW(platform.RunMacro(u"NoSuchMacro"), word::Error);

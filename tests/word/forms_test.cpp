@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "word/application.h"
-#include "word/error.h"
-#include "word/dialog_host.h"
-#include "word/forms/forms.h"
-#include "word/platform.h"
+#include "word/model/application.h"
+#include "word/model/error.h"
+#include "word/shell/dialog_host.h"
+#include "word/shell/forms/forms.h"
+#include "word/shell/platform.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Fields, tables, frames, text boxes, footnotes, captions, tables of contents.
 #include <gtest/gtest.h>
 
-#include "word/application.h"
-#include "word/captions.h"
-#include "word/document.h"
-#include "word/model_data.h"
-#include "word/options.h"
-#include "word/platform.h"
-#include "word/units.h"
+#include "word/model/application.h"
+#include "word/model/captions.h"
+#include "word/model/document.h"
+#include "word/model/model_data.h"
+#include "word/shell/options.h"
+#include "word/shell/platform.h"
+#include "word/model/units.h"
 
 namespace {
 

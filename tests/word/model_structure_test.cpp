@@ -1,13 +1,13 @@
 // Sections, page setup, headers and footers, bookmarks, variables.
 #include <gtest/gtest.h>
 
-#include "word/application.h"
-#include "word/document.h"
-#include "word/fields.h"
-#include "word/frames.h"
-#include "word/model_data.h"
-#include "word/sections.h"
-#include "word/tables.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/fields.h"
+#include "word/model/frames.h"
+#include "word/model/model_data.h"
+#include "word/model/sections.h"
+#include "word/model/tables.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Styles, fonts and paragraph formats, list galleries and numbering, find.
 #include <gtest/gtest.h>
 
-#include "word/application.h"
-#include "word/document.h"
-#include "word/list_galleries.h"
-#include "word/units.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/list_galleries.h"
+#include "word/model/units.h"
 #include "tests/common/raised.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Text, live positions, the selection's typing and moving commands.
 #include <gtest/gtest.h>
 
-#include "word/application.h"
-#include "word/document.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "word/model_data.h"
+#include "word/model/model_data.h"
 
 namespace ooxml_test {
 

@@ -3,7 +3,7 @@
 // pictures. What the model holds is read; the rest is passed over.
 #include <gtest/gtest.h>
 
-#include "word/error.h"
+#include "word/model/error.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/package.h"
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "word/error.h"
+#include "word/model/error.h"
 #include "word/ooxml/file_io.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/package.h"

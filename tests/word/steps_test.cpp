@@ -1,8 +1,8 @@
-#include "word/steps.h"
+#include "word/model/steps.h"
 
 #include <gtest/gtest.h>
 
-#include "word/scope_guard.h"
+#include "word/model/scope_guard.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "word/system.h"
+#include "word/system/system.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,15 +7,15 @@
 #include <fstream>
 #include <cstdio>
 
-#include "word/application.h"
-#include "word/assistant.h"
-#include "word/dialog_host.h"
-#include "word/dialogs.h"
-#include "word/document.h"
-#include "word/error.h"
-#include "word/options.h"
-#include "word/platform.h"
-#include "word/window.h"
+#include "word/model/application.h"
+#include "word/shell/assistant.h"
+#include "word/shell/dialog_host.h"
+#include "word/shell/dialogs.h"
+#include "word/model/document.h"
+#include "word/model/error.h"
+#include "word/shell/options.h"
+#include "word/shell/platform.h"
+#include "word/shell/window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "word/text.h"
+#include "word/model/text.h"
 
 #include <gtest/gtest.h>
 

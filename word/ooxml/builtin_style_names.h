@@ -4,7 +4,7 @@
 // recognise a saved document's headings, captions, contents and notes.
 #include <string_view>
 
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word::ooxml {
 

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "word/application.h"
-#include "word/document.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
 #include "word/ooxml/errors.h"
 #include "word/ooxml/file_io.h"
-#include "word/paths.h"
+#include "word/system/paths.h"
 
 namespace word {
 

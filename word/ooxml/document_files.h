@@ -2,7 +2,7 @@
 // Documents on disk: what Document.SaveAs / Save, Documents.Open and
 // Documents.Add(Template:=…) do with files. Every file is an Office Open XML
 // word-processing package, whatever its name's extension.
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "word/editor.h"
+#include "word/model/editor.h"
 #include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/drawing_xml.h"
 #include "word/ooxml/errors.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "word/model_data.h"
+#include "word/model/model_data.h"
 #include "word/ooxml/package.h"
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word::ooxml {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "word/editor.h"
+#include "word/model/editor.h"
 #include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/format_names.h"
 #include "word/ooxml/opc.h"

@@ -2,8 +2,8 @@
 // The document model to the bytes of a word-processing package.
 #include <string>
 
-#include "word/model_data.h"
-#include "word/text.h"
+#include "word/model/model_data.h"
+#include "word/model/text.h"
 
 namespace word::ooxml {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "word/model_data.h"
+#include "word/model/model_data.h"
 
 namespace word::ooxml {
 

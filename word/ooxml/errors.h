@@ -1,8 +1,8 @@
 #pragma once
 // The errors a file operation raises: the fixed number with a description that
 // names the file and says what was wrong with it.
-#include "word/error.h"
-#include "word/text.h"
+#include "word/model/error.h"
+#include "word/model/text.h"
 
 namespace word::ooxml {
 

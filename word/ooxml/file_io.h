@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word::ooxml {
 

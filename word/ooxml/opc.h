@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "word/ooxml/package.h"
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word::ooxml {
 

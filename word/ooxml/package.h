@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word::ooxml {
 

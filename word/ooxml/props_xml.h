@@ -3,8 +3,8 @@
 // Style, numbering, frame and section references are the document mapping's.
 #include <pugixml.hpp>
 
-#include "word/font_props.h"
-#include "word/para_props.h"
+#include "word/model/font_props.h"
+#include "word/model/para_props.h"
 
 namespace word::ooxml {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A table of contents as the format keeps it: a TOC field whose switches say
 // which styles at which levels it lists.
-#include "word/model_data.h"
+#include "word/model/model_data.h"
 
 namespace word::ooxml {
 

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "word/model_data.h"
+#include "word/model/model_data.h"
 
 namespace word::ooxml {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "word/text.h"
+#include "word/model/text.h"
 
 namespace word::ooxml {
 

@@ -1,0 +1,151 @@
+// Copy, Cut and Paste of formatted content: text with its character
+// formatting, paragraph styles, bookmarks and fields. A paste brings the styles
+// the target lacks; the target's own definition wins for names it has.
+#include <algorithm>
+#include <map>
+
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/editor.h"
+#include "word/model/field_codes.h"
+#include "word/model/model_state.h"
+
+namespace word {
+
+using model::Editor;
+
+void Range::Copy() const {
+  auto& clip = doc_->App().Model().clipboard;
+  const model::Story& s = *anchor_->story;
+  auto& ed = doc_->Editor();
+  int a = anchor_->start, b = anchor_->end;
+  model::Fragment f;
+  f.valid = true;
+  f.story.text = s.text.substr(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a));
+  std::map<std::uint32_t, std::uint32_t> fontMap;
+  f.fonts.emplace_back();
+  for (int i = a; i < b; ++i) {
+    std::uint32_t id = s.fmt[static_cast<std::size_t>(i)];
+    auto it = fontMap.find(id);
+    if (it == fontMap.end()) {
+      f.fonts.push_back(ed.FontAt(id));
+      it = fontMap.emplace(id, static_cast<std::uint32_t>(f.fonts.size() - 1)).first;
+    }
+    f.story.fmt.push_back(it->second);
+  }
+  // Paragraph records for every mark inside; style pointers are re-pointed at
+  // copies of the definitions.
+  std::map<const model::StyleData*, model::StyleData*> styleMap;
+  auto copyStyle = [&](auto& self, const model::StyleData* st) -> model::StyleData* {
+    if (!st) return nullptr;
+    auto it = styleMap.find(st);
+    if (it != styleMap.end()) return it->second;
+    f.styles.push_back(std::make_unique<model::StyleData>(*st));
+    model::StyleData* c = f.styles.back().get();
+    styleMap[st] = c;
+    c->listTemplate = nullptr;
+    c->listLevel = 0;
+    c->base = self(self, st->base);
+    c->next = st->next == st ? c : self(self, st->next);
+    return c;
+  };
+  auto [pa, pb] = Editor::ParaSpan(s, a, b);
+  for (int k = pa; k <= pb; ++k) {
+    model::ParaData p = s.paras[static_cast<std::size_t>(k)];
+    if (p.end > b) break;
+    p.end -= a;
+    p.style = copyStyle(copyStyle, p.style);
+    p.listId = 0;
+    p.frameId = p.tableId = p.row = p.col = 0;
+    f.story.paras.push_back(p);
+  }
+  for (auto& bm : doc_->Data().bookmarks) {
+    const auto& an = *bm.anchor;
+    if (an.story == anchor_->story && an.start >= a && an.end <= b)
+      f.bookmarks.push_back({bm.name, {an.start - a, an.end - a}});
+  }
+  for (auto& fd : doc_->Data().fields) {
+    const auto& an = *fd->result;
+    if (an.story == anchor_->story && an.start >= a && an.end <= b)
+      f.fields.push_back({fd->code, {an.start - a, an.end - a}});
+  }
+  clip = std::move(f);
+}
+
+void Range::Cut() {
+  Copy();
+  Delete();
+}
+
+void Range::Paste() {
+  auto& clip = doc_->App().Model().clipboard;
+  if (!clip.valid) return;
+  auto& ed = doc_->Editor();
+  auto& data = doc_->Data();
+  model::Story& s = *anchor_->story;
+  // Styles: the target's own definitions win.
+  std::map<const model::StyleData*, model::StyleData*> styleMap;
+  std::vector<std::pair<const model::StyleData*, model::StyleData*>> added;
+  for (auto& st : clip.styles) {
+    model::StyleData* own = model::FindStyle(data, st->name);
+    if (!own) {
+      data.styles.push_back(std::make_unique<model::StyleData>(*st));
+      own = data.styles.back().get();
+      own->base = own->next = nullptr;
+      added.emplace_back(st.get(), own);
+    }
+    styleMap[st.get()] = own;
+  }
+  for (auto& [from, to] : added) {
+    to->base = from->base ? styleMap[from->base] : nullptr;
+    to->next = from->next ? styleMap[from->next] : nullptr;
+  }
+  if (anchor_->end > anchor_->start) ed.Delete(s, anchor_->start, anchor_->end);
+  int p = std::min(anchor_->start, static_cast<int>(s.text.size()) - 1);
+  std::vector<std::uint32_t> fonts;
+  for (auto& fp : clip.fonts) fonts.push_back(ed.Intern(fp));
+  // Insert in runs of equal formatting; section breaks are made as breaks.
+  const auto& t = clip.story.text;
+  std::size_t i = 0;
+  std::size_t pi = 0;  // next paragraph record
+  while (i < t.size()) {
+    bool isSectionBreak = false;
+    while (pi < clip.story.paras.size() && clip.story.paras[pi].end <= static_cast<int>(i)) ++pi;
+    if (pi < clip.story.paras.size() && clip.story.paras[pi].end == static_cast<int>(i) + 1 &&
+        clip.story.paras[pi].kind == model::ParaEnd::SectionBreak)
+      isSectionBreak = true;
+    if (isSectionBreak && &s == &data.main) {
+      ed.InsertSectionBreak(p + static_cast<int>(i), 2);
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < t.size() && clip.story.fmt[j] == clip.story.fmt[i] && t[j] != model::kBreakChar) ++j;
+    ed.Insert(s, p + static_cast<int>(i), TextView(t).substr(i, j - i), fonts[clip.story.fmt[i]]);
+    i = j;
+  }
+  int end = p + static_cast<int>(t.size());
+  for (const auto& cp : clip.story.paras) {
+    auto& target = s.paras[static_cast<std::size_t>(Editor::ParaIndexAt(s, p + cp.end - 1))];
+    target.style = styleMap.count(cp.style) ? styleMap[cp.style] : target.style;
+    target.direct = cp.direct;
+  }
+  for (auto& [name, span] : clip.bookmarks) {
+    bool exists = std::any_of(data.bookmarks.begin(), data.bookmarks.end(),
+                              [&](auto& b) { return EqualsNoCase(b.name, name); });
+    if (!exists) data.bookmarks.push_back({name, ed.NewAnchor(&s, p + span.first, p + span.second)});
+  }
+  for (auto& [code, span] : clip.fields) {
+    auto fd = std::make_unique<model::FieldData>();
+    fd->serial = data.nextId++;
+    fd->code = code;
+    fd->type = model::FieldTypeOf(code);
+    fd->result = ed.NewAnchor(&s, p + span.first, p + span.second, model::AnchorKind::Atomic);
+    data.fields.push_back(std::move(fd));
+  }
+  ed.Touch();
+  anchor_->start = p;
+  anchor_->end = end;
+}
+
+}  // namespace word

@@ -1,0 +1,458 @@
+#include "word/model/editor.h"
+
+#include <algorithm>
+
+#include "word/model/document.h"
+
+namespace word::model {
+
+const FontProps& DefaultFont() {
+  static const FontProps f = [] {
+    FontProps d;
+    d.name = u"Times New Roman";
+    d.nameAscii = u"Times New Roman";
+    d.nameOther = u"Times New Roman";
+    d.nameFarEast = u"宋体";
+    d.size = 10.5f;
+    d.bold = d.italic = d.underline = d.strikeThrough = d.doubleStrikeThrough = 0;
+    d.outline = d.emboss = d.shadow = d.hidden = d.smallCaps = d.allCaps = 0;
+    d.colorIndex = d.engrave = d.superscript = d.subscript = 0;
+    d.spacing = 0;
+    d.scaling = 100;
+    d.position = 0;
+    d.kerning = 1;
+    d.animation = d.disableCharacterSpaceGrid = d.emphasisMark = 0;
+    return d;
+  }();
+  return f;
+}
+
+const ParaProps& DefaultPara() {
+  static const ParaProps p = [] {
+    ParaProps d;
+    d.leftIndent = d.rightIndent = d.firstLineIndent = d.spaceBefore = d.spaceAfter = 0;
+    d.lineSpacingRule = 0;
+    d.lineSpacing = 12;
+    d.alignment = 0;
+    d.widowControl = 1;
+    d.keepWithNext = d.keepTogether = d.pageBreakBefore = d.noLineNumber = 0;
+    d.hyphenation = 1;
+    d.outlineLevel = 10;
+    d.autoAdjustRightIndent = 1;
+    d.disableLineHeightGrid = 0;
+    d.farEastLineBreakControl = d.wordWrap = d.hangingPunctuation = 1;
+    d.halfWidthPunctuationOnTopOfLine = 0;
+    d.addSpaceBetweenFarEastAndAlpha = d.addSpaceBetweenFarEastAndDigit = 1;
+    d.baseLineAlignment = 4;
+    d.tabStops = std::vector<TabStopData>{};
+    d.shadingTexture = d.shadingForegroundPatternColorIndex = d.shadingBackgroundPatternColorIndex = 0;
+    d.borderTop = d.borderLeft = d.borderBottom = d.borderRight = BorderData{};
+    d.borderDistanceFromTop = d.borderDistanceFromBottom = 1;
+    d.borderDistanceFromLeft = d.borderDistanceFromRight = 4;
+    d.borderShadow = 0;
+    return d;
+  }();
+  return p;
+}
+
+Editor::Editor(Document& doc) : doc_(doc) {}
+
+DocData& Editor::Data() { return doc_.Data(); }
+
+std::shared_ptr<Anchor> Editor::NewAnchor(Story* story, int start, int end, AnchorKind kind) {
+  auto a = std::make_shared<Anchor>();
+  a->story = story;
+  a->start = start;
+  a->end = std::max(start, end);
+  a->kind = kind;
+  Register(a);
+  return a;
+}
+
+void Editor::Register(const std::shared_ptr<Anchor>& a) {
+  if (anchors_.size() >= compactAt_) {
+    std::erase_if(anchors_, [](const std::weak_ptr<Anchor>& w) { return w.expired(); });
+    compactAt_ = std::max<std::size_t>(64, anchors_.size() * 2);
+  }
+  anchors_.push_back(a);
+}
+
+
+int Editor::ParaIndexAt(const Story& s, int pos) {
+  auto it = std::upper_bound(s.paras.begin(), s.paras.end(), pos,
+                             [](int p, const ParaData& d) { return p < d.end; });
+  if (it == s.paras.end()) return static_cast<int>(s.paras.size()) - 1;
+  return static_cast<int>(it - s.paras.begin());
+}
+
+std::pair<int, int> Editor::ParaSpan(const Story& s, int start, int end) {
+  int a = ParaIndexAt(s, start);
+  int b = end > start ? ParaIndexAt(s, end - 1) : a;
+  return {a, std::max(a, b)};
+}
+
+std::uint32_t Editor::InsertionFormat(const Story& s, int p) const {
+  if (s.fmt.empty()) return 0;
+  if (pendingStory_ == &s && pendingPos_ == p && pendingVersion_ == version_) return pendingFmt_;
+  p = std::clamp(p, 0, static_cast<int>(s.fmt.size()) - 1);
+  int ps = ParaStart(s, ParaIndexAt(s, p));
+  if (p > ps) return s.fmt[static_cast<std::size_t>(p) - 1];
+  return s.fmt[static_cast<std::size_t>(p)];
+}
+
+void Editor::ShiftAnchorsInsert(Story& s, int p, int n, bool inFront) {
+  for (auto& w : anchors_) {
+    auto a = w.lock();
+    if (!a || a->story != &s) continue;
+    if (a->kind == AnchorKind::Atomic || inFront) {
+      if (a->start >= p) {
+        a->start += n;
+        a->end += n;
+      } else if (a->end > p) {
+        a->end += n;
+      }
+    } else {
+      if (a->start > p) a->start += n;
+      if (a->end > p) a->end += n;
+    }
+  }
+}
+
+void Editor::ShiftAnchorsDelete(Story& s, int start, int end) {
+  int d = end - start;
+  auto move = [&](int q) { return q >= end ? q - d : (q > start ? start : q); };
+  for (auto& w : anchors_) {
+    auto a = w.lock();
+    if (!a || a->story != &s) continue;
+    a->start = move(a->start);
+    a->end = move(a->end);
+  }
+}
+
+// Bookmarks, fields, footnotes and shapes wholly inside a deleted span go with it.
+void Editor::DropContentInside(Story& s, int start, int end) {
+  auto inside = [&](const Anchor& a) {
+    if (a.story != &s) return false;
+    if (a.start < start || a.end > end) return false;
+    if (a.start < a.end) return true;
+    return a.start > start && a.start < end;
+  };
+  DocData& d = Data();
+  std::erase_if(d.bookmarks, [&](const BookmarkData& b) {
+    if (!inside(*b.anchor)) return false;
+    b.anchor->dead = true;
+    return true;
+  });
+  std::erase_if(d.fields, [&](const std::unique_ptr<FieldData>& f) {
+    if (!inside(*f->result)) return false;
+    f->result->dead = true;
+    return true;
+  });
+  // Forgetting a story looks through all the others, so each list is judged
+  // whole before any of its items leaves it.
+  auto dropWithStories = [&](auto& items, auto gone) {
+    std::vector<const void*> going;
+    for (const auto& item : items)
+      if (gone(*item)) {
+        going.push_back(item.get());
+        ForgetStory(item->text.get());
+      }
+    std::erase_if(items, [&](const auto& item) { return std::find(going.begin(), going.end(), item.get()) != going.end(); });
+  };
+  dropWithStories(d.footnotes, [&](const FootnoteData& f) {
+    if (!inside(*f.reference)) return false;
+    f.reference->dead = true;
+    return true;
+  });
+  // A shape goes with the paragraph it is anchored to.
+  dropWithStories(d.shapes, [&](const ShapeData& sh) {
+    const Anchor& a = *sh.anchor;
+    if (a.story != &s) return false;
+    if (a.start < start || a.start >= end) return false;
+    int k = ParaIndexAt(s, a.start);
+    return ParaStart(s, k) >= start && s.paras[static_cast<std::size_t>(k)].end <= end;
+  });
+  std::erase_if(d.tocs, [&](const std::unique_ptr<TocData>& t) {
+    if (!inside(*t->range)) return false;
+    t->range->dead = true;
+    return true;
+  });
+}
+
+void Editor::DropFramesAndTablesOf(const Story& s, int from, int to) {
+  DocData& data = Data();
+  std::vector<Story*> stories;  // listed only when a frame or table is not held elsewhere in s
+  auto heldElsewhere = [&](int ParaData::*member, int id) {
+    auto holds = [&](const ParaData& p) { return p.*member == id; };
+    if (std::any_of(s.paras.begin(), s.paras.begin() + from, holds) ||
+        std::any_of(s.paras.begin() + to, s.paras.end(), holds))
+      return true;
+    if (stories.empty()) stories = AllStories();
+    return std::any_of(stories.begin(), stories.end(), [&](const Story* other) {
+      return other != &s && std::any_of(other->paras.begin(), other->paras.end(), holds);
+    });
+  };
+  for (int k = from; k < to; ++k) {
+    const ParaData& p = s.paras[static_cast<std::size_t>(k)];
+    if (p.tableId && data.tables.count(p.tableId) && !heldElsewhere(&ParaData::tableId, p.tableId))
+      data.tables.erase(p.tableId);
+    if (p.frameId && data.frames.count(p.frameId) && !heldElsewhere(&ParaData::frameId, p.frameId))
+      data.frames.erase(p.frameId);
+  }
+}
+
+int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFront) {
+  if (text.empty()) return p;
+  int size = static_cast<int>(s.text.size());
+  p = std::clamp(p, 0, std::max(0, size - 1));
+  int n = static_cast<int>(text.size());
+  int k = ParaIndexAt(s, p);
+  s.text.insert(static_cast<std::size_t>(p), text);
+  s.fmt.insert(s.fmt.begin() + p, static_cast<std::size_t>(n), fmt);
+  for (std::size_t i = static_cast<std::size_t>(k); i < s.paras.size(); ++i) s.paras[i].end += n;
+  std::vector<ParaData> added;
+  for (int j = 0; j < n; ++j) {
+    if (text[static_cast<std::size_t>(j)] != kParagraphMark) continue;
+    ParaData nd = s.paras[static_cast<std::size_t>(k)];
+    nd.kind = ParaEnd::Paragraph;
+    nd.end = p + j + 1;
+    added.push_back(nd);
+  }
+  if (!added.empty()) s.paras.insert(s.paras.begin() + k, added.begin(), added.end());
+  if (&s == &Data().main)
+    for (auto& sec : Data().sections)
+      if (sec->breakPos >= p) sec->breakPos += n;
+  ShiftAnchorsInsert(s, p, n, inFront);
+  Touch();
+  Record(u"Typing");
+  return p;
+}
+
+void Editor::SetPendingFormat(const Story& s, int p, std::uint32_t fmt) {
+  pendingStory_ = &s;
+  pendingPos_ = p;
+  pendingFmt_ = fmt;
+  pendingVersion_ = version_;
+}
+
+void Editor::Delete(Story& s, int start, int end) {
+  int size = static_cast<int>(s.text.size());
+  start = std::max(0, start);
+  end = std::min(end, size - 1);
+  if (start >= end) return;
+  int d = end - start;
+  int ka = ParaIndexAt(s, start);
+  int kb = ParaIndexAt(s, end);
+  DocData& data = Data();
+  bool isMain = &s == &data.main;
+  if (ka < kb && start > ParaStart(s, ka)) {
+    // Joining two paragraphs: the result keeps the first one's formatting.
+    auto& from = s.paras[static_cast<std::size_t>(ka)];
+    auto& to = s.paras[static_cast<std::size_t>(kb)];
+    to.style = from.style;
+    to.direct = from.direct;
+    to.listId = from.listId;
+    to.listLevel = from.listLevel;
+    to.frameId = from.frameId;
+  }
+  DropContentInside(s, start, end);
+  if (isMain) {
+    auto& secs = data.sections;
+    std::unique_ptr<SectionData> firstRemoved;
+    for (std::size_t i = 0; i < secs.size();) {
+      int b = secs[i]->breakPos;
+      if (b >= start && b < end) {
+        if (i == 0 && !firstRemoved) {
+          firstRemoved = std::move(secs[i]);
+        } else {
+          for (auto& hf : secs[i]->headersFooters) ForgetStory(hf.get());
+        }
+        secs.erase(secs.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      if (b >= end) secs[i]->breakPos -= d;
+      ++i;
+    }
+    // The first section always owns its headers and footers.
+    if (firstRemoved) {
+      for (std::size_t slot = 0; slot < 6; ++slot) {
+        if (!secs[0]->headersFooters[slot])
+          secs[0]->headersFooters[slot] = std::move(firstRemoved->headersFooters[slot]);
+        else
+          ForgetStory(firstRemoved->headersFooters[slot].get());
+      }
+    }
+  }
+  DropFramesAndTablesOf(s, ka, kb);
+  s.text.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(d));
+  s.fmt.erase(s.fmt.begin() + start, s.fmt.begin() + end);
+  s.paras.erase(s.paras.begin() + ka, s.paras.begin() + kb);
+  for (std::size_t i = static_cast<std::size_t>(ka); i < s.paras.size(); ++i) s.paras[i].end -= d;
+  ShiftAnchorsDelete(s, start, end);
+  Touch();
+  Record(u"Delete");
+}
+
+void Editor::ReplaceSpan(Anchor& own, TextView text) {
+  Story& s = *own.story;
+  int start = own.start, oldEnd = own.end;
+  int n = static_cast<int>(text.size());
+  // Collapsed anchors at the old end that stand in front of the new text stay there.
+  std::vector<std::shared_ptr<Anchor>> stay;
+  if (start == oldEnd)
+    for (auto& w : anchors_)
+      if (auto a = w.lock(); a && a.get() != &own && a->story == &s && a->start == start && a->end == start)
+        stay.push_back(a);
+  if (n > 0) {
+    std::uint32_t fmt = InsertionFormat(s, start);
+    Insert(s, oldEnd, text, fmt);
+  }
+  for (auto& a : stay)
+    if (a->kind == AnchorKind::Atomic) a->start = a->end = start;  // an earlier field at the same place
+  own.start = start;
+  own.end = oldEnd + n;
+  if (oldEnd > start) Delete(s, start, oldEnd);
+  own.start = start;
+  own.end = start + n;
+}
+
+void Editor::InsertSectionBreak(int p, int breakType) {
+  DocData& data = Data();
+  Story& s = data.main;
+  int size = static_cast<int>(s.text.size());
+  p = std::clamp(p, 0, size - 1);
+  int sec = SectionIndexAt(p);
+  int k = ParaIndexAt(s, p);
+  std::uint32_t fmt = InsertionFormat(s, p);
+  s.text.insert(s.text.begin() + p, kBreakChar);
+  s.fmt.insert(s.fmt.begin() + p, fmt);
+  ParaData nd = s.paras[static_cast<std::size_t>(k)];
+  nd.kind = ParaEnd::SectionBreak;
+  nd.end = p + 1;
+  nd.tableId = nd.row = nd.col = 0;
+  for (std::size_t i = static_cast<std::size_t>(k); i < s.paras.size(); ++i) s.paras[i].end += 1;
+  s.paras.insert(s.paras.begin() + k, nd);
+  for (auto& x : data.sections)
+    if (x->breakPos >= p) x->breakPos += 1;
+  // The first half keeps the ownership of headers and footers and its start;
+  // the second half keeps the closing break and links to the first.
+  SectionData& old = *data.sections[static_cast<std::size_t>(sec)];
+  auto first = std::make_unique<SectionData>();
+  first->pageSetup = old.pageSetup;
+  first->pageNumbers = old.pageNumbers;
+  for (std::size_t slot = 0; slot < 6; ++slot) first->headersFooters[slot] = std::move(old.headersFooters[slot]);
+  first->breakPos = p;
+  switch (breakType) {
+    case 3: old.pageSetup.sectionStart = 0; break;
+    case 4: old.pageSetup.sectionStart = 3; break;
+    case 5: old.pageSetup.sectionStart = 4; break;
+    default: old.pageSetup.sectionStart = 2; break;
+  }
+  data.sections.insert(data.sections.begin() + sec, std::move(first));
+  ShiftAnchorsInsert(s, p, 1);
+  Touch();
+  Record(u"Section break");
+}
+
+std::uint32_t Editor::Intern(const FontProps& f) {
+  auto& fonts = Data().fonts;
+  if (fonts.empty()) fonts.emplace_back();
+  if (f.Empty()) return 0;
+  // Documents use few distinct formats; look from the newest.
+  for (std::size_t i = fonts.size(); i-- > 0;)
+    if (fonts[i] == f) return static_cast<std::uint32_t>(i);
+  fonts.push_back(f);
+  return static_cast<std::uint32_t>(fonts.size() - 1);
+}
+
+const FontProps& Editor::FontAt(std::uint32_t id) const {
+  const auto& fonts = doc_.Data().fonts;
+  static const FontProps empty;
+  return id < fonts.size() ? fonts[id] : empty;
+}
+
+template <class Props, class Get>
+static Props Resolve(const StyleData* st, const Props& defaults, Get get) {
+  const StyleData* chain[32];
+  int n = 0;
+  for (const StyleData* x = st; x && n < 32; x = x->base) {
+    bool seen = false;
+    for (int i = 0; i < n; ++i) seen = seen || chain[i] == x;
+    if (seen) break;
+    chain[n++] = x;
+  }
+  Props out = defaults;
+  for (int i = n - 1; i >= 0; --i) out.Merge(get(chain[i]));
+  return out;
+}
+
+FontProps Editor::StyleFont(const StyleData* st) const {
+  FontProps f = Resolve(st, DefaultFont(), [](const StyleData* x) -> const FontProps& { return x->font; });
+  f.name = f.nameAscii;
+  return f;
+}
+
+ParaProps Editor::StylePara(const StyleData* st) const {
+  return Resolve(st, DefaultPara(), [](const StyleData* x) -> const ParaProps& { return x->para; });
+}
+
+FontProps Editor::EffectiveFont(const Story& s, int pos) const {
+  pos = std::clamp(pos, 0, static_cast<int>(s.text.size()) - 1);
+  const ParaData& p = s.paras[static_cast<std::size_t>(ParaIndexAt(s, pos))];
+  FontProps f = StyleFont(p.style);
+  f.Merge(FontAt(s.fmt[static_cast<std::size_t>(pos)]));
+  f.name = f.nameAscii;
+  return f;
+}
+
+ParaProps Editor::EffectivePara(const ParaData& p) const {
+  ParaProps out = StylePara(p.style);
+  out.Merge(p.direct);
+  return out;
+}
+
+StyleData* Editor::NormalStyle() {
+  StyleData* s = FindStyle(Data(), u"正文");
+  if (!s) s = Data().styles.front().get();
+  return s;
+}
+
+int Editor::SectionCount() const { return static_cast<int>(doc_.Data().sections.size()); }
+
+int Editor::SectionIndexAt(int pos) const {
+  const auto& secs = doc_.Data().sections;
+  for (std::size_t i = 0; i + 1 < secs.size(); ++i)
+    if (pos <= secs[i]->breakPos) return static_cast<int>(i);
+  return static_cast<int>(secs.size()) - 1;
+}
+
+int Editor::SectionStart(int index) const {
+  if (index <= 0) return 0;
+  return doc_.Data().sections[static_cast<std::size_t>(index) - 1]->breakPos + 1;
+}
+
+int Editor::SectionEnd(int index) const {
+  const auto& secs = doc_.Data().sections;
+  if (index >= static_cast<int>(secs.size()) - 1) return static_cast<int>(doc_.Data().main.text.size());
+  return secs[static_cast<std::size_t>(index)]->breakPos + 1;
+}
+
+void Editor::Record(const char16_t* what) {
+  undo_.emplace_back(what);
+  doc_.SetSaved(false);
+}
+
+std::vector<Story*> Editor::AllStories() {
+  DocData& d = Data();
+  std::vector<Story*> out{&d.main};
+  for (auto& sec : d.sections)
+    for (auto& hf : sec->headersFooters)
+      if (hf) out.push_back(hf.get());
+  for (auto& f : d.footnotes) out.push_back(f->text.get());
+  if (d.footnoteSeparator) out.push_back(d.footnoteSeparator.get());
+  for (auto& sh : d.shapes)
+    if (sh->text) out.push_back(sh->text.get());
+  return out;
+}
+
+}  // namespace word::model

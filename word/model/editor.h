@@ -1,0 +1,119 @@
+#pragma once
+// The one place where a document's text changes. Every edit goes through
+// Insert / Delete / InsertSectionBreak, which keep paragraphs, sections, live
+// anchors (ranges, the selection, bookmarks, fields, footnote references) and
+// the undo list in step.
+//
+// Costs (n = code units of the story, P = paragraphs, A = live anchors):
+//  - insert or delete at p: O(n - p) to move the text after p, O(P after p) to
+//    shift paragraph ends, O(A) to move anchors; at the end of a story O(A);
+//  - finding the paragraph at a position: O(log P);
+//  - list numbers: O(P) once after an edit, then O(log P) per query.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "word/model/model_data.h"
+
+namespace word {
+class Document;
+}
+
+namespace word::model {
+
+class Editor {
+ public:
+  explicit Editor(Document& doc);
+  DocData& Data();
+  Document& Doc() { return doc_; }
+
+  // --- anchors ---
+  std::shared_ptr<Anchor> NewAnchor(Story* story, int start, int end, AnchorKind kind = AnchorKind::Normal);
+  void Register(const std::shared_ptr<Anchor>& a);
+
+  // A story is going away: ranges still in it fall back to the start of the
+  // main story (marked dead), so that later use cannot reach freed text.
+  // Its fields and bookmarks go with it, and its frames and tables unless
+  // another story still uses them.
+  void ForgetStory(const Story* story);
+  // A copy of a header or footer story that owns its frames, tables and
+  // fields, so that editing one never reaches into the other.
+  std::unique_ptr<Story> CopyStory(const Story& s);
+
+  // --- paragraphs ---
+  static int ParaIndexAt(const Story& s, int pos);  // the paragraph holding pos (the last for pos >= size)
+  static int ParaStart(const Story& s, int index) { return index == 0 ? 0 : s.paras[static_cast<std::size_t>(index) - 1].end; }
+  // Paragraph indexes touched by [start, end): a span ending right after a
+  // mark does not reach the next paragraph; a collapsed span touches one.
+  static std::pair<int, int> ParaSpan(const Story& s, int start, int end);
+
+  // --- edits ---
+  // Inserts text at p (clamped in front of the story's final mark). 13 ends a
+  // paragraph (the new one copies the paragraph it splits), 11 and 12 are
+  // inline. Every character gets font fmt.
+  // Returns where the text went.
+  // inFront: the text goes in front of everything at p (positions equal to p
+  // move too), as a new paragraph put in front of an existing one does.
+  int Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFront = false);
+  // Formatting for the next typed text at p (set on a collapsed span; kept until the next edit).
+  void SetPendingFormat(const Story& s, int p, std::uint32_t fmt);
+  // Deletes [start, end) (never the final paragraph mark).
+  void Delete(Story& s, int start, int end);
+  // Replaces the text of `own` (a field result, a table of contents) so that
+  // `own` itself survives and spans the new text afterwards.
+  void ReplaceSpan(Anchor& own, TextView text);
+  // A section break at p in the main story; splits the section holding p.
+  // breakType 2 next page, 3 continuous, 4 even, 5 odd page.
+  void InsertSectionBreak(int p, int breakType);
+  // Which formatting typed text at p takes.
+  std::uint32_t InsertionFormat(const Story& s, int p) const;
+
+  // --- formats ---
+  std::uint32_t Intern(const FontProps& f);
+  const FontProps& FontAt(std::uint32_t id) const;
+  FontProps StyleFont(const StyleData* st) const;   // resolved through the base chain, over the defaults
+  ParaProps StylePara(const StyleData* st) const;
+  FontProps EffectiveFont(const Story& s, int pos) const;
+  ParaProps EffectivePara(const ParaData& p) const;
+  StyleData* NormalStyle();
+
+  // --- sections (main story) ---
+  int SectionCount() const;
+  int SectionIndexAt(int pos) const;                // 0-based
+  int SectionStart(int index) const;
+  int SectionEnd(int index) const;                  // one past its break (story end for the last)
+
+  // --- bookkeeping ---
+  std::uint64_t Version() const { return version_; }
+  void Touch() { ++version_; }
+  void Record(const char16_t* what);
+  std::vector<Text>& UndoList() { return undo_; }
+  // Every story of the document (main, headers and footers, footnotes, text boxes).
+  std::vector<Story*> AllStories();
+  // Space for derived data (list numbers) that the owner rebuilds when Version changes.
+  std::shared_ptr<void>& CacheSlot() { return cache_; }
+
+ private:
+  void ShiftAnchorsInsert(Story& s, int p, int n, bool inFront = false);
+  void ShiftAnchorsDelete(Story& s, int start, int end);
+  void DropContentInside(Story& s, int start, int end);
+  // Frames and tables that paragraphs [from, to) of s hold and no other
+  // paragraph of the document holds go with those paragraphs.
+  void DropFramesAndTablesOf(const Story& s, int from, int to);
+  Document& doc_;
+  std::shared_ptr<void> cache_;
+  std::vector<std::weak_ptr<Anchor>> anchors_;
+  std::size_t compactAt_ = 64;
+  std::uint64_t version_ = 1;
+  std::vector<Text> undo_;
+  const Story* pendingStory_ = nullptr;
+  int pendingPos_ = -1;
+  std::uint32_t pendingFmt_ = 0;
+  std::uint64_t pendingVersion_ = 0;
+};
+
+// Defaults at the root of every style chain: every field filled.
+const FontProps& DefaultFont();
+const ParaProps& DefaultPara();
+
+}  // namespace word::model

@@ -1,0 +1,164 @@
+#include "word/model/field_codes.h"
+
+#include <algorithm>
+
+#include "word/model/document.h"
+#include "word/model/editor.h"
+#include "word/model/lists.h"
+
+namespace word::model {
+
+std::vector<Text> FieldTokens(TextView code) {
+  std::vector<Text> out;
+  std::size_t i = 0;
+  while (i < code.size()) {
+    char16_t c = code[i];
+    if (c == u' ' || c == u'\t' || c == 0x3000) {
+      ++i;
+    } else if (c == u'"') {
+      std::size_t e = code.find(u'"', i + 1);
+      if (e == TextView::npos) e = code.size();
+      out.emplace_back(code.substr(i + 1, e - i - 1));
+      i = e + 1;
+    } else if (c == u'\\' && i + 1 < code.size()) {
+      out.emplace_back(code.substr(i, 2));
+      i += 2;
+    } else {
+      std::size_t e = i;
+      while (e < code.size() && code[e] != u' ' && code[e] != u'\t' && code[e] != u'\\' && code[e] != u'"') ++e;
+      out.emplace_back(code.substr(i, e - i));
+      i = e;
+    }
+  }
+  return out;
+}
+
+int FieldTypeOf(TextView code) {
+  auto t = FieldTokens(code);
+  if (t.empty()) return -1;
+  Text k = UCase(t[0]);
+  if (k == u"SEQ") return 12;
+  if (k == u"TOC") return 13;
+  if (k == u"PAGE") return 33;
+  if (k == u"MACROBUTTON") return 51;
+  return -1;
+}
+
+Text FieldKeyword(int type) {
+  switch (type) {
+    case 12: return u"SEQ";
+    case 13: return u"TOC";
+    case 33: return u"PAGE";
+    case 51: return u"MACROBUTTON";
+    default: return Text();
+  }
+}
+
+static Text Formatted(int n, const Text& format) {
+  if (n == 0) return u"0";
+  Text f = UCase(format);
+  if (f == u"ALPHABETIC") return format == u"alphabetic" ? FormatNumber(n, 4) : FormatNumber(n, 3);
+  if (f == u"ROMAN") return format == u"roman" ? FormatNumber(n, 2) : FormatNumber(n, 1);
+  return Num(n);
+}
+
+int SectionOfStory(Document& doc, const Story& s, int pos) {
+  DocData& d = doc.Data();
+  if (&s == &d.main) return doc.Editor().SectionIndexAt(pos);
+  for (std::size_t i = 0; i < d.sections.size(); ++i)
+    for (std::size_t slot = 0; slot < 6; ++slot) {
+      // The story shown by section i in this slot: its own or the nearest owner before it.
+      for (std::size_t j = i + 1; j-- > 0;) {
+        auto& hf = d.sections[j]->headersFooters[slot];
+        if (!hf) continue;
+        if (hf.get() == &s) return static_cast<int>(i);
+        break;
+      }
+    }
+  return 0;
+}
+
+Text PageNumberText(Document& doc, int section) {
+  auto& secs = doc.Data().sections;
+  int n = 1;
+  for (int i = 0; i <= section && i < static_cast<int>(secs.size()); ++i) {
+    const auto& pn = secs[static_cast<std::size_t>(i)]->pageNumbers;
+    n = (i == 0 || pn.restartNumberingAtSection) ? (pn.restartNumberingAtSection ? pn.startingNumber : 1) : n + 1;
+  }
+  int style = secs[static_cast<std::size_t>(std::clamp(section, 0, static_cast<int>(secs.size()) - 1))]->pageNumbers.numberStyle;
+  return FormatNumber(n, style);
+}
+
+Text FieldResult(Document& doc, const FieldData& f, SeqCounters& seq) {
+  auto t = FieldTokens(f.code);
+  if (t.empty()) return Text();
+  int type = FieldTypeOf(f.code);
+  if (type == 12) {
+    if (t.size() < 2) return Text();
+    Text id = t[1];
+    bool hide = false, repeat = false, reset = false;
+    int resetTo = 0;
+    Text format;
+    for (std::size_t i = 2; i < t.size(); ++i) {
+      Text sw = t[i];
+      if (sw == u"\\h" || sw == u"\\H") hide = true;
+      else if (sw == u"\\c" || sw == u"\\C") repeat = true;
+      else if (sw == u"\\r" || sw == u"\\R") {
+        reset = true;
+        long long v = 0;
+        if (i + 1 < t.size() && ParseInt(t[i + 1], v)) {
+          resetTo = static_cast<int>(v);
+          ++i;
+        }
+      } else if (sw == u"\\*" && i + 1 < t.size()) {
+        format = t[++i];
+      }
+    }
+    int& counter = seq[id];
+    if (reset)
+      counter = resetTo;
+    else if (!repeat)
+      ++counter;
+    return hide ? Text() : Formatted(counter, format);
+  }
+  if (type == 33) {
+    const Anchor& a = *f.result;
+    return PageNumberText(doc, SectionOfStory(doc, *a.story, a.start));
+  }
+  if (type == 51) {
+    // MACROBUTTON name display-text: the text as written after the name.
+    TextView code = f.code;
+    std::size_t i = code.find_first_not_of(u' ');
+    i = code.find(u' ', i);                              // after the keyword
+    if (i != TextView::npos) i = code.find_first_not_of(u' ', i);
+    if (i != TextView::npos) i = code.find(u' ', i);     // after the macro name
+    if (i == TextView::npos) return Text();
+    return Text(code.substr(i + 1));
+  }
+  return Text(f.result->story->text.substr(static_cast<std::size_t>(f.result->start),
+                                           static_cast<std::size_t>(f.result->end - f.result->start)));
+}
+
+void SetFieldResult(Document& doc, FieldData& f, const Text& text) {
+  Anchor& a = *f.result;
+  Story& s = *a.story;
+  if (s.text.compare(static_cast<std::size_t>(a.start), static_cast<std::size_t>(a.end - a.start), text) == 0) return;
+  doc.Editor().ReplaceSpan(a, text);
+}
+
+std::vector<FieldData*> MainFieldsInOrder(Document& doc) {
+  std::vector<FieldData*> out;
+  for (auto& f : doc.Data().fields)
+    if (f->result->story == &doc.Data().main) out.push_back(f.get());
+  std::stable_sort(out.begin(), out.end(), [](FieldData* a, FieldData* b) {
+    return a->result->start != b->result->start ? a->result->start < b->result->start : a->serial < b->serial;
+  });
+  return out;
+}
+
+void UpdateMainFields(Document& doc) {
+  SeqCounters seq;
+  for (FieldData* f : MainFieldsInOrder(doc)) SetFieldResult(doc, *f, FieldResult(doc, *f, seq));
+}
+
+}  // namespace word::model

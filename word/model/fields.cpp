@@ -1,0 +1,117 @@
+#include "word/model/fields.h"
+
+#include <algorithm>
+
+#include "word/model/document.h"
+#include "word/model/editor.h"
+#include "word/model/error.h"
+#include "word/model/field_codes.h"
+
+namespace word {
+
+namespace {
+
+std::vector<model::FieldData*> InScope(word::Document* doc, const std::shared_ptr<model::Anchor>& scope) {
+  std::vector<model::FieldData*> out;
+  for (auto& f : doc->Data().fields) {
+    const auto& a = *f->result;
+    if (scope && (a.story != scope->story || a.start < scope->start || a.end > scope->end)) continue;
+    out.push_back(f.get());
+  }
+  std::stable_sort(out.begin(), out.end(), [doc](model::FieldData* a, model::FieldData* b) {
+    bool am = a->result->story == &doc->Data().main, bm = b->result->story == &doc->Data().main;
+    if (am != bm) return am;
+    if (a->result->story != b->result->story) return false;
+    return a->result->start != b->result->start ? a->result->start < b->result->start : a->serial < b->serial;
+  });
+  return out;
+}
+
+}  // namespace
+
+word::Text Field::Code() const { return d_->code; }
+
+void Field::SetCode(const word::Text& code) {
+  d_->code = code;
+  d_->type = model::FieldTypeOf(code);
+}
+
+int Field::Type() const { return d_->type; }
+
+word::Range Field::Result() const {
+  return word::Range(doc_, d_->result->story, d_->result->start, d_->result->end);
+}
+
+void Field::Update() {
+  // SEQ counters need every field in front of this one.
+  model::SeqCounters seq;
+  if (d_->result->story == &doc_->Data().main) {
+    for (auto* f : model::MainFieldsInOrder(*doc_)) {
+      auto text = model::FieldResult(*doc_, *f, seq);
+      if (f == d_) {
+        model::SetFieldResult(*doc_, *f, text);
+        return;
+      }
+    }
+  }
+  model::SetFieldResult(*doc_, *d_, model::FieldResult(*doc_, *d_, seq));
+}
+
+void Field::Delete() {
+  auto& fields = doc_->Data().fields;
+  auto it = std::find_if(fields.begin(), fields.end(), [&](auto& f) { return f.get() == d_; });
+  if (it == fields.end()) Raise(err::kMemberMissing);
+  auto result = (*it)->result;
+  fields.erase(it);
+  doc_->Editor().Delete(*result->story, result->start, result->end);
+}
+
+void Field::Select() const { Result().Select(); }
+
+int Fields::Count() const { return static_cast<int>(InScope(doc_, scope_).size()); }
+
+Field Fields::Item(int index) const {
+  auto v = InScope(doc_, scope_);
+  if (index < 1 || index > static_cast<int>(v.size())) Raise(err::kMemberMissing);
+  return Field(doc_, v[static_cast<std::size_t>(index) - 1]);
+}
+
+std::vector<Field> Fields::All() const {
+  std::vector<Field> out;
+  for (auto* f : InScope(doc_, scope_)) out.emplace_back(doc_, f);
+  return out;
+}
+
+Field Fields::Add(const word::Range& range, int type, const word::Text& text, bool) {
+  if (&range.Parent() != doc_) Raise(err::kInvalidArgument);
+  word::Text code = text;
+  if (type != -1) {
+    word::Text k = model::FieldKeyword(type);
+    if (k.empty()) Raise(err::kInvalidArgument);
+    code = text.empty() ? k : k + u" " + text;
+  }
+  auto& ed = doc_->Editor();
+  auto& s = range.StoryRef();
+  int start = range.Start(), end = range.End();
+  auto& sel = doc_->Selection();
+  bool selectionHere = &sel.StoryRef() == &s && sel.Start() == start && sel.End() == end;
+  if (end > start) ed.Delete(s, start, end);
+  auto f = std::make_unique<model::FieldData>();
+  f->serial = doc_->Data().nextId++;
+  f->code = code;
+  f->type = model::FieldTypeOf(code);
+  f->result = ed.NewAnchor(&s, start, start, model::AnchorKind::Atomic);
+  doc_->Data().fields.push_back(std::move(f));
+  Field field(doc_, doc_->Data().fields.back().get());
+  field.Update();
+  ed.Record(u"Field");
+  if (selectionHere) sel.SetRange(field.Data()->result->end, field.Data()->result->end);
+  return field;
+}
+
+int Fields::Update() {
+  model::UpdateMainFields(*doc_);
+  return 0;
+}
+
+}  // namespace word

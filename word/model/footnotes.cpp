@@ -1,0 +1,125 @@
+#include "word/model/footnotes.h"
+
+#include <algorithm>
+
+#include "word/model/document.h"
+#include "word/model/editor.h"
+#include "word/model/error.h"
+#include "word/model/model_data.h"
+
+namespace word {
+
+namespace {
+
+std::vector<model::FootnoteData*> InOrder(word::Document* doc, const std::shared_ptr<model::Anchor>& scope) {
+  std::vector<model::FootnoteData*> out;
+  for (auto& f : doc->Data().footnotes) {
+    const auto& a = *f->reference;
+    if (scope && (a.story != scope->story || a.start < scope->start || a.end > scope->end)) continue;
+    out.push_back(f.get());
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](auto* a, auto* b) { return a->reference->start < b->reference->start; });
+  return out;
+}
+
+}  // namespace
+
+model::FootnoteData& Footnote::D() const {
+  auto& all = doc_->Data().footnotes;
+  if (std::none_of(all.begin(), all.end(), [&](auto& f) { return f.get() == d_; })) Raise(err::kMemberMissing);
+  return *d_;
+}
+
+int Footnote::Index() const {
+  D();
+  auto v = InOrder(doc_, nullptr);
+  return static_cast<int>(std::find(v.begin(), v.end(), d_) - v.begin()) + 1;
+}
+
+word::Range Footnote::Range() const {
+  auto& s = *D().text;
+  int from = std::min(static_cast<int>(d_->mark.size()), static_cast<int>(s.text.size()) - 1);
+  return word::Range(doc_, &s, from, static_cast<int>(s.text.size()) - 1);
+}
+
+word::Range Footnote::Reference() const {
+  auto& a = *D().reference;
+  return word::Range(doc_, a.story, a.start, a.end);
+}
+
+void Footnote::Delete() {
+  auto r = Reference();
+  doc_->Editor().Delete(r.StoryRef(), r.Start(), r.End());
+  std::erase_if(doc_->Data().footnotes, [&](auto& f) { return f.get() == d_; });
+}
+
+int Footnotes::Count() const { return static_cast<int>(InOrder(doc_, scope_).size()); }
+
+Footnote Footnotes::Item(int index) const {
+  auto v = InOrder(doc_, scope_);
+  if (index < 1 || index > static_cast<int>(v.size())) Raise(err::kMemberMissing);
+  return Footnote(doc_, v[static_cast<std::size_t>(index) - 1]);
+}
+
+Footnote Footnotes::Add(const word::Range& range, const word::Text& mark, const word::Text& text) {
+  auto& data = doc_->Data();
+  auto& s = range.StoryRef();
+  if (&s != &data.main) Raise(err::kFootnoteNotAllowed);
+  if (mark.empty()) Raise(err::kInvalidArgument);
+  auto& ed = doc_->Editor();
+  int p = range.Start();
+  if (range.End() > p) ed.Delete(s, p, range.End());
+  model::StyleData* refStyle = model::FindStyle(data, u"脚注引用");
+  FontProps markFont = refStyle ? ed.StyleFont(refStyle) : FontProps{};
+  FontProps sup;
+  sup.superscript = markFont.superscript.value_or(1);
+  std::uint32_t markFmt = ed.Intern(sup);
+  p = ed.Insert(s, p, mark, markFmt);
+  auto f = std::make_unique<model::FootnoteData>();
+  f->mark = mark;
+  f->reference = ed.NewAnchor(&s, p, p + static_cast<int>(mark.size()), model::AnchorKind::Atomic);
+  f->text = std::make_unique<model::Story>();
+  f->text->type = 2;
+  f->text->text = mark + text + word::Text(1, model::kParagraphMark);
+  f->text->fmt.assign(f->text->text.size(), 0);
+  for (std::size_t i = 0; i < mark.size(); ++i) f->text->fmt[i] = markFmt;
+  model::ParaData para;
+  para.end = static_cast<int>(f->text->text.size());
+  para.style = model::FindStyle(data, u"脚注文本");
+  if (!para.style) para.style = ed.NormalStyle();
+  f->text->paras.push_back(para);
+  data.footnotes.push_back(std::move(f));
+  ed.Record(u"Footnote");
+  auto& sel = doc_->Selection();
+  if (&sel.StoryRef() == &s && sel.Start() == p && sel.End() == p) sel.SetRange(p + static_cast<int>(mark.size()), p + static_cast<int>(mark.size()));
+  return Footnote(doc_, data.footnotes.back().get());
+}
+
+word::Range Footnotes::Separator() const {
+  auto& data = doc_->Data();
+  if (!data.footnoteSeparator) {
+    auto s = std::make_unique<model::Story>();
+    s->type = 12;
+    s->text = word::Text(10, u'\u2500') + word::Text(1, model::kParagraphMark);
+    s->fmt.assign(s->text.size(), 0);
+    model::ParaData p;
+    p.end = static_cast<int>(s->text.size());
+    p.style = doc_->Editor().NormalStyle();
+    s->paras.push_back(p);
+    data.footnoteSeparator = std::move(s);
+  }
+  auto& s = *data.footnoteSeparator;
+  return word::Range(doc_, &s, 0, static_cast<int>(s.text.size()) - 1);
+}
+
+int Footnotes::Location() const { return doc_->Data().footnoteOptions.location; }
+void Footnotes::SetLocation(int v) { doc_->Data().footnoteOptions.location = v; }
+int Footnotes::NumberingRule() const { return doc_->Data().footnoteOptions.numberingRule; }
+void Footnotes::SetNumberingRule(int v) { doc_->Data().footnoteOptions.numberingRule = v; }
+int Footnotes::StartingNumber() const { return doc_->Data().footnoteOptions.startingNumber; }
+void Footnotes::SetStartingNumber(int v) { doc_->Data().footnoteOptions.startingNumber = v; }
+int Footnotes::NumberStyle() const { return doc_->Data().footnoteOptions.numberStyle; }
+void Footnotes::SetNumberStyle(int v) { doc_->Data().footnoteOptions.numberStyle = v; }
+
+}  // namespace word

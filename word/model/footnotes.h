@@ -1,0 +1,53 @@
+#pragma once
+// Footnotes with custom reference marks (the layer numbers none of them).
+#include "word/model/range.h"
+
+namespace word {
+
+namespace model {
+struct FootnoteData;
+}
+
+class Footnote {
+ public:
+  Footnote(word::Document* doc, model::FootnoteData* d) : doc_(doc), d_(d) {}
+  // 1-based place among the document's footnotes, in document order.
+  int Index() const;
+  // The footnote's text after the copy of its mark.
+  word::Range Range() const;
+  // The mark in the text; deleting it deletes the footnote.
+  word::Range Reference() const;
+  void Delete();
+
+ private:
+  model::FootnoteData& D() const;  // 5941 once deleted
+  word::Document* doc_;
+  model::FootnoteData* d_;
+};
+
+class Footnotes {
+ public:
+  Footnotes(word::Document* doc, std::shared_ptr<model::Anchor> scope = nullptr) : doc_(doc), scope_(std::move(scope)) {}
+  int Count() const;
+  Footnote Item(int index) const;  // 5941 otherwise
+  Footnote operator()(int index) const { return Item(index); }
+  // The mark replaces the range's text; a copy starts the footnote's text,
+  // followed by text. 5935 in a footnote, header, footer or text box.
+  Footnote Add(const word::Range& range, const word::Text& referenceMark, const word::Text& text = u"");
+  // The separator line's story, whose content may be replaced.
+  word::Range Separator() const;
+  int Location() const;
+  void SetLocation(int v);
+  int NumberingRule() const;
+  void SetNumberingRule(int v);
+  int StartingNumber() const;
+  void SetStartingNumber(int v);
+  int NumberStyle() const;
+  void SetNumberStyle(int v);
+
+ private:
+  word::Document* doc_;
+  std::shared_ptr<model::Anchor> scope_;
+};
+
+}  // namespace word

@@ -1,0 +1,39 @@
+#pragma once
+// The numbering engine: list membership of paragraphs, document copies of
+// gallery templates, and the numbers shown, computed for a whole story at a
+// time and kept until the next change.
+#include <memory>
+
+#include "word/model/model_data.h"
+
+namespace word {
+class Document;
+}
+
+namespace word::model {
+
+// The document's own copy of a template: the template itself when it is the
+// document's; for a gallery template the copy made from it, refreshed from the
+// gallery's current form (made when missing).
+std::shared_ptr<ListTemplateData> DocumentListTemplate(Document& doc, const std::shared_ptr<ListTemplateData>& tmpl);
+
+// A new list id numbering with the template.
+int NewList(Document& doc, const std::shared_ptr<ListTemplateData>& tmpl);
+
+struct ParaNumber {
+  int listId = 0;                   // 0: not numbered
+  int level = 0;                    // 1-9
+  ListTemplateData* tmpl = nullptr;
+  Text text;                        // the number as shown
+};
+
+// The number of paragraph index k of a story.
+const ParaNumber& NumberOf(Document& doc, const Story& s, int k);
+
+// Counts changes to any list template (templates live outside documents).
+void TemplatesChanged();
+
+// The number text of one level for value n in a number style.
+Text FormatNumber(int n, int numberStyle);
+
+}  // namespace word::model

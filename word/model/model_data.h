@@ -1,0 +1,292 @@
+#pragma once
+// The document model's data, for the layer itself and for the .docx reader
+// and writer. Public callers use the object-model classes (document.h, range.h,
+// …); this header is for code that moves whole documents in and out.
+//
+// Stable for the file reader/writer: every struct and field below, their
+// meanings and the invariants stated with them. Members marked "cache" are the
+// layer's own and may be ignored (they are rebuilt on demand).
+//
+// Invariants of a Story:
+//  - text is UTF-16 code units; fmt has one entry per code unit (an index into
+//    DocData::fonts; 0 is "no direct formatting");
+//  - paras are in order and cover the text exactly: paras[i].end is one past the
+//    character that ends paragraph i (13, a section break 12, or a cell/row
+//    mark 7); the last paragraph's end is text.size() and, in every story, the
+//    last character is a paragraph mark 13;
+//  - a character 12 that ends a paragraph (kind SectionBreak) is a section
+//    break; any other 12 is a page break inside a paragraph; 11 is a line break.
+// In the main story, the i-th SectionBreak paragraph closes sections[i]; the
+// last section has no break and ends with the story (sections[i]->breakPos is
+// the position of that break, -1 for the last: readers fill it in).
+//
+// Building a document from data (the reader): fill a DocData (start from
+// NewBlankData() to have the built-in styles and fonts[0]), make every anchor
+// (bookmarks, field results, footnote references, shape anchors, contents) a
+// shared_ptr<Anchor> whose story points into that same DocData, then hand it to
+// Documents::Add(std::move(data), fullName): the Document registers the
+// anchors so that they follow later edits. Cell paragraphs carry tableId/row/
+// col and end with 7; each row ends with a RowEnd paragraph (a lone 7).
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "word/model/font_props.h"
+#include "word/model/para_props.h"
+#include "word/model/text.h"
+
+namespace word::model {
+
+inline constexpr char16_t kParagraphMark = 13;
+inline constexpr char16_t kBreakChar = 12;     // section break, or page break inside a paragraph
+inline constexpr char16_t kLineBreakChar = 11;
+inline constexpr char16_t kCellMark = 7;       // end of cell and end of row
+
+enum class ParaEnd : std::uint8_t { Paragraph, SectionBreak, Cell, RowEnd };
+
+struct Story;
+
+// A live span of a story. Every Range, the selection, bookmarks, fields and
+// footnote references are anchors; the edit routine moves them.
+enum class AnchorKind : std::uint8_t {
+  Normal,  // insert at p: q > p moves, q == p stays
+  Atomic,  // a field result or footnote reference: text inserted at its start goes in front of it
+};
+struct Anchor {
+  Story* story = nullptr;
+  int start = 0;
+  int end = 0;
+  AnchorKind kind = AnchorKind::Normal;
+  bool dead = false;  // deleted along with its text (bookmarks, fields)
+};
+
+struct ListTemplateData;
+
+struct StyleData {
+  Text name;                        // the local name; compared exactly
+  int type = 1;                     // 1 paragraph, 2 character
+  bool builtIn = false;
+  StyleData* base = nullptr;        // nullptr: no base
+  StyleData* next = nullptr;        // nullptr: the style itself
+  bool automaticallyUpdate = false;
+  int languageId = 2052;
+  FontProps font;                   // own fields only; the rest come from base
+  ParaProps para;
+  std::shared_ptr<ListTemplateData> listTemplate;  // a template of this document
+  int listLevel = 0;                // 1-9 when linked
+};
+
+struct ListLevelData {
+  Text numberFormat;                // %1 … %9 stand for the levels' numbers
+  int numberStyle = 0;              // 0 Arabic, 1 I, 2 i, 3 A, 4 a, 23 bullet, 255 none
+  float numberPosition = 0;         // points
+  float textPosition = 0;
+  float tabPosition = 9999999;      // 9999999: not defined
+  int trailingCharacter = 0;        // 0 tab, 1 space, 2 nothing
+  int alignment = 0;                // 0 left, 1 centre, 2 right
+  bool resetOnHigher = true;
+  int startAt = 1;
+  Text linkedStyle;
+  FontProps font;                   // absent field: not fixed
+};
+
+struct ListTemplateData {
+  Text name;
+  bool outline = false;             // outline-numbered (multi-level) template
+  std::array<ListLevelData, 9> levels;
+  // Document copies only: the gallery template this copy was made from (cache
+  // for relinking; the file writer may ignore it) and the list that paragraphs
+  // of linked styles belong to.
+  const ListTemplateData* galleryOrigin = nullptr;
+  int styleListId = 0;
+};
+
+// A numbered list: paragraphs that carry the same list id count together.
+struct ListData {
+  std::shared_ptr<ListTemplateData> tmpl;
+};
+
+struct ParaData {
+  int end = 0;
+  ParaEnd kind = ParaEnd::Paragraph;
+  StyleData* style = nullptr;       // never null once in a document
+  ParaProps direct;                 // direct formatting over the style
+  int listId = 0;                   // 0: numbering from the style (if any); -1: numbering removed
+  int listLevel = 0;                // 1-9 with a direct list
+  int frameId = 0;                  // 0: not framed; else DocData::frames key
+  int tableId = 0;                  // 0: not in a table; else DocData::tables key
+  int row = 0;                      // 1-based, in a table
+  int col = 0;                      // 1-based, in a table (0 for a row-end mark)
+};
+
+struct Story {
+  int type = 1;                     // story type (1 main, 2 footnotes, 5 text box, 6-11 headers/footers, 12 separator)
+  Text text;
+  std::vector<std::uint32_t> fmt;
+  std::vector<ParaData> paras;
+};
+
+struct PageSetupData {
+  float topMargin = 72, bottomMargin = 72, leftMargin = 90, rightMargin = 90, gutter = 0;
+  float headerDistance = 42.55f, footerDistance = 49.6f;
+  float pageWidth = 595.3f, pageHeight = 841.9f;
+  int orientation = 0;              // 0 portrait, 1 landscape
+  int firstPageTray = 0, otherPagesTray = 0;
+  int sectionStart = 2;             // 0 continuous, 2 new page, 3 even, 4 odd
+  int differentFirstPageHeaderFooter = 0;
+  int verticalAlignment = 0;
+  int suppressEndnotes = 0;
+  int gutterOnTop = 0;
+  int gutterPos = 0;
+  float charsLine = 39, linesPage = 44;
+  int layoutMode = 0;
+  int lineNumberingActive = 0;
+  int twoOnOne = 0;
+};
+
+struct PageNumberSettings {
+  int numberStyle = 0;              // 0 Arabic, 1 upper Roman, 2 lower Roman, 3 A, 4 a
+  bool restartNumberingAtSection = false;
+  int startingNumber = 1;
+  bool includeChapterNumber = false;
+  int chapterPageSeparator = 0;
+  int headingLevelForChapter = 0;
+  bool showFirstPageNumber = true;
+};
+
+// Headers and footers of a section: index 0-2 header primary, first page,
+// even pages; 3-5 footer primary, first page, even pages. A null story is
+// linked to the previous section.
+struct SectionData {
+  PageSetupData pageSetup;
+  PageNumberSettings pageNumbers;
+  std::array<std::unique_ptr<Story>, 6> headersFooters;
+  int breakPos = -1;                // cache: position of its closing break in the main story (-1 for the last)
+};
+
+struct BookmarkData {
+  Text name;                        // as given; names match without regard to letter case
+  std::shared_ptr<Anchor> anchor;
+};
+
+struct VariableData {
+  Text name;
+  Text value;
+};
+
+struct FieldData {
+  long serial = 0;                  // creation order: breaks ties between fields at one place
+  int type = -1;                    // -1 empty (code decides), 33 PAGE, 12 SEQ, 13 TOC, 51 MACROBUTTON
+  Text code;                        // verbatim, without the field braces
+  std::shared_ptr<Anchor> result;   // the result's span in its story (may be collapsed)
+};
+
+struct FrameData {
+  int id = 0;
+  int textWrap = 1;
+  int widthRule = 0;                // 0 auto, 1 at least, 2 exactly
+  float width = 0;
+  int heightRule = 0;
+  float height = 0;
+  float horizontalPosition = 0;     // or -999998 left, -999996 right, -999995 centre, -999999 top (vertical)
+  float verticalPosition = 0;
+  int relativeHorizontalPosition = 0;  // 0 margin, 1 page, 2 column
+  int relativeVerticalPosition = 2;    // 0 margin, 1 page, 2 paragraph
+  float horizontalDistanceFromText = 0;
+  float verticalDistanceFromText = 0;
+  bool lockAnchor = false;
+  std::array<BorderData, 4> borders{};  // top, left, bottom, right
+  int orientation = 0;              // text direction: 0 horizontal, 2 upward
+};
+
+struct ShapeData {
+  int type = 17;                    // 17 text box, 9 line
+  std::shared_ptr<Anchor> anchor;   // the paragraph it is anchored to (collapsed at its start)
+  float left = 0, top = 0, width = 0, height = 0, rotation = 0;
+  int relativeHorizontalPosition = 0, relativeVerticalPosition = 0;
+  bool lockAnchor = false, lockAspectRatio = false;
+  int wrapType = 3;
+  bool fillVisible = true;
+  int fillForeColor = 0xFFFFFF;
+  float fillTransparency = 0;
+  bool fillSolid = true;
+  bool lineVisible = true;
+  float lineWeight = 0.75f;
+  int lineDashStyle = 1, lineStyle = 1, lineForeColor = 0, lineBackColor = 0xFFFFFF;
+  int beginArrowheadStyle = 1, endArrowheadStyle = 1;
+  float marginLeft = 7.2f, marginRight = 7.2f, marginTop = 3.6f, marginBottom = 3.6f;
+  int textOrientation = 1;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // lines
+  std::unique_ptr<Story> text;      // text boxes
+};
+
+struct FootnoteData {
+  Text mark;                        // the custom reference mark
+  std::shared_ptr<Anchor> reference;  // the mark in its story
+  std::unique_ptr<Story> text;      // starts with a copy of the mark
+};
+
+struct RowData {
+  int heightRule = 0;               // 0 auto, 1 at least, 2 exactly
+  float height = 0;
+  int alignment = 0;
+};
+struct CellData {
+  float width = 0;
+  std::array<BorderData, 4> borders{};
+  int merged = 0;                   // cells merged into the one before
+};
+struct TableData {
+  std::vector<RowData> rows;
+  std::vector<std::vector<CellData>> cells;   // [row][col]
+  std::array<BorderData, 6> borders{};        // top, left, bottom, right, inside h, inside v
+};
+
+struct TocData {
+  int id = 0;
+  std::shared_ptr<Anchor> range;
+  std::vector<std::pair<Text, int>> headingStyles;  // style name, level, in list order
+  bool useHeadingStyles = true, useFields = false, includePageNumbers = true, rightAlignPageNumbers = true;
+  int tabLeader = 1;
+  int upperHeadingLevel = 1, lowerHeadingLevel = 9;
+};
+
+struct FootnoteOptions {
+  int location = 0, numberingRule = 0, startingNumber = 1, numberStyle = 0;
+};
+
+struct DocData {
+  Story main;
+  std::vector<std::unique_ptr<SectionData>> sections;  // at least one
+  std::vector<std::unique_ptr<StyleData>> styles;      // document order; never removed
+  std::vector<FontProps> fonts;                        // Story::fmt indexes; fonts[0] is empty
+  std::vector<std::shared_ptr<ListTemplateData>> listTemplates;
+  std::map<int, ListData> lists;
+  std::vector<BookmarkData> bookmarks;
+  std::vector<VariableData> variables;                 // insertion order
+  std::vector<std::unique_ptr<FieldData>> fields;
+  std::map<int, FrameData> frames;
+  std::vector<std::unique_ptr<ShapeData>> shapes;
+  std::vector<std::unique_ptr<FootnoteData>> footnotes;
+  std::unique_ptr<Story> footnoteSeparator;
+  FootnoteOptions footnoteOptions;
+  std::map<int, TableData> tables;
+  std::vector<std::unique_ptr<TocData>> tocs;
+  int nextId = 1;                                      // ids for lists, frames, tables
+  // Page settings that hold for the whole document.
+  int oddAndEvenPagesHeaderFooter = 0;
+  int mirrorMargins = 0;
+};
+
+// A blank document's data: one empty paragraph in "正文", one section, the
+// built-in styles.
+std::unique_ptr<DocData> NewBlankData();
+
+// The built-in style named so, added to data when missing (readers call it to
+// map the file's styles onto the built-in ones).
+StyleData* FindStyle(DocData& data, TextView name);
+
+}  // namespace word::model

@@ -1,0 +1,31 @@
+#pragma once
+// The application's document-model state: documents, galleries, clipboard.
+#include <memory>
+
+#include "word/model/captions.h"
+#include "word/model/document.h"
+#include "word/model/list_galleries.h"
+#include "word/model/model_data.h"
+
+namespace word::model {
+
+// Formatted content taken by Copy or Cut.
+struct Fragment {
+  Story story;                          // text, fmt and paragraphs (the last paragraph may be open)
+  bool endsOpen = true;                 // the last paragraph record is not a whole paragraph
+  std::vector<FontProps> fonts;         // fmt indexes into these
+  std::vector<std::unique_ptr<StyleData>> styles;   // definitions of the styles used
+  std::vector<std::pair<Text, std::pair<int, int>>> bookmarks;
+  std::vector<std::pair<Text, std::pair<int, int>>> fields;  // code, result span
+  bool valid = false;
+};
+
+struct ModelState {
+  explicit ModelState(Application& app) : documents(app) {}
+  word::Documents documents;
+  word::ListGalleries galleries;
+  Fragment clipboard;
+  word::CaptionLabels captionLabels;
+};
+
+}  // namespace word::model

@@ -1,0 +1,148 @@
+#include "word/model/movement.h"
+
+#include <algorithm>
+
+#include "word/model/document.h"
+#include "word/model/editor.h"
+#include "word/model/error.h"
+
+namespace word::model {
+
+namespace {
+
+bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == 0x3000 || c == kParagraphMark || c == kLineBreakChar; }
+
+struct Units {
+  Document& doc;
+  const Story& s;
+  int unit;
+  int size() const { return static_cast<int>(s.text.size()); }
+
+  bool IsBoundary(int p) const {
+    if (p <= 0 || p >= size()) return true;
+    switch (unit) {
+      case 1: return true;
+      case 2: return IsSpace(s.text[static_cast<std::size_t>(p) - 1]) && !IsSpace(s.text[static_cast<std::size_t>(p)]);
+      case 4:
+      case 5: return Editor::ParaStart(s, Editor::ParaIndexAt(s, p)) == p;
+      case 8: {
+        if (&s != &doc.Data().main) return false;
+        auto& ed = doc.Editor();
+        return ed.SectionStart(ed.SectionIndexAt(p)) == p;
+      }
+      case 6: return false;
+      default: Raise(err::kInvalidArgument);
+    }
+  }
+  int Next(int p) const {  // the first boundary after p (size at most)
+    if (p >= size()) return size();
+    switch (unit) {
+      case 1: return p + 1;
+      case 4:
+      case 5: return s.paras[static_cast<std::size_t>(Editor::ParaIndexAt(s, p))].end;
+      case 8: {
+        if (&s != &doc.Data().main) return size();
+        auto& ed = doc.Editor();
+        return ed.SectionEnd(ed.SectionIndexAt(p));
+      }
+      default: {
+        int q = p + 1;
+        while (q < size() && !IsBoundary(q)) ++q;
+        return q;
+      }
+    }
+  }
+  int Prev(int p) const {  // the last boundary before p (0 at least)
+    if (p <= 0) return 0;
+    switch (unit) {
+      case 1: return p - 1;
+      case 4:
+      case 5: return Editor::ParaStart(s, Editor::ParaIndexAt(s, p - 1));
+      case 8: {
+        if (&s != &doc.Data().main) return 0;
+        auto& ed = doc.Editor();
+        return ed.SectionStart(ed.SectionIndexAt(p - 1));
+      }
+      default: {
+        int q = p - 1;
+        while (q > 0 && !IsBoundary(q)) --q;
+        return q;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+int MoveSpan(Document& doc, Anchor& a, int unit, int count, bool keepOffEnd) {
+  if (count == 0) return 0;
+  Units u{doc, *a.story, unit};
+  int limit = keepOffEnd ? std::max(0, u.size() - 1) : u.size();
+  bool collapsed = a.start == a.end;
+  int moved = 0;
+  int pos;
+  if (count > 0) {
+    pos = a.end;
+    if (!collapsed || !u.IsBoundary(pos)) {
+      if (!u.IsBoundary(pos)) pos = u.Next(pos);
+      moved = 1;
+    }
+    while (moved < count) {
+      int n = std::min(u.Next(pos), limit);
+      if (n <= pos) break;
+      pos = n;
+      ++moved;
+    }
+    pos = std::min(pos, limit);
+  } else {
+    pos = a.start;
+    if (!collapsed || !u.IsBoundary(pos)) {
+      if (!u.IsBoundary(pos)) pos = u.Prev(pos);
+      moved = 1;
+    }
+    while (moved < -count) {
+      if (pos <= 0) break;
+      pos = u.Prev(pos);
+      ++moved;
+    }
+    moved = -moved;
+  }
+  a.start = a.end = pos;
+  return moved;
+}
+
+int MoveEdge(Document& doc, Anchor& a, int unit, int count, bool startEdge) {
+  Units u{doc, *a.story, unit};
+  int pos = startEdge ? a.start : a.end;
+  int moved = 0;
+  if (unit == 6) {
+    pos = count > 0 ? u.size() : 0;
+    moved = count > 0 ? 1 : -1;
+  } else {
+    for (; moved < count && pos < u.size(); ++moved) pos = u.Next(pos);
+    for (; moved > count && pos > 0; --moved) pos = u.Prev(pos);
+  }
+  if (startEdge) {
+    a.start = pos;
+    if (a.end < pos) a.end = pos;
+  } else {
+    a.end = pos;
+    if (a.start > pos) a.start = pos;
+  }
+  return moved;
+}
+
+int ExpandSpan(Document& doc, Anchor& a, int unit) {
+  Units u{doc, *a.story, unit};
+  int before = a.end - a.start;
+  if (unit == 6) {
+    a.start = 0;
+    a.end = u.size();
+  } else {
+    if (!u.IsBoundary(a.start)) a.start = u.Prev(a.start);
+    if (a.end == a.start || !u.IsBoundary(a.end)) a.end = u.Next(a.end);
+  }
+  return a.end - a.start - before;
+}
+
+}  // namespace word::model

@@ -1,0 +1,218 @@
+#include "word/model/range.h"
+
+#include <algorithm>
+
+#include "word/model/bookmarks.h"
+#include "word/model/document.h"
+#include "word/model/model_data.h"
+#include "word/model/editor.h"
+#include "word/model/error.h"
+#include "word/model/format_targets.h"
+#include "word/model/movement.h"
+#include "word/model/paragraphs.h"
+#include "word/model/sections.h"
+#include "word/model/styles.h"
+
+namespace word {
+
+Range::Range(word::Document* doc, model::Story* story, int start, int end) : doc_(doc) {
+  int size = static_cast<int>(story->text.size());
+  start = std::clamp(start, 0, size);
+  end = std::clamp(end, start, size);
+  anchor_ = doc->Editor().NewAnchor(story, start, end);
+}
+
+Range::Range(const Range& o) : doc_(o.doc_) {
+  anchor_ = doc_->Editor().NewAnchor(o.anchor_->story, o.anchor_->start, o.anchor_->end);
+}
+
+Range& Range::operator=(const Range& o) {
+  if (this != &o) {
+    doc_ = o.doc_;
+    anchor_ = doc_->Editor().NewAnchor(o.anchor_->story, o.anchor_->start, o.anchor_->end);
+  }
+  return *this;
+}
+
+Range::~Range() = default;
+
+model::Story& Range::StoryRef() const { return *anchor_->story; }
+
+int Range::Start() const { return anchor_->start; }
+int Range::End() const { return anchor_->end; }
+
+void Range::SetStart(int v) {
+  int size = static_cast<int>(anchor_->story->text.size());
+  anchor_->start = std::clamp(v, 0, size);
+  if (anchor_->end < anchor_->start) anchor_->end = anchor_->start;
+}
+
+void Range::SetEnd(int v) {
+  int size = static_cast<int>(anchor_->story->text.size());
+  anchor_->end = std::clamp(v, 0, size);
+  if (anchor_->start > anchor_->end) anchor_->start = anchor_->end;
+}
+
+void Range::SetRange(int start, int end) {
+  if (end < start) std::swap(start, end);
+  int size = static_cast<int>(anchor_->story->text.size());
+  anchor_->start = std::clamp(start, 0, size);
+  anchor_->end = std::clamp(end, 0, size);
+}
+
+int Range::StoryType() const { return anchor_->story->type; }
+
+word::Text Range::Text() const {
+  const auto& t = anchor_->story->text;
+  word::Text out;
+  out.reserve(static_cast<std::size_t>(anchor_->end - anchor_->start));
+  for (int i = anchor_->start; i < anchor_->end; ++i) {
+    char16_t c = t[static_cast<std::size_t>(i)];
+    if (c == model::kCellMark) out.push_back(model::kParagraphMark);
+    out.push_back(c);
+  }
+  return out;
+}
+
+void Range::SetText(const word::Text& t) {
+  auto& ed = doc_->Editor();
+  auto& s = *anchor_->story;
+  int start = anchor_->start;
+  std::uint32_t fmt = ed.InsertionFormat(s, start);
+  ed.Delete(s, start, anchor_->end);
+  int p = ed.Insert(s, start, t, fmt);
+  anchor_->start = p;
+  anchor_->end = p + static_cast<int>(t.size());
+}
+
+void Range::Collapse(int direction) {
+  if (direction == 0)
+    anchor_->start = anchor_->end;
+  else
+    anchor_->end = anchor_->start;
+}
+
+bool Range::InRange(const Range& o) const {
+  return anchor_->story == o.anchor_->story && anchor_->start >= o.anchor_->start && anchor_->end <= o.anchor_->end;
+}
+
+bool Range::IsEqual(const Range& o) const {
+  return anchor_->story == o.anchor_->story && anchor_->start == o.anchor_->start && anchor_->end == o.anchor_->end;
+}
+
+void Range::InsertAfter(const word::Text& t) {
+  auto& ed = doc_->Editor();
+  int start = anchor_->start;
+  int p = ed.Insert(*anchor_->story, anchor_->end, t, ed.InsertionFormat(*anchor_->story, anchor_->end));
+  anchor_->start = std::min(start, p);
+  anchor_->end = p + static_cast<int>(t.size());
+}
+
+void Range::InsertBefore(const word::Text& t) {
+  auto& ed = doc_->Editor();
+  int len = anchor_->end - anchor_->start;
+  int p = ed.Insert(*anchor_->story, anchor_->start, t, ed.InsertionFormat(*anchor_->story, anchor_->start));
+  anchor_->start = p;
+  anchor_->end = p + static_cast<int>(t.size()) + len;
+}
+
+void Range::InsertParagraphAfter() { InsertAfter(word::Text(1, model::kParagraphMark)); }
+void Range::InsertParagraphBefore() { InsertBefore(word::Text(1, model::kParagraphMark)); }
+void Range::InsertParagraph() { SetText(word::Text(1, model::kParagraphMark)); }
+
+int Range::Delete() {
+  if (anchor_->start >= anchor_->end) return 0;
+  doc_->Editor().Delete(*anchor_->story, anchor_->start, anchor_->end);
+  return 1;
+}
+
+int Range::Move(int unit, int count) { return model::MoveSpan(*doc_, *anchor_, unit, count, false); }
+int Range::MoveStart(int unit, int count) { return model::MoveEdge(*doc_, *anchor_, unit, count, true); }
+int Range::MoveEnd(int unit, int count) { return model::MoveEdge(*doc_, *anchor_, unit, count, false); }
+int Range::Expand(int unit) { return model::ExpandSpan(*doc_, *anchor_, unit); }
+
+void Range::Select() const { doc_->Selection().SetTo(*this); }
+
+word::Paragraphs Range::Paragraphs() const {
+  return word::Paragraphs(doc_, anchor_->story, anchor_->start, anchor_->end);
+}
+
+word::Paragraphs Range::ListParagraphs() const {
+  return word::Paragraphs(doc_, anchor_->story, anchor_->start, anchor_->end, true);
+}
+
+word::Sections Range::Sections() const {
+  auto& ed = doc_->Editor();
+  if (anchor_->story != &doc_->Data().main) return word::Sections(doc_, 1, 1);
+  int a = ed.SectionIndexAt(anchor_->start);
+  int b = ed.SectionIndexAt(std::max(anchor_->start, anchor_->end - 1));
+  return word::Sections(doc_, a + 1, b + 1);
+}
+
+word::Bookmarks Range::Bookmarks() const { return word::Bookmarks(doc_, anchor_); }
+
+word::Font Range::Font() const { return word::Font(model::SpanFont(doc_, anchor_)); }
+void Range::SetFont(const word::Font& f) { Font().Apply(f.Props()); }
+
+word::ParagraphFormat Range::ParagraphFormat() const {
+  return word::ParagraphFormat(model::SpanPara(doc_, anchor_));
+}
+void Range::SetParagraphFormat(const word::ParagraphFormat& pf) { ParagraphFormat().Apply(pf.Props()); }
+
+word::Style Range::Style() const {
+  const auto& s = *anchor_->story;
+  auto [a, b] = model::Editor::ParaSpan(s, anchor_->start, anchor_->end);
+  model::StyleData* st = s.paras[static_cast<std::size_t>(a)].style;
+  for (int k = a + 1; k <= b; ++k)
+    if (s.paras[static_cast<std::size_t>(k)].style != st) return word::Style();
+  return word::Style(doc_, st);
+}
+
+void Range::SetStyle(const word::Text& name) {
+  model::StyleData* st = model::FindStyle(doc_->Data(), name);
+  if (!st) Raise(err::kNameMissing);
+  SetStyle(word::Style(doc_, st));
+}
+
+void Range::SetStyle(const word::Style& style) {
+  model::StyleData* st = style.Data();  // raises 91 for Nothing
+  auto& ed = doc_->Editor();
+  auto& s = *anchor_->story;
+  if (st->type == 2) {
+    Font().Apply(ed.StyleFont(st));
+    return;
+  }
+  auto [a, b] = model::Editor::ParaSpan(s, anchor_->start, anchor_->end);
+  for (int k = a; k <= b; ++k) {
+    auto& p = s.paras[static_cast<std::size_t>(k)];
+    p.style = st;
+    p.direct = ParaProps{};
+    p.listId = 0;
+    p.listLevel = 0;
+  }
+  ed.Touch();
+  ed.Record(u"Style");
+}
+
+int Range::Information(int type) const {
+  const auto& s = *anchor_->story;
+  auto& ed = doc_->Editor();
+  switch (type) {
+    case 12:
+      return s.paras[static_cast<std::size_t>(model::Editor::ParaIndexAt(s, anchor_->start))].tableId != 0 ? 1 : 0;
+    case 2:
+    case 3:
+      if (anchor_->story != &doc_->Data().main) return 1;
+      return ed.SectionIndexAt(anchor_->end) + 1;
+    default:
+      Raise(err::kInvalidArgument);
+  }
+}
+
+}  // namespace word
+
+namespace word {
+
+word::ListFormat Range::ListFormat() const { return word::ListFormat(*this); }
+
+}  // namespace word

@@ -1,0 +1,203 @@
+#include "word/model/selection.h"
+
+#include <algorithm>
+
+#include "word/model/document.h"
+#include "word/model/model_data.h"
+#include "word/model/editor.h"
+#include "word/model/error.h"
+#include "word/model/movement.h"
+#include "word/model/sections.h"
+
+namespace word {
+
+using model::Editor;
+
+Selection::Selection(word::Document* doc) : word::Range(doc, &doc->Data().main, 0, 0) {}
+
+word::Range Selection::Range() const {
+  return word::Range(doc_, anchor_->story, anchor_->start, anchor_->end);
+}
+
+void Selection::SetTo(const word::Range& r) {
+  if (&r.Parent() != doc_) Raise(err::kInvalidArgument);
+  anchor_->story = &r.StoryRef();
+  anchor_->start = r.Start();
+  anchor_->end = r.End();
+}
+
+void Selection::Collapse(int direction) {
+  word::Range::Collapse(direction);
+  int last = static_cast<int>(anchor_->story->text.size()) - 1;
+  if (anchor_->start > last) anchor_->start = anchor_->end = std::max(0, last);
+}
+
+// CR LF, a lone CR and a lone LF each give one paragraph mark.
+static word::Text Normalised(const word::Text& t) {
+  word::Text out;
+  out.reserve(t.size());
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    char16_t c = t[i];
+    if (c == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n') ++i;
+    if (c == u'\n') c = u'\r';
+    out.push_back(c);
+  }
+  return out;
+}
+
+void Selection::TypeText(const word::Text& t) {
+  auto& ed = doc_->Editor();
+  auto& s = *anchor_->story;
+  std::uint32_t fmt = ed.InsertionFormat(s, anchor_->start);
+  if (anchor_->end > anchor_->start) ed.Delete(s, anchor_->start, anchor_->end);
+  word::Text text = Normalised(t);
+  int p = ed.Insert(s, anchor_->start, text, fmt);
+  anchor_->start = anchor_->end = p + static_cast<int>(text.size());
+}
+
+void Selection::TypeParagraph() {
+  auto& ed = doc_->Editor();
+  auto& s = *anchor_->story;
+  if (anchor_->end > anchor_->start) ed.Delete(s, anchor_->start, anchor_->end);
+  int p = anchor_->start;
+  int k = Editor::ParaIndexAt(s, p);
+  bool atEnd = p == s.paras[static_cast<std::size_t>(k)].end - 1;
+  p = ed.Insert(s, p, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, p));
+  if (atEnd) {
+    // The new paragraph is the one after the inserted mark.
+    auto& next = s.paras[static_cast<std::size_t>(k) + 1];
+    model::StyleData* st = next.style;
+    model::StyleData* follow = st && st->next ? st->next : st;
+    if (follow != st) {
+      next.style = follow;
+      next.direct = ParaProps{};
+      next.listId = 0;
+      next.listLevel = 0;
+    }
+  }
+  anchor_->start = anchor_->end = p + 1;
+}
+
+void Selection::TypeBackspace() {
+  auto& ed = doc_->Editor();
+  if (anchor_->end > anchor_->start) {
+    ed.Delete(*anchor_->story, anchor_->start, anchor_->end);
+  } else if (anchor_->start > 0) {
+    ed.Delete(*anchor_->story, anchor_->start - 1, anchor_->start);
+  }
+}
+
+void Selection::InsertAfter(const word::Text& t) { word::Range::InsertAfter(Normalised(t)); }
+void Selection::InsertBefore(const word::Text& t) { word::Range::InsertBefore(Normalised(t)); }
+void Selection::InsertParagraphAfter() { word::Range::InsertParagraphAfter(); }
+
+void Selection::InsertBreak(int type) {
+  auto& ed = doc_->Editor();
+  auto& s = *anchor_->story;
+  switch (type) {
+    case 2:
+    case 3:
+    case 4:
+    case 5: {
+      if (&s != &doc_->Data().main) Raise(err::kNotImplemented);
+      int p = anchor_->start;
+      int len = anchor_->end - anchor_->start;
+      ed.InsertSectionBreak(p, type);
+      anchor_->start = p + 1;
+      anchor_->end = p + 1 + len;
+      break;
+    }
+    case 6:
+    case 7:
+    case 8: {
+      word::Text c(1, type == 6 ? model::kLineBreakChar : model::kBreakChar);
+      TypeText(c);
+      break;
+    }
+    default:
+      Raise(err::kInvalidArgument);
+  }
+}
+
+int Selection::Delete(int unit, int count) {
+  auto& ed = doc_->Editor();
+  auto& s = *anchor_->story;
+  if (anchor_->end > anchor_->start) {
+    ed.Delete(s, anchor_->start, anchor_->end);
+    return 1;
+  }
+  if (count == 0) return 0;
+  model::Anchor probe = *anchor_;
+  int moved = model::MoveEdge(*doc_, probe, unit, count, count < 0);
+  int a = std::min(probe.start, anchor_->start), b = std::max(probe.end, anchor_->end);
+  int before = static_cast<int>(s.text.size());
+  ed.Delete(s, a, b);
+  return before == static_cast<int>(s.text.size()) ? 0 : std::abs(moved);
+}
+
+int Selection::Move(int unit, int count) { return model::MoveSpan(*doc_, *anchor_, unit, count, true); }
+
+int Selection::MoveStart(int unit, int count) { return word::Range::MoveStart(unit, count); }
+int Selection::MoveEnd(int unit, int count) { return word::Range::MoveEnd(unit, count); }
+
+int Selection::MoveLeft(int unit, int count, int extend) {
+  if (extend) return -MoveStart(unit, -count);
+  if (anchor_->end > anchor_->start && unit == 1) {
+    Collapse(1);
+    return count;
+  }
+  return -Move(unit, -count);
+}
+
+int Selection::MoveRight(int unit, int count, int extend) {
+  if (extend) return MoveEnd(unit, count);
+  if (anchor_->end > anchor_->start && unit == 1) {
+    Collapse(0);
+    return count;
+  }
+  return Move(unit, count);
+}
+
+int Selection::MoveUp(int unit, int count, int extend) {
+  if (unit == 5) unit = 4;  // no layout: a line is a paragraph
+  if (extend) return -MoveStart(unit, -count);
+  return -Move(unit, -count);
+}
+
+int Selection::MoveDown(int unit, int count, int extend) {
+  if (unit == 5) unit = 4;
+  if (extend) return MoveEnd(unit, count);
+  return Move(unit, count);
+}
+
+int Selection::HomeKey(int unit, int extend) {
+  auto& s = *anchor_->story;
+  int target = unit == 6 ? 0 : Editor::ParaStart(s, Editor::ParaIndexAt(s, anchor_->start));
+  int moved = anchor_->start != target ? 1 : 0;
+  anchor_->start = target;
+  if (!extend) anchor_->end = target;
+  return moved;
+}
+
+int Selection::EndKey(int unit, int extend) {
+  auto& s = *anchor_->story;
+  int last = static_cast<int>(s.text.size()) - 1;
+  int target = unit == 6 ? last : s.paras[static_cast<std::size_t>(Editor::ParaIndexAt(s, anchor_->end))].end - 1;
+  int moved = anchor_->end != target ? 1 : 0;
+  anchor_->end = target;
+  if (!extend) anchor_->start = target;
+  return moved;
+}
+
+void Selection::Paste() {
+  word::Range::Paste();
+  anchor_->start = anchor_->end;
+}
+
+word::PageSetup Selection::PageSetup() const {
+  auto secs = Sections();
+  int first = secs.First().Index();
+  return word::PageSetup(doc_, first, first + secs.Count() - 1);
+}
+
+}  // namespace word

@@ -1,0 +1,63 @@
+#pragma once
+// Selection: one per document window. A Range with the typing commands.
+// It may stand in any story of its document (a header, a text box).
+#include "word/model/range.h"
+
+namespace word {
+
+class PageSetup;
+class ShapeRange;
+
+class Selection : public Range {
+ public:
+  explicit Selection(word::Document* doc);
+  Selection(const Selection&) = delete;
+  Selection& operator=(const Selection&) = delete;
+
+  // A new Range over the selection's span.
+  word::Range Range() const;
+  // Moves the selection to another span (of any story of the same document).
+  void SetTo(const word::Range& r);
+
+  // Collapsing to the end stays before the document's final paragraph mark.
+  void Collapse(int direction = 1);
+
+  // Replaces a non-collapsed selection; CR LF (and a lone CR or LF) give one
+  // paragraph break, chr(11) a line break. The typed text takes the character
+  // formatting of the insertion point. Leaves an insertion point behind it.
+  void TypeText(const word::Text& t);
+  // Splits the paragraph. At the end of a paragraph the new paragraph takes the
+  // style's next-paragraph style; inside one both halves keep the style.
+  void TypeParagraph();
+  void TypeBackspace();
+  void InsertAfter(const word::Text& t);
+  void InsertBefore(const word::Text& t);
+  void InsertParagraphAfter();
+  // Section breaks (2 next page, 3 continuous, 4 even, 5 odd) go in front of the
+  // selection without replacing it; 7 (page break) and 6 (line break) replace a
+  // non-collapsed selection.
+  void InsertBreak(int type = 7);
+  int Delete(int unit = 1, int count = 1);
+
+  int Move(int unit = 1, int count = 1);
+  int MoveStart(int unit = 1, int count = 1);
+  int MoveEnd(int unit = 1, int count = 1);
+  int MoveLeft(int unit = 1, int count = 1, int extend = 0);
+  int MoveRight(int unit = 1, int count = 1, int extend = 0);
+  // MoveUp/MoveDown with unit 4 move by paragraphs (no layout: lines are paragraphs).
+  int MoveUp(int unit = 5, int count = 1, int extend = 0);
+  int MoveDown(int unit = 5, int count = 1, int extend = 0);
+  int HomeKey(int unit = 6, int extend = 0);
+  int EndKey(int unit = 6, int extend = 0);
+
+  void Paste();
+  // PageSetup of the section holding the start.
+  word::PageSetup PageSetup() const;
+  // Text direction inside a frame or text box (2: upward).
+  int Orientation() const;
+  void SetOrientation(int v);
+  // Captions (caption label, title after the number, position 0 above 1 below).
+  void InsertCaption(const word::Text& label, const word::Text& title = u"", int position = 1);
+};
+
+}  // namespace word

@@ -1,0 +1,74 @@
+// Selection members that reach frames, text boxes and captions.
+#include "word/model/application.h"
+#include "word/model/captions.h"
+#include "word/model/document.h"
+#include "word/model/editor.h"
+#include "word/model/error.h"
+#include "word/model/field_codes.h"
+#include "word/model/model_data.h"
+#include "word/model/selection.h"
+
+namespace word {
+
+using model::Editor;
+
+int Selection::Orientation() const {
+  auto& s = *anchor_->story;
+  for (auto& sh : doc_->Data().shapes)
+    if (sh->text.get() == &s) return sh->textOrientation;
+  int id = s.paras[static_cast<std::size_t>(Editor::ParaIndexAt(s, anchor_->start))].frameId;
+  if (id) return doc_->Data().frames.at(id).orientation;
+  return 0;
+}
+
+void Selection::SetOrientation(int v) {
+  auto& s = *anchor_->story;
+  for (auto& sh : doc_->Data().shapes)
+    if (sh->text.get() == &s) {
+      sh->textOrientation = v;
+      return;
+    }
+  auto [a, b] = Editor::ParaSpan(s, anchor_->start, anchor_->end);
+  for (int k = a; k <= b; ++k) {
+    int id = s.paras[static_cast<std::size_t>(k)].frameId;
+    if (id) doc_->Data().frames.at(id).orientation = v;
+  }
+}
+
+void Selection::InsertCaption(const word::Text& label, const word::Text& title, int position) {
+  auto& labels = doc_->App().CaptionLabels();
+  CaptionLabel l = labels.Item(label);  // 5941 for an unknown label
+  auto& ed = doc_->Editor();
+  auto& s = *anchor_->story;
+  auto [a, b] = Editor::ParaSpan(s, anchor_->start, anchor_->end);
+  int p;
+  const auto& pa = s.paras[static_cast<std::size_t>(a)];
+  bool emptyHere = anchor_->start == anchor_->end && Editor::ParaStart(s, a) == pa.end - 1;
+  if (emptyHere) {
+    p = anchor_->start;
+  } else if (position == 0) {
+    p = Editor::ParaStart(s, a);
+    ed.Insert(s, p, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, p));
+  } else {
+    int mark = s.paras[static_cast<std::size_t>(b)].end - 1;
+    ed.Insert(s, mark, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, mark));
+    p = mark + 1;
+  }
+  word::Range(doc_, &s, p, p).SetStyle(u"题注");
+  word::Text lead = label + u" ";
+  ed.Insert(s, p, lead, ed.InsertionFormat(s, p));
+  int at = p + static_cast<int>(lead.size());
+  static const char16_t* kFormats[] = {u"ARABIC", u"ROMAN", u"roman", u"ALPHABETIC", u"alphabetic"};
+  int style = l.NumberStyle();
+  word::Text code = u"SEQ " + label + u" \\* " + (style >= 0 && style <= 4 ? kFormats[style] : u"ARABIC");
+  SetRange(at, at);
+  Field f = doc_->Fields().Add(word::Range(doc_, &s, at, at), -1, code);
+  int afterNumber = f.Data()->result->end;
+  if (!title.empty()) ed.Insert(s, afterNumber, title, ed.InsertionFormat(s, afterNumber));
+  // Later captions of the label count on.
+  if (&s == &doc_->Data().main) model::UpdateMainFields(*doc_);
+  afterNumber = f.Data()->result->end;
+  SetRange(afterNumber, afterNumber);
+}
+
+}  // namespace word

@@ -1,0 +1,68 @@
+// Stories that come and go as a whole: a header or footer unlinked from the
+// section before (copied) or linked again (forgotten).
+#include <map>
+
+#include "word/model/document.h"
+#include "word/model/editor.h"
+
+namespace word::model {
+
+void Editor::ForgetStory(const Story* story) {
+  if (!story) return;
+  DocData& data = Data();
+  std::erase_if(data.fields, [&](const std::unique_ptr<FieldData>& f) { return f->result->story == story; });
+  std::erase_if(data.bookmarks, [&](const BookmarkData& b) { return b.anchor->story == story; });
+  DropFramesAndTablesOf(*story, 0, static_cast<int>(story->paras.size()));
+  for (auto& w : anchors_)
+    if (auto a = w.lock(); a && a->story == story) {
+      a->story = &data.main;
+      a->start = a->end = 0;
+      a->dead = true;
+    }
+}
+
+std::unique_ptr<Story> Editor::CopyStory(const Story& s) {
+  DocData& data = Data();
+  auto c = std::make_unique<Story>();
+  c->type = s.type;
+  c->text = s.text;
+  c->fmt = s.fmt;
+  c->paras = s.paras;
+  // Each frame and table the copy holds gets its own data under a new id.
+  std::map<int, int> frameIds, tableIds;
+  for (ParaData& p : c->paras) {
+    if (p.frameId && data.frames.count(p.frameId)) {
+      auto [it, fresh] = frameIds.try_emplace(p.frameId, 0);
+      if (fresh) {
+        it->second = data.nextId++;
+        FrameData f = data.frames.at(p.frameId);
+        f.id = it->second;
+        data.frames[it->second] = f;
+      }
+      p.frameId = it->second;
+    }
+    if (p.tableId && data.tables.count(p.tableId)) {
+      auto [it, fresh] = tableIds.try_emplace(p.tableId, 0);
+      if (fresh) {
+        it->second = data.nextId++;
+        data.tables[it->second] = data.tables.at(p.tableId);
+      }
+      p.tableId = it->second;
+    }
+  }
+  // Fields in the story, such as a page number, come along at the same places.
+  std::vector<std::unique_ptr<FieldData>> copies;
+  for (const auto& f : data.fields) {
+    if (f->result->story != &s) continue;
+    auto copy = std::make_unique<FieldData>();
+    copy->serial = data.nextId++;
+    copy->type = f->type;
+    copy->code = f->code;
+    copy->result = NewAnchor(c.get(), f->result->start, f->result->end, f->result->kind);
+    copies.push_back(std::move(copy));
+  }
+  for (auto& f : copies) data.fields.push_back(std::move(f));
+  return c;
+}
+
+}  // namespace word::model

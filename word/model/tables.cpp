@@ -1,0 +1,325 @@
+#include "word/model/tables.h"
+
+#include <algorithm>
+
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/editor.h"
+#include "word/model/error.h"
+#include "word/model/format_targets.h"
+#include "word/model/model_data.h"
+
+namespace word {
+
+using model::Editor;
+using model::ParaEnd;
+
+namespace {
+
+model::TableData& Data(word::Document* doc, int id) {
+  auto& t = doc->Data().tables;
+  auto it = t.find(id);
+  if (it == t.end()) Raise(err::kMemberMissing);
+  return it->second;
+}
+
+model::Story& Main(word::Document* doc) { return doc->Data().main; }
+
+// Paragraph index span [a, b] of the paragraphs of a table that match.
+template <class Pred>
+std::pair<int, int> Span(word::Document* doc, Pred pred) {
+  auto& s = Main(doc);
+  int a = -1, b = -1;
+  for (int k = 0; k < static_cast<int>(s.paras.size()); ++k)
+    if (pred(s.paras[static_cast<std::size_t>(k)])) {
+      if (a < 0) a = k;
+      b = k;
+    }
+  if (a < 0) Raise(err::kMemberMissing);
+  return {a, b};
+}
+
+word::Range SpanRange(word::Document* doc, std::pair<int, int> span) {
+  auto& s = Main(doc);
+  return word::Range(doc, &s, Editor::ParaStart(s, span.first), s.paras[static_cast<std::size_t>(span.second)].end);
+}
+
+word::BorderData DefaultBorder(word::Document* doc) {
+  return doc->App().Shell().DefaultBorder();
+}
+
+model::CellData& CellOf(word::Document* doc, int t, int r, int c) {
+  auto& d = Data(doc, t);
+  if (r < 1 || r > static_cast<int>(d.cells.size())) Raise(err::kMemberMissing);
+  auto& row = d.cells[static_cast<std::size_t>(r) - 1];
+  if (c < 1 || c > static_cast<int>(row.size())) Raise(err::kMemberMissing);
+  return row[static_cast<std::size_t>(c) - 1];
+}
+
+class TableBorders : public model::BordersTarget {
+ public:
+  TableBorders(word::Document* doc, int t) : doc_(doc), t_(t) {}
+  BorderData Get(int index) const override { return Data(doc_, t_).borders[static_cast<std::size_t>(-index - 1)]; }
+  void Set(int index, const BorderData& b) override {
+    auto& d = Data(doc_, t_);
+    d.borders[static_cast<std::size_t>(-index - 1)] = b;
+    // The outside borders are the outer cells' borders as well.
+    for (std::size_t r = 0; r < d.cells.size(); ++r)
+      for (std::size_t c = 0; c < d.cells[r].size(); ++c) {
+        auto& cb = d.cells[r][c].borders;
+        if ((index == -1 && r == 0) || (index == -5 && r > 0)) cb[0] = b;
+        if ((index == -3 && r + 1 == d.cells.size()) || (index == -5 && r + 1 < d.cells.size())) cb[2] = b;
+        if ((index == -2 && c == 0) || (index == -6 && c > 0)) cb[1] = b;
+        if ((index == -4 && c + 1 == d.cells[r].size()) || (index == -6 && c + 1 < d.cells[r].size())) cb[3] = b;
+      }
+  }
+  float Distance(int) const override { return 0; }
+  void SetDistance(int, float) override {}
+  int Shadow() const override { return 0; }
+  void SetShadow(int) override {}
+
+ private:
+  word::Document* doc_;
+  int t_;
+};
+
+}  // namespace
+
+// --- Cell ---
+
+word::Range Cell::Range() const {
+  return SpanRange(doc_, Span(doc_, [&](const model::ParaData& p) {
+    return p.tableId == table_ && p.row == row_ && p.col == col_;
+  }));
+}
+void Cell::Select() const { Range().Select(); }
+float Cell::Width() const { return CellOf(doc_, table_, row_, col_).width; }
+void Cell::SetWidth(float v) { CellOf(doc_, table_, row_, col_).width = v; }
+int Cell::HeightRule() const { return Row(doc_, table_, row_).HeightRule(); }
+void Cell::SetHeightRule(int v) { Row(doc_, table_, row_).SetHeightRule(v); }
+float Cell::Height() const { return Row(doc_, table_, row_).Height(); }
+void Cell::SetHeight(float v) { Row(doc_, table_, row_).SetHeight(v); }
+word::Borders Cell::Borders() const {
+  CellOf(doc_, table_, row_, col_);
+  auto* doc = doc_;
+  int t = table_, r = row_, c = col_;
+  return word::Borders(
+      model::SideBorders([=]() -> std::array<BorderData, 4>& { return CellOf(doc, t, r, c).borders; }));
+}
+void Cell::Delete() { Raise(err::kNotImplemented); }
+
+// --- Cells ---
+
+Cell Cells::Item(int index) const {
+  if (index < 1 || index > Count()) Raise(err::kMemberMissing);
+  return Cell(doc_, table_, row_, first_ + index - 1);
+}
+
+void Cells::SetWidth(float v) {
+  for (int c = first_; c <= last_; ++c) Cell(doc_, table_, row_, c).SetWidth(v);
+}
+
+void Cells::Merge() {
+  if (last_ <= first_) return;
+  auto& d = Data(doc_, table_);
+  auto& s = Main(doc_);
+  int gone = last_ - first_;
+  for (auto& p : s.paras) {
+    if (p.tableId != table_ || p.row != row_) continue;
+    if (p.col >= first_ && p.col < last_ && p.kind == ParaEnd::Cell) {
+      p.kind = ParaEnd::Paragraph;
+      s.text[static_cast<std::size_t>(p.end) - 1] = model::kParagraphMark;
+    }
+    if (p.col >= first_ && p.col <= last_) p.col = first_;
+    else if (p.col > last_) p.col -= gone;
+  }
+  auto& row = d.cells[static_cast<std::size_t>(row_) - 1];
+  float width = 0;
+  for (int c = first_; c <= last_; ++c) width += row[static_cast<std::size_t>(c) - 1].width;
+  row[static_cast<std::size_t>(first_) - 1].width = width;
+  row.erase(row.begin() + first_, row.begin() + last_);
+  doc_->Editor().Touch();
+  doc_->Editor().Record(u"Merge cells");
+}
+
+// --- Row ---
+
+word::Range Row::Range() const {
+  return SpanRange(doc_, Span(doc_, [&](const model::ParaData& p) { return p.tableId == table_ && p.row == index_; }));
+}
+
+word::Cells Row::Cells() const {
+  return word::Cells(doc_, table_, index_, 1, static_cast<int>(Data(doc_, table_).cells.at(static_cast<std::size_t>(index_) - 1).size()));
+}
+
+static model::RowData& RowOf(word::Document* doc, int t, int r) {
+  auto& d = Data(doc, t);
+  if (r < 1 || r > static_cast<int>(d.rows.size())) Raise(err::kMemberMissing);
+  return d.rows[static_cast<std::size_t>(r) - 1];
+}
+
+int Row::Alignment() const { return RowOf(doc_, table_, index_).alignment; }
+void Row::SetAlignment(int v) { RowOf(doc_, table_, index_).alignment = v; }
+int Row::HeightRule() const { return RowOf(doc_, table_, index_).heightRule; }
+void Row::SetHeightRule(int v) { RowOf(doc_, table_, index_).heightRule = v; }
+float Row::Height() const { return RowOf(doc_, table_, index_).height; }
+void Row::SetHeight(float v) {
+  auto& r = RowOf(doc_, table_, index_);
+  r.height = v;
+  if (r.heightRule == 0) r.heightRule = 1;
+}
+void Row::Select() const { Range().Select(); }
+
+void Row::Delete() {
+  RowOf(doc_, table_, index_);
+  word::Range r = Range();
+  auto& d = Data(doc_, table_);
+  int id = table_;
+  doc_->Editor().Delete(Main(doc_), r.Start(), r.End());
+  auto& tables = doc_->Data().tables;
+  if (!tables.count(id)) return;  // the last row took the table along
+  d.rows.erase(d.rows.begin() + index_ - 1);
+  d.cells.erase(d.cells.begin() + index_ - 1);
+  for (auto& p : Main(doc_).paras)
+    if (p.tableId == id && p.row > index_) --p.row;
+}
+
+// --- Rows ---
+
+Rows::Rows(word::Document* doc, int table, int first, int last) : doc_(doc), table_(table), first_(first), last_(last) {
+  if (table_ && last_ < 0) last_ = static_cast<int>(Data(doc_, table_).rows.size());
+}
+
+int Rows::Count() const {
+  if (!table_) Raise(err::kNotInTable);
+  return last_ - first_ + 1;
+}
+
+Row Rows::Item(int index) const {
+  if (index < 1 || index > Count()) Raise(err::kMemberMissing);
+  return Row(doc_, table_, first_ + index - 1);
+}
+
+void Rows::SetAlignment(int v) {
+  for (int i = 1; i <= Count(); ++i) Item(i).SetAlignment(v);
+}
+void Rows::SetHeightRule(int v) {
+  for (int i = 1; i <= Count(); ++i) Item(i).SetHeightRule(v);
+}
+void Rows::SetHeight(float v) {
+  for (int i = 1; i <= Count(); ++i) Item(i).SetHeight(v);
+}
+void Rows::Delete() {
+  for (int i = Count(); i >= 1; --i) Item(i).Delete();
+}
+
+// --- Table ---
+
+word::Range Table::Range() const {
+  return SpanRange(doc_, Span(doc_, [&](const model::ParaData& p) { return p.tableId == id_; }));
+}
+
+int Table::ColumnCount() const {
+  std::size_t n = 0;
+  for (auto& r : Data(doc_, id_).cells) n = std::max(n, r.size());
+  return static_cast<int>(n);
+}
+
+word::Cell Table::Cell(int row, int col) const {
+  auto& d = Data(doc_, id_);
+  if (row < 1 || row > static_cast<int>(d.cells.size()) || col < 1 ||
+      col > static_cast<int>(d.cells[static_cast<std::size_t>(row) - 1].size()))
+    Raise(err::kMemberMissing);
+  return word::Cell(doc_, id_, row, col);
+}
+
+word::Borders Table::Borders() const {
+  Data(doc_, id_);
+  return word::Borders(std::make_shared<TableBorders>(doc_, id_));
+}
+
+void Table::Select() const { Range().Select(); }
+
+void Table::Delete() {
+  auto r = Range();
+  doc_->Editor().Delete(Main(doc_), r.Start(), r.End());
+}
+
+// --- Tables ---
+
+static std::vector<int> TableIds(word::Document* doc, const std::shared_ptr<model::Anchor>& scope) {
+  std::vector<int> ids;
+  auto& s = doc->Data().main;
+  if (scope && scope->story != &s) return ids;
+  int a = 0, b = static_cast<int>(s.paras.size()) - 1;
+  if (scope) std::tie(a, b) = Editor::ParaSpan(s, scope->start, scope->end);
+  for (int k = a; k <= b; ++k) {
+    int id = s.paras[static_cast<std::size_t>(k)].tableId;
+    if (id && (ids.empty() || ids.back() != id)) ids.push_back(id);
+  }
+  return ids;
+}
+
+int Tables::Count() const { return static_cast<int>(TableIds(doc_, scope_).size()); }
+
+Table Tables::Item(int index) const {
+  auto ids = TableIds(doc_, scope_);
+  if (index < 1 || index > static_cast<int>(ids.size())) Raise(err::kMemberMissing);
+  return Table(doc_, ids[static_cast<std::size_t>(index) - 1]);
+}
+
+Table Tables::Add(const word::Range& range, int rows, int columns) {
+  if (rows < 1 || columns < 1 || rows > kMaxTableRows || columns > kMaxTableColumns) Raise(err::kValueOutOfRange);
+  auto& s = Main(doc_);
+  if (&range.StoryRef() != &s) Raise(err::kNotImplemented);
+  auto& ed = doc_->Editor();
+  int p = range.Start();
+  if (range.End() > p) ed.Delete(s, p, range.End());
+  int k = Editor::ParaIndexAt(s, p);
+  if (s.paras[static_cast<std::size_t>(k)].tableId) Raise(err::kNotImplemented);  // no nested tables
+  if (p > Editor::ParaStart(s, k)) {
+    ed.Insert(s, p, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, p));
+    ++p;
+    ++k;
+  }
+  auto& data = doc_->Data();
+  int id = 0, firstRow = 1;
+  if (k > 0 && s.paras[static_cast<std::size_t>(k) - 1].kind == ParaEnd::RowEnd) {
+    id = s.paras[static_cast<std::size_t>(k) - 1].tableId;
+    firstRow = static_cast<int>(data.tables[id].rows.size()) + 1;
+  } else {
+    id = data.nextId++;
+    model::TableData t;
+    t.borders.fill(DefaultBorder(doc_));
+    data.tables[id] = t;
+  }
+  word::Text marks(static_cast<std::size_t>(rows * (columns + 1)), model::kParagraphMark);
+  ed.Insert(s, p, marks, ed.InsertionFormat(s, p));
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c <= columns; ++c) {
+      auto& para = s.paras[static_cast<std::size_t>(k + r * (columns + 1) + c)];
+      para.kind = c < columns ? ParaEnd::Cell : ParaEnd::RowEnd;
+      para.tableId = id;
+      para.row = firstRow + r;
+      para.col = c < columns ? c + 1 : 0;
+      para.frameId = 0;
+      s.text[static_cast<std::size_t>(para.end) - 1] = model::kCellMark;
+    }
+  auto& t = data.tables[id];
+  const auto& ps = data.sections[static_cast<std::size_t>(ed.SectionIndexAt(p))]->pageSetup;
+  float width = (ps.pageWidth - ps.leftMargin - ps.rightMargin) / static_cast<float>(columns);
+  for (int r = 0; r < rows; ++r) {
+    t.rows.push_back({});
+    std::vector<model::CellData> cells(static_cast<std::size_t>(columns));
+    for (auto& c : cells) {
+      c.width = width;
+      c.borders.fill(DefaultBorder(doc_));
+    }
+    t.cells.push_back(cells);
+  }
+  ed.Touch();
+  ed.Record(u"Table");
+  return Table(doc_, id);
+}
+
+}  // namespace word

@@ -1,0 +1,152 @@
+#include "word/model/text.h"
+
+#include <algorithm>
+
+namespace word {
+
+Text FromUtf8(std::string_view in) {
+  Text out;
+  out.reserve(in.size());
+  std::size_t i = 0;
+  while (i < in.size()) {
+    auto c = static_cast<unsigned char>(in[i]);
+    char32_t cp = 0xFFFD;
+    std::size_t len = 1;
+    if (c < 0x80) {
+      cp = c;
+    } else if ((c >> 5) == 0x6 && i + 1 < in.size()) {
+      cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(in[i + 1]) & 0x3F);
+      len = 2;
+    } else if ((c >> 4) == 0xE && i + 2 < in.size()) {
+      cp = ((c & 0x0F) << 12) | ((static_cast<unsigned char>(in[i + 1]) & 0x3F) << 6) |
+           (static_cast<unsigned char>(in[i + 2]) & 0x3F);
+      len = 3;
+    } else if ((c >> 3) == 0x1E && i + 3 < in.size()) {
+      cp = ((c & 0x07) << 18) | ((static_cast<unsigned char>(in[i + 1]) & 0x3F) << 12) |
+           ((static_cast<unsigned char>(in[i + 2]) & 0x3F) << 6) |
+           (static_cast<unsigned char>(in[i + 3]) & 0x3F);
+      len = 4;
+    }
+    i += len;
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(cp));
+    }
+  }
+  return out;
+}
+
+std::string ToUtf8(TextView in) {
+  std::string out;
+  out.reserve(in.size() * 3);
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    char32_t cp = in[i];
+    if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < in.size() && in[i + 1] >= 0xDC00 && in[i + 1] < 0xE000) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (in[i + 1] - 0xDC00);
+      ++i;
+    } else if (cp >= 0xD800 && cp < 0xE000) {
+      cp = 0xFFFD;
+    }
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+  }
+  return out;
+}
+
+Text Left(TextView s, std::size_t n) { return Text(s.substr(0, std::min(n, s.size()))); }
+
+Text Right(TextView s, std::size_t n) {
+  n = std::min(n, s.size());
+  return Text(s.substr(s.size() - n));
+}
+
+Text Mid(TextView s, std::size_t start1, std::size_t n) {
+  if (start1 == 0 || start1 > s.size()) return {};
+  return Text(s.substr(start1 - 1, n));
+}
+
+std::size_t InStr(TextView s, TextView needle, std::size_t start1) {
+  if (start1 == 0 || start1 > s.size() + 1) return 0;
+  auto pos = s.find(needle, start1 - 1);
+  return pos == TextView::npos ? 0 : pos + 1;
+}
+
+static char16_t UpperAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
+static char16_t LowerAscii(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
+
+Text UCase(TextView s) {
+  Text out(s);
+  std::transform(out.begin(), out.end(), out.begin(), UpperAscii);
+  return out;
+}
+
+Text LCase(TextView s) {
+  Text out(s);
+  std::transform(out.begin(), out.end(), out.begin(), LowerAscii);
+  return out;
+}
+
+Text LTrim(TextView s) {
+  auto b = s.find_first_not_of(u' ');
+  return b == TextView::npos ? Text() : Text(s.substr(b));
+}
+
+Text RTrim(TextView s) {
+  auto e = s.find_last_not_of(u' ');
+  return e == TextView::npos ? Text() : Text(s.substr(0, e + 1));
+}
+
+Text Trim(TextView s) { return LTrim(RTrim(s)); }
+
+bool IsBlank(TextView s) {
+  return std::all_of(s.begin(), s.end(), [](char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0x3000 || c == 0x00A0 || c == 11;
+  });
+}
+
+bool EqualsNoCase(TextView a, TextView b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+  return true;
+}
+
+Text Chr(char16_t c) { return Text(1, c); }
+
+Text Num(long long n) { return FromUtf8(std::to_string(n)); }
+
+bool ParseInt(TextView s, long long& out) {
+  if (s.empty() || s.size() > 18) return false;
+  long long v = 0;
+  std::size_t i = 0;
+  bool neg = false;
+  if (s[0] == u'-') {
+    neg = true;
+    i = 1;
+    if (s.size() == 1) return false;
+  }
+  for (; i < s.size(); ++i) {
+    if (s[i] < u'0' || s[i] > u'9') return false;
+    v = v * 10 + (s[i] - u'0');
+  }
+  out = neg ? -v : v;
+  return true;
+}
+
+}  // namespace word

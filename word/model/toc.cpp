@@ -1,0 +1,163 @@
+#include "word/model/toc.h"
+
+#include <algorithm>
+
+#include "word/model/document.h"
+#include "word/model/editor.h"
+#include "word/model/error.h"
+#include "word/model/field_codes.h"
+#include "word/model/model_data.h"
+
+namespace word {
+
+using model::Editor;
+
+namespace {
+
+const char16_t kNoEntries[] = u"未找到目录项。";
+
+// Writes the entries of a table of contents over its span.
+void Build(word::Document* doc, model::TocData& t) {
+  auto& ed = doc->Editor();
+  auto& data = doc->Data();
+  auto& s = data.main;
+  model::Anchor& a = *t.range;
+  struct Entry {
+    word::Text text;
+    int level;
+    word::Text page;
+  };
+  std::vector<Entry> entries;
+  for (int k = 0; k < static_cast<int>(s.paras.size()); ++k) {
+    int ps = Editor::ParaStart(s, k);
+    const auto& p = s.paras[static_cast<std::size_t>(k)];
+    if (ps >= a.start && ps < a.end) continue;  // not its own entries
+    for (auto& [name, level] : t.headingStyles) {
+      if (p.style->name != name) continue;
+      word::Text text = s.text.substr(static_cast<std::size_t>(ps), static_cast<std::size_t>(p.end - ps - 1));
+      std::erase_if(text, [](char16_t c) { return c == model::kBreakChar || c == model::kCellMark; });
+      if (IsBlank(text)) break;  // empty paragraphs make no entry
+      entries.push_back({text, level, model::PageNumberText(*doc, ed.SectionIndexAt(ps))});
+      break;
+    }
+  }
+  word::Text body;
+  for (auto& e : entries) {
+    body += e.text;
+    if (t.includePageNumbers) body += u"\t" + e.page;
+    body.push_back(model::kParagraphMark);
+  }
+  if (entries.empty()) body = word::Text(kNoEntries) + word::Text(1, model::kParagraphMark);
+  int start = a.start;
+  ed.ReplaceSpan(a, body);
+  // Entry paragraphs take the contents styles of their levels.
+  int k = Editor::ParaIndexAt(s, start);
+  for (std::size_t i = 0; i < std::max<std::size_t>(1, entries.size()); ++i, ++k) {
+    auto& p = s.paras[static_cast<std::size_t>(k)];
+    int level = entries.empty() ? 1 : std::clamp(entries[i].level, 1, 9);
+    model::StyleData* st = model::FindStyle(data, u"目录 " + Num(level));
+    if (st) p.style = st;
+    p.direct = ParaProps{};
+    p.listId = -1;
+  }
+}
+
+}  // namespace
+
+model::TocData& TableOfContents::D() const {
+  auto& all = doc_->Data().tocs;
+  if (std::none_of(all.begin(), all.end(), [&](auto& t) { return t.get() == d_; })) Raise(err::kMemberMissing);
+  return *d_;
+}
+
+word::Range TableOfContents::Range() const {
+  auto& a = *D().range;
+  return word::Range(doc_, a.story, a.start, a.end);
+}
+
+void TableOfContents::Delete() {
+  auto& a = *D().range;
+  doc_->Editor().Delete(*a.story, a.start, a.end);
+  std::erase_if(doc_->Data().tocs, [&](auto& t) { return t.get() == d_; });
+}
+
+void TableOfContents::Update() { Build(doc_, D()); }
+int TableOfContents::TabLeader() const { return D().tabLeader; }
+void TableOfContents::SetTabLeader(int v) { D().tabLeader = v; }
+
+word::HeadingStyles TableOfContents::HeadingStyles() const {
+  std::vector<HeadingStyle> v;
+  for (auto& [name, level] : D().headingStyles) v.emplace_back(name, level);
+  return word::HeadingStyles(v);
+}
+
+HeadingStyle HeadingStyles::Item(int index) const {
+  if (index < 1 || index > Count()) Raise(err::kMemberMissing);
+  return v_[static_cast<std::size_t>(index) - 1];
+}
+
+static std::vector<model::TocData*> InOrder(word::Document* doc) {
+  std::vector<model::TocData*> v;
+  for (auto& t : doc->Data().tocs) v.push_back(t.get());
+  std::stable_sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->range->start < b->range->start; });
+  return v;
+}
+
+int TablesOfContents::Count() const { return static_cast<int>(doc_->Data().tocs.size()); }
+
+TableOfContents TablesOfContents::Item(int index) const {
+  auto v = InOrder(doc_);
+  if (index < 1 || index > static_cast<int>(v.size())) Raise(err::kMemberMissing);
+  return TableOfContents(doc_, v[static_cast<std::size_t>(index) - 1]);
+}
+
+TableOfContents TablesOfContents::Add(const word::Range& range, const word::Text& addedStyles, bool useHeadingStyles,
+                                      bool useFields, bool includePageNumbers, bool rightAlignPageNumbers,
+                                      int upper, int lower) {
+  auto& data = doc_->Data();
+  if (&range.StoryRef() != &data.main) Raise(err::kNotImplemented);
+  auto t = std::make_unique<model::TocData>();
+  t->id = data.nextId++;
+  // "style,level,style,level…"
+  std::vector<word::Text> parts;
+  std::size_t from = 0;
+  while (from <= addedStyles.size()) {
+    std::size_t comma = addedStyles.find(u',', from);
+    if (comma == word::Text::npos) comma = addedStyles.size();
+    parts.push_back(addedStyles.substr(from, comma - from));
+    from = comma + 1;
+  }
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+    long long level = 1;
+    if (parts[i].empty() || !ParseInt(Trim(parts[i + 1]), level) || level < 1 || level > 9) Raise(err::kInvalidArgument);
+    t->headingStyles.emplace_back(parts[i], static_cast<int>(level));
+  }
+  if (useHeadingStyles)
+    for (int l = std::max(1, upper); l <= std::min(9, lower); ++l) t->headingStyles.emplace_back(u"标题 " + Num(l), l);
+  t->useHeadingStyles = useHeadingStyles;
+  t->useFields = useFields;
+  t->includePageNumbers = includePageNumbers;
+  t->rightAlignPageNumbers = rightAlignPageNumbers;
+  t->upperHeadingLevel = upper;
+  t->lowerHeadingLevel = lower;
+  auto& ed = doc_->Editor();
+  int start = range.Start();
+  if (range.End() > start) ed.Delete(data.main, start, range.End());
+  // The table stands in whole paragraphs of its own.
+  int k = Editor::ParaIndexAt(data.main, start);
+  if (start > Editor::ParaStart(data.main, k)) {
+    ed.Insert(data.main, start, word::Text(1, model::kParagraphMark), ed.InsertionFormat(data.main, start));
+    ++start;
+  }
+  t->range = ed.NewAnchor(&data.main, start, start);
+  data.tocs.push_back(std::move(t));
+  model::TocData* d = data.tocs.back().get();
+  auto& sel = doc_->Selection();
+  bool selectionHere = &sel.StoryRef() == &data.main && sel.Start() == range.Start();
+  Build(doc_, *d);
+  ed.Record(u"Table of contents");
+  if (selectionHere) sel.SetRange(d->range->start, d->range->end);
+  return TableOfContents(doc_, d);
+}
+
+}  // namespace word

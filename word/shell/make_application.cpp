@@ -1,0 +1,15 @@
+// The application is built here, where the platform it owns is a complete
+// type; the model sees that platform only as its ShellHooks.
+#include "word/model/application.h"
+#include "word/model/model_state.h"
+#include "word/shell/platform.h"
+
+namespace word {
+
+Application::Application()
+    : platform_(std::make_unique<class Platform>(*this)),
+      shell_(platform_.get()),
+      model_(std::make_unique<model::ModelState>(*this)) {}
+Application::~Application() = default;
+
+}  // namespace word
