@@ -100,24 +100,23 @@ void corpfrm::CommandButton1_Click() {
   const bool printChanged = Fields().OptDouble.Value() != mOldDoubleSided;
   {
     FormBusy busy(app);
+    // Without a document, that is reported once and nothing else is tried on it.
     word::Document* doc = nullptr;
-    auto document = [&]() -> word::Document& {
-      if (!doc) word::Raise(word::err::kObjectNotSet);
-      return *doc;
-    };
     word::RunSteps(
         {
             [&] {
               doc = &app.Selection().Document();
               Maximise(platform, *doc);
             },
-            [&] { RewriteNumberAndHeaders(document(), numberChanged, printChanged); },
             [&] {
-              if (printChanged) RenumberPages(document());
+              if (doc) RewriteNumberAndHeaders(*doc, numberChanged, printChanged);
+            },
+            [&] {
+              if (doc && printChanged) RenumberPages(*doc);
             },
             [&] {
               // The cover shows the number too: it follows whatever changed the number.
-              if (mInfoChanged || numberChanged) RebuildCoverAndTitle(document());
+              if (doc && (mInfoChanged || numberChanged)) RebuildCoverAndTitle(*doc);
             },
             [&] { SetBzDocVariables(); },
             [&] {
