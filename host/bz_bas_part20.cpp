@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/install_folder.h"
+#include "host/look_commands.h"
 #include "host/not_built.h"
 #include "host/open_standard.h"
 #include "host/replaced_commands.h"
@@ -21,9 +22,9 @@ void bzBasPart20::gApplyFootnotes() { NotBuiltYet(u"gApplyFootnotes"); }
 void bzBasPart20::gApplyFigureFont() { NotBuiltYet(u"gApplyFigureFont"); }
 void bzBasPart20::gApplyShuNuFt() { RunStyleCommand(m_, StyleCommandOf(u"gApplyShuNuFt")); }
 void bzBasPart20::gApplyLastLine() { NotBuiltYet(u"gApplyLastLine"); }
-void bzBasPart20::gLookHelp() { NotBuiltYet(u"gLookHelp"); }
-void bzBasPart20::gLookAbout() { NotBuiltYet(u"gLookAbout"); }
-void bzBasPart20::gLookSingle() { NotBuiltYet(u"gLookSingle"); }
+void bzBasPart20::gLookHelp() { LookHelp(m_); }
+void bzBasPart20::gLookAbout() { ShowAbout(m_); }
+void bzBasPart20::gLookSingle() { ShowStandardInfo(m_); }
 void bzBasPart20::gBzListSelect() { DoBzListSelect(m_); }
 void bzBasPart20::gApplyBzT1() { RunStyleCommand(m_, StyleCommandOf(u"gApplyBzT1")); }
 void bzBasPart20::gApplyBzT2() { RunStyleCommand(m_, StyleCommandOf(u"gApplyBzT2")); }

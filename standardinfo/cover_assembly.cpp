@@ -108,13 +108,13 @@ void InsertCoverContent(word::Application& app, word::Document& doc, const Cover
   doc.Bookmarks().Add(cover::kCoverSection, sel.Range());
 }
 
-namespace {
-
 bool HoldsCoverBookmark(const word::Range& r) {
   for (const auto& b : r.Bookmarks().All())
     if (word::Left(b.Name(), 5) == cover::kBookmarkPrefix) return true;
   return false;
 }
+
+namespace {
 
 bool Near(float points, double mm) { return std::fabs(points - word::MillimetersToPoints(static_cast<float>(mm))) < 0.5f; }
 
@@ -208,6 +208,15 @@ void WriteBackCoverNumber(word::Application& app, TextView number) {
           },
       },
       report);
+}
+
+void RewriteBackCoverNumber(word::Document& doc, TextView number) {
+  word::Range paragraph = doc.Bookmarks().Item(kBackCoverNumberBookmark).Range().Paragraphs().First().Range();
+  // Typing over the whole bookmark would take the paragraph mark, and with it
+  // the frame, and join the number to the paragraph behind.
+  word::Range text = doc.Range(paragraph.Start(), paragraph.End() - 1);
+  text.SetText(Text(number));
+  doc.Bookmarks().Add(kBackCoverNumberBookmark, text.Paragraphs().First().Range());
 }
 
 }  // namespace standardinfo

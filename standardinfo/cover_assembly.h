@@ -9,6 +9,7 @@
 namespace word {
 class Application;
 class Document;
+class Range;
 }  // namespace word
 
 namespace standardinfo {
@@ -53,6 +54,9 @@ word::Text ConvertLineBreaks(word::TextView text);
 // pieces made so far stay.
 void InsertCoverContent(word::Application& app, word::Document& doc, const CoverArgs& args);
 
+// Whether the range holds a bookmark of a cover piece.
+bool HoldsCoverBookmark(const word::Range& range);
+
 // Removes the cover's own pieces from the section that holds the selection:
 // the frames and text boxes that carry cover bookmarks and the two rules.
 // Frames and shapes the user put there stay. No error handling.
@@ -63,6 +67,12 @@ void DeleteCoverContent(word::Application& app);
 // is reported as its number and description and the next one runs; without
 // the position bookmark that is reported and nothing is written.
 void WriteBackCoverNumber(word::Application& app, word::TextView number);
+
+// Puts a new number into the back cover's frame in place of the old one: the
+// frame, its paragraph mark, the upward text and the character formatting
+// stay, and the bookmark spans the paragraph again. No error handling; raises
+// 5941 when the document has no back-cover number.
+void RewriteBackCoverNumber(word::Document& doc, word::TextView number);
 
 inline constexpr char16_t kBackCoverNumberBookmark[] = u"QBzFdbzh";
 

@@ -38,6 +38,8 @@ inline constexpr unsigned kBold = 1u << 5;
 inline constexpr unsigned kSelected = 1u << 6;   // a check box ticked, an option chosen
 inline constexpr unsigned kScrollBars = 1u << 7; // shown, not modelled further
 inline constexpr long kDefaultColor = -1;
+// The tip of the multi-line name boxes.
+inline constexpr char16_t kLineBreakTip[] = u"换行按:Ctrl+Enter";
 }  // namespace layout
 
 struct ControlSpec {

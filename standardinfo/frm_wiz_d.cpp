@@ -1,9 +1,7 @@
 #include "standardinfo/frm_wiz_d.h"
 
-#include "catalogues/ccs.h"
-#include "catalogues/ics.h"
-#include "standardinfo/document_variables.h"
 #include "standardinfo/form_colors.h"
+#include "standardinfo/info_forms.h"
 #include "standardinfo/info_host.h"
 #include "standardinfo/new_standard_builder.h"
 #include "standardinfo/record_values.h"
@@ -68,14 +66,9 @@ void frmWizD::Initialize() {
           },
           [&] { mEnterpriseName = host.EnterpriseName(); },
           [&] { system.SetCursor(word::cursor::kWait); },
-          [&] {
-            for (auto item : kAdoptionDegrees) f.cmbCycd.AddItem(Text(item));
-          },
+          [&] { FillAdoptionDegrees(f); },
           [&] { Controls<word::TextBox>(u"qbzJgmctext").SetText(mEnterpriseName); },
-          [&] {
-            catalogues::FillCcsMajorClasses(f.CmbDr);
-            catalogues::FillIcsFields(f.cmbIcsDl);
-          },
+          [&] { FillClassLists(f); },
           [&] { Controls(u"cmdNext").SetFocus(); },
       },
       report);
@@ -133,12 +126,7 @@ void frmWizD::QueryClose(bool&, word::CloseMode) {
 
 void frmWizD::tglAssistant_Click() { ToggleWizardAssistant(*this); }
 
-void frmWizD::SetBzDocVariables() {
-  InfoFieldValues values = Fields().Values();
-  values.mEnterpriseName = mEnterpriseName;
-  values.gEnterpriseCode = InfoHostOf(App()).EnterpriseCode();
-  WriteRecord(App(), ComposeRecord(values, WriterOrder::Wizard));
-}
+void frmWizD::SetBzDocVariables() { WriteInfoRecord(App(), Fields(), mEnterpriseName, WriterOrder::Wizard); }
 
 bool frmWizD::BzDetect() {
   return DetectMissingField(Fields(), *this, [this](int page) { ShowPage(page); });

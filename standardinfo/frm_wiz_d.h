@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "standardinfo/info_fields.h"
+#include "standardinfo/wizard_assistant.h"
 #include "word/shell/forms/form.h"
 
 namespace standardinfo {
@@ -32,6 +33,7 @@ class frmWizD : public word::Form {
   word::Text mStation;
   word::Text mEnterpriseName;  // the installation's name as the wizard took it
   bool mFinishReached = false;
+  WizardHelp mHelp;  // the assistant's balloon and what the user had of it
 
   word::MultiPage& mpgSteps() const { return Controls<word::MultiPage>(u"mpgSteps"); }
   word::ToggleButton& tglAssistant() const { return Controls<word::ToggleButton>(u"tglAssistant"); }

@@ -12,7 +12,6 @@ using namespace layout;
 namespace c = color;
 
 constexpr char16_t kStationTip[] = u"单击此处，跳至此步";
-constexpr char16_t kLineBreakTip[] = u"换行按:Ctrl+Enter";
 constexpr char16_t kDelTip[] = u"按Del键清除";
 
 }  // namespace

@@ -43,8 +43,9 @@ TEST_F(WizardTest, FreshWizardStartsOnTheWelcomePageWithTodaysDates) {
   EXPECT_EQ(F().CmbDr.ListCount(), 24);
   EXPECT_EQ(F().cmbIcsDl.ListCount(), 40);
   EXPECT_FALSE(F().textfl.Enabled());
-  // No assistant: the help toggle is off. The pointer is normal again once the lists are filled.
-  EXPECT_FALSE(w.tglAssistant().Enabled());
+  // The assistant is there: help is offered, off. The pointer is normal again once the lists are filled.
+  EXPECT_TRUE(w.tglAssistant().Enabled());
+  EXPECT_FALSE(w.tglAssistant().Value());
   EXPECT_EQ(app.Platform().System().Cursor(), word::cursor::kNormal);
 }
 

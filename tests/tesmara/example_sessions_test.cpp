@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using tesmara_test::Example;
+using tesmara_test::ExpectInOrder;
 using tesmara_test::ProgramTest;
 using tesmara_test::Result;
 using word::Text;
@@ -30,18 +31,6 @@ class ExampleSessionTest : public ProgramTest {
  protected:
   fs::path out = root / "out";
 };
-
-// Checks that a clean run's transcript holds each line, in this order.
-void ExpectInOrder(const Result& r, std::initializer_list<std::string> lines) {
-  EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
-  std::size_t at = 0;
-  for (const std::string& line : lines) {
-    std::size_t found = r.out.find(line, at);
-    EXPECT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n--- transcript:\n" << r.out;
-    if (found != std::string::npos) at = found + line.size();
-  }
-}
 
 TEST_F(ExampleSessionTest, ASavedStandardOpensAgainAsAnOwnStandardOfTheCurrentLayout) {
   Result made = RunSession(Example("new-standard.session"));

@@ -38,6 +38,18 @@ inline Result RunTesmara(const std::string& args, const fs::path& home) {
 // A file of the examples folder.
 inline fs::path Example(const std::string& name) { return fs::path(TESMARA_SOURCE_DIR) / "examples" / name; }
 
+// Checks that a clean run's transcript holds each line, in this order.
+inline void ExpectInOrder(const Result& r, std::initializer_list<std::string> lines) {
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.find("error"), std::string::npos) << r.out;
+  std::size_t at = 0;
+  for (const std::string& line : lines) {
+    std::size_t found = r.out.find(line, at);
+    EXPECT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n--- transcript:\n" << r.out;
+    if (found != std::string::npos) at = found + line.size();
+  }
+}
+
 // A fresh folder named after the test, gone when the test ends.
 class ProgramTest : public ::testing::Test {
  protected:
