@@ -5,6 +5,7 @@
 #include "host/busy.h"
 #include "host/module.h"
 #include "structure/bookmark_names.h"
+#include "structure/page_steps.h"
 #include "word/application.h"
 #include "word/dialog_host.h"
 #include "word/document.h"
@@ -26,14 +27,6 @@ constexpr int kAlignRight = 2;
 constexpr int kRowsCentred = 1;
 constexpr float kFontSize = 8;
 constexpr int kLineWidth1pt = 8;
-
-// A step that needs what an earlier, failed step should have made fails in its
-// turn, as a call through an unset object does.
-template <class T>
-T& Need(std::optional<T>& made) {
-  if (!made) word::Raise(word::err::kObjectNotSet);
-  return *made;
-}
 
 }  // namespace
 

@@ -57,4 +57,43 @@ TEST_F(RenderedPagesTest, AConvertedStandardPrintsCoverForewordBodyAndBackCoverO
   EXPECT_NE(pages[5].find("Q/KST 002\u25002001"), std::string::npos) << pages[5];
 }
 
+// The text with every run of blanks made one space, so that a title's
+// spacing, which depends on the fonts, does not count.
+std::string Collapsed(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ' || c == '\n') {
+      if (out.empty() || out.back() != ' ') out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+TEST_F(RenderedPagesTest, TheOptionalPagesPrintOnPagesOfTheirOwnInTheStandardsOrder) {
+  Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
+  ASSERT_EQ(made.status, 0) << made.out;
+  Result r = RunSession(tesmara_test::Example("optional-pages.session"), "--quiet");
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::vector<std::string> pages = RenderedPages(root / "out" / "optional-pages.docx");
+  if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  // The page each title stands on, each on a page of its own.
+  const char* titles[] = {"前 言", "引 言", "范围", "参考文献", "索 引"};
+  std::vector<std::size_t> at;
+  for (const char* title : titles) {
+    std::size_t found = pages.size();
+    for (std::size_t i = 0; i < pages.size() && found == pages.size(); ++i)
+      if (Collapsed(pages[i]).find(title) != std::string::npos) found = i;
+    ASSERT_LT(found, pages.size()) << title;
+    at.push_back(found);
+  }
+  for (std::size_t i = 1; i < at.size(); ++i) EXPECT_LT(at[i - 1], at[i]) << titles[i];
+  // The introduction's page holds nothing of the foreword's, the index's
+  // nothing of the bibliography's.
+  EXPECT_EQ(Collapsed(pages[at[1]]).find("前 言"), std::string::npos) << pages[at[1]];
+  EXPECT_EQ(Collapsed(pages[at[4]]).find("参考文献"), std::string::npos) << pages[at[4]];
+  EXPECT_NE(Collapsed(pages[at[4]]).find("索引条目"), std::string::npos) << pages[at[4]];
+}
+
 }  // namespace
