@@ -50,6 +50,11 @@ TEST_P(PlacementTest, ThePageTakesItsPlaceInTheStandardsOrder) {
 
   EXPECT_TRUE(Boxes().empty());
   EXPECT_EQ(Layout(), std::string(kCover) + kForeword + c.sections + kBack);
+  // Every part behind the body starts on the next page and goes on with the
+  // body's header and Arabic numbers; the built sections keep theirs.
+  std::string numbering = "next own own A+\nodd own own R1\nodd link own A1\n";
+  for (int i = 5; i <= Doc().Sections().Count(); ++i) numbering += "next link link A+\n";
+  EXPECT_EQ(Numbering(), numbering + "even own own A+\n");
   // The insertion point and the position bookmark stand at the start of the
   // page's empty body paragraph.
   const int cursor = SelectionAt();

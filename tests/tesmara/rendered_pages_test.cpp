@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "host/module.h"
 #include "program_run.h"
+#include "structure/page_procedures.h"
+#include "word/application.h"
+#include "word/dialog_host.h"
+#include "word/document.h"
+#include "word/platform.h"
 
 namespace {
 
@@ -76,10 +82,22 @@ TEST_F(RenderedPagesTest, TheOptionalPagesPrintOnPagesOfTheirOwnInTheStandardsOr
   ASSERT_EQ(made.status, 0) << made.out;
   Result r = RunSession(tesmara_test::Example("optional-pages.session"), "--quiet");
   ASSERT_EQ(r.status, 0) << r.out;
-  std::vector<std::string> pages = RenderedPages(root / "out" / "optional-pages.docx");
+  // The contents page comes from its dialog; its page procedure is called
+  // here as the dialog's OK calls it.
+  const fs::path withContents = root / "out" / "with-contents.docx";
+  {
+    word::Application app;
+    host::Module m(app);
+    m.AttachWordApp();
+    word::Document& d = app.Documents().Open(word::FromUtf8((root / "out" / "optional-pages.docx").string()));
+    structure::InsertContentsPage(m);
+    ASSERT_TRUE(app.Platform().Host().MessageBoxes().empty());
+    d.SaveAs(word::FromUtf8(withContents.string()));
+  }
+  std::vector<std::string> pages = RenderedPages(withContents);
   if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
-  // The page each title stands on, each on a page of its own.
-  const char* titles[] = {"前 言", "引 言", "范围", "参考文献", "索 引"};
+  // The page each title stands on, each on a page of its own, in order.
+  const char* titles[] = {"目 次", "前 言", "引 言", "范围", "参考文献", "索 引"};
   std::vector<std::size_t> at;
   for (const char* title : titles) {
     std::size_t found = pages.size();
@@ -89,11 +107,15 @@ TEST_F(RenderedPagesTest, TheOptionalPagesPrintOnPagesOfTheirOwnInTheStandardsOr
     at.push_back(found);
   }
   for (std::size_t i = 1; i < at.size(); ++i) EXPECT_LT(at[i - 1], at[i]) << titles[i];
-  // The introduction's page holds nothing of the foreword's, the index's
-  // nothing of the bibliography's.
-  EXPECT_EQ(Collapsed(pages[at[1]]).find("前 言"), std::string::npos) << pages[at[1]];
-  EXPECT_EQ(Collapsed(pages[at[4]]).find("参考文献"), std::string::npos) << pages[at[4]];
-  EXPECT_NE(Collapsed(pages[at[4]]).find("索引条目"), std::string::npos) << pages[at[4]];
+  // No page holds the title of another part.
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    for (std::size_t j = 0; j < at.size(); ++j) {
+      if (i != j) {
+        EXPECT_EQ(Collapsed(pages[at[i]]).find(titles[j]), std::string::npos) << titles[i] << " / " << titles[j];
+      }
+    }
+  }
+  EXPECT_NE(Collapsed(pages[at[5]]).find("索引条目"), std::string::npos) << pages[at[5]];
 }
 
 }  // namespace
