@@ -52,9 +52,11 @@ void InsertLastLine(host::Module& m) {
   std::optional<int> formerBorderWidth;
   auto options = [&m]() -> word::Options& { return m.gWordApp().Platform().Options(); };
 
+  // Closed on every way out, a failure while a failure is reported included.
+  std::optional<host::BusyBracket> busy;
   word::RunSteps(
       {
-          [&] { host::BeginBusy(m); },
+          [&] { busy.emplace(m); },
           // Up and down by a paragraph returns to the same place and tells
           // whether the paragraph above belongs to a table.
           [&] { sel().MoveUp(word::wd::kParagraph, 1); },
@@ -97,7 +99,7 @@ void InsertLastLine(host::Module& m) {
           },
           [&] { options().DefaultBorderLineWidth = Need(formerBorderWidth); },
           [&] { Need(table).Rows().SetAlignment(kRowsCentred); },
-          [&] { host::EndBusy(m); },
+          [&] { busy.reset(); },
       },
       report);
 }
