@@ -44,12 +44,16 @@ TEST_F(OptionalPagesSessionTest, EveryQuestionAndMessageIsShownAsTheUserAnswersI
   for (const std::string& line :
        {Box("warning", "Yes/No", "确定要增加引言页吗？", "No"), Box("warning", "Yes/No", "确定要增加引言页吗？", "Yes"),
         Box("information", "OK", "引言页已存在，不能再插入引言页！", "OK"),
-        Box("warning", "Yes/No", "确定要增加索引页吗？", "Yes"),
+        Box("warning", "Yes/No", "确定要增加索引页吗？", "No"), Box("warning", "Yes/No", "确定要增加索引页吗？", "Yes"),
+        Box("warning", "Yes/No", "确定要增加参考文献页吗？", "No"),
         Box("warning", "Yes/No", "确定要增加参考文献页吗？", "Yes"),
         Box("information", "Yes/No", "参考文献页已存在!,是否仍要在当前位置插入参考文献页?", "No"),
         Box("information", "Yes/No", "索引页已存在!\r\n是否仍要在当前位置插入索引页?", "No"),
         Box("warning", "Yes/No", "确定要删除索引页吗？", "No"), Box("warning", "Yes/No", "确定要删除索引页吗？", "Yes"),
-        Box("warning", "OK", "索引页不存在，不能删除！", "OK"), Box("warning", "Yes/No", "确定要删除引言页吗？", "Yes"),
+        Box("warning", "OK", "索引页不存在，不能删除！", "OK"),
+        Box("warning", "Yes/No", "确定要删除参考文献页吗？", "No"),
+        Box("warning", "Yes/No", "确定要删除参考文献页吗？", "Yes"),
+        Box("warning", "Yes/No", "确定要删除引言页吗？", "No"), Box("warning", "Yes/No", "确定要删除引言页吗？", "Yes"),
         Box("warning", "OK", "目次页不存在，不能删除！", "OK"), Box("warning", "OK", "附录页不存在，不能删除！", "OK"),
         "file written: " + Saved().string()}) {
     std::size_t found = r.out.find(line, at);
