@@ -77,17 +77,36 @@ class WithoutPageStylesTest : public OptionalPagesTest {
   bool WithPageStyles() const override { return false; }
 };
 
+// Each page procedure meets its missing title style once: the user sees the
+// failure, 段 and the title style are defined, and the title gets its style.
 TEST_F(WithoutPageStylesTest, AMissingTitleStyleIsDefinedAndAppliedOnTheRetry) {
-  Host().AnswerMessageBox(word::mb::kOk);
-  InsertIntroductionPage(m);
-
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].prompt, word::DescriptionOf(word::err::kNameMissing));
-  EXPECT_EQ(Boxes()[0].icon, 0);
-  EXPECT_EQ(Boxes()[0].buttons, word::mb::kOkOnly);
-  EXPECT_EQ(Boxes()[0].title, u"Tesmara");
-  EXPECT_EQ(Doc().Sections().Item(3).Range().Paragraphs().Item(1).Range().Style().NameLocal(), u"前言标题");
-  EXPECT_EQ(Layout(), std::string(kCoverAndForeword) + "BzSecYY4:|引    言||\n" + kBodyAndBack);
+  const struct {
+    OptionalPage page;
+    void (*insert)(host::Module&);
+    bool withNumber;  // the bibliography's and index's boxes show the number first
+  } cases[] = {{OptionalPage::Introduction, InsertIntroductionPage, false},
+               {OptionalPage::Contents, InsertContentsPage, false},
+               {OptionalPage::Bibliography, InsertBibliographyPage, true}};
+  const word::Text description = word::DescriptionOf(word::err::kNameMissing);
+  for (const auto& c : cases) {
+    const OptionalPageInfo& page = InfoOf(c.page);
+    SCOPED_TRACE(word::ToUtf8(page.pageWord));
+    const std::size_t before = Boxes().size();
+    Host().AnswerMessageBox(word::mb::kOk);
+    c.insert(m);
+    ASSERT_EQ(Boxes().size(), before + 1);
+    const auto& box = Boxes().back();
+    EXPECT_EQ(box.prompt, c.withNumber ? word::Num(word::err::kNameMissing) + description : description);
+    EXPECT_EQ(box.icon, 0);
+    EXPECT_EQ(box.buttons, word::mb::kOkOnly);
+    EXPECT_EQ(box.title, u"Tesmara");
+    GoToPart(Doc(), page.role);
+    word::Paragraphs ps = CurrentSection(Doc()).Range().Paragraphs();
+    EXPECT_EQ(ps.Item(1).Range().Style().NameLocal(), page.titleStyle);
+    EXPECT_EQ(ps.Item(2).Range().Style().NameLocal(), page.bodyStyle);
+  }
+  EXPECT_EQ(Layout(), "BzSecFM1:\nBzSecMC2:|目    次||\nBzSecQY3:|前    言|本标准由质量管理部提出。|\n"
+                      "BzSecYY4:|引    言||\nBzSecZW5:|正文一|正文二|正文三|\nBzSecWX7:|参考文献||终结线|\n封底:\n");
 }
 
 TEST_F(OptionalPagesTest, TheContentsGoInFrontOfTheForewordWhichGoesOnWithTheirNumbers) {
