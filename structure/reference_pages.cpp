@@ -65,7 +65,7 @@ void InsertReferencePage(host::Module& m, const ReferencePage& ref) {
   if (question && steps.Ask([&] { return ask(*question); }, word::mb::kNo) != word::mb::kYes) return;
 
   std::optional<word::Range> neighbour;  // the neighbour's text, its closing break left out
-  bool endLineMoved = false;
+  bool endLineThere = false, endLineMoved = false;
   const bool opened = steps.Run([&] {
     if (!next) {
       OpenSectionAtCursor(m, doc());
@@ -79,11 +79,7 @@ void InsertReferencePage(host::Module& m, const ReferencePage& ref) {
     }
     // The end line goes along when it stands in the part the page follows;
     // wherever it stood there, the page goes behind the part's whole text.
-    if (steps.Test([&] { return PartHoldsBookmark(doc(), next->neighbour, kLastLineBookmark); })) {
-      doc().Bookmarks().Item(kLastLineBookmark).Range().Rows().Delete();
-      endLineMoved = true;
-      GoToPart(doc(), next->neighbour);
-    }
+    endLineThere = steps.Test([&] { return PartHoldsBookmark(doc(), next->neighbour, kLastLineBookmark); });
     neighbour = PartText(doc());
     OpenSectionBehind(doc(), *neighbour);
   });
@@ -99,6 +95,11 @@ void InsertReferencePage(host::Module& m, const ReferencePage& ref) {
         inside.Collapse(next->side == Side::InFront ? word::wd::kCollapseEnd : word::wd::kCollapseStart);
         inside.Select();
         MarkPart(doc(), next->neighbour);
+      },
+      [&] {
+        if (!endLineThere) return;
+        doc().Bookmarks().Item(kLastLineBookmark).Range().Rows().Delete();
+        endLineMoved = true;
       },
       [&] {
         if (!endLineMoved) return;
