@@ -63,9 +63,10 @@ void DeleteOptionalPage(host::Module& m, OptionalPage which) {
 
   host::BusyBracket busy(m);
   const bool contents = which == OptionalPage::Contents;
-  // Only a part behind the body can hold the end line. A failing test counts
-  // as "not there", so that no second end line is drawn.
-  const bool endLineGoes = InfoOf(page.role).place > InfoOf(SectionRole::Body).place &&
+  // Only a part behind the body can hold the end line. It is drawn again when
+  // the deletion took it along; a failing test counts as "no", so that no
+  // second end line is ever drawn.
+  const bool endLineHeld = InfoOf(page.role).place > InfoOf(SectionRole::Body).place &&
                            steps.Test([&] { return PartHoldsBookmark(doc(), page.role, kLastLineBookmark); });
   steps.Run({
       [&] {
@@ -88,7 +89,7 @@ void DeleteOptionalPage(host::Module& m, OptionalPage which) {
         RestartPageNumbering(m);
         doc().Selection().Collapse(word::wd::kCollapseStart);
       });
-  } else if (endLineGoes) {
+  } else if (endLineHeld && steps.Test([&] { return !doc().Bookmarks().Exists(kLastLineBookmark); })) {
     RedrawEndLine(m, steps, which);
   }
 }
