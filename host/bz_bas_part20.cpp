@@ -6,11 +6,13 @@
 #include "host/look_commands.h"
 #include "host/not_built.h"
 #include "host/open_standard.h"
+#include "host/page_commands.h"
 #include "host/replaced_commands.h"
 #include "host/startup.h"
 #include "host/style_commands.h"
 #include "host/user_settings.h"
 #include "host/writing_mode.h"
+#include "structure/optional_page.h"
 
 namespace host {
 
@@ -21,7 +23,7 @@ void bzBasPart20::gApplyFigureFootnotes() { NotBuiltYet(u"gApplyFigureFootnotes"
 void bzBasPart20::gApplyFootnotes() { NotBuiltYet(u"gApplyFootnotes"); }
 void bzBasPart20::gApplyFigureFont() { NotBuiltYet(u"gApplyFigureFont"); }
 void bzBasPart20::gApplyShuNuFt() { RunStyleCommand(m_, StyleCommandOf(u"gApplyShuNuFt")); }
-void bzBasPart20::gApplyLastLine() { NotBuiltYet(u"gApplyLastLine"); }
+void bzBasPart20::gApplyLastLine() { ApplyLastLineCommand(m_); }
 void bzBasPart20::gLookHelp() { LookHelp(m_); }
 void bzBasPart20::gLookAbout() { ShowAbout(m_); }
 void bzBasPart20::gLookSingle() { ShowStandardInfo(m_); }
@@ -37,15 +39,15 @@ void bzBasPart20::gApplyfigureT() { NotBuiltYet(u"gApplyfigureT"); }
 void bzBasPart20::gApplyTableT() { NotBuiltYet(u"gApplyTableT"); }
 void bzBasPart20::gApplyTable() { NotBuiltYet(u"gApplyTable"); }
 void bzBasPart20::gInsertMcPage() { NotBuiltYet(u"gInsertMcPage"); }
-void bzBasPart20::gDeleteMcPage() { NotBuiltYet(u"gDeleteMcPage"); }
-void bzBasPart20::gInsertYYPage() { NotBuiltYet(u"gInsertYYPage"); }
-void bzBasPart20::gDeleteYYPage() { NotBuiltYet(u"gDeleteYYPage"); }
+void bzBasPart20::gDeleteMcPage() { DeletePageCommand(m_, structure::OptionalPage::Contents); }
+void bzBasPart20::gInsertYYPage() { InsertPageCommand(m_, structure::OptionalPage::Introduction); }
+void bzBasPart20::gDeleteYYPage() { DeletePageCommand(m_, structure::OptionalPage::Introduction); }
 void bzBasPart20::gInsertFLPage() { NotBuiltYet(u"gInsertFLPage"); }
-void bzBasPart20::gDeleteFLPage() { NotBuiltYet(u"gDeleteFLPage"); }
-void bzBasPart20::gInsertSYPage() { NotBuiltYet(u"gInsertSYPage"); }
-void bzBasPart20::gDeleteSYPage() { NotBuiltYet(u"gDeleteSYPage"); }
-void bzBasPart20::gInsertWXPage() { NotBuiltYet(u"gInsertWXPage"); }
-void bzBasPart20::gDeleteWXPage() { NotBuiltYet(u"gDeleteWXPage"); }
+void bzBasPart20::gDeleteFLPage() { DeletePageCommand(m_, structure::OptionalPage::Annexes); }
+void bzBasPart20::gInsertSYPage() { InsertPageCommand(m_, structure::OptionalPage::Index); }
+void bzBasPart20::gDeleteSYPage() { DeletePageCommand(m_, structure::OptionalPage::Index); }
+void bzBasPart20::gInsertWXPage() { InsertPageCommand(m_, structure::OptionalPage::Bibliography); }
+void bzBasPart20::gDeleteWXPage() { DeletePageCommand(m_, structure::OptionalPage::Bibliography); }
 void bzBasPart20::gFileOpen() { FileOpenCommand(m_); }
 void bzBasPart20::gFileNewDefault() { FileNewDefaultCommand(m_); }
 void bzBasPart20::gFileNew() { FileNewCommand(m_); }

@@ -5,6 +5,7 @@
 #include "host/busy.h"
 #include "host/module.h"
 #include "structure/bookmark_names.h"
+#include "structure/page_steps.h"
 #include "word/model/application.h"
 #include "word/shell/dialog_host.h"
 #include "word/model/document.h"
@@ -26,14 +27,6 @@ constexpr int kAlignRight = 2;
 constexpr int kRowsCentred = 1;
 constexpr float kFontSize = 8;
 constexpr int kLineWidth1pt = 8;
-
-// A step that needs what an earlier, failed step should have made fails in its
-// turn, as a call through an unset object does.
-template <class T>
-T& Need(std::optional<T>& made) {
-  if (!made) word::Raise(word::err::kObjectNotSet);
-  return *made;
-}
 
 }  // namespace
 
@@ -59,9 +52,11 @@ void InsertLastLine(host::Module& m) {
   std::optional<int> formerBorderWidth;
   auto options = [&m]() -> word::Options& { return m.gWordApp().Platform().Options(); };
 
+  // Closed on every way out, a failure while a failure is reported included.
+  std::optional<host::BusyBracket> busy;
   word::RunSteps(
       {
-          [&] { host::BeginBusy(m); },
+          [&] { busy.emplace(m); },
           // Up and down by a paragraph returns to the same place and tells
           // whether the paragraph above belongs to a table.
           [&] { sel().MoveUp(word::wd::kParagraph, 1); },
@@ -104,7 +99,7 @@ void InsertLastLine(host::Module& m) {
           },
           [&] { options().DefaultBorderLineWidth = Need(formerBorderWidth); },
           [&] { Need(table).Rows().SetAlignment(kRowsCentred); },
-          [&] { host::EndBusy(m); },
+          [&] { busy.reset(); },
       },
       report);
 }

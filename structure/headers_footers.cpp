@@ -182,4 +182,16 @@ void RestartPageNumbering(host::Module& m) {
   }
 }
 
+void TakeOverFromCurrentSection(host::Module& m) {
+  word::Document& doc = ActiveDocument(m);
+  word::Section going = CurrentSection(doc);
+  if (going.Index() >= doc.Sections().Count()) return;
+  word::Section next = doc.Sections().Item(going.Index() + 1);
+  next.PageSetup().SetSectionStart(going.PageSetup().SectionStart());
+  for (int index : {kHeaderFooterPrimary, kHeaderFooterEvenPages}) {
+    next.Headers().Item(index).SetLinkToPrevious(false);
+    next.Footers().Item(index).SetLinkToPrevious(false);
+  }
+}
+
 }  // namespace structure

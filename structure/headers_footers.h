@@ -32,4 +32,9 @@ void ContinuePageNumbering(host::Module& m);
 // The current section's footers count from 1 again; their links stay.
 void RestartPageNumbering(host::Module& m);
 
+// Before the current section goes, the section behind it takes its place: it
+// starts as the current one does and keeps, as its own, the headers and
+// footers it showed through its links. Nothing happens in the last section.
+void TakeOverFromCurrentSection(host::Module& m);
+
 }  // namespace structure

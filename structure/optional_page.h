@@ -30,10 +30,22 @@ struct OptionalPageInfo {
   const char16_t* insertTag;  // page word + "1"
   const char16_t* deleteTag;  // page word + "2"
   std::vector<PlaceNextTo> places;
+  // The page as its procedure writes it: title, title style, and the style of
+  // its empty body paragraph (empty for the annexes, whose headings are their own).
+  const char16_t* title;
+  const char16_t* titleStyle;
+  const char16_t* bodyStyle;
+  // The deletion's refusal when the part is missing, and its question.
+  const char16_t* missingMessage;
+  const char16_t* deleteQuestion;
 };
 
 std::span<const OptionalPageInfo> OptionalPages();
 const OptionalPageInfo& InfoOf(OptionalPage page);
+
+// The parts that a new page of `page` is put behind, nearest first: where the
+// end line goes back to when the page goes with it.
+std::vector<SectionRole> PartsBefore(OptionalPage page);
 
 // The position bookmark of the annex with the given letter: DWFLA, DWFLB, ...
 word::Text AnnexPositionBookmark(char16_t letter);

@@ -8,6 +8,7 @@
 #include "word/shell/options.h"
 #include "word/model/tables.h"
 #include "word/model/units.h"
+#include "word/system/system.h"
 
 namespace structure {
 namespace {
@@ -138,6 +139,16 @@ TEST_F(EndLineTest, ASecondEndLineTakesTheBookmark) {
   InsertLastLine(m);
   ASSERT_EQ(Tables().Count(), 2);
   EXPECT_TRUE(LastLine().IsEqual(Tables().Item(2).Cell(1, 1).Range()));
+}
+
+// The run stops when a failure's report finds no answer: the wait cursor and
+// screen updating come back all the same.
+TEST_F(EndLineTest, TheBusyBracketEndsWhenAReportStopsTheRun) {
+  WriteText();
+  PlaceCaret(3);
+  m.ReleaseWordApp();
+  EXPECT_THROW(InsertLastLine(m), word::HostError);
+  EXPECT_EQ(app.Platform().System().Cursor(), word::cursor::kNormal);
 }
 
 }  // namespace

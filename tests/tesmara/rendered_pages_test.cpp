@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "host/module.h"
 #include "program_run.h"
+#include "structure/page_procedures.h"
+#include "word/model/application.h"
+#include "word/shell/dialog_host.h"
+#include "word/model/document.h"
+#include "word/shell/platform.h"
 
 namespace {
 
@@ -55,6 +61,61 @@ TEST_F(RenderedPagesTest, AConvertedStandardPrintsCoverForewordBodyAndBackCoverO
   EXPECT_NE(pages[4].find("1 范围"), std::string::npos) << pages[4];
   // The back cover's upward number comes out whole, on one line.
   EXPECT_NE(pages[5].find("Q/KST 002\u25002001"), std::string::npos) << pages[5];
+}
+
+// The text with every run of blanks made one space, so that a title's
+// spacing, which depends on the fonts, does not count.
+std::string Collapsed(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ' || c == '\n') {
+      if (out.empty() || out.back() != ' ') out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+TEST_F(RenderedPagesTest, TheOptionalPagesPrintOnPagesOfTheirOwnInTheStandardsOrder) {
+  Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
+  ASSERT_EQ(made.status, 0) << made.out;
+  Result r = RunSession(tesmara_test::Example("optional-pages.session"), "--quiet");
+  ASSERT_EQ(r.status, 0) << r.out;
+  // The contents page comes from its dialog; its page procedure is called
+  // here as the dialog's OK calls it.
+  const fs::path withContents = root / "out" / "with-contents.docx";
+  {
+    word::Application app;
+    host::Module m(app);
+    m.AttachWordApp();
+    word::Document& d = app.Documents().Open(word::FromUtf8((root / "out" / "optional-pages.docx").string()));
+    structure::InsertContentsPage(m);
+    ASSERT_TRUE(app.Platform().Host().MessageBoxes().empty());
+    d.SaveAs(word::FromUtf8(withContents.string()));
+  }
+  std::vector<std::string> pages = RenderedPages(withContents);
+  if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  // The page each title stands on, each on a page of its own, in order.
+  const char* titles[] = {"目 次", "前 言", "引 言", "范围", "参考文献", "索 引"};
+  std::vector<std::size_t> at;
+  for (const char* title : titles) {
+    std::size_t found = pages.size();
+    for (std::size_t i = 0; i < pages.size() && found == pages.size(); ++i)
+      if (Collapsed(pages[i]).find(title) != std::string::npos) found = i;
+    ASSERT_LT(found, pages.size()) << title;
+    at.push_back(found);
+  }
+  for (std::size_t i = 1; i < at.size(); ++i) EXPECT_LT(at[i - 1], at[i]) << titles[i];
+  // No page holds the title of another part.
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    for (std::size_t j = 0; j < at.size(); ++j) {
+      if (i != j) {
+        EXPECT_EQ(Collapsed(pages[at[i]]).find(titles[j]), std::string::npos) << titles[i] << " / " << titles[j];
+      }
+    }
+  }
+  EXPECT_NE(Collapsed(pages[at[5]]).find("索引条目"), std::string::npos) << pages[at[5]];
 }
 
 }  // namespace

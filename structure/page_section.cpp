@@ -1,0 +1,106 @@
+#include "structure/page_section.h"
+
+#include "host/command_bar_items.h"
+#include "host/module.h"
+#include "host/writing_mode.h"
+#include "structure/headers_footers.h"
+#include "structure/page_steps.h"
+#include "structure/parts.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/enums.h"
+
+namespace structure {
+
+namespace {
+
+// Inserts a next-page break at `at`, a paragraph start, and selects the place
+// in front of it: the new section made of that break alone.
+void BreakAt(word::Document& doc, int at) {
+  doc.Range(at, at).Select();
+  doc.Selection().InsertBreak(word::wd::kSectionBreakNextPage);
+  doc.Range(at, at).Select();
+}
+
+}  // namespace
+
+void OpenSectionBehind(word::Document& doc, const word::Range& partText) {
+  word::Range end = partText;
+  end.Collapse(word::wd::kCollapseEnd);
+  end.Select();
+  doc.Selection().InsertBreak(word::wd::kSectionBreakNextPage);
+  // The part now ends with the new break; the selection stands behind it, in
+  // the new section, which holds the part's former closing break alone.
+}
+
+void OpenSectionInFront(word::Document& doc, const word::Range& partText) {
+  BreakAt(doc, partText.Start());
+}
+
+void OpenSectionAtCursor(host::Module& m, word::Document& doc) {
+  word::Selection& sel = doc.Selection();
+  sel.Collapse(word::wd::kCollapseEnd);
+  const int at = sel.Start();
+  const word::Range paragraph = sel.Paragraphs().Item(1).Range();
+  int place = at == paragraph.Start() ? at : paragraph.End();
+  // Behind the document's last paragraph there is no paragraph to stand in
+  // front of: the page goes in front of that paragraph.
+  if (place >= doc.Content().End()) place = paragraph.Start();
+  if (doc.Range(place, place).Sections().Item(1).Range().Start() != place) {
+    // Split the section between the two paragraphs, so that the page can go
+    // in front of the text behind it.
+    BreakAt(doc, place);
+    ++place;
+    doc.Range(place, place).Select();
+    ContinuePageNumbering(m);
+  }
+  BreakAt(doc, place);
+}
+
+std::optional<word::Range> WritePage(PageSteps& steps, word::Document& doc,
+                                     const OptionalPageInfo& page) {
+  word::Selection& sel = doc.Selection();
+  auto paragraphOfSection = [&doc](int n) {
+    return CurrentSection(doc).Range().Paragraphs().Item(n).Range();
+  };
+  std::optional<word::Range> body;
+  steps.Run({
+      [&] {
+        sel.TypeParagraph();
+        sel.TypeParagraph();
+      },
+      [&] {
+        word::Range title = paragraphOfSection(1);
+        title.Collapse(word::wd::kCollapseStart);
+        title.Select();
+        sel.TypeText(page.title);
+      },
+      [&] { paragraphOfSection(1).SetStyle(page.titleStyle); },
+      [&] {
+        word::Range at = paragraphOfSection(2);
+        at.Collapse(word::wd::kCollapseStart);
+        body = at;
+      },
+      [&] { paragraphOfSection(2).SetStyle(page.bodyStyle); },
+      [&] { paragraphOfSection(3).SetStyle(page.bodyStyle); },
+      [&] { doc.Bookmarks().Add(page.positionBookmark, Need(body)); },
+      [&] {
+        Need(body).Select();
+        MarkPart(doc, page.role);
+      },
+  });
+  return body;
+}
+
+void SetPageItemsAfterInsert(host::Module& m, const OptionalPageInfo& page) {
+  host::SetInsertItemState(m, page.pageWord, page.insertTag, nullptr, false, u"");
+  host::SetInsertItemState(m, page.pageWord, page.deleteTag, nullptr, true, u"");
+}
+
+void SetPageItemsAfterDelete(host::Module& m, const OptionalPageInfo& page) {
+  const word::Text caption = page.page == OptionalPage::Contents ? host::kAddContentsCaption : u"";
+  host::SetInsertItemState(m, page.pageWord, page.insertTag, nullptr, true, caption);
+  host::SetInsertItemState(m, page.pageWord, page.deleteTag, nullptr, false, u"");
+}
+
+}  // namespace structure
