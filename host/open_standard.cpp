@@ -13,7 +13,6 @@
 #include "word/dialog_host.h"
 #include "word/dialogs.h"
 #include "word/document.h"
-#include "word/ooxml/document_files.h"
 #include "word/platform.h"
 #include "word/window.h"
 
@@ -62,9 +61,10 @@ void OpenStandard(Module& m) {
   if (dialog.Display() != word::dlg::kOk) return;
   const word::Text fileName = dialog.Field(u"Name");
 
-  // Standards are stored as unencrypted packages: the open needs no password,
-  // and an own standard gets the passwords again with its view options.
-  word::Document& doc = word::OpenDocument(app, fileName, false);
+  // A wrong open password raises here and goes to the caller: no second open
+  // is tried. Without the write password the standard opens read-only.
+  word::Document& doc = app.Documents().Open(fileName, false, m.gDocumentOpenPassword,
+                                             m.gDocumentOpenPassword, m.gDocumentWritePassword);
   doc.Activate();
   app.Platform().WindowOf(KeyOf(doc)).WindowState = word::window_state::kMaximize;
 

@@ -9,6 +9,7 @@
 #include "word/bookmarks.h"
 #include "word/document.h"
 #include "word/error.h"
+#include "word/paths.h"
 #include "word/platform.h"
 #include "word/range.h"
 #include "word/system.h"
@@ -73,6 +74,9 @@ void WriteSettings(word::Platform& platform, const fs::path& dir, const Installa
   };
   write(u"EnterpriseName", settings.enterpriseName);
   write(u"EnterpriseCode", settings.enterpriseCode);
+  // The document passwords go into this file too: only its owner may read it.
+  std::error_code ec;
+  fs::permissions(word::NativePath(file), fs::perms::owner_read | fs::perms::owner_write, ec);
 }
 
 }  // namespace
