@@ -53,11 +53,15 @@ TEST_F(ProtectedSessionTest, SavedWithBothPasswordsItOpensAgainAndNoFileOrLineHo
   SetPasswords("Write-other");
   const fs::path reopen = root / "reopen.session";
   std::ofstream(reopen) << "dialog bzselection\n  click OpbRepair\n  click CommandButton1\nend\n"
-                           "builtin 80 OK Name=protected-standard.docx\n";
+                           "builtin 80 OK Name=protected-standard.docx\n"
+                           "command save-as\n  builtin 84 Cancel Password=typed-1 WritePassword=typed-2\n";
   Result again = RunSession(reopen);
   EXPECT_EQ(again.status, 0) << again.out;
   EXPECT_NE(again.out.find("document opened: " + file.string() + " (read-only)\n"), std::string::npos)
       << again.out;
+  // Passwords typed into a dialog are not shown either.
+  EXPECT_NE(again.out.find("Password=(hidden), WritePassword=(hidden)"), std::string::npos) << again.out;
+  EXPECT_EQ(again.out.find("typed-"), std::string::npos) << again.out;
 
   for (const std::string& pw : {kOpen, kWrite}) {
     EXPECT_EQ(r.out.find(pw), std::string::npos);
