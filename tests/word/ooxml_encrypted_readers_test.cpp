@@ -12,6 +12,8 @@
 
 #include "ooxml_document_model.h"
 #include "tests/common/shell.h"
+#include "word/application.h"
+#include "word/document.h"
 #include "word/ooxml/docx_writer.h"
 #include "word/ooxml/encrypted_package.h"
 #include "word/ooxml/file_io.h"
@@ -71,6 +73,27 @@ TEST_F(EncryptedReaders, PythonDecryptorOpensItWithThePasswordOnly) {
   auto [refused, wrongStatus] = Decrypt(u"开启-pw1");
   EXPECT_NE(wrongStatus, 0) << refused;
   EXPECT_EQ(refused.find("P|"), std::string::npos) << refused;
+}
+
+TEST_F(EncryptedReaders, APackageThePythonToolEncryptedOpensInOurReader) {
+  if (python_.empty()) GTEST_SKIP() << "python3-msoffcrypto-tool or python3-docx is not installed";
+  // Only later releases of the tool encrypt; Debian's 5.0 decrypts alone.
+  if (Shell(python_ + " -c 'import msoffcrypto.format.ooxml as o; assert hasattr(o.OOXMLFile, \"encrypt\")'").second != 0) {
+    GTEST_SKIP() << "this python3-msoffcrypto-tool cannot encrypt";
+  }
+  const fs::path plain = dir_ / "plain.docx";
+  const fs::path theirs = dir_ / "theirs.docx";
+  auto doc = ooxml_test::EveryKindOfObject();
+  ooxml::WriteFileAtomically(plain, ooxml::WriteDocx(*doc, u"plain.docx"), u"plain.docx");
+  ::setenv("TESMARA_TEST_PASSWORD", ToUtf8(kPassword).c_str(), 1);
+  auto [out, status] = Shell(python_ + " -c 'import os, sys, msoffcrypto.format.ooxml as o; "
+                             "o.OOXMLFile(open(sys.argv[1], \"rb\")).encrypt(os.environ[\"TESMARA_TEST_PASSWORD\"], "
+                             "open(sys.argv[2], \"wb\"))' " + Quoted(plain) + " " + Quoted(theirs));
+  ::unsetenv("TESMARA_TEST_PASSWORD");
+  ASSERT_EQ(status, 0) << out;
+  Application app;
+  Document& opened = app.Documents().Open(FromUtf8(theirs.string()), false, kPassword);
+  EXPECT_EQ(ooxml_test::Differences(*doc, opened.Data()), "");
 }
 
 TEST_F(EncryptedReaders, OfficeSuiteWillNotConvertItWithoutThePassword) {
