@@ -13,9 +13,9 @@
 #include "word/shell/dialog_host.h"
 #include "word/shell/dialogs.h"
 #include "word/model/document.h"
-#include "word/ooxml/document_files.h"
 #include "word/shell/platform.h"
 #include "word/shell/window.h"
+#include "word/ooxml/document_files.h"
 
 namespace host {
 
@@ -62,9 +62,10 @@ void OpenStandard(Module& m) {
   if (dialog.Display() != word::dlg::kOk) return;
   const word::Text fileName = dialog.Field(u"Name");
 
-  // Standards are stored as unencrypted packages: the open needs no password,
-  // and an own standard gets the passwords again with its view options.
-  word::Document& doc = word::OpenDocument(app, fileName, false);
+  // A wrong open password raises here and goes to the caller: no second open
+  // is tried. Without the write password the standard opens read-only.
+  word::Document& doc = app.Documents().Open(fileName, false, m.gDocumentOpenPassword,
+                                             m.gDocumentOpenPassword, m.gDocumentWritePassword);
   doc.Activate();
   app.Platform().WindowOf(KeyOf(doc)).WindowState = word::window_state::kMaximize;
 

@@ -9,6 +9,7 @@
 #include "word/model/bookmarks.h"
 #include "word/model/document.h"
 #include "word/model/error.h"
+#include "word/system/paths.h"
 #include "word/shell/platform.h"
 #include "word/model/range.h"
 #include "word/system/system.h"
@@ -73,6 +74,9 @@ void WriteSettings(word::Platform& platform, const fs::path& dir, const Installa
   };
   write(u"EnterpriseName", settings.enterpriseName);
   write(u"EnterpriseCode", settings.enterpriseCode);
+  // The document passwords go into this file too: only its owner may read it.
+  std::error_code ec;
+  fs::permissions(word::NativePath(file), fs::perms::owner_read | fs::perms::owner_write, ec);
 }
 
 }  // namespace

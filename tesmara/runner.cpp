@@ -335,7 +335,8 @@ void SessionRunner::NoteDocuments(bool print) {
     // A new document's name names no file.
     std::error_code ec;
     const bool fromFile = fs::is_regular_file(fs::path(U8(doc->FullName())), ec);
-    Print((fromFile ? "document opened: " : "document created: ") + U8(doc->FullName()));
+    Print((fromFile ? "document opened: " : "document created: ") + U8(doc->FullName()) +
+          (doc->ReadOnly() ? " (read-only)" : ""));
     for (word::CommandBar* bar : app_.Platform().CommandBars().Of(doc)) {
       if (bar->Context() == doc && bar->Visible) Print("  command bar: " + U8(bar->Name));
     }

@@ -165,5 +165,35 @@ TEST_F(OpenStandardTest, AFailedOpenFromFileOpenIsReported) {
   EXPECT_NE(Host().MessageBoxes()[0].prompt.find(u"missing.docx"), word::Text::npos);
 }
 
+TEST_F(OpenStandardTest, AStandardSavedWithThePasswordsOpensWithTheInstallations) {
+  Installed();
+  WriteFile(install / "Tesmara.ini", "[Installation]\nDocumentOpenPassword=o-pw\nDocumentWritePassword=w-pw\n");
+  word::Document& d = app.Documents().Add();
+  d.Variables().Add(u"Developer", u"Kestrova");
+  d.Variables().Add(u"Ver", u"20");
+  const word::Text path = T(root / "protected.docx");
+  d.SaveAs(path, 0, false, u"o-pw", false, u"w-pw");
+  d.Close();
+
+  PickFile(path);
+  OpenStandard(module);
+  word::Document& opened = app.ActiveDocument();
+  EXPECT_EQ(opened.FullName(), path);
+  EXPECT_FALSE(opened.ReadOnly());
+  EXPECT_TRUE(module.gIsOwnDocument);
+
+  // Other passwords: the open fails and goes to the caller; no second open is
+  // tried, and the file open command reports it naming the file.
+  WriteFile(install / "Tesmara.ini", "[Installation]\nDocumentOpenPassword=other\n");
+  Host().AnswerForm(u"bzselection", [](word::Form& f) { f.Controls(u"CommandButton1").UserClick(); });
+  PickFile(path);
+  Host().AnswerMessageBox(word::mb::kOk);
+  FileOpenCommand(module);
+  EXPECT_EQ(app.Documents().Count(), 1);
+  ASSERT_EQ(Boxes(), 1u);
+  EXPECT_NE(Host().MessageBoxes()[0].prompt.find(u"密码不正确"), word::Text::npos);
+  EXPECT_NE(Host().MessageBoxes()[0].prompt.find(path), word::Text::npos);
+}
+
 }  // namespace
 }  // namespace host::testing

@@ -18,6 +18,7 @@
 #include "word/shell/dialogs.h"
 #include "word/model/document.h"
 #include "word/shell/forms/form.h"
+#include "word/ooxml/encrypted_package.h"
 #include "word/shell/options.h"
 #include "word/shell/platform.h"
 #include "word/model/selection.h"
@@ -148,16 +149,19 @@ TEST_F(ReplacedCommandsTest, SaveAsWritesAPackageWithThePasswordsWhateverFormatW
   FileSaveAsCommand(module);
   ASSERT_TRUE(fs::exists(target));
   std::ifstream in(target, std::ios::binary);
-  std::string magic(2, '\0');
-  in.read(magic.data(), 2);
-  EXPECT_EQ(magic, "PK");
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  // A package encrypted with the open password, whatever format was picked.
+  EXPECT_TRUE(word::ooxml::IsEncryptedPackage(bytes));
+  EXPECT_EQ(bytes.find("secret"), std::string::npos);
   EXPECT_EQ(doc.FullName(), word::FromUtf8(target.string()));
   EXPECT_EQ(doc.Password(), u"open-secret");
   EXPECT_EQ(doc.WritePassword(), u"write-secret");
   EXPECT_FALSE(doc.SaveFormsData());
   EXPECT_TRUE(Host().MessageBoxes().empty());
-  word::Document& reread = app.Documents().Open(word::FromUtf8(target.string()));
+  word::Document& reread =
+      app.Documents().Open(word::FromUtf8(target.string()), false, u"open-secret", u"", u"write-secret");
   EXPECT_NE(reread.Content().Text().find(u"正文"), Text::npos);
+  EXPECT_FALSE(reread.ReadOnly());
 }
 
 TEST_F(ReplacedCommandsTest, SaveAsFailureIsShownAsAWarningAndTheDocumentStaysUnsaved) {

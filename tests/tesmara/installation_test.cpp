@@ -43,6 +43,16 @@ TEST_F(InstallationTest, EnterpriseSettingsReachTheComponent) {
   EXPECT_TRUE(fs::exists(SettingsFile()));
 }
 
+TEST_F(InstallationTest, TheSettingsFileIsTheOwnersAloneAndStaysSo) {
+  tesmara::Install(app.Platform(), root / "inst", {"示例科技有限公司", "KST"});
+  const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+  EXPECT_EQ(fs::status(SettingsFile()).permissions(), ownerOnly);
+  // A later write of a key (the passwords, say) keeps the file private.
+  app.Platform().System().SetPrivateProfileString(word::FromUtf8(SettingsFile().string()), host::kSettingsSection,
+                                                  u"EnterpriseCode", u"KSU");
+  EXPECT_EQ(fs::status(SettingsFile()).permissions(), ownerOnly);
+}
+
 TEST_F(InstallationTest, WithoutSettingsNoSettingsFileIsWritten) {
   tesmara::Install(app.Platform(), root / "inst");
   EXPECT_FALSE(fs::exists(SettingsFile()));

@@ -401,6 +401,7 @@ class Diff {
     Marks();
     Check(a_.oddAndEvenPagesHeaderFooter == b_.oddAndEvenPagesHeaderFooter, "odd and even headers");
     Check(a_.mirrorMargins == b_.mirrorMargins, "mirror margins");
+    Check(a_.writeProtection == b_.writeProtection, "write protection");
     Check(a_.variables.size() == b_.variables.size(), "variable count");
     for (std::size_t i = 0; i < std::min(a_.variables.size(), b_.variables.size()); ++i) {
       Check(a_.variables[i].name == b_.variables[i].name && a_.variables[i].value == b_.variables[i].value,

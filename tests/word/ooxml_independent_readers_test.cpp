@@ -4,12 +4,12 @@
 // installed on this machine (CI installs both).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "ooxml_document_model.h"
+#include "tests/common/shell.h"
 #include "word/ooxml/docx_writer.h"
 #include "word/ooxml/file_io.h"
 
@@ -18,18 +18,8 @@ using namespace word;
 
 namespace {
 
-// Output and exit status of a shell command (arguments quoted by the caller).
-std::pair<std::string, int> Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return {"", -1};
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  const int status = ::pclose(pipe);
-  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
-
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+using testing_support::Quoted;
+using testing_support::Shell;
 
 class IndependentReaders : public ::testing::Test {
  protected:
@@ -47,11 +37,8 @@ class IndependentReaders : public ::testing::Test {
 };
 
 TEST_F(IndependentReaders, PythonReaderSeesParagraphsStylesAndText) {
-  // The system's Python, where the distribution's reader package lives.
-  const char* python = "/usr/bin/python3";
-  if (!fs::exists(python) || Shell(std::string(python) + " -c 'import docx'").second != 0) {
-    GTEST_SKIP() << "python3-docx is not installed";
-  }
+  const std::string python = testing_support::PythonWith("docx");
+  if (python.empty()) GTEST_SKIP() << "python3-docx is not installed";
   const fs::path script = dir_ / "read.py";
   std::ofstream(script) << R"(import sys, docx
 d = docx.Document(sys.argv[1])
@@ -75,14 +62,7 @@ for s in d.sections:
 }
 
 TEST_F(IndependentReaders, OfficeSuiteConvertsTheDocumentToPdf) {
-  std::string office;
-  for (const char* name : {"soffice", "libreoffice"}) {
-    auto [path, status] = Shell(std::string("command -v ") + name);
-    if (status == 0 && !path.empty()) {
-      office = path.substr(0, path.find('\n'));
-      break;
-    }
-  }
+  const std::string office = testing_support::OfficeSuite();
   if (office.empty()) GTEST_SKIP() << "the office suite is not installed";
   const fs::path profile = dir_ / "profile";
   auto [out, status] = Shell("'" + office + "' -env:UserInstallation=file://" + profile.string() +

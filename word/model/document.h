@@ -41,6 +41,10 @@ class Document {
   void SetFullName(const word::Text& fullName);  // the file it was read from or saved to
   bool Saved() const { return saved_; }
   void SetSaved(bool v) { saved_ = v; }
+  // Opened read-only (asked for, or without the file's write password): it
+  // cannot be saved over the file it came from, only under another name.
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool v) { readOnly_ = v; }
   // Form data and the passwords the next save protects the document with
   // ("" for none). Held in memory only; never shown.
   bool PrintFormsData() const { return printFormsData_; }
@@ -54,7 +58,9 @@ class Document {
 
   // Files (word/ooxml/document_files.cpp): SaveAs writes an Office Open XML
   // package whatever the name's extension, atomically, and takes the file's
-  // name; Save writes to the file the document has. Raise 5153 on failure.
+  // name and the passwords; Save writes to the file the document has. A
+  // document with an open password is written encrypted, one with a write
+  // password carries its hash. Raise 5153 on failure.
   void SaveAs(const word::Text& fileName, int fileFormat = 0, bool lockComments = false,
               const word::Text& password = u"", bool addToRecentFiles = true,
               const word::Text& writePassword = u"", bool readOnlyRecommended = false,
@@ -105,6 +111,7 @@ class Document {
   word::Text name_;
   word::Text fullName_;
   bool saved_ = true;
+  bool readOnly_ = false;
   bool printFormsData_ = false;
   bool saveFormsData_ = false;
   word::Text password_;
@@ -127,7 +134,9 @@ class Documents {
   // Add(Template:=path): a new unnamed document holding the template file's
   // content and styles (word/ooxml/document_files.cpp); 5174 when unreadable.
   Document& Add(const word::Text& templatePath);
-  // Reads a package into a new active document; 5174 when it cannot be read.
+  // Reads a package into a new active document; 5174 when it cannot be read,
+  // 5408 when it is encrypted and passwordDocument does not open it. Without
+  // the file's write password the document opens read-only.
   Document& Open(const word::Text& fileName, bool readOnly = false,
                  const word::Text& passwordDocument = u"", const word::Text& passwordTemplate = u"",
                  const word::Text& writePasswordDocument = u"");

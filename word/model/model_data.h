@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "word/model/font_props.h"
@@ -258,6 +259,15 @@ struct FootnoteOptions {
   int location = 0, numberingRule = 0, startingNumber = 1, numberStyle = 0;
 };
 
+// The write password as the file keeps it: a salted, iterated hash, never the
+// password itself. An algorithm this layer cannot check is kept as "".
+struct WriteProtectionData {
+  std::string algorithm;             // "SHA-512"
+  std::string hashValue, saltValue;  // base64, as stored
+  std::uint32_t spinCount = 0;
+  bool operator==(const WriteProtectionData&) const = default;
+};
+
 struct DocData {
   Story main;
   std::vector<std::unique_ptr<SectionData>> sections;  // at least one
@@ -279,6 +289,7 @@ struct DocData {
   // Page settings that hold for the whole document.
   int oddAndEvenPagesHeaderFooter = 0;
   int mirrorMargins = 0;
+  std::optional<WriteProtectionData> writeProtection;  // set by a save with a write password
 };
 
 // A blank document's data: one empty paragraph in "正文", one section, the

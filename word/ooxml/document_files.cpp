@@ -4,10 +4,13 @@
 
 #include "word/model/application.h"
 #include "word/model/document.h"
+#include "word/model/model_data.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
+#include "word/ooxml/encrypted_package.h"
 #include "word/ooxml/errors.h"
 #include "word/ooxml/file_io.h"
+#include "word/ooxml/write_protection.h"
 #include "word/system/paths.h"
 
 namespace word {
@@ -16,20 +19,39 @@ namespace {
 
 constexpr std::uint64_t kMaxFileBytes = 256ull << 20;
 
-std::unique_ptr<model::DocData> ReadFile(const Text& fileName) {
+// The file's model; `encrypted` tells whether the open password was needed.
+std::unique_ptr<model::DocData> ReadFile(const Text& fileName, const Text& openPassword,
+                                         bool& encrypted) {
   if (IsBlank(fileName)) ooxml::RaiseUnreadable(fileName, u"未给出文件名。");
   const std::string path = NativePath(fileName);
-  return ooxml::ReadDocx(ooxml::ReadWholeFile(path, fileName, kMaxFileBytes), fileName);
+  std::string bytes = ooxml::ReadWholeFile(path, fileName, kMaxFileBytes);
+  encrypted = ooxml::IsEncryptedPackage(bytes);
+  if (encrypted) bytes = ooxml::DecryptPackage(bytes, openPassword, fileName, kMaxFileBytes);
+  return ooxml::ReadDocx(std::move(bytes), fileName);
+}
+
+bool SameFile(const Text& a, const Text& b) {
+  std::error_code ec;
+  const bool same = std::filesystem::equivalent(NativePath(a), NativePath(b), ec);
+  return !ec && same;
 }
 
 }  // namespace
 
 void SaveDocumentAs(Document& doc, const Text& fileName, int /*fileFormat*/) {
   if (IsBlank(fileName)) ooxml::RaiseUnsavable(fileName, u"未给出文件名。");
-  const std::string bytes = ooxml::WriteDocx(doc.Data(), fileName);
+  if (doc.ReadOnly() && SameFile(fileName, doc.FullName())) {
+    ooxml::RaiseUnsavable(fileName, u"文档是以只读方式打开的，请用“另存为”以新的名称保存。");
+  }
+  model::DocData& data = doc.Data();
+  data.writeProtection.reset();
+  if (!doc.WritePassword().empty()) data.writeProtection = ooxml::MakeWriteProtection(doc.WritePassword());
+  std::string bytes = ooxml::WriteDocx(data, fileName);
+  if (!doc.Password().empty()) bytes = ooxml::EncryptPackage(bytes, doc.Password(), fileName);
   ooxml::WriteFileAtomically(NativePath(fileName), bytes, fileName);
   doc.SetFullName(fileName);
   doc.SetSaved(true);
+  doc.SetReadOnly(false);
 }
 
 void SaveDocument(Document& doc) {
@@ -41,15 +63,24 @@ void SaveDocument(Document& doc) {
   SaveDocumentAs(doc, doc.FullName());
 }
 
-Document& OpenDocument(Application& app, const Text& fileName, bool /*readOnly*/) {
-  auto data = ReadFile(fileName);
+Document& OpenDocument(Application& app, const Text& fileName, bool readOnly,
+                       const Text& openPassword, const Text& writePassword) {
+  bool encrypted = false;
+  auto data = ReadFile(fileName, openPassword, encrypted);
+  const bool protectedFile = data->writeProtection.has_value();
+  const bool writable = !protectedFile || ooxml::WritePasswordMatches(*data->writeProtection, writePassword);
   Document& doc = app.Documents().Add(std::move(data), fileName);
   doc.SetSaved(true);
+  if (encrypted) doc.SetPassword(openPassword);
+  if (protectedFile && writable) doc.SetWritePassword(writePassword);
+  doc.SetReadOnly(readOnly || !writable);
   return doc;
 }
 
 Document& AddDocumentFromTemplate(Application& app, const Text& templatePath) {
-  auto data = ReadFile(templatePath);
+  bool encrypted = false;
+  auto data = ReadFile(templatePath, u"", encrypted);
+  data->writeProtection.reset();  // a new document: the template's protection is not its own
   Document& doc = app.Documents().Add(std::move(data));
   doc.SetSaved(true);
   return doc;
@@ -60,10 +91,11 @@ void Document::SaveAs(const Text& fileName, int fileFormat, bool /*lockComments*
                       bool /*readOnlyRecommended*/, bool /*embedTrueTypeFonts*/,
                       bool /*saveNativePictureFormat*/, bool saveFormsData,
                       bool /*saveAsAOCELetter*/) {
-  SaveDocumentAs(*this, fileName, fileFormat);
+  // The passwords are this save's: they protect the file written now.
   SetPassword(password);
   SetWritePassword(writePassword);
   SetSaveFormsData(saveFormsData);
+  SaveDocumentAs(*this, fileName, fileFormat);
 }
 
 void Document::Save() { SaveDocument(*this); }
@@ -73,9 +105,9 @@ Document& Documents::Add(const Text& templatePath) {
   return AddDocumentFromTemplate(app_, templatePath);
 }
 
-Document& Documents::Open(const Text& fileName, bool readOnly, const Text& /*passwordDocument*/,
-                          const Text& /*passwordTemplate*/, const Text& /*writePasswordDocument*/) {
-  return OpenDocument(app_, fileName, readOnly);
+Document& Documents::Open(const Text& fileName, bool readOnly, const Text& passwordDocument,
+                          const Text& /*passwordTemplate*/, const Text& writePasswordDocument) {
+  return OpenDocument(app_, fileName, readOnly, passwordDocument, writePasswordDocument);
 }
 
 }  // namespace word

@@ -218,6 +218,15 @@ class Reader {
       const std::string_view v = n.attribute("w:val").value();
       return !(v == "0" || v == "false" || v == "off");
     };
+    pugi::xml_node wp = root.child("w:writeProtection");
+    if (wp.attribute("w:hashValue") || wp.attribute("w:hash")) {
+      // Only the hashed form is checked here; the older forms keep "" and
+      // so match no password.
+      d_.writeProtection = WriteProtectionData{wp.attribute("w:algorithmName").value(),
+                                               wp.attribute("w:hashValue").value(),
+                                               wp.attribute("w:saltValue").value(),
+                                               wp.attribute("w:spinCount").as_uint()};
+    }
     d_.mirrorMargins = on("w:mirrorMargins") ? 1 : 0;
     oddEven_ = on("w:evenAndOddHeaders");
     gutterAtTop_ = on("w:gutterAtTop");

@@ -321,6 +321,7 @@ class PackageWriter {
   std::string Settings() {
     pugi::xml_document doc;
     pugi::xml_node root = StartWordXml(doc, "w:settings");
+    if (d_.writeProtection) WriteProtection(root.append_child("w:writeProtection"), *d_.writeProtection);
     if (d_.mirrorMargins) root.append_child("w:mirrorMargins");
     if (!d_.sections.empty() && d_.sections[0]->pageSetup.gutterOnTop) root.append_child("w:gutterAtTop");
     Val(root, "w:defaultTabStop", "420");
@@ -339,6 +340,13 @@ class PackageWriter {
       }
     }
     return SaveXml(doc);
+  }
+
+  static void WriteProtection(pugi::xml_node n, const model::WriteProtectionData& p) {
+    n.append_attribute("w:algorithmName").set_value(p.algorithm.c_str());
+    n.append_attribute("w:hashValue").set_value(p.hashValue.c_str());
+    n.append_attribute("w:saltValue").set_value(p.saltValue.c_str());
+    n.append_attribute("w:spinCount").set_value(p.spinCount);
   }
 
   void FootnoteProps(pugi::xml_node fn) {

@@ -37,7 +37,9 @@ Text Describe(const BuiltInDialog& d) {
   bool first = true;
   for (const auto& [name, value] : d.Fields()) {
     if (!first) s += u", ";
-    s += name + u"=" + value;
+    // A password is never shown: only that one was given.
+    const bool secret = !value.empty() && UCase(name).find(u"PASSWORD") != Text::npos;
+    s += name + u"=" + (secret ? Text(u"(hidden)") : value);
     first = false;
   }
   return s + u")";

@@ -122,11 +122,17 @@ void WriteAtomically(const std::string& file, const std::string& data) {
   }
   ok = ok && fsync(fd) == 0;
   ok = (close(fd) == 0) && ok;
-  // Keep the permissions a plain new file would get.
+  // Keep the file's own permissions (a settings file may be private), or
+  // those a plain new file would get.
   if (ok) {
-    mode_t mask = umask(0);
-    umask(mask);
-    chmod(name.data(), 0666 & ~mask);
+    struct stat existing {};
+    if (stat(file.c_str(), &existing) == 0) {
+      chmod(name.data(), existing.st_mode & 07777);
+    } else {
+      mode_t mask = umask(0);
+      umask(mask);
+      chmod(name.data(), 0666 & ~mask);
+    }
   }
   if (!ok || std::rename(name.data(), file.c_str()) != 0) {
     unlink(name.data());
