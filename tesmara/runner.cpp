@@ -58,9 +58,14 @@ bool ParseBool(const Text& v, bool& out) {
   return false;
 }
 
-// What a control shows, for "expect".
+// What a control shows, for "expect": a line break of a text box as the
+// script writes it, "\n".
 Text ValueOf(const word::Control& c) {
-  if (auto* e = dynamic_cast<const word::EditControl*>(&c)) return e->Text();
+  if (auto* e = dynamic_cast<const word::EditControl*>(&c)) {
+    Text t = e->Text();
+    for (std::size_t at = t.find(u"\r\n"); at != Text::npos; at = t.find(u"\r\n", at + 1)) t.replace(at, 2, u"\n");
+    return t;
+  }
   if (auto* s = dynamic_cast<const word::StateControl*>(&c)) return s->Value() ? u"true" : u"false";
   if (auto* m = dynamic_cast<const word::MultiPage*>(&c)) return word::Num(m->Value());
   if (auto* n = dynamic_cast<const word::SpinButton*>(&c)) return word::Num(n->Value());
@@ -197,6 +202,12 @@ void SessionRunner::DoFormStep(word::Form& form, const Step& step) {
     return SessionError(step.line, "control '" + U8(name) + "': " + why);
   };
   if (step.verb == "click") return c.UserClick();
+  if (step.verb == "expect" && step.path.size() == 2) {  // expect CONTROL enabled = VALUE
+    bool want = false;
+    if (!ParseBool(step.value, want)) throw fail("expected true or false");
+    if (c.Enabled() != want) throw fail(c.Enabled() ? "enabled, expected disabled" : "disabled, expected enabled");
+    return;
+  }
   if (step.verb == "expect") {
     if (ValueOf(c) != step.value) {
       throw fail("expected \"" + U8(step.value) + "\", found \"" + U8(ValueOf(c)) + "\"");
@@ -212,6 +223,12 @@ void SessionRunner::DoFormStep(word::Form& form, const Step& step) {
     throw fail("no item \"" + U8(step.value) + "\"");
   }
   // set
+  if (step.value.find(u'\n') != Text::npos) {
+    // A line break is typed as Ctrl+Enter, which only a multi-line text box takes.
+    auto* box = dynamic_cast<word::TextBox*>(&c);
+    if (!box || !box->MultiLine()) throw fail("takes no line break: it is not a multi-line text box");
+    return box->UserTypeLines(step.value);
+  }
   if (auto* edit = dynamic_cast<word::EditControl*>(&c)) return edit->UserType(step.value);
   if (auto* state = dynamic_cast<word::StateControl*>(&c)) {
     bool want = false;

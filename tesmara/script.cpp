@@ -21,14 +21,16 @@ Text Strip(word::TextView s) {
   return Text(s.substr(b, e - b));
 }
 
-// A value as written: "quoted" (with \" and \\) keeps its blanks.
+// A value as written: "quoted" (with \" and \\) keeps its blanks; \n in it
+// is a line break.
 Text Unquote(int line, const Text& s) {
   if (s.size() < 2 || s.front() != u'"') return s;
   Text out;
   for (std::size_t i = 1; i < s.size(); ++i) {
     char16_t c = s[i];
     if (c == u'\\' && i + 1 < s.size()) {
-      out += s[++i];
+      ++i;
+      out += s[i] == u'n' ? u'\n' : s[i];
     } else if (c == u'"') {
       if (i + 1 != s.size()) throw SessionError(line, "text after the closing quote");
       return out;
@@ -239,6 +241,13 @@ class Parser {
       Text name;
       SplitAssign(line, rest, name, s.value);
       s.path = {name};
+      // "expect CONTROL enabled = VALUE" checks a property instead of the value.
+      const std::size_t blank = name.find(u' ');
+      if (verb == "expect" && blank != Text::npos) {
+        Text property = Strip(word::TextView(name).substr(blank + 1));
+        if (property != u"enabled") throw SessionError(line, "expected: expect CONTROL [enabled] = VALUE");
+        s.path = {name.substr(0, blank), property};
+      }
     } else if (verb == "click") {
       if (rest.empty()) throw SessionError(line, "expected: click CONTROL");
       s.path = {Unquote(line, rest)};

@@ -1,16 +1,18 @@
 // The standards the example sessions write, as another word processor lays
 // them out: the office suite renders them (blank pages kept, as they print on
 // both sides) and the pages' text is read back from the PDF.
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/module.h"
 #include "program_run.h"
-#include "structure/page_procedures.h"
 #include "word/model/application.h"
-#include "word/shell/dialog_host.h"
 #include "word/model/document.h"
+#include "word/ooxml/docx_writer.h"
+#include "structure/page_procedures.h"
+#include "word/shell/dialog_host.h"
 #include "word/shell/platform.h"
 
 namespace {
@@ -116,6 +118,56 @@ TEST_F(RenderedPagesTest, TheOptionalPagesPrintOnPagesOfTheirOwnInTheStandardsOr
     }
   }
   EXPECT_NE(Collapsed(pages[at[5]]).find("索引条目"), std::string::npos) << pages[at[5]];
+}
+
+// Sequence fields and custom footnote marks as the office suite shows them:
+// the annexes' hidden counters show nothing, the captions their letters, and
+// each footnote its own mark once, beside its own text.
+TEST_F(RenderedPagesTest, AnnexCaptionsHiddenCountersAndFootnoteMarksShowAsInTheModel) {
+  word::Application app;
+  word::Document& doc = app.Documents().Add();
+  auto& sel = doc.Selection();
+  auto field = [&](const word::Text& code) { doc.Fields().Add(sel.Range(), -1, code); };
+  for (const char16_t* annex : {u"A", u"B"}) {
+    sel.TypeText(u"HEAD" + word::Text(annex) + u"[");
+    for (const char16_t* hidden : {u"SEQ 附录 \\h", u"SEQ 附录表 \\h\\r", u"SEQ 附录图 \\h\\r"}) field(hidden);
+    sel.TypeText(u"]");
+    sel.TypeParagraph();
+    for (int table = 0; table < 2; ++table) {
+      sel.TypeText(u"表 ");
+      field(u"SEQ 附录 \\* ALPHABETIC\\c");
+      sel.TypeText(u".");
+      field(u"SEQ 附录表");
+      sel.TypeParagraph();
+    }
+  }
+  sel.TypeText(u"甲乙丙");
+  const int at = sel.Start() - 3;
+  doc.Footnotes().Add(doc.Range(at + 3, at + 3), u"3）", u"丙注");
+  doc.Footnotes().Add(doc.Range(at + 1, at + 1), u"1）", u"甲注");
+  doc.Footnotes().Add(doc.Range(at + 4, at + 4), u"2）", u"乙注");
+  doc.Fields().Update();
+  const fs::path docx = root / "fields.docx";
+  std::ofstream(docx, std::ios::binary) << word::ooxml::WriteDocx(doc.Data(), u"fields.docx");
+
+  std::vector<std::string> pages = RenderedPages(docx);
+  if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  const std::string& page = pages[0];
+  for (const char* shown : {"HEADA[]", "表 A.1", "表 A.2", "HEADB[]", "表 B.1", "表 B.2", "甲1）乙2）丙3）"})
+    EXPECT_NE(page.find(shown), std::string::npos) << shown << "\n" << page;
+  EXPECT_EQ(page.find("11"), std::string::npos) << page;
+  // Each mark twice (text and footnote), each footnote's text behind its own mark.
+  std::size_t last = page.find("丙3）");
+  for (const char* note : {"1）|甲注", "2）|乙注", "3）|丙注"}) {
+    const std::string text(note);
+    const std::string mark = text.substr(0, text.find('|')), own = text.substr(text.find('|') + 1);
+    const std::size_t inNote = page.find(mark, last);
+    EXPECT_NE(inNote, std::string::npos) << note << "\n" << page;
+    EXPECT_EQ(page.find(mark, inNote + 1), std::string::npos) << "shown twice: " << note << "\n" << page;
+    const std::size_t ownText = page.find(own, inNote);
+    EXPECT_NE(ownText, std::string::npos) << note << "\n" << page;
+    last = ownText;
+  }
 }
 
 }  // namespace

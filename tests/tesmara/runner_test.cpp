@@ -29,6 +29,10 @@ class NameForm : public word::Form {
     kind = &Add<word::ComboBox>(u"CboKind");
     kind->AddItem(u"正文标题");
     kind->AddItem(u"附录标题");
+    title = &Add<word::TextBox>(u"TxtTitle");
+    title->SetMultiLine(true);  // Enter key behaviour off: Ctrl+Enter starts a line
+    more = &Add<word::CommandButton>(u"CmdMore");
+    more->SetEnabled(false);
     ok = &Add<word::CommandButton>(u"CmdOk");
     ok->SetDefault(true);
     ok->Click = [this] {
@@ -41,6 +45,8 @@ class NameForm : public word::Form {
   }
   word::TextBox* name;
   word::ComboBox* kind;
+  word::TextBox* title;
+  word::CommandButton* more;
   word::CommandButton* ok;
 };
 
@@ -145,6 +151,38 @@ TEST_F(RunnerTest, StartUpActionsAndExitWithTheirAnswers) {
     EXPECT_NE(t.find(line), std::string::npos) << line << "\n--- transcript:\n" << t;
   }
   EXPECT_EQ(t.find("file written: "), t.rfind("file written: ")) << t;
+}
+
+TEST_F(RunnerTest, DialogStepsTypeLineBreaksAndCheckWhetherAControlIsEnabled) {
+  std::vector<Text> titles;
+  app.Platform().Forms().Get<NameForm>().ok->Click = [&] {
+    auto& f = app.Platform().Forms().Get<NameForm>();
+    titles.push_back(f.title->Text());
+    f.Unload();
+  };
+  bool clean = Run(
+      "msgbox Yes\n"
+      "dialog frmName\n"
+      "  set TxtTitle = \"钢材\\n  成分\"\n"
+      "  expect TxtTitle = \"钢材\\n  成分\"\n"
+      "  expect CmdMore enabled = false\n"
+      "  expect CmdOk enabled = true\n"
+      "  click CmdOk\n"
+      "end\n");
+  EXPECT_TRUE(clean) << errors.str();
+  EXPECT_EQ(titles, (std::vector<Text>{u"钢材\r\n  成分"}));
+
+  struct Case {
+    const char* step;
+    const char* error;
+  };
+  for (const Case& c : {Case{"expect CmdMore enabled = true", "t.session:3: error: control 'CmdMore': disabled, expected enabled"},
+                        Case{"expect CmdOk enabled = false", "t.session:3: error: control 'CmdOk': enabled, expected disabled"},
+                        Case{"set TxtName = \"a\\nb\"", "control 'TxtName': takes no line break"}}) {
+    errors.str("");
+    EXPECT_FALSE(Run(std::string("msgbox Yes\ndialog frmName\n  ") + c.step + "\n  escape\nend\n")) << c.step;
+    EXPECT_NE(errors.str().find(c.error), std::string::npos) << errors.str();
+  }
 }
 
 TEST_F(RunnerTest, ASessionStopsAtWhatItDidNotAnswer) {

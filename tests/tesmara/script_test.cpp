@@ -60,7 +60,8 @@ TEST(SessionScript, FaultsNameTheirLine) {
                  Case{"end\n", 1, "'end' without 'dialog'"},
                  Case{"builtin 84\n", 1, "expected: builtin"},
                  Case{"type \"open\n", 1, "missing closing quote"},
-                 Case{"macro A\ndialog X\n  wave\nend\n", 3, "unknown dialog step 'wave'"}}) {
+                 Case{"macro A\ndialog X\n  wave\nend\n", 3, "unknown dialog step 'wave'"},
+                 Case{"macro A\ndialog X\n  expect B visible = true\nend\n", 3, "expect CONTROL [enabled] = VALUE"}}) {
     try {
       ParseScript(c.text, "s");
       ADD_FAILURE() << c.text;

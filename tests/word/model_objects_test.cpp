@@ -4,10 +4,13 @@
 #include "word/model/application.h"
 #include "word/model/captions.h"
 #include "word/model/document.h"
+#include "word/model/list_galleries.h"
 #include "word/model/model_data.h"
 #include "word/shell/options.h"
 #include "word/shell/platform.h"
 #include "word/model/units.h"
+#include "word/ooxml/docx_reader.h"
+#include "word/ooxml/docx_writer.h"
 
 namespace {
 
@@ -55,6 +58,27 @@ TEST_F(Objects, FieldAddLeavesTheSelectionBehindAndUpdateOnlyTouchesTheMainStory
   doc.Fields().Update();
   EXPECT_EQ(hf.Result().Text(), u"1");
   EXPECT_EQ(doc.Range().Fields()(2).Result().Text(), u"1");
+}
+
+TEST_F(Objects, AFieldWithAnEmptyResultKeepsItsPlaceWhenTextIsTypedAtIt) {
+  // An annex heading's hidden counter, then Enter: it stays in the heading.
+  sel.TypeText(u"附录");
+  auto heading = AddAtSelection(u"SEQ 附录 \\h");
+  sel.TypeParagraph();
+  EXPECT_EQ(heading.Result().Start(), 2);
+  EXPECT_EQ(doc.Paragraphs()(1).Range().Fields().Count(), 1);
+  EXPECT_EQ(doc.Paragraphs()(2).Range().Fields().Count(), 0);
+  // A caption typed behind a hidden field goes behind it, also in the saved file.
+  auto hidden = AddAtSelection(u"SEQ 附录表 \\h\\r");
+  sel.TypeText(u"表 ");
+  auto letter = AddAtSelection(u"SEQ 附录 \\* ALPHABETIC\\c");
+  EXPECT_EQ(hidden.Result().Start(), 3);
+  EXPECT_EQ(letter.Result().Start(), 5);
+  EXPECT_EQ(doc.Paragraphs()(2).Range().Text(), u"表 A\r");
+  auto read = word::ooxml::ReadDocx(word::ooxml::WriteDocx(doc.Data(), u"t.docx"), u"t.docx");
+  std::vector<std::pair<int, int>> results;
+  for (auto& f : read->fields) results.emplace_back(f->result->start, f->result->end);
+  EXPECT_EQ(results, (std::vector<std::pair<int, int>>{{2, 2}, {3, 3}, {5, 6}}));
 }
 
 TEST_F(Objects, TableInAnEmptyParagraphAndRowsJoiningTheTableAbove) {
@@ -152,6 +176,30 @@ TEST_F(Objects, FootnoteIndexesFollowDocumentOrder) {
   EXPECT_EQ(doc.Footnotes().Separator().Text(), u"──");
 }
 
+TEST_F(Objects, AFootnoteMarkChangesInPlaceKeepingTheFootnote) {
+  sel.TypeText(u"AB");
+  auto f = doc.Footnotes().Add(doc.Range(1, 1), u"9）", u"见表 ");
+  auto text = f.Range();
+  auto field = doc.Fields().Add(word::Range(&doc, &text.StoryRef(), text.End(), text.End()), -1, u"SEQ 表");
+  text = f.Range();
+  word::Range(&doc, &text.StoryRef(), text.Start(), text.Start() + 1).Font().SetBold(1);
+  const auto fmtBefore = text.StoryRef().fmt;
+  const auto markFormat = doc.Data().main.fmt[1];
+  f.SetReferenceMark(u"10）");
+  EXPECT_EQ(doc.Footnotes().Count(), 1);
+  EXPECT_EQ(doc.Range().Text(), u"A10）B\r");
+  EXPECT_EQ(f.Reference().Text(), u"10）");
+  EXPECT_EQ(doc.Data().main.fmt[1], markFormat);
+  EXPECT_EQ(doc.Data().main.fmt[3], markFormat);
+  EXPECT_EQ(f.Range().Text(), u"见表 1");
+  EXPECT_EQ(word::Range(&doc, &text.StoryRef(), 0, 3).Text(), u"10）");
+  EXPECT_EQ(field.Result().Text(), u"1");
+  EXPECT_EQ(field.Result().Start(), 6);
+  EXPECT_EQ(word::Range(&doc, &text.StoryRef(), 3, 4).Font().Bold(), 1);
+  EXPECT_EQ(text.StoryRef().fmt[0], fmtBefore[0]);
+  EXPECT_THROW(f.SetReferenceMark(u""), word::Error);
+}
+
 TEST_F(Objects, CaptionNumbersFollowAnEarlierCaptionInsertedLater) {
   sel.TypeText(u"table one\r\rtable two\r");
   doc.Paragraphs()(4).Range().Select();
@@ -192,6 +240,46 @@ TEST_F(Objects, ContentsListExactlyItsStyles) {
   EXPECT_EQ(toc.TabLeader(), 5);
   toc.Delete();
   EXPECT_EQ(doc.TablesOfContents().Count(), 1);
+}
+
+TEST_F(Objects, ContentsEntriesCarryTheHeadingsNumbersAndARightTabWithTheLeader) {
+  for (auto [style, format, index, numberStyle] : {std::tuple{u"章", u"%1  ", 6, 0}, {u"附录标题", u"附　录　%1", 7, 3}}) {
+    auto tmpl = app.ListGalleries()(3).ListTemplates()(index);
+    doc.Styles().Add(style);
+    auto l = tmpl.ListLevels()(1);
+    l.SetNumberFormat(format);
+    l.SetNumberStyle(numberStyle);
+    doc.Styles()(style).LinkToListTemplate(tmpl, 1);
+  }
+  sel.TypeText(u"\r");
+  for (auto [text, style] : {std::pair{u"范围", u"章"}, {u"\v（规范性附录）\v钢材", u"附录标题"}}) {
+    sel.TypeText(text);
+    sel.SetStyle(style);
+    sel.TypeParagraph();
+  }
+  doc.Range(0, 0).Select();
+  auto toc = doc.TablesOfContents().Add(sel.Range(), u"章,1,附录标题,1", false);
+  EXPECT_EQ(toc.Range().Text(), u"1  范围\t1\r附　录　A\v（规范性附录）\v钢材\t1\r");
+  // The text width of A4 with the default margins: 595.3 - 90 - 90 points.
+  const float width = 595.3f - 180;
+  auto tabs = [&](const word::Document& d) {
+    std::vector<std::pair<float, int>> out;
+    const auto& s = d.Data().main;
+    for (std::size_t k = 0; k < 2; ++k)
+      for (auto& t : s.paras[k].direct.tabStops.value_or(std::vector<word::TabStopData>{}))
+        if (t.alignment == 2) out.emplace_back(t.position, t.leader);
+    return out;
+  };
+  EXPECT_EQ(tabs(doc), (std::vector<std::pair<float, int>>{{width, 1}, {width, 1}}));
+  toc.SetTabLeader(5);
+  EXPECT_EQ(tabs(doc), (std::vector<std::pair<float, int>>{{width, 5}, {width, 5}}));
+  EXPECT_THROW(toc.SetTabLeader(9), word::Error);
+  // Saved and opened again: the same entries, tabs and leader.
+  auto bytes = word::ooxml::WriteDocx(doc.Data(), u"t.docx");
+  auto& again = app.Documents().Add(word::ooxml::ReadDocx(bytes, u"t.docx"), u"t.docx");
+  EXPECT_EQ(again.TablesOfContents()(1).TabLeader(), 5);
+  EXPECT_EQ(again.TablesOfContents()(1).Range().Text(), toc.Range().Text());
+  EXPECT_EQ(tabs(again).size(), 2u);
 }
 
 TEST_F(Objects, DeletedParagraphsTakeTheirTextBoxesAndTheFramesInside) {

@@ -64,6 +64,41 @@ TEST(OoxmlRoundTrip, UpwardFrameTextTravelsInAVerticalTextBoxOfItsFrame) {
   EXPECT_EQ(xml.find("002\u25002001", close), std::string::npos) << "written once";
 }
 
+// Footnotes made out of document order: the file pairs them by id and by
+// order alike, each custom mark standing once in the text, as text of its own
+// behind the reference, and once at the start of the footnote.
+TEST(OoxmlRoundTrip, FootnotesAreWrittenInTheOrderOfTheirReferences) {
+  Application app;
+  Document& doc = app.Documents().Add();
+  doc.Selection().TypeText(u"甲乙丙");
+  doc.Footnotes().Add(doc.Range(3, 3), u"3）", u"丙注");
+  doc.Footnotes().Add(doc.Range(1, 1), u"1）", u"甲注");
+  doc.Footnotes().Add(doc.Range(4, 4), u"2）", u"乙注");
+  const std::string bytes = ooxml::WriteDocx(doc.Data(), u"t.docx");
+  ooxml::PackageReader package(bytes, u"t.docx");
+  const std::string body = package.Read("word/document.xml");
+  const std::string notes = package.Read("word/footnotes.xml");
+  std::vector<std::string> ids;
+  for (std::size_t at = body.find("<w:footnoteReference"); at != std::string::npos;
+       at = body.find("<w:footnoteReference", at + 1))
+    ids.push_back(body.substr(body.find("w:id=\"", at) + 6, 1));
+  EXPECT_EQ(ids, (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_LT(notes.find("甲注"), notes.find("乙注"));
+  EXPECT_LT(notes.find("乙注"), notes.find("丙注"));
+  EXPECT_NE(body.find("<w:footnoteReference w:customMarkFollows=\"1\" w:id=\"1\"/><w:t>\u200B</w:t></w:r><w:r>"),
+            std::string::npos);
+
+  auto read = ooxml::ReadDocx(bytes, u"t.docx");
+  Document& again = app.Documents().Add(std::move(read));
+  EXPECT_EQ(again.Range().Text(), u"甲1）乙2）丙3）\r");
+  std::vector<Text> notesRead;
+  for (int i = 1; i <= again.Footnotes().Count(); ++i) {
+    auto f = again.Footnotes()(i);
+    notesRead.push_back(f.Reference().Text() + u"|" + f.Range().Text());
+  }
+  EXPECT_EQ(notesRead, (std::vector<Text>{u"1）|甲注", u"2）|乙注", u"3）|丙注"}));
+}
+
 TEST(OoxmlRoundTrip, ABlankDocumentComesBackEqual) {
   auto blank = model::NewBlankData();
   auto read = ooxml::ReadDocx(ooxml::WriteDocx(*blank, u"b"), u"b");

@@ -104,6 +104,8 @@ void Editor::ShiftAnchorsInsert(Story& s, int p, int n, bool inFront) {
   for (auto& w : anchors_) {
     auto a = w.lock();
     if (!a || a->story != &s) continue;
+    // A field with an empty result keeps its place: text typed at it goes behind it.
+    if (a->kind == AnchorKind::Atomic && !inFront && a->start == p && a->end == p) continue;
     if (a->kind == AnchorKind::Atomic || inFront) {
       if (a->start >= p) {
         a->start += n;

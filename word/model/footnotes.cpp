@@ -23,6 +23,17 @@ std::vector<model::FootnoteData*> InOrder(word::Document* doc, const std::shared
   return out;
 }
 
+// Puts mark in place of [start, end) of s: in front of the old mark, in its
+// format, so that what stands at either side of it stays there. own, the
+// reference, spans the new mark afterwards.
+void ReplaceMark(model::Editor& ed, model::Story& s, int start, int end, const word::Text& mark,
+                 model::Anchor* own = nullptr) {
+  const int n = static_cast<int>(mark.size());
+  ed.Insert(s, start, mark, s.fmt[static_cast<std::size_t>(start)]);
+  if (own) *own = model::Anchor{own->story, start, end + n, own->kind, false};  // not deleted with the old mark
+  if (end > start) ed.Delete(s, start + n, end + n);
+}
+
 }  // namespace
 
 model::FootnoteData& Footnote::D() const {
@@ -46,6 +57,22 @@ word::Range Footnote::Range() const {
 word::Range Footnote::Reference() const {
   auto& a = *D().reference;
   return word::Range(doc_, a.story, a.start, a.end);
+}
+
+void Footnote::SetReferenceMark(const word::Text& mark) {
+  auto& f = D();
+  if (mark.empty()) Raise(err::kInvalidArgument);
+  auto& ed = doc_->Editor();
+  auto& ref = *f.reference;
+  ReplaceMark(ed, *ref.story, ref.start, ref.end, mark, &ref);
+  auto& t = *f.text;
+  if (t.text.compare(0, f.mark.size(), f.mark) == 0) {
+    ReplaceMark(ed, t, 0, static_cast<int>(f.mark.size()), mark);
+  } else {
+    ed.Insert(t, 0, mark, t.fmt.front());
+  }
+  f.mark = mark;
+  ed.Record(u"Footnote mark");
 }
 
 void Footnote::Delete() {

@@ -17,6 +17,10 @@ class Footnote {
   word::Range Range() const;
   // The mark in the text; deleting it deletes the footnote.
   word::Range Reference() const;
+  // Changes the custom mark in the text and its copy at the start of the
+  // footnote's text, each keeping its formatting; the footnote, its text and
+  // everything in it stay. 5 for an empty mark.
+  void SetReferenceMark(const word::Text& mark);
   void Delete();
 
  private:

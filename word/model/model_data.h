@@ -54,7 +54,8 @@ struct Story;
 // footnote references are anchors; the edit routine moves them.
 enum class AnchorKind : std::uint8_t {
   Normal,  // insert at p: q > p moves, q == p stays
-  Atomic,  // a field result or footnote reference: text inserted at its start goes in front of it
+  Atomic,  // a field result or footnote reference: text inserted at its start goes in front of it,
+           // text inserted at an empty one goes behind it
 };
 struct Anchor {
   Story* story = nullptr;

@@ -6,6 +6,7 @@
 #include "word/model/editor.h"
 #include "word/model/error.h"
 #include "word/model/field_codes.h"
+#include "word/model/lists.h"
 #include "word/model/model_data.h"
 
 namespace word {
@@ -15,6 +16,8 @@ using model::Editor;
 namespace {
 
 const char16_t kNoEntries[] = u"未找到目录项。";
+
+void SetPageTabs(word::Document& doc, const model::TocData& t);
 
 // Writes the entries of a table of contents over its span.
 void Build(word::Document* doc, model::TocData& t) {
@@ -37,6 +40,8 @@ void Build(word::Document* doc, model::TocData& t) {
       word::Text text = s.text.substr(static_cast<std::size_t>(ps), static_cast<std::size_t>(p.end - ps - 1));
       std::erase_if(text, [](char16_t c) { return c == model::kBreakChar || c == model::kCellMark; });
       if (IsBlank(text)) break;  // empty paragraphs make no entry
+      // A numbered heading's entry starts with its number, as the heading shows it.
+      text = model::NumberOf(*doc, s, k).text + text;
       entries.push_back({text, level, model::PageNumberText(*doc, ed.SectionIndexAt(ps))});
       break;
     }
@@ -59,6 +64,22 @@ void Build(word::Document* doc, model::TocData& t) {
     if (st) p.style = st;
     p.direct = ParaProps{};
     p.listId = -1;
+  }
+  SetPageTabs(*doc, t);
+}
+
+// The page numbers stand right-aligned at the text width of the table's
+// section, behind the table's leader.
+void SetPageTabs(word::Document& doc, const model::TocData& t) {
+  if (!t.includePageNumbers || !t.rightAlignPageNumbers) return;
+  auto& s = doc.Data().main;
+  const model::Anchor& a = *t.range;
+  const auto& page = doc.Data().sections[static_cast<std::size_t>(doc.Editor().SectionIndexAt(a.start))]->pageSetup;
+  const float width = page.pageWidth - page.leftMargin - page.rightMargin - page.gutter;
+  const std::vector<TabStopData> tabs{{.position = width, .alignment = 2, .leader = t.tabLeader}};
+  for (int k = Editor::ParaIndexAt(s, a.start); k < static_cast<int>(s.paras.size()); ++k) {
+    if (Editor::ParaStart(s, k) >= a.end) break;
+    s.paras[static_cast<std::size_t>(k)].direct.tabStops = tabs;
   }
 }
 
@@ -83,7 +104,11 @@ void TableOfContents::Delete() {
 
 void TableOfContents::Update() { Build(doc_, D()); }
 int TableOfContents::TabLeader() const { return D().tabLeader; }
-void TableOfContents::SetTabLeader(int v) { D().tabLeader = v; }
+void TableOfContents::SetTabLeader(int v) {
+  if (v < 0 || v > 5) Raise(err::kValueOutOfRange);
+  D().tabLeader = v;
+  SetPageTabs(*doc_, *d_);
+}
 
 word::HeadingStyles TableOfContents::HeadingStyles() const {
   std::vector<HeadingStyle> v;

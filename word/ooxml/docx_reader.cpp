@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "word/model/editor.h"
 #include "word/ooxml/builtin_style_names.h"
@@ -81,6 +82,7 @@ class Reader {
     }
     d_.sections.back()->breakPos = -1;
     if (oddEven_) d_.oddAndEvenPagesHeaderFooter = 1;
+    for (auto& t : d_.tocs) TocLeader(*t);
   }
 
  private:
@@ -493,6 +495,10 @@ class Reader {
     const bool outerUpward = upwardFrame_;  // a text box's paragraph is read inside another
     upwardFrame_ = para.frameId != 0 && d_.frames[para.frameId].orientation == 2;
     Inline(s, p);
+    if (markInNextRun_) {  // no run followed with the mark
+      markInNextRun_ = false;
+      FinishFootnoteMark(s);
+    }
     upwardFrame_ = outerUpward;
     const bool sectionBreak = main && pPr.child("w:sectPr");
     AppendChar(s, sectionBreak ? kBreakChar : kParagraphMark, Intern(ReadFontProps(pPr.child("w:rPr"))));
@@ -616,13 +622,30 @@ class Reader {
     }
   }
 
+  // The format keeps a table's leader only on its entries' right tab stops.
+  void TocLeader(TocData& t) const {
+    int start = 0;
+    for (const ParaData& p : d_.main.paras) {
+      if (start >= t.range->end) break;
+      if (p.end > t.range->start && p.direct.tabStops) {
+        for (const TabStopData& tab : *p.direct.tabStops) {
+          if (tab.alignment == 2) {
+            t.tabLeader = tab.leader;
+            return;
+          }
+        }
+      }
+      start = p.end;
+    }
+  }
+
   bool InFieldCode() const {
     return std::any_of(fieldStack_.begin(), fieldStack_.end(), [](const OpenField& f) { return f.inCode; });
   }
 
   void Run(Story& s, pugi::xml_node r) {
     const std::uint32_t fmt = Intern(ReadFontProps(r.child("w:rPr")));
-    bool markFollows = false;
+    bool markFollows = std::exchange(markInNextRun_, false);
     for (pugi::xml_node c : r.children()) {
       const std::string_view name = c.name();
       if (name == "w:fldChar") {
@@ -649,6 +672,11 @@ class Reader {
       if (InFieldCode()) continue;
       if (name == "w:t") {
         const Text text = FromUtf8(c.text().get());
+        if (markFollows && text == kMarkInNextRun) {
+          markInNextRun_ = true;
+          markFollows = false;
+          continue;
+        }
         for (char16_t ch : text) {
           if (ch == 13 || ch == 7 || ch == 12) continue;
           AppendChar(s, ch == 10 ? kLineBreakChar : ch, fmt);
@@ -688,7 +716,7 @@ class Reader {
         AlternateContent(s, c);
       }
     }
-    if (markFollows) FinishFootnoteMark(s);
+    if (markFollows && !markInNextRun_) FinishFootnoteMark(s);
   }
 
   void AlternateContent(Story& s, pugi::xml_node ac) {
@@ -803,6 +831,7 @@ class Reader {
   std::unique_ptr<pugi::xml_document> footnotesDoc_;
   std::unordered_map<std::string, pugi::xml_node> footnoteNodes_;
   pugi::xml_node pendingFootnote_;
+  bool markInNextRun_ = false;  // the reference's run held kMarkInNextRun
   Text currentMark_;
   std::map<FontProps, std::uint32_t> fontIds_;
   std::unordered_map<std::string, std::size_t> openBookmarks_;

@@ -374,9 +374,9 @@ class PackageWriter {
     cont.append_attribute("w:type").set_value("continuationSeparator");
     cont.append_attribute("w:id").set_value("0");
     cont.append_child("w:p").append_child("w:r").append_child("w:continuationSeparator");
-    for (std::size_t i = 0; i < d_.footnotes.size(); ++i) {
+    for (std::size_t i : ctx_.footnoteOrder) {
       pugi::xml_node fn = root.append_child("w:footnote");
-      fn.append_attribute("w:id").set_value(Dec(static_cast<long long>(i) + 1).c_str());
+      fn.append_attribute("w:id").set_value(Dec(ctx_.footnoteIds[i]).c_str());
       if (d_.footnotes[i]->text) {
         WriteStory(ctx_, *d_.footnotes[i]->text, fn);
       } else {

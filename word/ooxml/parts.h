@@ -1,5 +1,7 @@
 #pragma once
 // The names and content types of the parts this layer writes and reads.
+#include "word/model/text.h"
+
 namespace word::ooxml {
 
 inline constexpr char kContentTypesPart[] = "[Content_Types].xml";
@@ -23,5 +25,12 @@ inline constexpr char kHeaderType[] =
     "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml";
 inline constexpr char kFooterType[] =
     "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml";
+
+// A custom footnote mark is written as a zero-width space in the reference's
+// own run, the mark itself following in a run of its own: the word processor
+// shows the text behind the reference, the office suite takes the text of the
+// reference's run as its label and shows the rest too, so both show the mark
+// once. The reader takes the next run's text as the mark.
+inline constexpr char16_t kMarkInNextRun[] = u"\u200B";
 
 }  // namespace word::ooxml

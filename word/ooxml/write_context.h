@@ -32,6 +32,8 @@ struct WriteContext {
   std::unordered_map<const model::Story*, std::vector<Mark>> marks;  // sorted
   std::unordered_map<const model::ListTemplateData*, int> styleNumIds;
   std::vector<int> bookmarkIds;  // per data.bookmarks
+  std::vector<int> footnoteIds;  // per data.footnotes: its id in the file
+  std::vector<std::size_t> footnoteOrder;  // data.footnotes indexes in the order of their references
   // The codes of the fields, then of the tables of contents (written as TOC fields).
   std::vector<Text> fieldCodes;
   int nextDrawingId = 1;

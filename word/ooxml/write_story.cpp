@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <climits>
 #include <string_view>
 
+#include "word/model/field_codes.h"
 #include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/drawing_xml.h"
+#include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
 #include "word/ooxml/schema_order.h"
 #include "word/ooxml/toc_code.h"
@@ -80,10 +83,21 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
     Add(marks[a->story], a->start, Mark::Shape, 0, static_cast<int>(i));
   }
   for (std::size_t i = 0; i < d.footnotes.size(); ++i) {
+    footnoteOrder.push_back(i);
     const auto& a = d.footnotes[i]->reference;
     if (!a || a->dead || !a->story) continue;
     Add(marks[a->story], a->start, Mark::FootnoteRef, 0, static_cast<int>(i));
   }
+  // Footnotes go into the file in the order of their references, with ids
+  // that count up in that order: the office suite pairs them by that order.
+  auto place = [&](std::size_t i) {
+    const auto& a = d.footnotes[i]->reference;
+    return a && !a->dead && a->story ? a->start : INT_MAX;
+  };
+  std::stable_sort(footnoteOrder.begin(), footnoteOrder.end(),
+                   [&](std::size_t x, std::size_t y) { return place(x) < place(y); });
+  footnoteIds.resize(d.footnotes.size());
+  for (std::size_t k = 0; k < footnoteOrder.size(); ++k) footnoteIds[footnoteOrder[k]] = static_cast<int>(k) + 1;
   for (auto& [story, m] : marks) {
     std::stable_sort(m.begin(), m.end(), [](const Mark& x, const Mark& y) {
       if (x.pos != y.pos) return x.pos < y.pos;
@@ -118,6 +132,30 @@ void AppendXmlSafe(std::string& out, const Text& text) {
     clean += c;
   }
   out += ToUtf8(clean);
+}
+
+// A switch that follows a word directly ("\\* ALPHABETIC\\c") is written with
+// a blank in front: the office suite otherwise takes the word and the switch
+// for one unknown format. Switches that follow switches ("\\h\\r") it reads.
+Text SpacedSwitches(const Text& code) {
+  Text out;
+  bool quoted = false;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char16_t c = code[i];
+    if (c == u'"') quoted = !quoted;
+    const bool afterWord = i >= 1 && code[i - 1] != u' ' && code[i - 1] != u'"' && (i < 2 || code[i - 2] != u'\\');
+    if (c == u'\\' && !quoted && afterWord) out += u' ';
+    out += c;
+  }
+  return out;
+}
+
+// A sequence field with \h shows nothing: its runs are hidden text, so that
+// a reader which computes the number anyway does not show it.
+bool HiddenSequence(const Text& code) {
+  if (model::FieldTypeOf(code) != 12) return false;
+  const auto tokens = model::FieldTokens(code);
+  return std::any_of(tokens.begin(), tokens.end(), [](const Text& t) { return t == u"\\h" || t == u"\\H"; });
 }
 
 class StoryWriter {
@@ -447,21 +485,25 @@ class StoryWriter {
     run_ = pugi::xml_node();
   }
 
-  void FieldChar(const char* type) {
+  pugi::xml_node FieldRun(bool hidden) {
     EndRun();
     pugi::xml_node r = para_.append_child("w:r");
-    r.append_child("w:fldChar").append_attribute("w:fldCharType").set_value(type);
+    if (hidden) r.append_child("w:rPr").append_child("w:vanish");
+    return r;
   }
 
-  void FieldCode(int index) {
-    FieldChar("begin");
-    pugi::xml_node r = para_.append_child("w:r");
-    pugi::xml_node instr = r.append_child("w:instrText");
+  void FieldChar(const char* type, bool hidden = false) {
+    FieldRun(hidden).append_child("w:fldChar").append_attribute("w:fldCharType").set_value(type);
+  }
+
+  void FieldCode(int index, bool hidden = false) {
+    FieldChar("begin", hidden);
+    pugi::xml_node instr = FieldRun(hidden).append_child("w:instrText");
     instr.append_attribute("xml:space").set_value("preserve");
     std::string utf8;
-    AppendXmlSafe(utf8, ctx_.fieldCodes[static_cast<std::size_t>(index)]);
+    AppendXmlSafe(utf8, SpacedSwitches(ctx_.fieldCodes[static_cast<std::size_t>(index)]));
     instr.append_child(pugi::node_pcdata).set_value(utf8.c_str());
-    FieldChar("separate");
+    FieldChar("separate", hidden);
   }
 
   void EmitMarksUpTo(int pos) {
@@ -486,10 +528,12 @@ class StoryWriter {
         case Mark::FieldBegin:
           FieldCode(m.index);
           break;
-        case Mark::FieldPoint:
-          FieldCode(m.index);
-          FieldChar("end");
+        case Mark::FieldPoint: {
+          const bool hidden = HiddenSequence(ctx_.fieldCodes[static_cast<std::size_t>(m.index)]);
+          FieldCode(m.index, hidden);
+          FieldChar("end", hidden);
           break;
+        }
         case Mark::FieldEnd:
           FieldChar("end");
           break;
@@ -513,7 +557,8 @@ class StoryWriter {
   // Bookmark marks past the final paragraph mark stand beside the paragraphs.
   pugi::xml_node BookmarkParent() const { return container_ ? container_ : para_; }
 
-  // The reference run: the reference followed by its custom mark as text.
+  // The reference run, then its custom mark as text in a run of its own
+  // (see kMarkInNextRun).
   void WriteFootnoteReference(int index) {
     const model::FootnoteData& f = *d_.footnotes[static_cast<std::size_t>(index)];
     const int start = f.reference->start;
@@ -522,7 +567,10 @@ class StoryWriter {
     StartRun(fmt);
     pugi::xml_node ref = run_.append_child("w:footnoteReference");
     ref.append_attribute("w:customMarkFollows").set_value("1");
-    ref.append_attribute("w:id").set_value(Dec(index + 1).c_str());
+    ref.append_attribute("w:id").set_value(Dec(ctx_.footnoteIds[static_cast<std::size_t>(index)]).c_str());
+    pending_ = Text(kMarkInNextRun);
+    EndRun();
+    StartRun(fmt);
     for (int p = start; p < end && static_cast<std::size_t>(p) < s_.text.size(); ++p) {
       const char16_t c = s_.text[static_cast<std::size_t>(p)];
       if (c >= 0x20) pending_ += c;

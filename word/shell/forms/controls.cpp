@@ -37,7 +37,9 @@ void EditControl::FocusForEdit() {
   }
 }
 
-void EditControl::UserType(const word::Text& typed) {
+void EditControl::UserType(const word::Text& typed) { TypeKeys(typed, false); }
+
+void EditControl::TypeKeys(const word::Text& typed, bool ctrlEnter) {
   FocusForEdit();
   if (typed.empty()) {
     if (StoreText(u"")) edited_ = true;
@@ -47,12 +49,12 @@ void EditControl::UserType(const word::Text& typed) {
   for (std::size_t i = 0; i < typed.size(); ++i) {
     char16_t key = typed[i];
     if (key == u'\r' && i + 1 < typed.size() && typed[i + 1] == u'\n') ++i;
-    if (key == u'\n') key = u'\r';
+    if (key == u'\r' || key == u'\n') key = ctrlEnter ? u'\n' : u'\r';
     if (KeyPress) KeyPress(key);
     if (key == 0) continue;
     word::Text piece(1, key);
-    if (key == u'\r') {
-      if (!AcceptsNewLine()) continue;
+    if (key == u'\r' || key == u'\n') {
+      if (!(key == u'\n' ? MultiLineBox() : AcceptsNewLine())) continue;
       piece = u"\r\n";
     }
     word::Text next = (replaced ? text_ : word::Text()) + piece;

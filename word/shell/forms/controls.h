@@ -28,6 +28,10 @@ class EditControl : public Control {
   virtual void UserType(const word::Text& typed);
 
  protected:
+  // Types `typed` as UserType does; with ctrlEnter each line break is pressed
+  // as Ctrl+Enter (KeyPress sees a line feed), which a multi-line box takes
+  // whatever its Enter key behaviour.
+  void TypeKeys(const word::Text& typed, bool ctrlEnter);
   using Control::Control;
   // Stores the text and raises Change when it differs (true then).
   bool StoreText(word::Text text);
@@ -38,6 +42,8 @@ class EditControl : public Control {
   void FocusForEdit();
   // Whether a typed line break goes into the text.
   virtual bool AcceptsNewLine() const { return false; }
+  // Whether Ctrl+Enter starts a new line.
+  virtual bool MultiLineBox() const { return false; }
 
  private:
   bool EditedByUser() const override { return edited_; }
@@ -69,9 +75,13 @@ class TextBox : public EditControl {
   void SetMultiLine(bool on) { multiLine_ = on; }
   bool EnterKeyBehavior() const { return enterKeyBehavior_; }
   void SetEnterKeyBehavior(bool on) { enterKeyBehavior_ = on; }
+  // The user types text whose line breaks (CR LF, CR or LF) he makes with
+  // Ctrl+Enter: new lines of a multi-line box, stored as CR LF.
+  void UserTypeLines(const word::Text& typed) { TypeKeys(typed, true); }
 
  private:
   bool AcceptsNewLine() const override { return multiLine_ && enterKeyBehavior_; }
+  bool MultiLineBox() const override { return multiLine_; }
   bool multiLine_ = false;
   bool enterKeyBehavior_ = false;
 };
