@@ -5,6 +5,7 @@
 #include "host/install_folder.h"
 #include "host/not_built.h"
 #include "host/open_standard.h"
+#include "host/page_dialogs.h"
 #include "host/replaced_commands.h"
 #include "host/startup.h"
 #include "host/style_commands.h"
@@ -35,11 +36,11 @@ void bzBasPart20::gApplyBzT0() { RunStyleCommand(m_, StyleCommandOf(u"gApplyBzT0
 void bzBasPart20::gApplyfigureT() { NotBuiltYet(u"gApplyfigureT"); }
 void bzBasPart20::gApplyTableT() { NotBuiltYet(u"gApplyTableT"); }
 void bzBasPart20::gApplyTable() { NotBuiltYet(u"gApplyTable"); }
-void bzBasPart20::gInsertMcPage() { NotBuiltYet(u"gInsertMcPage"); }
+void bzBasPart20::gInsertMcPage() { ShowContentsDialog(m_); }
 void bzBasPart20::gDeleteMcPage() { NotBuiltYet(u"gDeleteMcPage"); }
 void bzBasPart20::gInsertYYPage() { NotBuiltYet(u"gInsertYYPage"); }
 void bzBasPart20::gDeleteYYPage() { NotBuiltYet(u"gDeleteYYPage"); }
-void bzBasPart20::gInsertFLPage() { NotBuiltYet(u"gInsertFLPage"); }
+void bzBasPart20::gInsertFLPage() { ShowAnnexDialog(m_); }
 void bzBasPart20::gDeleteFLPage() { NotBuiltYet(u"gDeleteFLPage"); }
 void bzBasPart20::gInsertSYPage() { NotBuiltYet(u"gInsertSYPage"); }
 void bzBasPart20::gDeleteSYPage() { NotBuiltYet(u"gDeleteSYPage"); }

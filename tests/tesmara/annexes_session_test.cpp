@@ -1,0 +1,87 @@
+// The annex and contents example: four annexes placed in each way the annex
+// dialog offers, then the contents page, read back from the saved file.
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+#include "word/application.h"
+#include "word/bookmarks.h"
+#include "word/document.h"
+#include "word/fields.h"
+#include "word/paragraphs.h"
+#include "word/range.h"
+#include "word/sections.h"
+#include "word/styles.h"
+#include "word/toc.h"
+
+namespace {
+
+using tesmara_test::Example;
+using tesmara_test::ProgramTest;
+using tesmara_test::Result;
+using word::Text;
+
+constexpr char16_t kBreak = 11;
+
+struct Annex {
+  const char16_t* letter;
+  const char16_t* type;
+  const char16_t* title;
+};
+
+TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
+  Result made = RunSession(Example("new-standard.session"));
+  ASSERT_EQ(made.status, 0) << made.out;
+  Result r = RunSession(Example("annexes.session"));
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("请输入附录标题!"), std::string::npos) << r.out;
+
+  word::Application app;
+  word::Document& d = app.Documents().Open(word::FromUtf8((root / "out" / "annexes.docx").string()));
+  const word::Range annexes = d.Bookmarks().Item(u"BzSecFL6").Range();
+  bool onASection = false;
+  for (int i = 1; i <= d.Sections().Count(); ++i) onASection |= d.Sections().Item(i).Range().IsEqual(annexes);
+  EXPECT_TRUE(onASection);
+
+  const Annex expected[] = {{u"A", u"（规范性附录）", u"术语"},
+                            {u"B", u"（规范性附录）", u"检验规则"},
+                            {u"C", u"（资料性附录）", u"使用说明"},
+                            {u"D", u"（规范性附录）", u"记录表格"}};
+  for (const Annex& a : expected) {
+    SCOPED_TRACE(word::ToUtf8(a.title));
+    const Text bookmark = Text(u"DWFL") + a.letter;
+    ASSERT_TRUE(d.Bookmarks().Exists(bookmark));
+    word::Range place = d.Bookmarks().Item(bookmark).Range();
+    EXPECT_TRUE(place.InRange(annexes));
+    word::Paragraph heading = place.Paragraphs().Item(1).Previous();
+    EXPECT_EQ(heading.Style().NameLocal(), u"附录标题");
+    EXPECT_EQ(heading.Range().ListFormat().ListString(), Text(u"附　录　") + a.letter);
+    Text text = heading.Range().Text();
+    if (!text.empty() && text[0] == 12) text.erase(0, 1);  // the page break of a new page
+    EXPECT_EQ(text, Text(1, kBreak) + a.type + kBreak + a.title + u"\r");
+    // Each annex's own text follows its heading.
+    EXPECT_NE(place.Paragraphs().Item(1).Range().Text().find(a.title), Text::npos);
+  }
+
+  // Every heading carries the three hidden sequence fields, which show nothing.
+  std::vector<Text> codes;
+  for (const word::Field& f : d.Fields().All()) {
+    if (f.Code().starts_with(u"SEQ 附录")) {
+      codes.push_back(f.Code());
+      EXPECT_EQ(f.Result().Text(), u"");
+    }
+  }
+  ASSERT_EQ(codes.size(), 12u);
+  EXPECT_EQ(codes[0], u"SEQ 附录 \\h");
+  EXPECT_EQ(codes[2], u"SEQ 附录图 \\h\\r");
+
+  word::TablesOfContents tables = d.TablesOfContents();
+  ASSERT_EQ(tables.Count(), 1);
+  EXPECT_TRUE(tables.Item(1).Range().InRange(d.Bookmarks().Item(u"BzSecMC2").Range()));
+  word::HeadingStyles styles = tables.Item(1).HeadingStyles();
+  std::vector<Text> names;
+  for (int i = 1; i <= styles.Count(); ++i) names.push_back(styles.Item(i).Style());
+  EXPECT_EQ(names, (std::vector<Text>{u"前言标题", u"章", u"条1", u"条2", u"附录标题", u"附录章", u"参考标题"}));
+}
+
+}  // namespace
