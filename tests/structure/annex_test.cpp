@@ -214,11 +214,24 @@ TEST_F(AnnexTest, AtTheCursorTheNewSectionHoldsOnlyTheAnnex) {
   Host().AnswerMessageBox(word::mb::kYes);
   AddAnnex(u"规则");
   ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].prompt,
+            u"因未知原因，标准中相应的书签丢失，不能自动插入!\r\n是否仍要在当前位置插入附录页?（附录页应在正文页后）");
+  EXPECT_EQ(Boxes()[0].icon, word::mb::kInformation);
   const word::Range annexes = Bookmark(u"BzSecFL6");
   EXPECT_EQ(AnnexNumbers(), std::vector<Text>{u"附　录　A"});
   EXPECT_EQ(annexes.Text().find(u"后"), Text::npos);
   EXPECT_NE(Doc().Content().Text().find(u"后"), Text::npos);
   EXPECT_FALSE(Doc().Bookmarks().Exists(u"BzSecZW5"));
+}
+
+TEST_F(AnnexTest, DecliningToInsertAtTheCursorLeavesTheDocumentAsItWas) {
+  Sel().TypeText(u"前\r后");
+  const Text before = Doc().Content().Text();
+  Host().AnswerMessageBox(word::mb::kNo);
+  AddAnnex(u"规则");
+  EXPECT_EQ(Doc().Content().Text(), before);
+  EXPECT_FALSE(Doc().Bookmarks().Exists(u"BzSecFL6"));
+  EXPECT_TRUE(itemStates.empty());
 }
 
 TEST_F(AnnexTest, AFailingOkEndsTheBusyBracketClosesTheDialogAndSaysSo) {

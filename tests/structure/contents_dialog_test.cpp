@@ -4,6 +4,7 @@
 
 #include "marked_standard.h"
 #include "styles/definers.h"
+#include "word/dialog_host.h"
 #include "word/paragraphs.h"
 #include "word/toc.h"
 
@@ -66,6 +67,20 @@ TEST_F(ContentsDialogTest, OkMakesTheContentsPageAndFillsItWithTheChosenTables) 
     EXPECT_EQ(Tables().Item(i).TabLeader(), 5);
   }
   EXPECT_EQ(itemStates, (std::vector<Text>{u"目次|目次1|on|更新目次内容", u"目次|目次2|on|"}));
+}
+
+TEST_F(ContentsDialogTest, DecliningThePageWithoutTheForewordsBookmarkAddsNothing) {
+  Doc().Bookmarks().Item(u"BzSecQY3").Delete();
+  const Text before = Doc().Content().Text();
+  Host().AnswerMessageBox(word::mb::kNo);
+  dialog().CommandButton1_Click();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].prompt,
+            u"因未知原因，标准中相应书签丢失，不能自动插入!\r\n是否仍要在当节前插入目次页?\r\n（目次页应插在前言之前）");
+  EXPECT_EQ(Doc().Content().Text(), before);
+  EXPECT_EQ(Tables().Count(), 0);
+  EXPECT_TRUE(itemStates.empty());
+  EXPECT_FALSE(app.Platform().Forms().IsLoaded<frmAddContent>());
 }
 
 TEST_F(ContentsDialogTest, OpeningPresetsTheBoxesFromTheTablesThere) {

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "program_run.h"
+#include "structure/contents_dialog.h"
 #include "word/application.h"
 #include "word/bookmarks.h"
 #include "word/document.h"
 #include "word/fields.h"
+#include "word/forms/forms.h"
 #include "word/paragraphs.h"
+#include "word/platform.h"
 #include "word/range.h"
 #include "word/sections.h"
 #include "word/styles.h"
@@ -75,6 +78,12 @@ TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
   EXPECT_EQ(codes[0], u"SEQ 附录 \\h");
   EXPECT_EQ(codes[2], u"SEQ 附录图 \\h\\r");
 
+  // The end line that closed the body now closes the last annex.
+  ASSERT_TRUE(d.Bookmarks().Exists(u"XBzLastLine"));
+  const word::Range endLine = d.Bookmarks().Item(u"XBzLastLine").Range();
+  EXPECT_TRUE(endLine.InRange(annexes));
+  EXPECT_GT(endLine.Start(), d.Bookmarks().Item(u"DWFLD").Start());
+
   word::TablesOfContents tables = d.TablesOfContents();
   ASSERT_EQ(tables.Count(), 1);
   EXPECT_TRUE(tables.Item(1).Range().InRange(d.Bookmarks().Item(u"BzSecMC2").Range()));
@@ -82,6 +91,14 @@ TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
   std::vector<Text> names;
   for (int i = 1; i <= styles.Count(); ++i) names.push_back(styles.Item(i).Style());
   EXPECT_EQ(names, (std::vector<Text>{u"前言标题", u"章", u"条1", u"条2", u"附录标题", u"附录章", u"参考标题"}));
+
+  // Opened again, the contents dialog offers the choices made last time.
+  auto& dialog = app.Platform().Forms().Get<structure::frmAddContent>();
+  EXPECT_TRUE(dialog.UpdateMode());
+  EXPECT_TRUE(dialog.Controls<word::CheckBox>(u"ChkT").Value());
+  EXPECT_EQ(dialog.Controls<word::ComboBox>(u"CmbT").Text(), u"条2");
+  EXPECT_FALSE(dialog.Controls<word::CheckBox>(u"ChkFT").Value());
+  dialog.CommandButton2_Click();
 }
 
 }  // namespace
