@@ -118,6 +118,21 @@ TEST_F(ContentsDialogTest, AnUpdateReplacesOnlyTheContentsPagesTables) {
   EXPECT_TRUE(Tables().Item(2).Range().InRange(Bookmark(u"BzSecMC2")));
 }
 
+TEST_F(ContentsDialogTest, AnUpdateGivesAPageReducedToItsBreakItsTitleBack) {
+  dialog().CommandButton1_Click();
+  const word::Range page = Bookmark(u"BzSecMC2");
+  Doc().Range(page.Start(), page.End() - 1).Delete();
+  ASSERT_EQ(Bookmark(u"BzSecMC2").Paragraphs().Count(), 1);
+  dialog().CommandButton1_Click();
+
+  EXPECT_TRUE(Boxes().empty());
+  word::Paragraphs paragraphs = Bookmark(u"BzSecMC2").Paragraphs();
+  EXPECT_EQ(paragraphs.Item(1).Range().Text(), u"目    次\r");
+  EXPECT_EQ(paragraphs.Item(1).Style().NameLocal(), u"目次标题");
+  ASSERT_EQ(Tables().Count(), 1);
+  EXPECT_TRUE(Tables().Item(1).Range().InRange(Bookmark(u"BzSecMC2")));
+}
+
 TEST_F(ContentsDialogTest, CancelAndTheCloseBoxGiveTheSelectionBack) {
   dialog().CommandButton1_Click();
   for (bool closeBox : {false, true}) {
