@@ -6,6 +6,7 @@
 #include "host/look_commands.h"
 #include "host/not_built.h"
 #include "host/open_standard.h"
+#include "host/page_dialogs.h"
 #include "host/page_commands.h"
 #include "host/replaced_commands.h"
 #include "host/startup.h"
@@ -38,11 +39,11 @@ void bzBasPart20::gApplyBzT0() { RunStyleCommand(m_, StyleCommandOf(u"gApplyBzT0
 void bzBasPart20::gApplyfigureT() { NotBuiltYet(u"gApplyfigureT"); }
 void bzBasPart20::gApplyTableT() { NotBuiltYet(u"gApplyTableT"); }
 void bzBasPart20::gApplyTable() { NotBuiltYet(u"gApplyTable"); }
-void bzBasPart20::gInsertMcPage() { NotBuiltYet(u"gInsertMcPage"); }
+void bzBasPart20::gInsertMcPage() { ShowContentsDialog(m_); }
 void bzBasPart20::gDeleteMcPage() { DeletePageCommand(m_, structure::OptionalPage::Contents); }
 void bzBasPart20::gInsertYYPage() { InsertPageCommand(m_, structure::OptionalPage::Introduction); }
 void bzBasPart20::gDeleteYYPage() { DeletePageCommand(m_, structure::OptionalPage::Introduction); }
-void bzBasPart20::gInsertFLPage() { NotBuiltYet(u"gInsertFLPage"); }
+void bzBasPart20::gInsertFLPage() { ShowAnnexDialog(m_); }
 void bzBasPart20::gDeleteFLPage() { DeletePageCommand(m_, structure::OptionalPage::Annexes); }
 void bzBasPart20::gInsertSYPage() { InsertPageCommand(m_, structure::OptionalPage::Index); }
 void bzBasPart20::gDeleteSYPage() { DeletePageCommand(m_, structure::OptionalPage::Index); }

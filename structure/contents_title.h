@@ -1,0 +1,15 @@
+#pragma once
+// The contents page's title as the contents dialog writes it again when the
+// page has lost everything but its last paragraph.
+namespace word {
+class Application;
+}
+
+namespace structure {
+
+// From the start of the page's only paragraph, the one that carries its
+// section break: the title paragraph, then an empty paragraph, both in front
+// of it; the cursor ends at the start of the empty paragraph.
+void WriteContentsPageTitle(word::Application& app);
+
+}  // namespace structure

@@ -1,0 +1,104 @@
+// The annex and contents example: four annexes placed in each way the annex
+// dialog offers, then the contents page, read back from the saved file.
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+#include "structure/contents_dialog.h"
+#include "word/model/application.h"
+#include "word/model/bookmarks.h"
+#include "word/model/document.h"
+#include "word/model/fields.h"
+#include "word/shell/forms/forms.h"
+#include "word/model/paragraphs.h"
+#include "word/shell/platform.h"
+#include "word/model/range.h"
+#include "word/model/sections.h"
+#include "word/model/styles.h"
+#include "word/model/toc.h"
+
+namespace {
+
+using tesmara_test::Example;
+using tesmara_test::ProgramTest;
+using tesmara_test::Result;
+using word::Text;
+
+constexpr char16_t kBreak = 11;
+
+struct Annex {
+  const char16_t* letter;
+  const char16_t* type;
+  const char16_t* title;
+};
+
+TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
+  Result made = RunSession(Example("new-standard.session"));
+  ASSERT_EQ(made.status, 0) << made.out;
+  Result r = RunSession(Example("annexes.session"));
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("请输入附录标题!"), std::string::npos) << r.out;
+
+  word::Application app;
+  word::Document& d = app.Documents().Open(word::FromUtf8((root / "out" / "annexes.docx").string()));
+  const word::Range annexes = d.Bookmarks().Item(u"BzSecFL6").Range();
+  bool onASection = false;
+  for (int i = 1; i <= d.Sections().Count(); ++i) onASection |= d.Sections().Item(i).Range().IsEqual(annexes);
+  EXPECT_TRUE(onASection);
+
+  const Annex expected[] = {{u"A", u"（规范性附录）", u"术语"},
+                            {u"B", u"（规范性附录）", u"检验规则"},
+                            {u"C", u"（资料性附录）", u"使用说明"},
+                            {u"D", u"（规范性附录）", u"记录表格"}};
+  for (const Annex& a : expected) {
+    SCOPED_TRACE(word::ToUtf8(a.title));
+    const Text bookmark = Text(u"DWFL") + a.letter;
+    ASSERT_TRUE(d.Bookmarks().Exists(bookmark));
+    word::Range place = d.Bookmarks().Item(bookmark).Range();
+    EXPECT_TRUE(place.InRange(annexes));
+    word::Paragraph heading = place.Paragraphs().Item(1).Previous();
+    EXPECT_EQ(heading.Style().NameLocal(), u"附录标题");
+    EXPECT_EQ(heading.Range().ListFormat().ListString(), Text(u"附　录　") + a.letter);
+    Text text = heading.Range().Text();
+    if (!text.empty() && text[0] == 12) text.erase(0, 1);  // the page break of a new page
+    EXPECT_EQ(text, Text(1, kBreak) + a.type + kBreak + a.title + u"\r");
+    // Each annex's own text follows its heading.
+    EXPECT_NE(place.Paragraphs().Item(1).Range().Text().find(a.title), Text::npos);
+  }
+
+  // Every heading carries the three hidden sequence fields, which show nothing.
+  std::vector<Text> codes;
+  for (const word::Field& f : d.Fields().All()) {
+    if (f.Code().starts_with(u"SEQ 附录")) {
+      codes.push_back(f.Code());
+      EXPECT_EQ(f.Result().Text(), u"");
+    }
+  }
+  ASSERT_EQ(codes.size(), 12u);
+  EXPECT_EQ(codes[0], u"SEQ 附录 \\h");
+  EXPECT_EQ(codes[2], u"SEQ 附录图 \\h\\r");
+
+  // The end line that closed the body now closes the last annex.
+  ASSERT_TRUE(d.Bookmarks().Exists(u"XBzLastLine"));
+  const word::Range endLine = d.Bookmarks().Item(u"XBzLastLine").Range();
+  EXPECT_TRUE(endLine.InRange(annexes));
+  EXPECT_GT(endLine.Start(), d.Bookmarks().Item(u"DWFLD").Start());
+
+  word::TablesOfContents tables = d.TablesOfContents();
+  ASSERT_EQ(tables.Count(), 1);
+  EXPECT_TRUE(tables.Item(1).Range().InRange(d.Bookmarks().Item(u"BzSecMC2").Range()));
+  word::HeadingStyles styles = tables.Item(1).HeadingStyles();
+  std::vector<Text> names;
+  for (int i = 1; i <= styles.Count(); ++i) names.push_back(styles.Item(i).Style());
+  EXPECT_EQ(names, (std::vector<Text>{u"前言标题", u"章", u"条1", u"条2", u"附录标题", u"附录章", u"参考标题"}));
+
+  // Opened again, the contents dialog offers the choices made last time.
+  auto& dialog = app.Platform().Forms().Get<structure::frmAddContent>();
+  EXPECT_TRUE(dialog.UpdateMode());
+  EXPECT_TRUE(dialog.Controls<word::CheckBox>(u"ChkT").Value());
+  EXPECT_EQ(dialog.Controls<word::ComboBox>(u"CmbT").Text(), u"条2");
+  EXPECT_FALSE(dialog.Controls<word::CheckBox>(u"ChkFT").Value());
+  dialog.CommandButton2_Click();
+}
+
+}  // namespace
