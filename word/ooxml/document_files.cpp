@@ -4,6 +4,7 @@
 
 #include "word/application.h"
 #include "word/document.h"
+#include "word/field_codes.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
 #include "word/ooxml/errors.h"
@@ -26,6 +27,8 @@ std::unique_ptr<model::DocData> ReadFile(const Text& fileName) {
 
 void SaveDocumentAs(Document& doc, const Text& fileName, int /*fileFormat*/) {
   if (IsBlank(fileName)) ooxml::RaiseUnsavable(fileName, u"未给出文件名。");
+  // The file keeps the page numbers its pages show.
+  model::UpdateHeaderFooterPageFields(doc);
   const std::string bytes = ooxml::WriteDocx(doc.Data(), fileName);
   ooxml::WriteFileAtomically(NativePath(fileName), bytes, fileName);
   doc.SetFullName(fileName);
