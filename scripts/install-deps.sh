@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libzip-dev libpugixml-dev
           libssl-dev libgsf-1-dev python3-docx python3-msoffcrypto-tool)
 if [[ "${TESMARA_WITH_OFFICE:-0}" == 1 ]]; then
-  packages+=(libreoffice-writer-nogui poppler-utils fonts-wqy-zenhei)
+  packages+=(libreoffice-writer-nogui poppler-utils fonts-wqy-zenhei pandoc)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include <sys/stat.h>
 #include "word/shell/addins.h"
 #include "word/model/application.h"
 #include "word/model/bookmarks.h"
@@ -27,6 +28,18 @@ using word::Text;
 namespace {
 
 std::string U8(const Text& t) { return word::ToUtf8(t); }
+
+// Whether a file is where this program's standard output or error goes (a
+// transcript redirected into the folder watched): the session does not write it.
+bool IsOwnOutput(const fs::path& file) {
+  struct stat s {};
+  if (::stat(file.c_str(), &s) != 0) return false;
+  for (int fd : {1, 2}) {
+    struct stat out {};
+    if (::fstat(fd, &out) == 0 && out.st_dev == s.st_dev && out.st_ino == s.st_ino) return true;
+  }
+  return false;
+}
 Text Origin(int line) { return u"line " + word::Num(line); }
 
 // Where a step without a line of its own runs.
@@ -366,7 +379,7 @@ void SessionRunner::NoteFilesWritten() {
   std::error_code ec;
   if (!fs::is_directory(root, ec)) return;
   auto look = [&](const fs::directory_entry& e) {
-    if (!e.is_regular_file(ec)) return;
+    if (!e.is_regular_file(ec) || IsOwnOutput(e.path())) return;
     auto time = e.last_write_time(ec);
     auto [it, added] = seen_.try_emplace(fs::absolute(e.path(), ec), time);
     if (added || it->second != time) {
@@ -383,7 +396,7 @@ void SessionRunner::NoteFilesWritten() {
     fs::directory_entry e(fs::absolute(file, ec), ec);
     if (!ec && !seen_.count(e.path())) {
       // Outside the folders looked at: new once it exists.
-      if (e.exists(ec)) {
+      if (e.exists(ec) && !IsOwnOutput(e.path())) {
         seen_.emplace(e.path(), e.last_write_time(ec));
         Print("file written: " + e.path().string());
       }

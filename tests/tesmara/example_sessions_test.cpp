@@ -61,6 +61,23 @@ bool Inside(const word::Range& inner, const word::Range& outer) {
   return inner.Start() >= outer.Start() && inner.End() <= outer.End();
 }
 
+TEST_F(ExampleSessionTest, ATranscriptRedirectedIntoTheOutFolderIsNoFileTheSessionWrote) {
+  fs::create_directories(out);
+  const fs::path log = out / "transcript.txt";
+  Result r = tesmara_test::RunShell("XDG_DATA_HOME='" + (root / "home").string() + "' '" + TESMARA_BINARY_DIR +
+                                    "/tesmara/tesmara' run '" + Example("new-standard.session").string() +
+                                    "' --out '" + out.string() + "' > '" + log.string() + "'");
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::ifstream in(log);
+  std::stringstream transcript;
+  transcript << in.rdbuf();
+  const std::string t = transcript.str();
+  EXPECT_EQ(t.find("file written: " + log.string()), std::string::npos) << t;
+  const std::string standard = "file written: " + (out / "new-standard.docx").string() + "\n";
+  EXPECT_NE(t.find(standard), std::string::npos) << t;
+  EXPECT_EQ(t.find("file written: "), t.rfind("file written: ")) << t;
+}
+
 TEST_F(ExampleSessionTest, AnEarlierLayoutStandardIsConvertedIntoANewStandard) {
   const fs::path old = Example("old-standard.docx");
   std::ifstream before(old, std::ios::binary);

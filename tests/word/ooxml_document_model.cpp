@@ -621,7 +621,8 @@ class Diff {
     }
     Check(a_.footnotes.size() == b_.footnotes.size(), "footnote count");
     for (std::size_t i = 0; i < std::min(a_.footnotes.size(), b_.footnotes.size()); ++i) {
-      Check(a_.footnotes[i]->mark == b_.footnotes[i]->mark, "footnote mark");
+      Check(a_.footnotes[i]->mark == b_.footnotes[i]->mark && a_.footnotes[i]->numbered == b_.footnotes[i]->numbered,
+            "footnote mark");
       SameAnchor<int>(a_.footnotes[i]->reference, b_.footnotes[i]->reference, "footnote reference");
     }
     Check(a_.shapes.size() == b_.shapes.size(), "shape count");

@@ -61,7 +61,11 @@ TEST(OoxmlRoundTrip, UpwardFrameTextTravelsInAVerticalTextBoxOfItsFrame) {
   const std::size_t over = xml.find("w:name=\"QBzFdbzh\"");
   EXPECT_LT(frame, over);
   EXPECT_LT(over, open);
-  EXPECT_EQ(xml.find("002\u25002001", close), std::string::npos) << "written once";
+  // Written once more, in the older drawing form beside the box, and no more.
+  const std::size_t fallback = xml.find("<mc:Fallback>", close);
+  ASSERT_NE(fallback, std::string::npos);
+  EXPECT_GT(xml.find("002\u25002001", close), fallback);
+  EXPECT_EQ(xml.find("002\u25002001", xml.find("</mc:Fallback>", fallback)), std::string::npos);
 }
 
 // Footnotes made out of document order: the file pairs them by id and by

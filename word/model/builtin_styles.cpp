@@ -110,6 +110,8 @@ std::unique_ptr<DocData> NewBlankData() {
   p.style = FindStyle(*d, u"正文");
   d->main.paras.push_back(p);
   d->sections.push_back(std::make_unique<SectionData>());
+  // New documents lay their lines on the page's line grid.
+  d->sections.back()->pageSetup.layoutMode = 2;
   return d;
 }
 

@@ -161,4 +161,14 @@ void UpdateMainFields(Document& doc) {
   for (FieldData* f : MainFieldsInOrder(doc)) SetFieldResult(doc, *f, FieldResult(doc, *f, seq));
 }
 
+void UpdateHeaderFooterPageFields(Document& doc) {
+  SeqCounters unused;
+  for (auto& f : doc.Data().fields) {
+    const Anchor& a = *f->result;
+    const bool headerFooter = a.story && a.story->type >= 6 && a.story->type <= 11;
+    if (a.dead || !headerFooter || FieldTypeOf(f->code) != 33) continue;
+    SetFieldResult(doc, *f, FieldResult(doc, *f, unused));
+  }
+}
+
 }  // namespace word::model

@@ -29,6 +29,9 @@ void SetFieldResult(Document& doc, FieldData& f, const Text& text);
 std::vector<FieldData*> MainFieldsInOrder(Document& doc);
 // Updates every field of the main story in document order.
 void UpdateMainFields(Document& doc);
+// Gives the PAGE fields of headers and footers the number of the page they
+// show on, as laying out the pages does; other fields keep their results.
+void UpdateHeaderFooterPageFields(Document& doc);
 // The notional page number of section index (0-based), as text in its style.
 Text PageNumberText(Document& doc, int section);
 // The section (0-based) that shows a story: its own section for the main

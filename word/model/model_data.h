@@ -145,6 +145,10 @@ struct PageSetupData {
   int gutterPos = 0;
   float charsLine = 39, linesPage = 44;
   int layoutMode = 0;
+  // The grid's pitches as a file gave them (twips; the format's character
+  // spacing): written again while they still give linesPage and charsLine, so
+  // that a file opened and saved keeps its values.
+  std::optional<long> fileLinePitch, fileCharSpace;
   int lineNumberingActive = 0;
   int twoOnOne = 0;
 };
@@ -227,6 +231,7 @@ struct ShapeData {
 
 struct FootnoteData {
   Text mark;                        // the custom reference mark
+  bool numbered = false;            // numbered by the file's reader: the mark is its number as read
   std::shared_ptr<Anchor> reference;  // the mark in its story
   std::unique_ptr<Story> text;      // starts with a copy of the mark
 };

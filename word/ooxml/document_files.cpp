@@ -4,6 +4,7 @@
 
 #include "word/model/application.h"
 #include "word/model/document.h"
+#include "word/model/field_codes.h"
 #include "word/model/model_data.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
@@ -43,6 +44,8 @@ void SaveDocumentAs(Document& doc, const Text& fileName, int /*fileFormat*/) {
   if (doc.ReadOnly() && SameFile(fileName, doc.FullName())) {
     ooxml::RaiseUnsavable(fileName, u"文档是以只读方式打开的，请用“另存为”以新的名称保存。");
   }
+  // The file keeps the page numbers its pages show.
+  model::UpdateHeaderFooterPageFields(doc);
   model::DocData& data = doc.Data();
   data.writeProtection.reset();
   if (!doc.WritePassword().empty()) data.writeProtection = ooxml::MakeWriteProtection(doc.WritePassword());

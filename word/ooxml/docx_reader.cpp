@@ -9,6 +9,7 @@
 
 #include "word/model/editor.h"
 #include "word/ooxml/builtin_style_names.h"
+#include "word/ooxml/doc_grid.h"
 #include "word/ooxml/drawing_xml.h"
 #include "word/ooxml/errors.h"
 #include "word/ooxml/format_names.h"
@@ -302,17 +303,7 @@ class Reader {
     ps.suppressEndnotes = sp.child("w:noEndnote") ? 1 : 0;
     ps.differentFirstPageHeaderFooter = sp.child("w:titlePg") ? 1 : 0;
     ps.gutterPos = sp.child("w:rtlGutter") ? 2 : (gutterAtTop_ ? 1 : 0);
-    if (pugi::xml_node grid = sp.child("w:docGrid")) {
-      ps.layoutMode = ValueFor(kGridTypes, grid.attribute("w:type").value(), 0);
-      const float textHeight = ps.pageHeight - ps.topMargin - ps.bottomMargin;
-      const float textWidth = ps.pageWidth - ps.leftMargin - ps.rightMargin - ps.gutter;
-      const long pitch = ParseLong(grid.attribute("w:linePitch").value(), 0);
-      if (pitch > 0) ps.linesPage = std::round(textHeight / FromTwips(pitch));
-      if (grid.attribute("w:charSpace")) {
-        const double charPitch = GridFontSize() + ParseLong(grid.attribute("w:charSpace").value(), 0) / 4096.0;
-        if (charPitch > 0.5) ps.charsLine = static_cast<float>(std::round(textWidth / charPitch));
-      }
-    }
+    if (pugi::xml_node grid = sp.child("w:docGrid")) ReadDocGrid(grid, ps, GridFontSize());
     // Headers and footers: a missing reference keeps the previous section's.
     static const char* kTypes[] = {"default", "first", "even"};
     static const int kStoryTypes[6] = {7, 10, 6, 9, 11, 8};
@@ -333,7 +324,9 @@ class Reader {
       ParseInto(part, rel->target);
       auto story = std::make_unique<Story>();
       story->type = kStoryTypes[slot];
+      pageSide_ = !oddEven_ ? 0 : slot % 3 == 0 ? 1 : slot % 3 == 2 ? 2 : 0;
       ReadBlocks(*story, part.document_element(), false);
+      pageSide_ = 0;
       Finish(*story);
       s->headersFooters[static_cast<std::size_t>(slot)] = std::move(story);
     }
@@ -492,8 +485,8 @@ class Reader {
       lastFrameKey_.clear();
     }
     paraStart_ = start;
-    const bool outerUpward = upwardFrame_;  // a text box's paragraph is read inside another
-    upwardFrame_ = para.frameId != 0 && d_.frames[para.frameId].orientation == 2;
+    const int outerUpward = upwardFrame_;  // a text box's paragraph is read inside another
+    upwardFrame_ = para.frameId != 0 && d_.frames[para.frameId].orientation == 2 ? para.frameId : 0;
     Inline(s, p);
     if (markInNextRun_) {  // no run followed with the mark
       markInNextRun_ = false;
@@ -539,7 +532,9 @@ class Reader {
     };
     f.relativeHorizontalPosition = anchor(fp.attribute("w:hAnchor").value(), 2);
     f.relativeVerticalPosition = anchor(fp.attribute("w:vAnchor").value(), 2);
-    if (!FrameAlignValue(fp.attribute("w:xAlign").value(), f.horizontalPosition)) {
+    if (FrameAlignValue(fp.attribute("w:xAlign").value(), f.horizontalPosition)) {
+      f.horizontalPosition = UnsidedPosition(f.horizontalPosition, pageSide_);
+    } else {
       f.horizontalPosition = FromTwips(ParseLong(fp.attribute("w:x").value(), 0));
     }
     if (!FrameAlignValue(fp.attribute("w:yAlign").value(), f.verticalPosition)) {
@@ -587,6 +582,9 @@ class Reader {
   void BookmarkStart(Story& s, pugi::xml_node n) {
     BookmarkData b;
     b.name = AttrText(n, "w:name");
+    // Names are unique without regard to case: a later bookmark of a name
+    // already read goes, as its end will.
+    if (!bookmarkNames_.insert(UCase(b.name)).second) return;
     const int pos = static_cast<int>(s.text.size());
     b.anchor = std::make_shared<Anchor>(Anchor{&s, pos, pos, AnchorKind::Normal, false});
     openBookmarks_[n.attribute("w:id").value()] = d_.bookmarks.size();
@@ -706,6 +704,7 @@ class Reader {
         if (pugi::xml_node text = upwardFrame_ ? FrameTextBoxContent(c) : pugi::xml_node()) {
           // The frame's own upward text, boxed for other readers: it is the
           // framed paragraph's text.
+          RefineFrameFromTextBox(c, d_.frames[upwardFrame_]);
           for (pugi::xml_node inner : text.children("w:p")) Inline(s, inner);
           continue;
         }
@@ -770,6 +769,7 @@ class Reader {
     fn->reference = std::make_shared<Anchor>(Anchor{&s, pos, pos, AnchorKind::Atomic, false});
     const std::string_view custom = ref.attribute("w:customMarkFollows").value();
     const bool follows = custom == "1" || custom == "true" || custom == "on";
+    fn->numbered = !follows;
     d_.footnotes.push_back(std::move(fn));
     pendingFootnote_ = found->second;
     if (follows) return true;
@@ -838,12 +838,14 @@ class Reader {
   std::vector<OpenField> fieldStack_;
   std::string lastHeaderParts_[6];
   std::string lastFrameKey_;
-  bool upwardFrame_ = false;  // reading a paragraph of a frame of upward text
+  int pageSide_ = 0;  // of the header or footer being read: 1 odd pages, 2 even pages, 0 any
+  int upwardFrame_ = 0;  // the frame of upward text whose paragraph is being read
   int lastFrameId_ = 0;
   int paraStart_ = 0;
   static constexpr std::uint64_t kMaxCharacters = 64ull << 20;
   std::uint64_t charsRead_ = 0;
   std::set<std::string> footnotesUsed_;
+  std::set<Text> bookmarkNames_;  // upper case
   bool oddEven_ = false, gutterAtTop_ = false, twoOnOne_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "word/model/editor.h"
 #include "word/ooxml/builtin_style_names.h"
+#include "word/ooxml/doc_grid.h"
 #include "word/ooxml/format_names.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/package.h"
@@ -131,7 +132,9 @@ class PackageWriter {
       const int n = ++headerFooterCount_;
       const std::string file = (header ? "header" : "footer") + Dec(n) + ".xml";
       pugi::xml_document part;
+      ctx_.pageSide = !d_.oddAndEvenPagesHeaderFooter ? 0 : i % 3 == 0 ? 1 : i % 3 == 2 ? 2 : 0;
       WriteStory(ctx_, *story, StartWordXml(part, header ? "w:hdr" : "w:ftr"));
+      ctx_.pageSide = 0;
       const std::string id = AddRel(header ? "header" : "footer", file);
       AddPart("word/" + file, header ? kHeaderType : kFooterType, SaveXml(part));
       pugi::xml_node ref = sectPr.append_child(header ? "w:headerReference" : "w:footerReference");
@@ -175,19 +178,7 @@ class PackageWriter {
     if (ps.suppressEndnotes) sectPr.append_child("w:noEndnote");
     if (ps.differentFirstPageHeaderFooter) sectPr.append_child("w:titlePg");
     if (ps.gutterPos == 2) sectPr.append_child("w:rtlGutter");
-    // The document grid: lines per page and characters per line as pitches.
-    pugi::xml_node grid = sectPr.append_child("w:docGrid");
-    grid.append_attribute("w:type").set_value(NameFor(kGridTypes, ps.layoutMode, "default"));
-    const float textHeight = ps.pageHeight - ps.topMargin - ps.bottomMargin;
-    const float textWidth = ps.pageWidth - ps.leftMargin - ps.rightMargin - ps.gutter;
-    if (ps.linesPage > 0) {
-      grid.append_attribute("w:linePitch").set_value(Dec(Twips(textHeight / ps.linesPage)).c_str());
-    }
-    if (ps.charsLine > 0) {
-      const double pitch = textWidth / ps.charsLine;
-      grid.append_attribute("w:charSpace")
-          .set_value(Dec(std::lround((pitch - GridFontSize()) * 4096.0)).c_str());
-    }
+    WriteDocGrid(sectPr, ps, GridFontSize());
     SortProps(sectPr, PropsKind::Section);
   }
 

@@ -8,6 +8,7 @@
 
 #include "word/ooxml/format_names.h"
 #include "word/ooxml/units.h"
+#include "word/ooxml/vml_fallback.h"
 #include "word/ooxml/write_context.h"
 #include "word/ooxml/xml.h"
 
@@ -89,10 +90,21 @@ struct Placement {
   const char* name = "Text Box ";
 };
 
-// The anchor with its placement, up to the shape element, which it returns.
-pugi::xml_node BeginAnchor(WriteContext& ctx, pugi::xml_node run, const Placement& p) {
+// The anchor with its placement, up to the shape element, which it returns;
+// fallback is where the older form goes, and the older form takes the
+// placement from vml.
+pugi::xml_node BeginAnchor(WriteContext& ctx, pugi::xml_node run, const Placement& p, pugi::xml_node& fallback,
+                           VmlShape& vml) {
   const int id = ctx.nextDrawingId++;
-  pugi::xml_node anchor = run.append_child("w:drawing").append_child("wp:anchor");
+  vml.left = p.left;
+  vml.top = p.top;
+  vml.width = p.width;
+  vml.height = p.height;
+  vml.relH = p.relH;
+  vml.relV = p.relV;
+  vml.zIndex = id;
+  pugi::xml_node anchor =
+      BeginAlternateContent(run, fallback).append_child("w:drawing").append_child("wp:anchor");
   const std::string distV = Dec(Emu(p.distV)), distH = Dec(Emu(p.distH));
   anchor.append_attribute("distT").set_value(distV.c_str());
   anchor.append_attribute("distB").set_value(distV.c_str());
@@ -146,8 +158,8 @@ pugi::xml_node Geometry(pugi::xml_node spPr, float width, float height, const ch
 
 }  // namespace
 
-pugi::xml_node WriteFrameTextBox(WriteContext& ctx, const model::FrameData& f, float length, float thickness,
-                                 pugi::xml_node run) {
+void WriteFrameTextBox(WriteContext& ctx, const model::FrameData& f, float length, float thickness,
+                       pugi::xml_node run, const std::function<void(pugi::xml_node content)>& fill) {
   Placement place;
   place.left = f.horizontalPosition;
   place.top = f.verticalPosition;
@@ -162,7 +174,9 @@ pugi::xml_node WriteFrameTextBox(WriteContext& ctx, const model::FrameData& f, f
   place.wrap = f.textWrap ? "wp:wrapSquare" : "wp:wrapTopAndBottom";
   place.locked = f.lockAnchor;
   place.name = "Frame Text ";
-  pugi::xml_node wsp = BeginAnchor(ctx, run, place);
+  pugi::xml_node fallback;
+  VmlShape vml;
+  pugi::xml_node wsp = BeginAnchor(ctx, run, place, fallback, vml);
   wsp.append_child("wps:cNvSpPr").append_attribute("txBox").set_value("1");
   pugi::xml_node spPr = wsp.append_child("wps:spPr");
   Geometry(spPr, place.width, place.height, "rect");
@@ -174,7 +188,9 @@ pugi::xml_node WriteFrameTextBox(WriteContext& ctx, const model::FrameData& f, f
   body.append_attribute("wrap").set_value("none");
   for (const char* inset : {"lIns", "tIns", "rIns", "bIns"}) body.append_attribute(inset).set_value("0");
   body.append_child("a:spAutoFit");
-  return content;
+  fill(content);
+  vml.upward = true;
+  WriteVmlShape(fallback, vml, content);
 }
 
 pugi::xml_node FrameTextBoxContent(pugi::xml_node drawing) {
@@ -183,11 +199,44 @@ pugi::xml_node FrameTextBoxContent(pugi::xml_node drawing) {
   return wsp.child("wps:txbx").child("w:txbxContent");
 }
 
+void RefineFrameFromTextBox(pugi::xml_node drawing, model::FrameData& f) {
+  pugi::xml_node anchor = drawing.child("wp:anchor");
+  auto refine = [](float& value, const char* emu) {
+    if (!emu || !*emu) return;
+    const float exact = FromEmu(ParseLong(emu, 0));
+    if (Twips(exact) == Twips(value)) value = exact;
+  };
+  if (!FrameAlignName(f.horizontalPosition)) {
+    refine(f.horizontalPosition, anchor.child("wp:positionH").child_value("wp:posOffset"));
+  }
+  if (!FrameAlignName(f.verticalPosition)) {
+    refine(f.verticalPosition, anchor.child("wp:positionV").child_value("wp:posOffset"));
+  }
+  refine(f.horizontalDistanceFromText, anchor.attribute("distL").value());
+  refine(f.verticalDistanceFromText, anchor.attribute("distT").value());
+  if (f.widthRule != 0) refine(f.width, anchor.child("wp:extent").attribute("cx").value());
+  if (f.heightRule != 0) refine(f.height, anchor.child("wp:extent").attribute("cy").value());
+}
+
 const char* FrameAlignName(float position) {
   for (const Named& n : kAligns) {
     if (std::fabs(position - static_cast<float>(n.value)) < 0.5f) return n.name;
   }
   return nullptr;
+}
+
+namespace {
+constexpr float kLeft = -999998, kRight = -999996, kInside = -999994, kOutside = -999993;
+}  // namespace
+
+float SidedPosition(float position, int pageSide) {
+  if (pageSide == 0 || (position != kInside && position != kOutside)) return position;
+  return (position == kOutside) == (pageSide == 1) ? kRight : kLeft;
+}
+
+float UnsidedPosition(float position, int pageSide) {
+  if (pageSide == 0 || (position != kLeft && position != kRight)) return position;
+  return (position == kRight) == (pageSide == 1) ? kOutside : kInside;
 }
 
 bool FrameAlignValue(std::string_view name, float& position) {
@@ -225,7 +274,9 @@ void WriteShape(WriteContext& ctx, const model::ShapeData& s, pugi::xml_node run
   place.behind = s.wrapType == 5;
   place.locked = s.lockAnchor;
   place.name = line ? "Line " : "Text Box ";
-  pugi::xml_node wsp = BeginAnchor(ctx, run, place);
+  pugi::xml_node fallback;
+  VmlShape vml;
+  pugi::xml_node wsp = BeginAnchor(ctx, run, place, fallback, vml);
   pugi::xml_node cNv = wsp.append_child(line ? "wps:cNvCnPr" : "wps:cNvSpPr");
   if (!line) cNv.append_attribute("txBox").set_value("1");
   if (s.lockAspectRatio) cNv.append_child("a:spLocks").append_attribute("noChangeAspect").set_value("1");
@@ -256,8 +307,9 @@ void WriteShape(WriteContext& ctx, const model::ShapeData& s, pugi::xml_node run
   if (s.endArrowheadStyle != 1) {
     ln.append_child("a:tailEnd").append_attribute("type").set_value(NameFor(kArrows, s.endArrowheadStyle, "none"));
   }
+  pugi::xml_node content;
   if (!line && s.text) {
-    pugi::xml_node content = wsp.append_child("wps:txbx").append_child("w:txbxContent");
+    content = wsp.append_child("wps:txbx").append_child("w:txbxContent");
     WriteStory(ctx, *s.text, content);
   }
   pugi::xml_node body = wsp.append_child("wps:bodyPr");
@@ -268,6 +320,19 @@ void WriteShape(WriteContext& ctx, const model::ShapeData& s, pugi::xml_node run
     body.append_attribute("rIns").set_value(Dec(Emu(s.marginRight)).c_str());
     body.append_attribute("bIns").set_value(Dec(Emu(s.marginBottom)).c_str());
   }
+  vml.line = line;
+  vml.x1 = s.x1;
+  vml.y1 = s.y1;
+  vml.x2 = s.x2;
+  vml.y2 = s.y2;
+  vml.filled = !line && s.fillVisible;
+  vml.fillColor = s.fillForeColor;
+  vml.stroked = s.lineVisible;
+  vml.strokeColor = s.lineForeColor;
+  vml.strokeWeight = s.lineWeight;
+  vml.insets = {s.marginLeft, s.marginTop, s.marginRight, s.marginBottom};
+  vml.upward = s.textOrientation == 2;
+  WriteVmlShape(fallback, vml, content);
 }
 
 bool ReadShape(pugi::xml_node anchor, model::ShapeData& s, pugi::xml_node& textContent) {

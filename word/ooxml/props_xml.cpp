@@ -148,12 +148,11 @@ void WriteFontProps(pugi::xml_node rPr, const FontProps& f) {
   const std::optional<Text> other = f.nameOther ? f.nameOther : (f.nameAscii ? std::nullopt : f.name);
   if (ascii || farEast || other) {
     pugi::xml_node fonts = rPr.append_child("w:rFonts");
-    if (ascii) {
-      fonts.append_attribute("w:ascii").set_value(ToUtf8(*ascii).c_str());
-      fonts.append_attribute("w:hAnsi").set_value(ToUtf8(*ascii).c_str());
-    }
+    // The format keeps the font of the "other" characters (128-255 and the
+    // alphabetic scripts beyond ASCII) as hAnsi.
+    if (ascii) fonts.append_attribute("w:ascii").set_value(ToUtf8(*ascii).c_str());
     if (farEast) fonts.append_attribute("w:eastAsia").set_value(ToUtf8(*farEast).c_str());
-    if (other) fonts.append_attribute("w:cs").set_value(ToUtf8(*other).c_str());
+    if (other) fonts.append_attribute("w:hAnsi").set_value(ToUtf8(*other).c_str());
   }
   for (const Toggle& t : kFontToggles) {
     if (f.*t.field) WriteToggle(rPr, t.element, *(f.*t.field), t.inverted);
@@ -187,9 +186,9 @@ FontProps ReadFontProps(pugi::xml_node rPr) {
     const char* val = n.attribute("w:val").value();
     if (name == "w:rFonts") {
       f.nameAscii = Attr(n, "w:ascii");
-      if (!f.nameAscii) f.nameAscii = Attr(n, "w:hAnsi");
+      f.nameOther = Attr(n, "w:hAnsi");
+      if (!f.nameAscii) f.nameAscii = f.nameOther;
       f.nameFarEast = Attr(n, "w:eastAsia");
-      f.nameOther = Attr(n, "w:cs");
     } else if (name == "w:color") {
       f.colorIndex = ColorIndexOf(val);
     } else if (name == "w:spacing") {

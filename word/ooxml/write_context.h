@@ -16,7 +16,8 @@ namespace word::ooxml {
 
 struct Mark {
   enum Kind : std::uint8_t {
-    FieldEnd, BookmarkEnd, BookmarkStart, BookmarkPoint, FieldBegin, FieldPoint, Shape, FootnoteRef
+    FieldEnd, BookmarkEnd, BookmarkStart, BookmarkPoint, FieldBegin, FieldPoint, Shape, FootnoteRef,
+    FootnoteNumber  // a numbered footnote's own number at the start of its text
   };
   int pos;
   Kind kind;
@@ -31,12 +32,18 @@ struct WriteContext {
   std::unordered_map<const model::StyleData*, std::string> styleIds;
   std::unordered_map<const model::Story*, std::vector<Mark>> marks;  // sorted
   std::unordered_map<const model::ListTemplateData*, int> styleNumIds;
-  std::vector<int> bookmarkIds;  // per data.bookmarks
+  // Per data.bookmarks: ids given in the order the bookmarks are written, so
+  // that a file read and written again numbers them alike.
+  std::vector<int> bookmarkIds;
+  int nextBookmarkId = 0;
   std::vector<int> footnoteIds;  // per data.footnotes: its id in the file
   std::vector<std::size_t> footnoteOrder;  // data.footnotes indexes in the order of their references
   // The codes of the fields, then of the tables of contents (written as TOC fields).
   std::vector<Text> fieldCodes;
   int nextDrawingId = 1;
+  // The pages the story being written stands on: 0 any, 1 odd, 2 even (the
+  // primary and even-page headers and footers of a document with both).
+  int pageSide = 0;
 
   const std::string& StyleId(const model::StyleData* s) const;
 };

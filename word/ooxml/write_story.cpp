@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <climits>
 #include <string_view>
 
@@ -43,17 +44,19 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
   for (std::size_t i = 0; i < d.styles.size(); ++i) {
     styleIds[d.styles[i].get()] = StyleIdFor(*d.styles[i], static_cast<int>(i));
   }
+  std::set<Text> bookmarkNames;  // upper case: the format allows no name twice
   for (std::size_t i = 0; i < d.bookmarks.size(); ++i) {
     const auto& a = d.bookmarks[i].anchor;
-    bookmarkIds.push_back(static_cast<int>(i));
+    bookmarkIds.push_back(-1);
     if (!a || a->dead || !a->story) continue;
+    if (!bookmarkNames.insert(UCase(d.bookmarks[i].name)).second) continue;
     auto& m = marks[a->story];
     const int idx = static_cast<int>(i);
     if (a->start == a->end) {
       Add(m, a->start, Mark::BookmarkPoint, 0, idx);
     } else {
-      Add(m, a->start, Mark::BookmarkStart, 0, idx);
-      Add(m, a->end, Mark::BookmarkEnd, 0, idx);
+      Add(m, a->start, Mark::BookmarkStart, -a->end, idx);  // the outer bookmark begins first
+      Add(m, a->end, Mark::BookmarkEnd, -a->start, idx);    // the inner bookmark ends first
     }
   }
   std::vector<const std::shared_ptr<model::Anchor>*> results;
@@ -87,6 +90,10 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
     const auto& a = d.footnotes[i]->reference;
     if (!a || a->dead || !a->story) continue;
     Add(marks[a->story], a->start, Mark::FootnoteRef, 0, static_cast<int>(i));
+    const model::FootnoteData& f = *d.footnotes[i];
+    if (f.numbered && f.text && f.text->text.starts_with(f.mark)) {
+      Add(marks[f.text.get()], 0, Mark::FootnoteNumber, 0, static_cast<int>(i));
+    }
   }
   // Footnotes go into the file in the order of their references, with ids
   // that count up in that order: the office suite pairs them by that order.
@@ -371,18 +378,19 @@ class StoryWriter {
       thickness = std::max(thickness, size * 1.5f);
     }
     length += thickness / 1.5f;
-    pugi::xml_node content =
-        WriteFrameTextBox(ctx_, d_.frames.at(p.frameId), length, thickness, para_.append_child("w:r"));
-    pugi::xml_node outer = para_;
-    para_ = content.append_child("w:p");
-    if (pPr) {
-      pugi::xml_node inner = para_.append_copy(pPr);
-      inner.remove_child("w:framePr");
-      inner.remove_child("w:textDirection");
-    }
-    WriteText(start, mark);
-    EndRun();
-    para_ = outer;
+    WriteFrameTextBox(ctx_, d_.frames.at(p.frameId), length, thickness, para_.append_child("w:r"),
+                      [&](pugi::xml_node content) {
+                        pugi::xml_node outer = para_;
+                        para_ = content.append_child("w:p");
+                        if (pPr) {
+                          pugi::xml_node inner = para_.append_copy(pPr);
+                          inner.remove_child("w:framePr");
+                          inner.remove_child("w:textDirection");
+                        }
+                        WriteText(start, mark);
+                        EndRun();
+                        para_ = outer;
+                      });
   }
 
   float FontSizeAt(const ParaData& p, int pos) const {
@@ -410,7 +418,7 @@ class StoryWriter {
     static const char* kV[] = {"margin", "page", "text"};
     fp.append_attribute("w:hAnchor").set_value(kH[std::clamp(f.relativeHorizontalPosition, 0, 2)]);
     fp.append_attribute("w:vAnchor").set_value(kV[std::clamp(f.relativeVerticalPosition, 0, 2)]);
-    const char* xAlign = FrameAlignName(f.horizontalPosition);
+    const char* xAlign = FrameAlignName(SidedPosition(f.horizontalPosition, ctx_.pageSide));
     if (xAlign) {
       fp.append_attribute("w:xAlign").set_value(xAlign);
     } else {
@@ -516,7 +524,9 @@ class StoryWriter {
           EndRun();
           const auto& b = d_.bookmarks[static_cast<std::size_t>(m.index)];
           pugi::xml_node n = BookmarkParent().append_child("w:bookmarkStart");
-          n.append_attribute("w:id").set_value(Dec(m.index).c_str());
+          int& id = ctx_.bookmarkIds[static_cast<std::size_t>(m.index)];
+          id = ctx_.nextBookmarkId++;
+          n.append_attribute("w:id").set_value(Dec(id).c_str());
           n.append_attribute("w:name").set_value(ToUtf8(b.name).c_str());
           if (m.kind == Mark::BookmarkPoint) BookmarkEnd(m.index);
           break;
@@ -546,37 +556,55 @@ class StoryWriter {
         case Mark::FootnoteRef:
           WriteFootnoteReference(m.index);
           break;
+        case Mark::FootnoteNumber:
+          WriteFootnoteNumber(m.index);
+          break;
       }
     }
   }
 
-  void BookmarkEnd(int id) {
+  void BookmarkEnd(int index) {
+    const int id = ctx_.bookmarkIds[static_cast<std::size_t>(index)];
     BookmarkParent().append_child("w:bookmarkEnd").append_attribute("w:id").set_value(Dec(id).c_str());
   }
 
   // Bookmark marks past the final paragraph mark stand beside the paragraphs.
   pugi::xml_node BookmarkParent() const { return container_ ? container_ : para_; }
 
-  // The reference run, then its custom mark as text in a run of its own
-  // (see kMarkInNextRun).
+  // The reference run, then its custom mark as text in a run of its own (see
+  // kMarkInNextRun); a numbered footnote's reference shows its number by itself.
   void WriteFootnoteReference(int index) {
     const model::FootnoteData& f = *d_.footnotes[static_cast<std::size_t>(index)];
     const int start = f.reference->start;
     const int end = std::max(start, f.reference->end);
-    const std::uint32_t fmt = s_.fmt[static_cast<std::size_t>(std::min<int>(start, static_cast<int>(s_.fmt.size()) - 1))];
-    StartRun(fmt);
+    StartRun(FmtAt(start));
     pugi::xml_node ref = run_.append_child("w:footnoteReference");
-    ref.append_attribute("w:customMarkFollows").set_value("1");
+    const std::uint32_t fmt = FmtAt(start);
+    if (!f.numbered) ref.append_attribute("w:customMarkFollows").set_value("1");
     ref.append_attribute("w:id").set_value(Dec(ctx_.footnoteIds[static_cast<std::size_t>(index)]).c_str());
-    pending_ = Text(kMarkInNextRun);
-    EndRun();
-    StartRun(fmt);
-    for (int p = start; p < end && static_cast<std::size_t>(p) < s_.text.size(); ++p) {
+    if (!f.numbered) {
+      pending_ = Text(kMarkInNextRun);
+      EndRun();
+      StartRun(fmt);
+    }
+    for (int p = start; p < end && !f.numbered && static_cast<std::size_t>(p) < s_.text.size(); ++p) {
       const char16_t c = s_.text[static_cast<std::size_t>(p)];
       if (c >= 0x20) pending_ += c;
     }
     EndRun();
     skipUntil_ = end;
+  }
+
+  // The copy of a numbered footnote's number in its text.
+  void WriteFootnoteNumber(int index) {
+    StartRun(FmtAt(0));
+    run_.append_child("w:footnoteRef");
+    EndRun();
+    skipUntil_ = static_cast<int>(d_.footnotes[static_cast<std::size_t>(index)]->mark.size());
+  }
+
+  std::uint32_t FmtAt(int pos) const {
+    return s_.fmt[static_cast<std::size_t>(std::min<int>(pos, static_cast<int>(s_.fmt.size()) - 1))];
   }
 
   WriteContext& ctx_;
