@@ -75,9 +75,9 @@ TEST_F(ComponentTest, BarMacrosReachTheClass) {
 TEST_F(ComponentTest, MethodsNotBuiltYetSaySo) {
   bzBasPart20 component(module);
   Text description;
-  EXPECT_EQ(Raised([&] { component.gInsertMcPage(); }, &description),
+  EXPECT_EQ(Raised([&] { component.gApplyTable(); }, &description),
             word::err::kNotImplemented);
-  EXPECT_NE(description.find(u"gInsertMcPage"), Text::npos);
+  EXPECT_NE(description.find(u"gApplyTable"), Text::npos);
   EXPECT_NE(description.find(u"not built yet"), Text::npos);
 }
 
