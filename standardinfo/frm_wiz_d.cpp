@@ -20,10 +20,12 @@ namespace standardinfo {
 
 using word::Text;
 
-frmWizD::frmWizD(word::Application& app) : word::Form(app, u"frmWizD") {
+frmWizD::frmWizD(word::Application& app) : frmWizD(app, NoInfoHost()) {}
+
+frmWizD::frmWizD(word::Application& app, InfoHost& services) : word::Form(app, u"frmWizD"), services_(services) {
   SetCaption(kWizardCaption);
   BuildLayout(*this, WizardLayout());
-  fields_.emplace(*this, [&app] { return InfoHostOf(app).Today(); });
+  fields_.emplace(*this, [&services] { return services.Today(); });
   mpgSteps().Change = [this] { mpgSteps_Change(); };
   Controls(u"cmdNext").Click = [this] { cmdNext_Click(); };
   Controls(u"cmdBack").Click = [this] { cmdBack_Click(); };
@@ -45,7 +47,7 @@ void frmWizD::HookStations() {
 }
 
 void frmWizD::Initialize() {
-  InfoHost& host = InfoHostOf(App());
+  InfoHost& host = services_;
   auto report = [this](const word::Error& e) { App().Platform().MsgBox(e.Description() + word::Num(e.Number())); };
   // The pointer waits while the pick lists fill and is normal again when the user takes over.
   word::System& system = App().Platform().System();
@@ -136,7 +138,7 @@ void frmWizD::tglAssistant_Click() { ToggleWizardAssistant(*this); }
 void frmWizD::SetBzDocVariables() {
   InfoFieldValues values = Fields().Values();
   values.mEnterpriseName = mEnterpriseName;
-  values.gEnterpriseCode = InfoHostOf(App()).EnterpriseCode();
+  values.gEnterpriseCode = services_.EnterpriseCode();
   WriteRecord(App(), ComposeRecord(values, WriterOrder::Wizard));
 }
 

@@ -5,13 +5,19 @@
 #include <optional>
 
 #include "standardinfo/info_fields.h"
+#include "standardinfo/info_host.h"
 #include "word/shell/forms/form.h"
 
 namespace standardinfo {
 
 class frmWizD : public word::Form {
  public:
+  // services: what the wizard takes from the host; without them it sees empty
+  // settings and the system clock.
+  frmWizD(word::Application& app, InfoHost& services);
   explicit frmWizD(word::Application& app);
+
+  InfoHost& Services() const { return services_; }
 
   // --- public procedures ---
   void SetSubwayMap();
@@ -53,6 +59,7 @@ class frmWizD : public word::Form {
   void ShowPage(int page) { mpgSteps().SetValue(page); }
   void HookStations();
 
+  InfoHost& services_;
   std::optional<InfoFields> fields_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "host/busy.h"
-#include "host/module.h"
+#include "component/busy.h"
+#include "component/module.h"
 #include "structure/bookmark_names.h"
 #include "word/model/application.h"
 #include "word/shell/dialog_host.h"
@@ -37,7 +37,7 @@ T& Need(std::optional<T>& made) {
 
 }  // namespace
 
-void InsertLastLine(host::Module& m) {
+void InsertLastLine(component::Module& m) {
   word::Application& global = m.gWordGlobal();
   auto report = [&global](const word::Error& e) {
     global.Platform().MsgBox(e.Description(), word::mb::kExclamation);
@@ -61,7 +61,7 @@ void InsertLastLine(host::Module& m) {
 
   word::RunSteps(
       {
-          [&] { host::BeginBusy(m); },
+          [&] { component::BeginBusy(m); },
           // Up and down by a paragraph returns to the same place and tells
           // whether the paragraph above belongs to a table.
           [&] { sel().MoveUp(word::wd::kParagraph, 1); },
@@ -104,7 +104,7 @@ void InsertLastLine(host::Module& m) {
           },
           [&] { options().DefaultBorderLineWidth = Need(formerBorderWidth); },
           [&] { Need(table).Rows().SetAlignment(kRowsCentred); },
-          [&] { host::EndBusy(m); },
+          [&] { component::EndBusy(m); },
       },
       report);
 }
