@@ -24,41 +24,38 @@ tesmara: tesmara host standardinfo word
 examples: examples word
 TABLE
 
-# The table's folder for a file: the longest folder that holds it.
-folder_of() {
-  local file="$1" best="" folder
-  while IFS=: read -r folder _; do
-    if [[ "$file" == "$folder/"* && ${#folder} -gt ${#best} ]]; then best="$folder"; fi
-  done <<<"$allowed"
-  printf '%s' "$best"
-}
-
-may_include() {
-  local folder="$1" header="$2" entry
-  local uses
-  uses=$(grep -m1 "^$folder:" <<<"$allowed" | cut -d: -f2)
-  for entry in $uses; do
-    [[ "$header" == "$entry/"* ]] && return 0
-  done
-  return 1
-}
-
-status=0
 cd "$root"
-while IFS= read -r file; do
-  folder=$(folder_of "$file")
-  [[ -z "$folder" ]] && continue
-  while IFS= read -r line; do
-    number="${line%%:*}"
-    header=$(sed -E 's/^[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/' <<<"$line")
-    # A header next to the file, or of a folder outside the table, is not a layer's.
-    [[ "$header" != */* ]] && continue
-    [[ -z "$(folder_of "$header")" ]] && continue
-    if ! may_include "$folder" "$header"; then
-      echo "$file:$number: $folder/ may not include \"$header\"" >&2
-      status=1
-    fi
-  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
-done < <(find . -path ./build -prune -o -path ./tests -prune -o -path ./.git -prune -o \
-           -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.in' \) -print | sed 's|^\./||' | sort)
-exit "$status"
+find . -path ./build -prune -o -path ./tests -prune -o -path ./.git -prune -o \
+     -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.in' \) -print | sed 's|^\./||' | sort |
+  xargs -r grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+/' |
+  awk -v table="$allowed" '
+    BEGIN {
+      n = split(table, rows, "\n")
+      for (i = 1; i <= n; i++) {
+        split(rows[i], parts, ":")
+        folders[parts[1]] = parts[2]
+      }
+    }
+    # The table folder holding a path: the longest one.
+    function folder_of(path,   f, best) {
+      best = ""
+      for (f in folders)
+        if (index(path, f "/") == 1 && length(f) > length(best)) best = f
+      return best
+    }
+    {
+      file = $0; sub(/:.*/, "", file)
+      rest = substr($0, length(file) + 2)
+      number = rest; sub(/:.*/, "", number)
+      header = rest; sub(/^[^"]*"/, "", header); sub(/".*/, "", header)
+      from = folder_of(file)
+      if (from == "" || folder_of(header) == "") next
+      m = split(folders[from], uses, " ")
+      ok = 0
+      for (i = 1; i <= m; i++) if (uses[i] != "" && index(header, uses[i] "/") == 1) ok = 1
+      if (!ok) {
+        printf "%s:%s: %s/ may not include \"%s\"\n", file, number, from, header > "/dev/stderr"
+        bad = 1
+      }
+    }
+    END { exit bad }'
