@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ clang pkg-config libgtest-dev libgmock-dev libzip-dev libpugixml-dev
           python3-docx)
 if [[ "${TESMARA_WITH_OFFICE:-0}" == 1 ]]; then
-  packages+=(libreoffice-writer-nogui poppler-utils fonts-wqy-zenhei)
+  packages+=(libreoffice-writer-nogui poppler-utils fonts-wqy-zenhei fonts-liberation)
 fi
 missing=()
 for p in "${packages[@]}"; do
