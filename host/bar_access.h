@@ -3,6 +3,7 @@
 // bars, and the members only some kinds of control have (buttons' style, state
 // and shortcut text, popups' controls, drop-downs' list), reached by name the
 // way a late-bound call does: a control without the member raises 438.
+#include "host/module.h"
 #include "word/shell/commandbars.h"
 #include "word/model/text.h"
 
@@ -11,8 +12,6 @@ class Document;
 }
 
 namespace host {
-
-class Module;
 
 // The word processor's bars, application and document ones.
 word::CommandBars& AllBars(Module& m);

@@ -3,11 +3,10 @@
 // no state of its own; everything that lives between calls is in the Module.
 #include <span>
 
+#include "host/module.h"
 #include "word/model/text.h"
 
 namespace host {
-
-class Module;
 
 class bzBasPart20 {
  public:

@@ -2,6 +2,7 @@
 // Builds the document's command bar 企业标准2 from the item tables, with item
 // states that mirror the document: page items from the section bookmarks, the
 // end line from its bookmark, the drop-down at writing mode 1.
+#include "host/module.h"
 #include "host/command_bar_items.h"
 #include "word/model/text.h"
 
@@ -11,8 +12,6 @@ class Document;
 }  // namespace word
 
 namespace host {
-
-class Module;
 
 // Builds the bar on doc. Never reports a failure: what cannot be added is left
 // out and the rest is built.

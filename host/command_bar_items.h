@@ -20,8 +20,8 @@ inline constexpr char16_t kHelpPopup[] = u"帮助";
 inline constexpr char16_t kLastLineCaption[] = u"终结线";
 // The contents page's insert item, the only page item whose caption changes.
 inline constexpr char16_t kContentsInsertTag[] = u"目次1";
-inline constexpr char16_t kAddContentsCaption[] = u"增加目次页及内容";
-inline constexpr char16_t kUpdateContentsCaption[] = u"更新目次内容";
+using structure::kAddContentsCaption;
+using structure::kUpdateContentsCaption;
 
 // Command-bar control types and button styles the bar uses.
 inline constexpr int kControlButton = 1;

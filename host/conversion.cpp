@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "host/busy.h"
 #include "host/module.h"
 #include "standardinfo/new_standard_builder.h"
 #include "structure/bookmark_names.h"

@@ -3,6 +3,7 @@
 // current layout is built next to it, filled with its information, foreword and
 // body, with the earlier paragraph styles mapped onto the current ones. The
 // earlier document stays open and unchanged; the new one is left unsaved.
+#include "host/module.h"
 #include "host/old_standard_info.h"
 #include "word/model/text.h"
 
@@ -11,8 +12,6 @@ class Document;
 }
 
 namespace host {
-
-class Module;
 
 // The earlier layout's names.
 inline constexpr char16_t kOldForeword[] = u"Dw前言";

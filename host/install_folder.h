@@ -3,6 +3,7 @@
 // in the system folder (or the Windows folder when the system folder lies
 // outside it and cannot be written). Every file of the installation that the
 // component opens by path lies in that folder.
+#include "host/module.h"
 #include "word/model/text.h"
 
 namespace word {
@@ -10,8 +11,6 @@ class Folders;
 }
 
 namespace host {
-
-class Module;
 
 inline constexpr char16_t kIniFileName[] = u"xqbz20.ini";
 // The name the writability probe tries first.

@@ -5,11 +5,10 @@
 //   EnterpriseName=…  EnterpriseCode=…  DocumentOpenPassword=…  DocumentWritePassword=…
 // A missing file or key means "" (no enterprise given, no password). No
 // password is built into the code, and none is ever logged or shown.
+#include "host/module.h"
 #include "word/model/text.h"
 
 namespace host {
-
-class Module;
 
 inline constexpr char16_t kSettingsFileName[] = u"Tesmara.ini";
 inline constexpr char16_t kSettingsSection[] = u"Installation";

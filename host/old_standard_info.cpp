@@ -1,6 +1,5 @@
 #include "host/old_standard_info.h"
 
-#include "host/busy.h"
 #include "host/module.h"
 #include "standardinfo/document_variables.h"
 #include "standardinfo/frm_wiz_d.h"
@@ -17,7 +16,7 @@
 namespace host {
 
 void bzNewforOld(standardinfo::frmWizD& wizard, word::Document& newDoc) {
-  Module* module = standardinfo::InfoHostOf(wizard.App()).HostModule();
+  Module* module = wizard.Services().HostModule();
   if (!module) word::Raise(word::err::kObjectNotSet);
   standardinfo::NewforOld(wizard, *module, newDoc);
 }

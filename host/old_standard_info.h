@@ -4,6 +4,8 @@
 // it lays the new document out as a standard.
 #include <functional>
 
+#include "host/module.h"
+
 namespace word {
 class Document;
 }
@@ -12,8 +14,6 @@ class frmWizD;
 }
 
 namespace host {
-
-class Module;
 
 // Lays newDoc out as a standard from the wizard's current fields and unloads
 // the wizard (the wizard's bzNewforOld).

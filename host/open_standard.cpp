@@ -1,7 +1,6 @@
 #include "host/open_standard.h"
 
 #include "host/bar_access.h"
-#include "host/busy.h"
 #include "host/command_bar.h"
 #include "host/conversion.h"
 #include "host/module.h"

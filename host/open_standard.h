@@ -2,6 +2,7 @@
 // Opening existing standards: the File Open replacement, the open with the
 // document passwords, and the recognition of the opened document as one of the
 // system's own standards, of the current or of the earlier layout.
+#include "host/module.h"
 #include "word/model/text.h"
 
 namespace word {
@@ -9,8 +10,6 @@ class Document;
 }
 
 namespace host {
-
-class Module;
 
 // The markers of a standard (document variables; names in any letter case).
 inline constexpr char16_t kLayoutMarker[] = u"VER";

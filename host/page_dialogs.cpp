@@ -16,7 +16,7 @@ namespace {
 
 structure::PageServices ServicesOf(Module& m) {
   return {&m, [&m](const word::Text& pageWord, const word::Text& tag, bool enabled, const word::Text& caption) {
-            SetInsertItemState(m, pageWord, tag, &m.gWordGlobal().ActiveDocument(), enabled, caption);
+            m.Host().SetInsertItemState(pageWord, tag, enabled, caption);
           }};
 }
 

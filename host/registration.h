@@ -4,6 +4,7 @@
 // that calls it: its macro table follows the class's interface.
 #include <vector>
 
+#include "host/module.h"
 #include "word/shell/addins.h"
 
 namespace word {
@@ -11,8 +12,6 @@ class ComponentRegistry;
 }
 
 namespace host {
-
-class Module;
 
 // Registers the class under its identifier; instances serve `module`, which
 // must outlive them.

@@ -4,6 +4,7 @@
 // leave field codes and bookmarks hidden and the passwords set, the first print
 // dialog of a run offers two-sided printing, protected bookmarks cannot be
 // copied or cut, and Save As always writes a document with the passwords.
+#include "host/module.h"
 #include "word/model/text.h"
 
 namespace word {
@@ -11,8 +12,6 @@ class Selection;
 }
 
 namespace host {
-
-class Module;
 
 // Bookmarks whose first three letters (in any case) are one of these belong to
 // the system (the cover's fields, the forms) and must not be duplicated.

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "host/busy.h"
 #include "host/module.h"
 #include "standardinfo/form_layout.h"
 #include "word/model/application.h"

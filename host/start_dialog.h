@@ -1,11 +1,10 @@
 #pragma once
 // The start dialog: a new standard or an existing one. Its answer goes into
 // gStartChoice: 1 new, 4 open, 0 cancelled or closed.
+#include "host/module.h"
 #include "word/shell/forms/form.h"
 
 namespace host {
-
-class Module;
 
 inline constexpr char16_t kNewStandardText[] = u"建立一个新的标准";
 inline constexpr char16_t kOpenStandardText[] = u"打开已建立的标准文件";

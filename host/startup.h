@@ -2,11 +2,10 @@
 // The start of a run: attach to the word processor, set the passwords, choose
 // the folders, hide the user's bars, and show the start dialog, whose answer
 // leads to the new-standard wizard or to opening a standard.
+#include "host/module.h"
 #include "word/model/text.h"
 
 namespace host {
-
-class Module;
 
 inline constexpr char16_t kWord97Version[] = u"8.0";
 inline constexpr char16_t kMenuBarName[] = u"Menu Bar";

@@ -6,11 +6,10 @@
 #include <span>
 #include <vector>
 
+#include "host/module.h"
 #include "word/model/text.h"
 
 namespace host {
-
-class Module;
 
 // The style families the commands have defined when a style is missing.
 enum class StyleDefiner {

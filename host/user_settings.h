@@ -3,11 +3,10 @@
 // standards folder, the user's own default document folder and whether the
 // last run ended cleanly. Start-up chooses the two folders from it; exit gives
 // the word processor its own folder and command bars back.
+#include "host/module.h"
 #include "word/model/text.h"
 
 namespace host {
-
-class Module;
 
 inline constexpr char16_t kUserSettingsFileName[] = u"BzReg.txt";
 inline constexpr char16_t kUserSettingsSection[] = u"Users for Dizo";

@@ -2,9 +2,9 @@
 // The fixed view of a standard's window, the print options for printing
 // standards, no form data, and the document passwords on the active document.
 
-namespace host {
+#include "host/module.h"
 
-class Module;
+namespace host {
 
 // Works on the active window and document. Every setting refused is passed
 // over; nothing reaches the caller.

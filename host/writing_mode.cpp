@@ -1,7 +1,6 @@
 #include "host/writing_mode.h"
 
 #include "host/bar_access.h"
-#include "host/busy.h"
 #include "host/clause_tooltips.h"
 #include "host/command_bar_items.h"
 #include "host/module.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The state the command bar carries after its build: the writing mode of the
 // drop-down, and the enabled states of the page items and of the end line.
+#include "host/module.h"
 #include "word/model/text.h"
 
 namespace word {
@@ -9,8 +10,6 @@ class Document;
 }  // namespace word
 
 namespace host {
-
-class Module;
 
 // The document's first visible bar named 企业标准2 (exactly); nullptr when none.
 word::CommandBar* VisibleStandardBar(Module& m, const word::Document& doc);

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libzip-dev libpugixml-dev
+packages=(cmake ninja-build g++ clang pkg-config libgtest-dev libgmock-dev libzip-dev libpugixml-dev
           libssl-dev libgsf-1-dev python3-docx python3-msoffcrypto-tool)
 if [[ "${TESMARA_WITH_OFFICE:-0}" == 1 ]]; then
-  packages+=(libreoffice-writer-nogui poppler-utils fonts-wqy-zenhei pandoc)
+  packages+=(libreoffice-writer-nogui poppler-utils fonts-wqy-zenhei fonts-liberation pandoc)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -17,6 +17,8 @@ if [[ -z "$office" ]] || ! command -v pdftoppm >/dev/null; then
   exit 1
 fi
 mkdir -p "$out"
+# The fonts come from our own configuration, not from what the machine has.
+export FONTCONFIG_FILE="$(cd "$(dirname "$0")" && pwd)/render-fonts.conf"
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 # The file may be named .doc: the converter is told the real format.

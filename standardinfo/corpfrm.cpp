@@ -27,8 +27,8 @@ using word::Text;
 namespace {
 
 // The component's state, which the headers and footers are written with.
-host::Module& ModuleOf(word::Application& app) {
-  host::Module* m = InfoHostOf(app).HostModule();
+component::Module& ModuleOf(const InfoHost& services) {
+  component::Module* m = services.HostModule();
   if (!m) word::Raise(word::err::kObjectNotSet);
   return *m;
 }
@@ -47,17 +47,19 @@ bool HoldsFrontMatter(const word::Range& r) {
 
 }  // namespace
 
-corpfrm::corpfrm(word::Application& app) : word::Form(app, u"corpfrm") {
+corpfrm::corpfrm(word::Application& app) : corpfrm(app, NoInfoHost()) {}
+
+corpfrm::corpfrm(word::Application& app, InfoHost& services) : word::Form(app, u"corpfrm"), services_(services) {
   SetCaption(kInfoDialogCaption);
   BuildLayout(*this, InfoDialogLayout());
-  fields_.emplace(*this, [&app] { return InfoHostOf(app).Today(); }, [this] { mInfoChanged = true; });
+  fields_.emplace(*this, [this] { return services_.Today(); }, [this] { mInfoChanged = true; });
   Controls(u"CommandButton1").Click = [this] { CommandButton1_Click(); };
   Controls(u"CommandButton2").Click = [this] { CommandButton2_Click(); };
 }
 
 void corpfrm::Initialize() {
   word::Application& app = App();
-  mEnterpriseName = InfoHostOf(app).EnterpriseName();
+  mEnterpriseName = services_.EnterpriseName();
   // A step that fails is passed over; the busy state ends whatever failed.
   FormBusy busy(app);
   auto& f = Fields();
@@ -142,7 +144,7 @@ void corpfrm::RewriteNumberAndHeaders(word::Document& doc, bool numberChanged, b
             auto& sel = App().Selection();
             doc.Sections()(2).Range().Select();
             sel.Collapse(word::wd::kCollapseStart);
-            structure::SetSectionHeaders(ModuleOf(App()), false, Fields().OptDouble.Value(), number);
+            structure::SetSectionHeaders(ModuleOf(services_), false, Fields().OptDouble.Value(), number);
           },
       },
       report);
@@ -159,7 +161,7 @@ void corpfrm::RenumberPages(word::Document& doc) {
             doc.Sections()(2).Range().Select();
             if (!HoldsFrontMatter(sel.Range())) return;
             sel.Collapse(word::wd::kCollapseStart);
-            structure::SetSectionPageNumbers(ModuleOf(App()), false, doubleSided, true);
+            structure::SetSectionPageNumbers(ModuleOf(services_), false, doubleSided, true);
           },
           [&] {
             if (doc.Bookmarks().Exists(body)) {
@@ -171,7 +173,7 @@ void corpfrm::RenumberPages(word::Document& doc) {
               return;  // the body keeps its page numbers
             }
             sel.Collapse(word::wd::kCollapseStart);
-            structure::SetSectionPageNumbers(ModuleOf(App()), false, doubleSided, false);
+            structure::SetSectionPageNumbers(ModuleOf(services_), false, doubleSided, false);
           },
           // Mirror margins belong to the whole document.
           [&] { sel.PageSetup().SetMirrorMargins(doubleSided); },
@@ -227,7 +229,7 @@ void corpfrm::RebuildCoverAndTitle(word::Document& doc) {
       report);
 }
 
-void corpfrm::SetBzDocVariables() { WriteInfoRecord(App(), Fields(), mEnterpriseName, WriterOrder::InfoDialog); }
+void corpfrm::SetBzDocVariables() { WriteInfoRecord(App(), Fields(), mEnterpriseName, services_.EnterpriseCode(), WriterOrder::InfoDialog); }
 
 void corpfrm::CommandButton2_Click() {
   word::RunSteps({[&] { Hide(); }, [&] { Unload(); }});

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "standardinfo/info_fields.h"
+#include "standardinfo/info_host.h"
 #include "word/shell/forms/form.h"
 #include "word/model/range.h"
 
@@ -22,6 +23,7 @@ inline constexpr char16_t kCoverMissing[] = u"找不到封面页标签，不能�
 class corpfrm : public word::Form {
  public:
   explicit corpfrm(word::Application& app);
+  corpfrm(word::Application& app, InfoHost& services);
 
   InfoFields& Fields() { return *fields_; }
   const InfoFields& Fields() const { return *fields_; }
@@ -49,6 +51,7 @@ class corpfrm : public word::Form {
   void RenumberPages(word::Document& doc);
   void RebuildCoverAndTitle(word::Document& doc);
 
+  InfoHost& services_;
   std::optional<InfoFields> fields_;
 };
 

@@ -18,10 +18,12 @@ namespace standardinfo {
 
 using word::Text;
 
-frmWizD::frmWizD(word::Application& app) : word::Form(app, u"frmWizD") {
+frmWizD::frmWizD(word::Application& app) : frmWizD(app, NoInfoHost()) {}
+
+frmWizD::frmWizD(word::Application& app, InfoHost& services) : word::Form(app, u"frmWizD"), services_(services) {
   SetCaption(kWizardCaption);
   BuildLayout(*this, WizardLayout());
-  fields_.emplace(*this, [&app] { return InfoHostOf(app).Today(); });
+  fields_.emplace(*this, [&services] { return services.Today(); });
   mpgSteps().Change = [this] { mpgSteps_Change(); };
   Controls(u"cmdNext").Click = [this] { cmdNext_Click(); };
   Controls(u"cmdBack").Click = [this] { cmdBack_Click(); };
@@ -43,7 +45,7 @@ void frmWizD::HookStations() {
 }
 
 void frmWizD::Initialize() {
-  InfoHost& host = InfoHostOf(App());
+  InfoHost& host = services_;
   auto report = [this](const word::Error& e) { App().Platform().MsgBox(e.Description() + word::Num(e.Number())); };
   // The pointer waits while the pick lists fill and is normal again when the user takes over.
   word::System& system = App().Platform().System();
@@ -126,7 +128,9 @@ void frmWizD::QueryClose(bool&, word::CloseMode) {
 
 void frmWizD::tglAssistant_Click() { ToggleWizardAssistant(*this); }
 
-void frmWizD::SetBzDocVariables() { WriteInfoRecord(App(), Fields(), mEnterpriseName, WriterOrder::Wizard); }
+void frmWizD::SetBzDocVariables() {
+  WriteInfoRecord(App(), Fields(), mEnterpriseName, services_.EnterpriseCode(), WriterOrder::Wizard);
+}
 
 bool frmWizD::BzDetect() {
   return DetectMissingField(Fields(), *this, [this](int page) { ShowPage(page); });

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "standardinfo/info_fields.h"
+#include "standardinfo/info_host.h"
 #include "standardinfo/wizard_assistant.h"
 #include "word/shell/forms/form.h"
 
@@ -12,7 +13,12 @@ namespace standardinfo {
 
 class frmWizD : public word::Form {
  public:
+  // services: what the wizard takes from the host; without them it sees empty
+  // settings and the system clock.
+  frmWizD(word::Application& app, InfoHost& services);
   explicit frmWizD(word::Application& app);
+
+  InfoHost& Services() const { return services_; }
 
   // --- public procedures ---
   void SetSubwayMap();
@@ -55,6 +61,7 @@ class frmWizD : public word::Form {
   void ShowPage(int page) { mpgSteps().SetValue(page); }
   void HookStations();
 
+  InfoHost& services_;
   std::optional<InfoFields> fields_;
 };
 

@@ -3,7 +3,6 @@
 #include "catalogues/ccs.h"
 #include "catalogues/ics.h"
 #include "standardinfo/document_variables.h"
-#include "standardinfo/info_host.h"
 #include "word/model/application.h"
 #include "word/shell/platform.h"
 #include "word/system/system.h"
@@ -20,10 +19,10 @@ void FillClassLists(InfoFields& f) {
 }
 
 void WriteInfoRecord(word::Application& app, const InfoFields& f, const word::Text& enterpriseName,
-                     WriterOrder order) {
+                     const word::Text& enterpriseCode, WriterOrder order) {
   InfoFieldValues values = f.Values();
   values.mEnterpriseName = enterpriseName;
-  values.gEnterpriseCode = InfoHostOf(app).EnterpriseCode();
+  values.gEnterpriseCode = enterpriseCode;
   WriteRecord(app, ComposeRecord(values, order));
 }
 

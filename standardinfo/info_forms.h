@@ -20,9 +20,9 @@ void FillAdoptionDegrees(InfoFields& fields);
 void FillClassLists(InfoFields& fields);
 
 // Writes the 21 variables from the fields into the active document, with the
-// form's copy of the enterprise name and the installation's code of now.
+// form's copy of the enterprise name and the installation's enterprise code.
 void WriteInfoRecord(word::Application& app, const InfoFields& fields, const word::Text& enterpriseName,
-                     WriterOrder order);
+                     const word::Text& enterpriseCode, WriterOrder order);
 
 // Reports a failed step as the builder does: its number, then its description.
 word::ErrorReport NumberAndDescription(word::Platform& platform);

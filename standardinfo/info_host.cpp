@@ -1,15 +1,20 @@
 #include "standardinfo/info_host.h"
 
 #include <ctime>
-#include <map>
 #include <memory>
+
+#include "standardinfo/corpfrm.h"
+#include "standardinfo/frm_wiz_d.h"
+#include "word/model/application.h"
+#include "word/shell/forms/forms.h"
+#include "word/shell/platform.h"
 
 namespace standardinfo {
 
 InfoHost::~InfoHost() = default;
 word::Text InfoHost::EnterpriseName() const { return {}; }
 word::Text InfoHost::EnterpriseCode() const { return {}; }
-host::Module* InfoHost::HostModule() const { return nullptr; }
+component::Module* InfoHost::HostModule() const { return nullptr; }
 
 CalendarDate InfoHost::Today() const {
   std::time_t now = std::time(nullptr);
@@ -18,36 +23,20 @@ CalendarDate InfoHost::Today() const {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-namespace {
-
-struct Registry {
-  std::map<const word::Application*, InfoHost*> attached;
-  std::map<const word::Application*, std::unique_ptr<InfoHost>> defaults;
-};
-
-Registry& TheRegistry() {
-  static Registry registry;
-  return registry;
+InfoHost& NoInfoHost() {
+  static InfoHost none;
+  return none;
 }
-
-}  // namespace
 
 void AttachInfoHost(word::Application& app, InfoHost* host) {
-  auto& r = TheRegistry();
-  if (host) {
-    r.attached[&app] = host;
-  } else {
-    r.attached.erase(&app);
-    r.defaults.erase(&app);
+  auto& forms = app.Platform().Forms();
+  if (!host) {
+    forms.Provide<frmWizD>({});
+    forms.Provide<corpfrm>({});
+    return;
   }
-}
-
-InfoHost& InfoHostOf(word::Application& app) {
-  auto& r = TheRegistry();
-  if (auto it = r.attached.find(&app); it != r.attached.end()) return *it->second;
-  auto& fallback = r.defaults[&app];
-  if (!fallback) fallback = std::make_unique<InfoHost>();
-  return *fallback;
+  forms.Provide<frmWizD>([host](word::Application& a) { return std::make_unique<frmWizD>(a, *host); });
+  forms.Provide<corpfrm>([host](word::Application& a) { return std::make_unique<corpfrm>(a, *host); });
 }
 
 }  // namespace standardinfo

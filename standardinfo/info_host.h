@@ -1,15 +1,15 @@
 #pragma once
 // What the information forms take from the host: the installation's enterprise
-// name and code, and today's date. The host
-// attaches its services to the Application before it shows a form; a form
-// created without them sees empty settings and the system clock.
+// name and code, today's date and the module the build runs with. The host
+// hands its services to the wizard and the information dialog when they are
+// made; a form made without them sees empty settings and the system clock.
 #include "standardinfo/date_rules.h"
 #include "word/model/text.h"
 
 namespace word {
 class Application;
 }
-namespace host {
+namespace component {
 class Module;
 }
 
@@ -23,13 +23,15 @@ class InfoHost {
   virtual CalendarDate Today() const;
   // The component's module state, which the build of a new standard runs
   // with; nullptr when the forms are used without the host.
-  virtual host::Module* HostModule() const;
+  virtual component::Module* HostModule() const;
 };
 
-// Attaches services to an application (nullptr detaches them); the caller keeps
-// them alive while attached.
+// The services of a form used without the host: empty settings, the system clock.
+InfoHost& NoInfoHost();
+
+// Hands services to the wizard and the information dialog the application
+// loads from now on (nullptr: none); the caller keeps them alive while they
+// are handed out.
 void AttachInfoHost(word::Application& app, InfoHost* host);
-// The attached services, or a default set kept for that application.
-InfoHost& InfoHostOf(word::Application& app);
 
 }  // namespace standardinfo

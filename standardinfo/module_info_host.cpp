@@ -1,6 +1,6 @@
 #include "standardinfo/module_info_host.h"
 
-#include "host/module.h"
+#include "component/module.h"
 
 namespace standardinfo {
 

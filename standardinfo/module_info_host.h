@@ -4,7 +4,7 @@
 //   ModuleInfoHost services(module); AttachInfoHost(app, &services);
 #include "standardinfo/info_host.h"
 
-namespace host {
+namespace component {
 class Module;
 }
 
@@ -12,13 +12,13 @@ namespace standardinfo {
 
 class ModuleInfoHost : public InfoHost {
  public:
-  explicit ModuleInfoHost(host::Module& module) : module_(module) {}
+  explicit ModuleInfoHost(component::Module& module) : module_(module) {}
   word::Text EnterpriseName() const override;
   word::Text EnterpriseCode() const override;
-  host::Module* HostModule() const override { return &module_; }
+  component::Module* HostModule() const override { return &module_; }
 
  private:
-  host::Module& module_;
+  component::Module& module_;
 };
 
 }  // namespace standardinfo

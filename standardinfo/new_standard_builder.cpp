@@ -3,11 +3,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "host/bar_access.h"
-#include "host/busy.h"
-#include "host/command_bar.h"
-#include "host/module.h"
-#include "host/view_options.h"
+#include "component/busy.h"
+#include "component/module.h"
 #include "standardinfo/cover_assembly.h"
 #include "standardinfo/front_matter.h"
 #include "standardinfo/frm_wiz_d.h"
@@ -55,7 +52,7 @@ ForewordNames ForewordNamesOf(frmWizD& w) {
 
 }  // namespace
 
-word::Document& AddStandardDocument(host::Module& m) {
+word::Document& AddStandardDocument(component::Module& m) {
   word::Application& app = m.gWordApp();
   Text path = TemplatePath(m.gInstallPath);
   if (TemplateExists(path)) {
@@ -71,9 +68,9 @@ word::Document& AddStandardDocument(host::Module& m) {
 
 void BuildNewStandard(frmWizD& w) {
   word::Application& app = w.App();
-  host::Module* module = InfoHostOf(app).HostModule();
+  component::Module* module = w.Services().HostModule();
   if (!module) word::Raise(word::err::kObjectNotSet);
-  host::Module& m = *module;
+  component::Module& m = *module;
   auto& platform = app.Platform();
   auto report = [&platform](const word::Error& e) { platform.MsgBox(word::Num(e.Number()) + e.Description()); };
 
@@ -86,7 +83,7 @@ void BuildNewStandard(frmWizD& w) {
 
   // The bracket is closed on every way out; the build's last steps close it
   // themselves as well (closing twice is harmless).
-  std::optional<host::BusyBracket> busy;
+  std::optional<component::BusyBracket> busy;
   word::TryStep([&] { busy.emplace(m); }, report);
 
   // The rest works on the active document: without a new one it must not run.
@@ -96,7 +93,7 @@ void BuildNewStandard(frmWizD& w) {
   LayOutStandard(w, m, doc, LayoutRoad::kNewStandard, report);
 }
 
-void LayOutStandard(frmWizD& w, host::Module& m, word::Document& doc, LayoutRoad road,
+void LayOutStandard(frmWizD& w, component::Module& m, word::Document& doc, LayoutRoad road,
                     const word::ErrorReport& report) {
   word::Application& app = w.App();
   auto& platform = app.Platform();
@@ -164,10 +161,10 @@ void LayOutStandard(frmWizD& w, host::Module& m, word::Document& doc, LayoutRoad
           [&] { w.SetBzDocVariables(); },
           [&] {
             doc.Activate();
-            platform.WindowOf(host::KeyOf(doc)).WindowState = word::window_state::kMaximize;
+            platform.WindowOf(&doc).WindowState = word::window_state::kMaximize;
           },
-          [&] { host::BuildCommandBar(m, doc); },
-          [&] { host::ApplyDocumentViewOptions(m); },
+          [&] { m.Host().BuildCommandBar(doc); },
+          [&] { m.Host().ApplyDocumentViewOptions(); },
           [&] { w.Hide(); },
           [&] { bodyStart(); },
       };
@@ -179,11 +176,11 @@ void LayOutStandard(frmWizD& w, host::Module& m, word::Document& doc, LayoutRoad
     platform.SetScreenUpdating(true);
     return;
   }
-  steps.insert(steps.end(), {[&] { doc.UndoClear(); }, [&] { host::EndBusy(m); }, [&] { w.Unload(); }});
+  steps.insert(steps.end(), {[&] { doc.UndoClear(); }, [&] { component::EndBusy(m); }, [&] { w.Unload(); }});
   word::RunSteps(steps, report);
 }
 
-void NewforOld(frmWizD& w, host::Module& m, word::Document& doc) {
+void NewforOld(frmWizD& w, component::Module& m, word::Document& doc) {
   auto& platform = w.App().Platform();
   platform.SetScreenUpdating(false);
   // Screen updating comes back on every way out, not only when all went well.

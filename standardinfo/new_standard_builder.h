@@ -4,7 +4,7 @@
 #include "word/model/steps.h"
 #include "word/model/text.h"
 
-namespace host {
+namespace component {
 class Module;
 }
 namespace word {
@@ -32,12 +32,12 @@ void BuildNewStandard(frmWizD& wizard);
 // conversion road the foreword's closing lines, the body skeleton and the undo
 // list are left alone, and the first failure goes to the caller.
 enum class LayoutRoad { kNewStandard, kConversion };
-void LayOutStandard(frmWizD& wizard, host::Module& m, word::Document& doc, LayoutRoad road,
+void LayOutStandard(frmWizD& wizard, component::Module& m, word::Document& doc, LayoutRoad road,
                     const word::ErrorReport& report);
 
 // Lays out doc, a new document for an earlier-layout standard, from the
 // wizard's fields (loaded, never shown); unloads the wizard at the end.
-void NewforOld(frmWizD& wizard, host::Module& m, word::Document& doc);
+void NewforOld(frmWizD& wizard, component::Module& m, word::Document& doc);
 
 // The template of the install folder ("" when the install folder is not
 // known: nothing is looked for at the root of the file system).
@@ -45,7 +45,7 @@ word::Text TemplatePath(const word::Text& installPath);
 
 // The new document: on the template when the install folder holds it, else a
 // blank one whose styles are all defined at once. It becomes the active one.
-word::Document& AddStandardDocument(host::Module& m);
+word::Document& AddStandardDocument(component::Module& m);
 
 // Writes the template: a blank document with the whole style catalogue and
 // the parking bookmark, saved as a package at path. Leaves the document that

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/busy.h"
+#include "component/busy.h"
 #include "structure/annex_heading.h"
 #include "structure/bookmark_names.h"
 #include "structure/end_line.h"
@@ -199,7 +199,7 @@ void BzInsertFrm::cmdOk_Click() {
   // shown, and the document stays as far as the insertion got.
   word::ScopeGuard unload([this] { Unload(); });
   try {
-    host::BusyBracket busy(ModuleOf(services_));
+    component::BusyBracket busy(ModuleOf(services_));
     InsertAnnex(title);
   } catch (const word::Error& e) {
     App().Platform().MsgBox(e.Description());
@@ -209,7 +209,7 @@ void BzInsertFrm::cmdOk_Click() {
 void BzInsertFrm::InsertAnnex(const Text& title) {
   word::Document& doc = App().ActiveDocument();
   word::Selection& sel = App().Selection();
-  host::Module& m = ModuleOf(services_);
+  component::Module& m = ModuleOf(services_);
   std::optional<word::Range> insertion;
   if (count_ == 0) {
     word::Range at = doc.Content();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/busy.h"
+#include "component/busy.h"
 #include "structure/contents_title.h"
 #include "structure/page_procedures.h"
 #include "structure/form_placement.h"
@@ -27,7 +27,6 @@ using word::Text;
 
 constexpr int kMaxDepth = 5;
 constexpr int kMiddleDotLeader = 5;
-constexpr const char16_t* kUpdateCaption = u"更新目次内容";
 
 struct Box {
   const char16_t* name;
@@ -255,7 +254,7 @@ void frmAddContent::CommandButton1_Click() {
   word::Document& doc = App().ActiveDocument();
   word::TryStep(
       [&] {
-        host::BusyBracket busy(ModuleOf(services_));
+        component::BusyBracket busy(ModuleOf(services_));
         if (updateMode_) {
           PrepareUpdate();
         } else {
@@ -273,7 +272,7 @@ void frmAddContent::CommandButton1_Click() {
                 if (OnContentsPage(tables.Item(i), page)) tables.Item(i).SetTabLeader(kMiddleDotLeader);
               }
             },
-            [&] { services_.setInsertItemState(info.pageWord, info.insertTag, true, kUpdateCaption); },
+            [&] { services_.setInsertItemState(info.pageWord, info.insertTag, true, kUpdateContentsCaption); },
             [&] { services_.setInsertItemState(info.pageWord, info.deleteTag, true, u""); },
         });
       },

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "host/busy.h"
-#include "host/module.h"
+#include "component/busy.h"
+#include "component/module.h"
 #include "structure/bookmark_names.h"
 #include "structure/page_steps.h"
 #include "word/model/application.h"
@@ -30,7 +30,7 @@ constexpr int kLineWidth1pt = 8;
 
 }  // namespace
 
-void InsertLastLine(host::Module& m) {
+void InsertLastLine(component::Module& m) {
   word::Application& global = m.gWordGlobal();
   auto report = [&global](const word::Error& e) {
     global.Platform().MsgBox(e.Description(), word::mb::kExclamation);
@@ -53,7 +53,7 @@ void InsertLastLine(host::Module& m) {
   auto options = [&m]() -> word::Options& { return m.gWordApp().Platform().Options(); };
 
   // Closed on every way out, a failure while a failure is reported included.
-  std::optional<host::BusyBracket> busy;
+  std::optional<component::BusyBracket> busy;
   word::RunSteps(
       {
           [&] { busy.emplace(m); },

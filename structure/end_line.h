@@ -2,7 +2,7 @@
 // The end line (终结线) that closes a standard: one table cell 41.25 mm wide and
 // exactly 5 mm high, centred, whose only visible border is the bottom one, under
 // the bookmark XBzLastLine.
-namespace host {
+namespace component {
 class Module;
 }
 
@@ -12,6 +12,6 @@ namespace structure {
 // a paragraph: in front of the next one). A table directly above takes it as
 // its last row. Refused with a message inside a table. Reports every failure
 // itself and passes none on; leaves the end-line cell selected.
-void InsertLastLine(host::Module& m);
+void InsertLastLine(component::Module& m);
 
 }  // namespace structure

@@ -1,7 +1,7 @@
 // The optional pages of the front matter: the introduction behind the foreword
 // and the contents in front of it.
-#include "host/busy.h"
-#include "host/module.h"
+#include "component/busy.h"
+#include "component/module.h"
 #include "structure/headers_footers.h"
 #include "structure/page_procedures.h"
 #include "structure/page_section.h"
@@ -25,8 +25,8 @@ constexpr char16_t kNoForewordForContents[] =
 
 }  // namespace
 
-void InsertIntroductionPage(host::Module& m) {
-  host::BusyBracket busy(m);
+void InsertIntroductionPage(component::Module& m) {
+  component::BusyBracket busy(m);
   word::Application& app = m.gWordGlobal();
   auto doc = [&app]() -> word::Document& { return app.ActiveDocument(); };
   PageSteps steps = PageStepsDefining(m, StepReport::kDescription, styles::DefineQYTitleStyle);
@@ -61,8 +61,8 @@ void InsertIntroductionPage(host::Module& m) {
   });
 }
 
-void InsertContentsPage(host::Module& m) {
-  host::BusyBracket busy(m);
+void InsertContentsPage(component::Module& m) {
+  component::BusyBracket busy(m);
   word::Application& app = m.gWordGlobal();
   auto doc = [&app]() -> word::Document& { return app.ActiveDocument(); };
   PageSteps steps = PageStepsDefining(m, StepReport::kDescription, styles::DefineMcTitleStyle);

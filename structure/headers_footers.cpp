@@ -1,6 +1,6 @@
 #include "structure/headers_footers.h"
 
-#include "host/module.h"
+#include "component/module.h"
 #include "structure/page_number_frame.h"
 #include "structure/parts.h"
 #include "word/model/application.h"
@@ -22,7 +22,7 @@ constexpr int kNumberArabic = 0;
 constexpr int kNumberUpperRoman = 1;
 constexpr int kSeparatorHyphen = 0;
 
-word::Document& ActiveDocument(host::Module& m) { return m.gWordGlobal().ActiveDocument(); }
+word::Document& ActiveDocument(component::Module& m) { return m.gWordGlobal().ActiveDocument(); }
 
 // Primary headers and footers show on odd pages; on both sides the even pages
 // mirror them to the left.
@@ -132,7 +132,7 @@ void WritePageNumbers(const word::Section& section, bool link, bool doubleSided,
 
 }  // namespace
 
-void UnlinkBackCoverHeadersFooters(host::Module& m) {
+void UnlinkBackCoverHeadersFooters(component::Module& m) {
   word::Document& doc = ActiveDocument(m);
   word::Section last = doc.Sections().Last();
   // Formatted while still shared with the sections before, then cut loose.
@@ -148,21 +148,21 @@ void UnlinkBackCoverHeadersFooters(host::Module& m) {
   last.Footers().Item(kHeaderFooterEvenPages).SetLinkToPrevious(false);
 }
 
-void SetupFrontMatterHeadersFooters(host::Module& m, const word::Text& number, bool doubleSided) {
+void SetupFrontMatterHeadersFooters(component::Module& m, const word::Text& number, bool doubleSided) {
   word::Section frontMatter = ActiveDocument(m).Sections().Item(2);
   WriteHeaders(frontMatter, false, doubleSided, number);
   WritePageNumbers(frontMatter, false, doubleSided, true);
 }
 
-void SetSectionHeaders(host::Module& m, bool link, bool doubleSided, const word::Text& number) {
+void SetSectionHeaders(component::Module& m, bool link, bool doubleSided, const word::Text& number) {
   WriteHeaders(CurrentSection(ActiveDocument(m)), link, doubleSided, number);
 }
 
-void SetSectionPageNumbers(host::Module& m, bool link, bool doubleSided, bool roman) {
+void SetSectionPageNumbers(component::Module& m, bool link, bool doubleSided, bool roman) {
   WritePageNumbers(CurrentSection(ActiveDocument(m)), link, doubleSided, roman);
 }
 
-void ContinuePageNumbering(host::Module& m) {
+void ContinuePageNumbering(component::Module& m) {
   word::Section section = CurrentSection(ActiveDocument(m));
   for (int index : {kHeaderFooterPrimary, kHeaderFooterEvenPages}) {
     word::HeaderFooter footer = section.Footers().Item(index);
@@ -172,7 +172,7 @@ void ContinuePageNumbering(host::Module& m) {
   }
 }
 
-void RestartPageNumbering(host::Module& m) {
+void RestartPageNumbering(component::Module& m) {
   word::Section section = CurrentSection(ActiveDocument(m));
   for (int index : {kHeaderFooterPrimary, kHeaderFooterEvenPages}) {
     word::PageNumbers numbers = section.Footers().Item(index).PageNumbers();
@@ -182,7 +182,7 @@ void RestartPageNumbering(host::Module& m) {
   }
 }
 
-void TakeOverFromCurrentSection(host::Module& m) {
+void TakeOverFromCurrentSection(component::Module& m) {
   word::Document& doc = ActiveDocument(m);
   word::Section going = CurrentSection(doc);
   if (going.Index() >= doc.Sections().Count()) return;

@@ -4,7 +4,7 @@
 // handling applies. None moves the selection.
 #include "word/model/text.h"
 
-namespace host {
+namespace component {
 class Module;
 }
 
@@ -12,29 +12,29 @@ namespace structure {
 
 // Cuts the last section's headers and footers loose from the sections before
 // it, leaving its headers right-aligned and without borders.
-void UnlinkBackCoverHeadersFooters(host::Module& m);
+void UnlinkBackCoverHeadersFooters(component::Module& m);
 
 // Section 2 of a new standard: its own headers with the number and its own
 // footers with upper-case Roman page numbers from I.
-void SetupFrontMatterHeadersFooters(host::Module& m, const word::Text& number, bool doubleSided);
+void SetupFrontMatterHeadersFooters(component::Module& m, const word::Text& number, bool doubleSided);
 
 // The current section's headers: linked or not to the previous section, with
 // the number written (an empty number empties them).
-void SetSectionHeaders(host::Module& m, bool link, bool doubleSided, const word::Text& number);
+void SetSectionHeaders(component::Module& m, bool link, bool doubleSided, const word::Text& number);
 
 // The current section's footers: linked or not, one page number each, Roman or
 // Arabic, restarting at 1 unless linked.
-void SetSectionPageNumbers(host::Module& m, bool link, bool doubleSided, bool roman);
+void SetSectionPageNumbers(component::Module& m, bool link, bool doubleSided, bool roman);
 
 // The current section's footers go on counting from the section before.
-void ContinuePageNumbering(host::Module& m);
+void ContinuePageNumbering(component::Module& m);
 
 // The current section's footers count from 1 again; their links stay.
-void RestartPageNumbering(host::Module& m);
+void RestartPageNumbering(component::Module& m);
 
 // Before the current section goes, the section behind it takes its place: it
 // starts as the current one does and keeps, as its own, the headers and
 // footers it showed through its links. Nothing happens in the last section.
-void TakeOverFromCurrentSection(host::Module& m);
+void TakeOverFromCurrentSection(component::Module& m);
 
 }  // namespace structure

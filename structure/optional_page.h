@@ -20,6 +20,11 @@ struct PlaceNextTo {
   Side side;
 };
 
+// The captions of the contents page's insert item (目次1): it adds the page,
+// or, once the page is there, updates its contents.
+inline constexpr char16_t kAddContentsCaption[] = u"增加目次页及内容";
+inline constexpr char16_t kUpdateContentsCaption[] = u"更新目次内容";
+
 struct OptionalPageInfo {
   OptionalPage page;
   SectionRole role;

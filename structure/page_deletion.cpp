@@ -1,8 +1,6 @@
 // Deleting an optional page: its whole section goes, with every bookmark in it.
-#include "host/busy.h"
-#include "host/command_bar_items.h"
-#include "host/module.h"
-#include "host/writing_mode.h"
+#include "component/busy.h"
+#include "component/module.h"
 #include "structure/bookmark_names.h"
 #include "structure/end_line.h"
 #include "structure/headers_footers.h"
@@ -24,7 +22,7 @@ constexpr char16_t kDrawEndLine[] = u"请在标准的最后一个要素之后，
 
 // Draws the end line again at the end of the nearest part before the deleted
 // one; without any, tells the user to draw it and enables the end-line item.
-void RedrawEndLine(host::Module& m, PageSteps& steps, OptionalPage deleted) {
+void RedrawEndLine(component::Module& m, PageSteps& steps, OptionalPage deleted) {
   word::Application& app = m.gWordGlobal();
   for (SectionRole anchor : PartsBefore(deleted)) {
     if (!steps.Test([&] { return PartPresent(app.ActiveDocument(), anchor); })) continue;
@@ -39,12 +37,12 @@ void RedrawEndLine(host::Module& m, PageSteps& steps, OptionalPage deleted) {
     return;
   }
   app.Platform().MsgBox(kDrawEndLine, word::mb::kExclamation);
-  steps.Run([&] { host::SetOtherStyleItemEnabled(m, host::kLastLineCaption, nullptr, true); });
+  steps.Run([&] { m.Host().SetLastLineItemEnabled(true); });
 }
 
 }  // namespace
 
-void DeleteOptionalPage(host::Module& m, OptionalPage which) {
+void DeleteOptionalPage(component::Module& m, OptionalPage which) {
   word::Application& app = m.gWordGlobal();
   auto doc = [&app]() -> word::Document& { return app.ActiveDocument(); };
   const OptionalPageInfo& page = InfoOf(which);
@@ -61,7 +59,7 @@ void DeleteOptionalPage(host::Module& m, OptionalPage which) {
                 word::mb::kNo) != word::mb::kYes)
     return;
 
-  host::BusyBracket busy(m);
+  component::BusyBracket busy(m);
   const bool contents = which == OptionalPage::Contents;
   // Only a part behind the body can hold the end line. It is drawn again when
   // the deletion took it along; a failing test counts as "no", so that no

@@ -1,8 +1,6 @@
 #include "structure/page_section.h"
 
-#include "host/command_bar_items.h"
-#include "host/module.h"
-#include "host/writing_mode.h"
+#include "component/module.h"
 #include "structure/headers_footers.h"
 #include "structure/page_steps.h"
 #include "structure/parts.h"
@@ -37,7 +35,7 @@ void OpenSectionInFront(word::Document& doc, const word::Range& partText) {
   BreakAt(doc, partText.Start());
 }
 
-void OpenSectionAtCursor(host::Module& m, word::Document& doc) {
+void OpenSectionAtCursor(component::Module& m, word::Document& doc) {
   word::Selection& sel = doc.Selection();
   sel.Collapse(word::wd::kCollapseEnd);
   const int at = sel.Start();
@@ -92,15 +90,15 @@ std::optional<word::Range> WritePage(PageSteps& steps, word::Document& doc,
   return body;
 }
 
-void SetPageItemsAfterInsert(host::Module& m, const OptionalPageInfo& page) {
-  host::SetInsertItemState(m, page.pageWord, page.insertTag, nullptr, false, u"");
-  host::SetInsertItemState(m, page.pageWord, page.deleteTag, nullptr, true, u"");
+void SetPageItemsAfterInsert(component::Module& m, const OptionalPageInfo& page) {
+  m.Host().SetInsertItemState(page.pageWord, page.insertTag, false, u"");
+  m.Host().SetInsertItemState(page.pageWord, page.deleteTag, true, u"");
 }
 
-void SetPageItemsAfterDelete(host::Module& m, const OptionalPageInfo& page) {
-  const word::Text caption = page.page == OptionalPage::Contents ? host::kAddContentsCaption : u"";
-  host::SetInsertItemState(m, page.pageWord, page.insertTag, nullptr, true, caption);
-  host::SetInsertItemState(m, page.pageWord, page.deleteTag, nullptr, false, u"");
+void SetPageItemsAfterDelete(component::Module& m, const OptionalPageInfo& page) {
+  const word::Text caption = page.page == OptionalPage::Contents ? kAddContentsCaption : u"";
+  m.Host().SetInsertItemState(page.pageWord, page.insertTag, true, caption);
+  m.Host().SetInsertItemState(page.pageWord, page.deleteTag, false, u"");
 }
 
 }  // namespace structure

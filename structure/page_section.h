@@ -7,7 +7,7 @@
 #include "structure/optional_page.h"
 #include "word/model/range.h"
 
-namespace host {
+namespace component {
 class Module;
 }
 namespace word {
@@ -31,7 +31,7 @@ void OpenSectionInFront(word::Document& doc, const word::Range& partText);
 // split for it keeps its text on both sides; the text behind the page
 // continues the page numbering. The selection is left in the new, empty
 // section.
-void OpenSectionAtCursor(host::Module& m, word::Document& doc);
+void OpenSectionAtCursor(component::Module& m, word::Document& doc);
 
 // With the selection in a new section that holds only its closing paragraph:
 // writes the page's title in the title style, its empty body paragraph in the
@@ -44,7 +44,7 @@ std::optional<word::Range> WritePage(PageSteps& steps, word::Document& doc, cons
 // The 插入 items of the page: after an insertion the insert item off and the
 // delete item on, after a deletion the other way round (the contents' insert
 // item then gets back its caption for adding).
-void SetPageItemsAfterInsert(host::Module& m, const OptionalPageInfo& page);
-void SetPageItemsAfterDelete(host::Module& m, const OptionalPageInfo& page);
+void SetPageItemsAfterInsert(component::Module& m, const OptionalPageInfo& page);
+void SetPageItemsAfterDelete(component::Module& m, const OptionalPageInfo& page);
 
 }  // namespace structure

@@ -4,7 +4,7 @@
 
 namespace structure {
 
-host::Module& ModuleOf(const PageServices& services) {
+component::Module& ModuleOf(const PageServices& services) {
   if (!services.module) word::Raise(word::err::kObjectNotSet);
   return *services.module;
 }

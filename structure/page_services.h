@@ -7,7 +7,7 @@
 
 #include "word/model/text.h"
 
-namespace host {
+namespace component {
 class Module;
 }
 
@@ -19,11 +19,11 @@ using ItemStateSetter =
     std::function<void(const word::Text& pageWord, const word::Text& tag, bool enabled, const word::Text& caption)>;
 
 struct PageServices {
-  host::Module* module = nullptr;
+  component::Module* module = nullptr;
   ItemStateSetter setInsertItemState;
 };
 
 // The module of attached services; raises 91 (object not set) when none is.
-host::Module& ModuleOf(const PageServices& services);
+component::Module& ModuleOf(const PageServices& services);
 
 }  // namespace structure

@@ -1,6 +1,6 @@
 #include "structure/page_skeleton.h"
 
-#include "host/module.h"
+#include "component/module.h"
 #include "structure/bookmark_names.h"
 #include "structure/page_layouts.h"
 #include "word/model/application.h"
@@ -14,7 +14,7 @@ namespace structure {
 
 namespace {
 
-word::Document& ActiveDocument(host::Module& m) { return m.gWordGlobal().ActiveDocument(); }
+word::Document& ActiveDocument(component::Module& m) { return m.gWordGlobal().ActiveDocument(); }
 
 void SelectFirstParagraphOfSection(word::Document& doc, int section) {
   doc.Sections().Item(section).Range().Paragraphs().Item(1).Range().Select();
@@ -22,13 +22,13 @@ void SelectFirstParagraphOfSection(word::Document& doc, int section) {
 
 }  // namespace
 
-void SetupDocumentPage(host::Module& m, bool doubleSided) {
+void SetupDocumentPage(component::Module& m, bool doubleSided) {
   word::Document& doc = ActiveDocument(m);
   SelectFirstParagraphOfSection(doc, 1);
   word::RunInOrder(PageSetupSteps(doc, StandardPageLayout(doubleSided)));
 }
 
-void CreateStandardSections(host::Module& m) {
+void CreateStandardSections(component::Module& m) {
   word::Document& doc = ActiveDocument(m);
   word::Range first = doc.Sections().Item(1).Range().Paragraphs().Item(1).Range();
   // Everything is typed behind r, so r stays at the start of the document and
@@ -48,13 +48,13 @@ void CreateStandardSections(host::Module& m) {
   r.Select();
 }
 
-void SetupCoverSection(host::Module& m) {
+void SetupCoverSection(component::Module& m) {
   word::Document& doc = ActiveDocument(m);
   SelectFirstParagraphOfSection(doc, 1);
   word::RunInOrder(PageSetupSteps(doc, CoverPageLayout()));
 }
 
-void SetupBackCoverSection(host::Module& m) {
+void SetupBackCoverSection(component::Module& m) {
   // Description then number, nothing between, in a plain box.
   auto report = [&m](const word::Error& e) {
     m.gWordGlobal().Platform().MsgBox(e.Description() + word::Num(e.Number()), word::mb::kOkOnly);

@@ -1,6 +1,6 @@
 #include "structure/page_steps.h"
 
-#include "host/module.h"
+#include "component/module.h"
 #include "styles/definers.h"
 #include "word/model/application.h"
 #include "word/shell/dialog_host.h"
@@ -8,7 +8,7 @@
 
 namespace structure {
 
-PageSteps::PageSteps(host::Module& m, StepReport report, word::Step defineStyles)
+PageSteps::PageSteps(component::Module& m, StepReport report, word::Step defineStyles)
     : m_(m), report_(report), defineStyles_(std::move(defineStyles)) {}
 
 void PageSteps::Report(const word::Error& e) {
@@ -49,7 +49,7 @@ void PageSteps::Run(std::initializer_list<word::Step> steps) {
   for (const auto& step : steps) Run(step);
 }
 
-PageSteps PageStepsDefining(host::Module& m, StepReport report, void (*defineTitleStyle)(word::Application&)) {
+PageSteps PageStepsDefining(component::Module& m, StepReport report, void (*defineTitleStyle)(word::Application&)) {
   word::Application& app = m.gWordGlobal();
   return PageSteps(m, report, [&app, defineTitleStyle] {
     styles::DefineParaStyle(app);

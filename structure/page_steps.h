@@ -11,7 +11,7 @@
 
 #include "word/model/steps.h"
 
-namespace host {
+namespace component {
 class Module;
 }
 namespace word {
@@ -32,7 +32,7 @@ enum class StepReport {
 class PageSteps {
  public:
   // defineStyles: run on a missing style before the retry; empty: no retry.
-  PageSteps(host::Module& m, StepReport report, word::Step defineStyles = {});
+  PageSteps(component::Module& m, StepReport report, word::Step defineStyles = {});
 
   // Runs one step under the handler; true when it (or its retry) succeeded.
   bool Run(const word::Step& step);
@@ -48,7 +48,7 @@ class PageSteps {
  private:
   void Report(const word::Error& e);
 
-  host::Module& m_;
+  component::Module& m_;
   StepReport report_;
   word::Step defineStyles_;
   int errors_ = 0;
@@ -56,7 +56,7 @@ class PageSteps {
 
 // The handler of a page procedure that writes a title: on a missing style it
 // defines 段 and the page's title style.
-PageSteps PageStepsDefining(host::Module& m, StepReport report, void (*defineTitleStyle)(word::Application&));
+PageSteps PageStepsDefining(component::Module& m, StepReport report, void (*defineTitleStyle)(word::Application&));
 
 // A step that needs what an earlier, failed step should have made fails in its
 // turn, as a call through an unset object does.

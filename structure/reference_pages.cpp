@@ -1,6 +1,6 @@
 // The bibliography and index pages: twins that differ only in their table row.
-#include "host/busy.h"
-#include "host/module.h"
+#include "component/busy.h"
+#include "component/module.h"
 #include "structure/bookmark_names.h"
 #include "structure/end_line.h"
 #include "structure/headers_footers.h"
@@ -37,8 +37,8 @@ constexpr ReferencePage kIndex{OptionalPage::Index,
                                u"索引页已存在!\r\n是否仍要在当前位置插入索引页?",
                                u"是否仍要在当前位置插入索引页?"};
 
-void InsertReferencePage(host::Module& m, const ReferencePage& ref) {
-  host::BusyBracket busy(m);
+void InsertReferencePage(component::Module& m, const ReferencePage& ref) {
+  component::BusyBracket busy(m);
   word::Application& app = m.gWordGlobal();
   auto doc = [&app]() -> word::Document& { return app.ActiveDocument(); };
   auto ask = [&app](const word::Text& question) {
@@ -117,7 +117,7 @@ void InsertReferencePage(host::Module& m, const ReferencePage& ref) {
 
 }  // namespace
 
-void InsertBibliographyPage(host::Module& m) { InsertReferencePage(m, kBibliography); }
-void InsertIndexPage(host::Module& m) { InsertReferencePage(m, kIndex); }
+void InsertBibliographyPage(component::Module& m) { InsertReferencePage(m, kBibliography); }
+void InsertIndexPage(component::Module& m) { InsertReferencePage(m, kIndex); }
 
 }  // namespace structure

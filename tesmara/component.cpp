@@ -1,5 +1,6 @@
 #include "tesmara/component.h"
 
+#include "host/host_services.h"
 #include "host/module.h"
 #include "host/registration.h"
 #include "standardinfo/info_host.h"
@@ -19,6 +20,7 @@ struct LoadedComponent::State {
 };
 
 LoadedComponent::LoadedComponent(word::Application& app) : state_(std::make_unique<State>(app)) {
+  host::AttachHostServices(state_->module);
   auto& platform = app.Platform();
   platform.AddIns().Add(host::kGlobalTemplateName, host::GlobalTemplateMacros());
   host::RegisterComponent(platform.Registry(), state_->module);

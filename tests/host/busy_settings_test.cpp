@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "host/busy.h"
 #include "host/installation_settings.h"
 #include "host/module.h"
 #include "word/model/application.h"

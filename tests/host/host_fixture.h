@@ -8,6 +8,7 @@
 #include "host/bar_access.h"
 #include "host/command_bar.h"
 #include "host/command_bar_items.h"
+#include "host/host_services.h"
 #include "host/module.h"
 #include "word/model/application.h"
 #include "word/shell/commandbars.h"
@@ -28,7 +29,10 @@ inline word::CommandBar& StandardBarOf(word::Application& app, word::Document& d
 
 class HostTest : public ::testing::Test {
  protected:
-  HostTest() : module(app), doc(app.Documents().Add()) { module.AttachWordApp(); }
+  HostTest() : module(app), doc(app.Documents().Add()) {
+    module.AttachWordApp();
+    AttachHostServices(module);
+  }
 
   word::DialogHost& Host() { return app.Platform().Host(); }
   word::CommandBars& Bars() { return app.Platform().CommandBars(); }

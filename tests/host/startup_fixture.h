@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "host/host_services.h"
 #include "host/module.h"
 #include "word/model/application.h"
 #include "word/shell/dialog_host.h"
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 class StartupTest : public ::testing::Test {
  protected:
   StartupTest() : module(app) {
+    AttachHostServices(module);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root = fs::temp_directory_path() / (std::string("startup-") + info->test_suite_name() + "-" + info->name());
     fs::remove_all(root);

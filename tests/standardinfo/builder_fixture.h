@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "host/host_services.h"
 #include "host/module.h"
 #include "standardinfo/frm_wiz_d.h"
 #include "standardinfo/info_host.h"
@@ -22,14 +23,15 @@ class BuilderHost : public standardinfo::InfoHost {
   word::Text EnterpriseName() const override { return u"华威电子有限公司"; }
   word::Text EnterpriseCode() const override { return u"HWT"; }
   standardinfo::CalendarDate Today() const override { return {2024, 5, 17}; }
-  host::Module* HostModule() const override { return module; }
-  host::Module* module = nullptr;
+  component::Module* HostModule() const override { return module; }
+  component::Module* module = nullptr;
 };
 
 class BuilderTest : public ::testing::Test {
  protected:
   BuilderTest() : m(app) {
     m.AttachWordApp();
+    host::AttachHostServices(m);
     services.module = &m;
     standardinfo::AttachInfoHost(app, &services);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -3,6 +3,7 @@
 // the state the new-standard builder starts from.
 #include <gtest/gtest.h>
 
+#include "host/host_services.h"
 #include "host/module.h"
 #include "structure/headers_footers.h"
 #include "structure/page_skeleton.h"
@@ -17,6 +18,7 @@ class NewDocumentTest : public ::testing::Test {
  protected:
   NewDocumentTest() : m(app) {
     m.AttachWordApp();
+    host::AttachHostServices(m);
     app.Documents().Add();
   }
   word::Document& Doc() { return app.ActiveDocument(); }

@@ -52,6 +52,20 @@ class RenderedPagesTest : public ProgramTest {
   }
 };
 
+// How many spaces stand between two words depends on the glyphs' widths: a
+// run of them counts as one.
+bool Shows(const std::string& page, const std::string& text) {
+  auto squeeze = [](const std::string& s) {
+    std::string out;
+    for (char c : s) {
+      if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+      out += c;
+    }
+    return out;
+  };
+  return squeeze(page).find(squeeze(text)) != std::string::npos;
+}
+
 TEST_F(RenderedPagesTest, AConvertedStandardPrintsCoverForewordBodyAndBackCoverOnTheirPages) {
   Result r = RunSession(tesmara_test::Example("convert-standard.session"), "--quiet");
   ASSERT_EQ(r.status, 0) << r.out;
@@ -59,12 +73,12 @@ TEST_F(RenderedPagesTest, AConvertedStandardPrintsCoverForewordBodyAndBackCoverO
   if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
   // Cover, blank, foreword (odd), blank, body (odd), back cover (even).
   ASSERT_EQ(pages.size(), 6u) << r.out;
-  EXPECT_NE(pages[0].find("2001-08-01 发布"), std::string::npos) << pages[0];
+  EXPECT_TRUE(Shows(pages[0], "2001-08-01 发布")) << pages[0];
   EXPECT_EQ(pages[1].find_first_not_of(" \n"), std::string::npos) << pages[1];
-  EXPECT_NE(pages[2].find("前   言"), std::string::npos) << pages[2];
-  EXPECT_NE(pages[4].find("1 范围"), std::string::npos) << pages[4];
+  EXPECT_TRUE(Shows(pages[2], "前 言")) << pages[2];
+  EXPECT_TRUE(Shows(pages[4], "1 范围")) << pages[4];
   // The back cover's upward number comes out whole, on one line.
-  EXPECT_NE(pages[5].find("Q/KST 002\u25002001"), std::string::npos) << pages[5];
+  EXPECT_TRUE(Shows(pages[5], "Q/KST 002\u25002001")) << pages[5];
 }
 
 // The text with every run of blanks made one space, so that a title's

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "word/model/document.h"
+#include "word/model/invariants.h"
 
 namespace word::model {
 
@@ -227,6 +228,7 @@ int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFro
   ShiftAnchorsInsert(s, p, n, inFront);
   Touch();
   Record(u"Typing");
+  if constexpr (kCheckInvariants) CheckInvariants(s, p, p + n);
   return p;
 }
 
@@ -293,6 +295,7 @@ void Editor::Delete(Story& s, int start, int end) {
   ShiftAnchorsDelete(s, start, end);
   Touch();
   Record(u"Delete");
+  if constexpr (kCheckInvariants) CheckInvariants(s, start, start);
 }
 
 void Editor::ReplaceSpan(Anchor& own, TextView text) {
@@ -354,6 +357,7 @@ void Editor::InsertSectionBreak(int p, int breakType) {
   ShiftAnchorsInsert(s, p, 1);
   Touch();
   Record(u"Section break");
+  if constexpr (kCheckInvariants) CheckInvariants(s, p, p + 1);
 }
 
 std::uint32_t Editor::Intern(const FontProps& f) {

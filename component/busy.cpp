@@ -1,11 +1,11 @@
-#include "host/busy.h"
+#include "component/busy.h"
 
-#include "host/module.h"
+#include "component/module.h"
 #include "word/model/application.h"
 #include "word/shell/platform.h"
 #include "word/system/system.h"
 
-namespace host {
+namespace component {
 void BeginBusy(Module& m) {
   m.gWordGlobal().Platform().System().SetCursor(word::cursor::kWait);
   m.gWordApp().Platform().SetScreenUpdating(false);
@@ -19,4 +19,4 @@ void EndBusy(Module& m) {
 // The guard is armed first, so a BeginBusy that fails half-way is closed too.
 BusyBracket::BusyBracket(Module& m) : close_([&m] { EndBusy(m); }) { BeginBusy(m); }
 
-}  // namespace host
+}  // namespace component

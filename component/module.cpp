@@ -1,8 +1,8 @@
-#include "host/module.h"
+#include "component/module.h"
 
 #include "word/model/error.h"
 
-namespace host {
+namespace component {
 
 Module::Module(word::Application& word) : word_(word) {}
 
@@ -11,7 +11,12 @@ word::Application& Module::gWordApp() {
   return *wordApp_;
 }
 
+HostServices& Module::Host() {
+  if (!host_) word::Raise(word::err::kObjectNotSet);
+  return *host_;
+}
+
 void Module::AttachWordApp() { wordApp_ = &word_; }
 void Module::ReleaseWordApp() { wordApp_ = nullptr; }
 
-}  // namespace host
+}  // namespace component

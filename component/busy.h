@@ -3,7 +3,7 @@
 // then back. It does not count: one EndBusy ends any number of BeginBusy calls.
 #include "word/model/scope_guard.h"
 
-namespace host {
+namespace component {
 
 class Module;
 
@@ -26,4 +26,4 @@ class BusyBracket {
   word::ScopeGuard close_;
 };
 
-}  // namespace host
+}  // namespace component

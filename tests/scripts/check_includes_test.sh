@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The include check passes on the tree, and on a copy of two of its folders
+# with one wrong include added it fails and names that include alone.
+set -euo pipefail
+src="${1:?the source tree}"
+check="$src/scripts/check-includes.sh"
+
+"$check" "$src"
+
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+mkdir -p "$copy/word"
+cp -r "$src/structure" "$copy/structure"
+cp -r "$src/word/model" "$copy/word/model"
+"$check" "$copy"
+printf '#include "word/shell/platform.h"\n' >>"$copy/word/model/text.h"
+printf '#include "host/command_bar.h"\n' >>"$copy/structure/end_line.cpp"
+if "$check" "$copy" 2>"$copy/errors"; then
+  echo "the check passed a model header that includes the shell" >&2
+  exit 1
+fi
+cat "$copy/errors"
+[[ $(wc -l <"$copy/errors") -eq 2 ]]
+grep -q '^word/model/text.h:[0-9]*: word/model/ may not include "word/shell/platform.h"$' "$copy/errors"
+grep -q '^structure/end_line.cpp:[0-9]*: structure/ may not include "host/command_bar.h"$' "$copy/errors"
