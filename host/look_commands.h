@@ -4,9 +4,10 @@
 #include "word/shell/forms/form.h"
 #include "word/model/text.h"
 
+#include "host/module.h"
+
 namespace host {
 
-class Module;
 
 inline constexpr char16_t kHelpFileName[] = u"Lintavo.hlp";
 inline constexpr char16_t kHelpFileMissing[] = u"找不到帮助文件：";

@@ -3,13 +3,14 @@
 // insert commands ask first and run the page procedure on Yes, the delete
 // commands leave the question to the procedure. Nothing here handles a
 // failure: one that reaches a command goes back to the calling macro.
+#include "host/module.h"
+
 namespace structure {
 enum class OptionalPage;
 }
 
 namespace host {
 
-class Module;
 
 // Introduction, bibliography and index: the page's question, then on Yes its
 // procedure. No test of its own whether the page exists.

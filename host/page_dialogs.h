@@ -1,9 +1,10 @@
 #pragma once
 // The dialogs of the optional pages, shown modally with the component's
 // services attached.
+#include "host/module.h"
+
 namespace host {
 
-class Module;
 
 // The contents dialog; whatever fails in it is cleared here.
 void ShowContentsDialog(Module& m);
