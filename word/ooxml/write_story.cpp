@@ -30,13 +30,7 @@ std::string StyleIdFor(const model::StyleData& s, int index) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) id += c;
   }
   // Ids of local names keep to ASCII: numbered after the style's place.
-  if (builtin.empty() || id.empty()) {
-    // Appended piece by piece: g++ 12 at -O3 misreads "s" + ... + id as an overlapping copy.
-    std::string numbered = "s";
-    numbered += std::to_string(index);
-    numbered += id;
-    return numbered;
-  }
+  if (builtin.empty() || id.empty()) id = "s" + std::to_string(index) + id;
   return id;
 }
 
