@@ -3,6 +3,10 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libzip-dev libpugixml-dev
           python3-docx)
+# The checked builds (scripts/sanitize.sh, scripts/fuzz.sh): clang and its libFuzzer.
+if [[ "${TESMARA_WITH_CHECKS:-0}" == 1 ]]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 if [[ "${TESMARA_WITH_OFFICE:-0}" == 1 ]]; then
   packages+=(libreoffice-writer-nogui poppler-utils fonts-wqy-zenhei)
 fi

@@ -23,7 +23,7 @@ void SetDocumentVariable(word::Application& app, word::TextView name, word::Text
 }
 
 void WriteRecord(word::Application& app, const std::vector<Variable>& record) {
-  for (const auto& [name, value] : record) word::TryStep([&] { SetDocumentVariable(app, name, value); });
+  for (const auto& [name, value] : record) word::TryStep([&, &n = name, &v = value] { SetDocumentVariable(app, n, v); });
 }
 
 std::vector<Variable> DocumentVariables(word::Document& doc) {

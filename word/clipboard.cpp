@@ -132,7 +132,7 @@ void Range::Paste() {
   }
   for (auto& [name, span] : clip.bookmarks) {
     bool exists = std::any_of(data.bookmarks.begin(), data.bookmarks.end(),
-                              [&](auto& b) { return EqualsNoCase(b.name, name); });
+                              [&, &wanted = name](auto& b) { return EqualsNoCase(b.name, wanted); });
     if (!exists) data.bookmarks.push_back({name, ed.NewAnchor(&s, p + span.first, p + span.second)});
   }
   for (auto& [code, span] : clip.fields) {

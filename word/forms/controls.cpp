@@ -50,6 +50,9 @@ void EditControl::UserType(const word::Text& typed) {
     if (key == u'\n') key = u'\r';
     if (KeyPress) KeyPress(key);
     if (key == 0) continue;
+    // Other control keys (Ctrl+A, Esc, Tab …) edit nothing: a box holds no
+    // control character, which no document or file could keep.
+    if (key < 0x20 && key != u'\r') continue;
     word::Text piece(1, key);
     if (key == u'\r') {
       if (!AcceptsNewLine()) continue;

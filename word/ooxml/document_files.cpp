@@ -14,7 +14,8 @@ namespace word {
 
 namespace {
 
-constexpr std::uint64_t kMaxFileBytes = 256ull << 20;
+// The package reader refuses a larger archive anyway; this spares reading it.
+constexpr std::uint64_t kMaxFileBytes = ooxml::PackageLimits{}.max_file_bytes;
 
 std::unique_ptr<model::DocData> ReadFile(const Text& fileName) {
   if (IsBlank(fileName)) ooxml::RaiseUnreadable(fileName, u"未给出文件名。");
