@@ -11,19 +11,11 @@
 #include <functional>
 #include <string>
 
+#include "tests/common/sanitized.h"
+
 namespace testing_support {
 
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kMemoryIsMeasured = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr bool kMemoryIsMeasured = false;
-#else
-inline constexpr bool kMemoryIsMeasured = true;
-#endif
-#else
-inline constexpr bool kMemoryIsMeasured = true;
-#endif
+inline constexpr bool kMemoryIsMeasured = !kSanitized;
 
 // A field of /proc/self/status in bytes ("VmRSS", "VmHWM").
 inline std::uint64_t StatusBytes(const std::string& field) {

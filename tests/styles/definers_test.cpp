@@ -221,7 +221,7 @@ TEST_F(StylesTest, MarkLevelsFixOnlyTheColourAndEmphasisTheyOwn) {
 class ParkingTest : public StylesTest {
  protected:
   // Paragraphs p1 … pN in the given styles; the user's selection spans p1 and p2.
-  void Setup(const std::vector<Name>& paragraphStyles) {
+  void PlaceSelection(const std::vector<Name>& paragraphStyles) {
     DefineAllStyles(app);
     WriteParagraphs(paragraphStyles);
     app.Selection().SetTo(doc.Range(doc.Paragraphs().Item(1).Range().Start(),
@@ -249,7 +249,7 @@ class ParkingPlaceTest : public ParkingTest, public ::testing::WithParamInterfac
 
 TEST_P(ParkingPlaceTest, ParksOnTheBookmarkOrTheFirstPlainParagraph) {
   const ParkingCase& c = GetParam();
-  Setup(c.styles);
+  PlaceSelection(c.styles);
   if (c.bookmarkOn) doc.Bookmarks().Add(u"DWBZ", ParagraphRange(c.bookmarkOn));
   {
     ParkSelection parked(app);
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& caseInfo) { return "case" + std::to_string(caseInfo.index); });
 
 TEST_F(ParkingTest, DefinersGiveTheSelectionBackAfterSuccess) {
-  Setup({kNormal, kChapter, kPara});
+  PlaceSelection({kNormal, kChapter, kPara});
   for (auto define : {DefineUntitledClauseStyles, DefineAnnexUntitledClauseStyles, DefineToc1Style,
                       DefineClauseFootnoteStyle, DefineOtherParaStyle}) {
     define(app);
@@ -281,7 +281,7 @@ TEST_F(ParkingTest, DefinersGiveTheSelectionBackAfterSuccess) {
 }
 
 TEST_F(ParkingTest, DefinersGiveTheSelectionBackAfterAFailure) {
-  Setup({kNormal, kChapter, kPara});
+  PlaceSelection({kNormal, kChapter, kPara});
   // Without the word processor's footnote text style, the base cannot be set.
   StyleOf(kFootnoteText).SetNameLocal(u"footnote text");
   EXPECT_EQ(ErrorOf([&] { DefineClauseFootnoteStyle(app); }), word::err::kNameMissing);
