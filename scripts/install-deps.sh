@@ -3,6 +3,10 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ clang pkg-config libgtest-dev libgmock-dev libzip-dev libpugixml-dev
           libssl-dev libgsf-1-dev python3-docx python3-msoffcrypto-tool)
+# The checked builds (scripts/sanitize.sh, scripts/fuzz.sh): clang's libFuzzer.
+if [[ "${TESMARA_WITH_CHECKS:-0}" == 1 ]]; then
+  packages+=(libclang-rt-14-dev)
+fi
 if [[ "${TESMARA_WITH_OFFICE:-0}" == 1 ]]; then
   packages+=(libreoffice-writer-nogui poppler-utils fonts-wqy-zenhei fonts-liberation pandoc)
 fi

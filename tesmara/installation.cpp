@@ -9,10 +9,11 @@
 #include "word/model/bookmarks.h"
 #include "word/model/document.h"
 #include "word/model/error.h"
-#include "word/system/paths.h"
 #include "word/shell/platform.h"
 #include "word/model/range.h"
 #include "word/system/system.h"
+#include "word/model/utf8.h"
+#include "word/system/paths.h"
 
 namespace tesmara {
 
@@ -29,12 +30,15 @@ constexpr char kHelpText[] =
 void WriteFile(const fs::path& file, const std::string& data) {
   fs::path temp = file;
   temp += ".new";
+  std::error_code ec;
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out << data;
-    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+    if (!out.flush()) {
+      fs::remove(temp, ec);
+      throw std::runtime_error("cannot write " + file.string());
+    }
   }
-  std::error_code ec;
   fs::rename(temp, file, ec);
   if (ec) throw std::runtime_error("cannot write " + file.string() + ": " + ec.message());
 }
@@ -79,10 +83,26 @@ void WriteSettings(word::Platform& platform, const fs::path& dir, const Installa
   fs::permissions(word::NativePath(file), fs::perms::owner_read | fs::perms::owner_write, ec);
 }
 
+// The settings files keep each value on one line of UTF-8 text: a value they
+// cannot keep is refused before anything is written, or every later start
+// would read it back cut.
+void RequireStorable(const std::string& what, const std::string& value) {
+  word::Text decoded;
+  if (word::DecodeUtf8(value, decoded) != std::string::npos) {
+    throw std::runtime_error(what + " is not UTF-8 text, which the settings file cannot keep");
+  }
+  if (value.find_first_of("\r\n") != std::string::npos) {
+    throw std::runtime_error(what + " holds a line break, which the settings file cannot keep");
+  }
+}
+
 }  // namespace
 
 void Install(word::Platform& platform, const fs::path& installDir, const InstallationSettings& settings) {
   fs::path dir = fs::absolute(installDir).lexically_normal();
+  RequireStorable("the installation folder '" + dir.string() + "'", dir.string());
+  RequireStorable("the enterprise's name", settings.enterpriseName);
+  RequireStorable("the enterprise's code", settings.enterpriseCode);
   MakeFolder(dir / "dizo");
   WriteFile(dir / "Lintavo.hlp", kHelpText);
   WriteSettings(platform, dir, settings);

@@ -7,6 +7,7 @@
 #include "tesmara/component.h"
 #include "tesmara/installation.h"
 #include "tesmara/runner.h"
+#include "tesmara/temporary_folder.h"
 #include "tesmara/script.h"
 #include "word/model/application.h"
 #include "word/shell/options.h"
@@ -89,30 +90,24 @@ int TakeEnterpriseOption(const std::vector<std::string>& args, std::size_t& i, I
   return 0;
 }
 
-// A temporary installation that goes when the run ends.
+// A temporary installation that goes when the run ends (or, when the run is
+// killed, with the next run).
 class TemporaryInstallation {
  public:
-  TemporaryInstallation(word::Platform& platform, const InstallationSettings& settings) {
-    std::string pattern = (fs::temp_directory_path() / "tesmara-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-    root_ = pattern;
-    platform.Folders().SetSystemFolder(word::FromUtf8((root_ / "system").string()));
-    platform.Folders().SetWindowsFolder(word::FromUtf8((root_ / "windows").string()));
-    fs::create_directories(root_ / "windows");
-    fs::create_directories(root_ / "documents");
-    platform.Options().SetDefaultFilePath(word::path::kDocuments, word::FromUtf8((root_ / "documents").string()));
-    Install(platform, root_ / "install", settings);
+  TemporaryInstallation(word::Platform& platform, const InstallationSettings& settings)
+      : root_(fs::temp_directory_path(), "tesmara-run-") {
+    const fs::path& root = root_.Path();
+    platform.Folders().SetSystemFolder(word::FromUtf8((root / "system").string()));
+    platform.Folders().SetWindowsFolder(word::FromUtf8((root / "windows").string()));
+    fs::create_directories(root / "windows");
+    fs::create_directories(root / "documents");
+    platform.Options().SetDefaultFilePath(word::path::kDocuments, word::FromUtf8((root / "documents").string()));
+    Install(platform, root / "install", settings);
   }
-  ~TemporaryInstallation() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  TemporaryInstallation(const TemporaryInstallation&) = delete;
-  TemporaryInstallation& operator=(const TemporaryInstallation&) = delete;
-  const fs::path& Root() const { return root_; }
+  const fs::path& Root() const { return root_.Path(); }
 
  private:
-  fs::path root_;
+  OwnedTemporaryFolder root_;
 };
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -149,7 +144,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   try {
     script = LoadScript(session);
   } catch (const SessionError& e) {
-    err << session << ':' << e.Line() << ": error: " << e.what() << '\n';
+    err << session;
+    if (e.Line() > 0) err << ':' << e.Line();
+    err << ": error: " << e.what() << '\n';
     return 1;
   }
   try {

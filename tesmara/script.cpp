@@ -1,10 +1,16 @@
 #include "tesmara/script.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
-#include <sstream>
 
 #include "word/shell/dialog_host.h"
+#include "word/model/utf8.h"
 
 namespace tesmara {
 
@@ -106,7 +112,16 @@ std::string Upper(const Text& t) { return word::ToUtf8(word::UCase(t)); }
 class Parser {
  public:
   Parser(const std::string& text, std::string file) : file_(std::move(file)) {
-    Text all = word::FromUtf8(text);
+    if (text.size() > kMaxScriptBytes) {
+      throw SessionError(0, "the session is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB");
+    }
+    Text all;
+    if (const std::size_t bad = word::DecodeUtf8(text, all); bad != std::string::npos) {
+      const std::size_t lineStart = text.rfind('\n', bad == 0 ? 0 : bad - 1);
+      const std::size_t column = lineStart == std::string::npos || bad == 0 ? bad + 1 : bad - lineStart;
+      const auto line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n')) + 1;
+      throw SessionError(line, "invalid UTF-8 at byte " + std::to_string(column) + " of the line");
+    }
     if (!all.empty() && all[0] == 0xFEFF) all.erase(0, 1);
     std::size_t start = 0;
     while (start <= all.size()) {
@@ -120,7 +135,7 @@ class Parser {
   Script Parse() {
     Script script;
     script.file = file_;
-    Block top = ParseBlock(false, 0);
+    Block top = ParseBlock();
     script.startAnswers = std::move(top.leading);
     script.actions = std::move(top.steps);
     return script;
@@ -136,9 +151,30 @@ class Parser {
     return v == "dialog" || v == "msgbox" || v == "builtin" || v == "balloon";
   }
 
-  // Reads lines up to "end" (inside a dialog) or the end of the file.
-  Block ParseBlock(bool inDialog, int openedAt) {
+  // A block being read: the whole script, or a dialog's steps up to its "end"
+  // (then `dialog` is the answer they go into).
+  struct Open {
     Block block;
+    Answer dialog;
+    bool inDialog = false;
+  };
+
+  // Adds an answer to the block: after its last step, or before the first
+  // action of the script (start-up's answers).
+  static void AddAnswer(int line, Open& open, Answer a) {
+    if (!open.block.steps.empty()) {
+      open.block.steps.back().answers.push_back(std::move(a));
+    } else if (open.inDialog) {
+      throw SessionError(line, "an answer inside a dialog must follow the step that shows it");
+    } else {
+      open.block.leading.push_back(std::move(a));
+    }
+  }
+
+  // Reads every line. Dialogs nest through a stack of open blocks, not
+  // recursion, so no script can exhaust the program's stack.
+  Block ParseBlock() {
+    std::vector<Open> open(1);
     while (next_ < lines_.size()) {
       int line = static_cast<int>(++next_);
       Text text = Strip(lines_[next_ - 1]);
@@ -147,35 +183,46 @@ class Parser {
       std::string verb = word::ToUtf8(text.substr(0, blank));
       Text rest = blank == Text::npos ? Text() : Strip(word::TextView(text).substr(blank));
       if (verb == "end") {
-        if (!inDialog) throw SessionError(line, "'end' without 'dialog'");
-        return block;
-      }
-      if (IsAnswerVerb(verb)) {
-        Answer a = ParseAnswer(line, verb, rest);
-        if (block.steps.empty()) {
-          if (inDialog) throw SessionError(line, "an answer inside a dialog must follow the step that shows it");
-          block.leading.push_back(std::move(a));
-        } else {
-          block.steps.back().answers.push_back(std::move(a));
-        }
+        if (!open.back().inDialog) throw SessionError(line, "'end' without 'dialog'");
+        Open done = std::move(open.back());
+        open.pop_back();
+        done.dialog.steps = std::move(done.block.steps);
+        AddAnswer(done.dialog.line, open.back(), std::move(done.dialog));
         continue;
       }
-      block.steps.push_back(inDialog ? ParseDialogStep(line, verb, rest) : ParseAction(line, verb, rest));
+      if (verb == "dialog") {
+        std::vector<Text> words = Words(line, rest);
+        if (words.size() != 1) throw SessionError(line, "expected: dialog FORM (or *)");
+        if (open.back().inDialog && open.back().block.steps.empty()) {
+          throw SessionError(line, "an answer inside a dialog must follow the step that shows it");
+        }
+        if (open.size() > kMaxDialogDepth) {
+          throw SessionError(line, "dialogs nested deeper than " + std::to_string(kMaxDialogDepth));
+        }
+        Open dialog;
+        dialog.inDialog = true;
+        dialog.dialog.line = line;
+        dialog.dialog.kind = AnswerKind::kDialog;
+        dialog.dialog.name = words[0] == u"*" ? Text() : words[0];
+        open.push_back(std::move(dialog));
+        continue;
+      }
+      if (IsAnswerVerb(verb)) {
+        AddAnswer(line, open.back(), ParseAnswer(line, verb, rest));
+        continue;
+      }
+      open.back().block.steps.push_back(open.back().inDialog ? ParseDialogStep(line, verb, rest)
+                                                             : ParseAction(line, verb, rest));
     }
-    if (inDialog) throw SessionError(openedAt, "'dialog' without 'end'");
-    return block;
+    if (open.back().inDialog) throw SessionError(open.back().dialog.line, "'dialog' without 'end'");
+    return std::move(open.front().block);
   }
 
   Answer ParseAnswer(int line, const std::string& verb, const Text& rest) {
     Answer a;
     a.line = line;
     std::vector<Text> words = Words(line, rest);
-    if (verb == "dialog") {
-      a.kind = AnswerKind::kDialog;
-      if (words.size() != 1) throw SessionError(line, "expected: dialog FORM (or *)");
-      a.name = words[0] == u"*" ? Text() : words[0];
-      a.steps = ParseBlock(true, line).steps;
-    } else if (verb == "msgbox") {
+    if (verb == "msgbox") {
       a.kind = AnswerKind::kMessageBox;
       if (words.empty()) throw SessionError(line, "expected: msgbox OK|Yes|No|Cancel [TEXT]");
       a.result = word::ResultFromName(words[0]);
@@ -269,11 +316,26 @@ class Parser {
 Script ParseScript(const std::string& text, const std::string& file) { return Parser(text, file).Parse(); }
 
 Script LoadScript(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SessionError(0, "cannot read session '" + path + "'");
+  auto fail = [&](const std::string& why) { return SessionError(0, "cannot read session '" + path + "': " + why); };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw fail(std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) throw fail("it is a folder");
+  // Read one byte past the limit, so that a larger session (or an endless
+  // device) is told apart without reading it all.
   std::string text;
-  char buf[4096];
-  while (in.read(buf, sizeof buf) || in.gcount() > 0) text.append(buf, static_cast<std::size_t>(in.gcount()));
+  char buf[64 * 1024];
+  while (text.size() <= kMaxScriptBytes) {
+    const ssize_t got = ::read(fd, buf, sizeof buf);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw fail(std::strerror(errno));
+    if (got == 0) break;
+    text.append(buf, static_cast<std::size_t>(got));
+  }
   return ParseScript(text, path);
 }
 

@@ -51,7 +51,14 @@ struct Script {
   std::vector<Step> actions;
 };
 
-// Raises SessionError for an unknown action, a malformed line or an unclosed block.
+// What a session may be: its size in bytes, and how deep dialogs answered
+// inside dialogs may nest.
+inline constexpr std::size_t kMaxScriptBytes = 4u << 20;
+inline constexpr std::size_t kMaxDialogDepth = 32;
+
+// Raises SessionError for an unknown action, a malformed line, an unclosed
+// block, text that is not UTF-8 (naming the line and byte) or a session past
+// the limits above.
 Script ParseScript(const std::string& text, const std::string& file);
 Script LoadScript(const std::string& path);
 

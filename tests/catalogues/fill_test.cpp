@@ -166,7 +166,7 @@ TEST(Fill, TakesMicrosecondsPerItem) {
     }
   }
   EXPECT_EQ(items, 20L * (1606 + 1176));
-  EXPECT_LT(watch.Elapsed().count(), items * 20)
+  EXPECT_LT(watch.Elapsed().count(), items * 20 * testing_support::kCostScale)
       << "more than 20 us per item";
 }
 

@@ -4,7 +4,12 @@
 #include <chrono>
 #include <ctime>
 
+#include "tests/common/sanitized.h"
+
 namespace testing_support {
+
+// How many times a cost bound is widened in a sanitized build.
+inline constexpr long long kCostScale = kSanitized ? 10 : 1;
 
 inline std::chrono::microseconds ProcessCpuTime() {
   timespec ts{};

@@ -50,7 +50,7 @@ TEST_P(FinishTest, LeavesACompleteUnsavedStandard) {
   word::Document& doc = Finish();
   const long long ms = building.ElapsedMs();
   RecordProperty("build_ms", static_cast<int>(ms));
-  EXPECT_LT(ms, 1000);
+  EXPECT_LT(ms, 1000 * testing_support::kCostScale);
 
   EXPECT_TRUE(Boxes().empty()) << word::ToUtf8(Boxes().empty() ? Text() : Boxes()[0].prompt);
   EXPECT_FALSE(app.Platform().Forms().IsLoaded<standardinfo::frmWizD>());

@@ -58,9 +58,17 @@ TEST_F(InstallationTest, WithoutSettingsNoSettingsFileIsWritten) {
   EXPECT_FALSE(fs::exists(SettingsFile()));
 }
 
-TEST_F(InstallationTest, ANameThatWouldBreakTheFileIsRefused) {
-  EXPECT_THROW(tesmara::Install(app.Platform(), root / "inst", {"第一行\n[Installation]", ""}), std::runtime_error);
-  EXPECT_FALSE(fs::exists(SettingsFile()));
+TEST_F(InstallationTest, ValuesTheSettingsFilesCannotKeepAreRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* folder;
+    tesmara::InstallationSettings settings;
+  };
+  for (const Case& c : {Case{"inst", {"第一行\n[Installation]", ""}}, Case{"inst", {"", "KST\r"}},
+                        Case{"inst", {"\xC0\xAF", ""}}, Case{"in\nst", {}}, Case{"in\xE6st", {}}}) {
+    EXPECT_THROW(tesmara::Install(app.Platform(), root / c.folder, c.settings), std::runtime_error) << c.folder;
+    EXPECT_FALSE(fs::exists(root / c.folder)) << c.folder;
+    EXPECT_FALSE(fs::exists(root / "system")) << c.folder;
+  }
 }
 
 }  // namespace

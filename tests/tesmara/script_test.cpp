@@ -61,7 +61,9 @@ TEST(SessionScript, FaultsNameTheirLine) {
                  Case{"builtin 84\n", 1, "expected: builtin"},
                  Case{"type \"open\n", 1, "missing closing quote"},
                  Case{"macro A\ndialog X\n  wave\nend\n", 3, "unknown dialog step 'wave'"},
-                 Case{"macro A\ndialog X\n  expect B visible = true\nend\n", 3, "expect CONTROL [enabled] = VALUE"}}) {
+                 Case{"macro A\ndialog X\n  expect B visible = true\nend\n", 3, "expect CONTROL [enabled] = VALUE"},
+                 Case{"macro A\ntype \"ab\xE6\"\n", 2, "invalid UTF-8 at byte 9 of the line"},
+                 Case{"\xC0\xAF\n", 1, "invalid UTF-8 at byte 1 of the line"}}) {
     try {
       ParseScript(c.text, "s");
       ADD_FAILURE() << c.text;
@@ -69,6 +71,39 @@ TEST(SessionScript, FaultsNameTheirLine) {
       EXPECT_EQ(e.Line(), c.line) << c.text;
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
     }
+  }
+}
+
+// Dialogs answered inside dialogs, `depth` deep.
+std::string NestedDialogs(std::size_t depth) {
+  std::string text = "macro A\n";
+  for (std::size_t i = 0; i < depth; ++i) text += "dialog F\nclick B\n";
+  for (std::size_t i = 0; i < depth; ++i) text += "end\n";
+  return text;
+}
+
+TEST(SessionScript, DialogsNestUpToALimitAndSessionsHaveASize) {
+  auto s = ParseScript(NestedDialogs(tesmara::kMaxDialogDepth), "s");
+  const tesmara::Step* step = &s.actions.at(0);
+  for (std::size_t i = 0; i < tesmara::kMaxDialogDepth; ++i) {
+    ASSERT_EQ(step->answers.size(), 1u);
+    step = &step->answers[0].steps.at(0);
+  }
+  EXPECT_TRUE(step->answers.empty());
+  for (std::size_t depth : {tesmara::kMaxDialogDepth + 1, std::size_t{30000}}) {
+    try {
+      ParseScript(NestedDialogs(depth), "s");
+      ADD_FAILURE() << depth;
+    } catch (const SessionError& e) {
+      EXPECT_EQ(e.Line(), static_cast<int>(2 * (tesmara::kMaxDialogDepth + 1)));
+      EXPECT_NE(std::string(e.what()).find("dialogs nested deeper than 32"), std::string::npos) << e.what();
+    }
+  }
+  try {
+    ParseScript(std::string(tesmara::kMaxScriptBytes + 1, '#'), "s");
+    ADD_FAILURE();
+  } catch (const SessionError& e) {
+    EXPECT_NE(std::string(e.what()).find("larger than 4 MiB"), std::string::npos) << e.what();
   }
 }
 

@@ -221,8 +221,8 @@ TEST(OoxmlRoundTrip, ThirtyThousandParagraphsSaveAndOpenWellUnderASecond) {
   const long long openMs = opening.ElapsedMs();
   EXPECT_EQ(read->main.paras.size(), 30000u);
   EXPECT_EQ(read->main.text, big->main.text);
-  EXPECT_LT(saveMs, 700);
-  EXPECT_LT(openMs, 700);
+  EXPECT_LT(saveMs, 700 * testing_support::kCostScale);
+  EXPECT_LT(openMs, 700 * testing_support::kCostScale);
 }
 
 }  // namespace

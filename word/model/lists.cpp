@@ -1,6 +1,8 @@
 #include "word/model/lists.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <unordered_map>
 
 #include "word/model/document.h"
@@ -10,7 +12,15 @@ namespace word::model {
 
 namespace {
 
+// The largest number a list shows in letters or Roman numerals (the largest it
+// starts at): past it the letter's repetitions would grow without bound.
+constexpr int kMaxSpelledNumber = 32767;
+// A number's text is cut here: enough for the longest spelled number, however
+// often the level's format repeats it.
+constexpr std::size_t kMaxNumberText = 2048;
+
 Text Roman(int n, bool upper) {
+  n = std::min(n, kMaxSpelledNumber);
   static const std::pair<int, const char*> kRoman[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"},
                                                        {100, "c"},  {90, "xc"},  {50, "l"},  {40, "xl"},
                                                        {10, "x"},   {9, "ix"},   {5, "v"},   {4, "iv"},
@@ -28,6 +38,7 @@ Text Roman(int n, bool upper) {
 Text Letters(int n, bool upper) {
   // A … Z, then AA … ZZ, AAA …: the letter repeated, as the word processor counts.
   if (n <= 0) return Text();
+  n = std::min(n, kMaxSpelledNumber);
   int reps = (n - 1) / 26 + 1;
   char16_t c = static_cast<char16_t>((upper ? u'A' : u'a') + (n - 1) % 26);
   return Text(static_cast<std::size_t>(reps), c);
@@ -121,13 +132,15 @@ static void Compute(Document& doc, const Story& s, Cache& c) {
     ListTemplateData& t = *it->second.tmpl;
     Counters& cnt = state[listId];
     auto li = static_cast<std::size_t>(level - 1);
-    cnt.value[li] = cnt.started[li] ? cnt.value[li] + 1 : t.levels[li].startAt;
+    const int current = cnt.value[li];
+    cnt.value[li] = !cnt.started[li] ? t.levels[li].startAt
+                    : current < std::numeric_limits<int>::max() ? current + 1 : current;
     cnt.started[li] = true;
     for (std::size_t j = li + 1; j < 9; ++j)
       if (t.levels[j].resetOnHigher) cnt.started[j] = false;
     Text out;
     const Text& f = t.levels[li].numberFormat;
-    for (std::size_t i = 0; i < f.size(); ++i) {
+    for (std::size_t i = 0; i < f.size() && out.size() < kMaxNumberText; ++i) {
       if (f[i] == u'%' && i + 1 < f.size() && f[i + 1] >= u'1' && f[i + 1] <= u'9') {
         auto lj = static_cast<std::size_t>(f[i + 1] - u'1');
         int v = cnt.started[lj] ? cnt.value[lj] : t.levels[lj].startAt;
@@ -137,6 +150,7 @@ static void Compute(Document& doc, const Story& s, Cache& c) {
         out.push_back(f[i]);
       }
     }
+    if (out.size() > kMaxNumberText) out.resize(kMaxNumberText);
     c.numbers[k] = ParaNumber{listId, level, &t, out};
   }
 }

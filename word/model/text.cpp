@@ -2,40 +2,13 @@
 
 #include <algorithm>
 
+#include "word/model/utf8.h"
+
 namespace word {
 
 Text FromUtf8(std::string_view in) {
   Text out;
-  out.reserve(in.size());
-  std::size_t i = 0;
-  while (i < in.size()) {
-    auto c = static_cast<unsigned char>(in[i]);
-    char32_t cp = 0xFFFD;
-    std::size_t len = 1;
-    if (c < 0x80) {
-      cp = c;
-    } else if ((c >> 5) == 0x6 && i + 1 < in.size()) {
-      cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(in[i + 1]) & 0x3F);
-      len = 2;
-    } else if ((c >> 4) == 0xE && i + 2 < in.size()) {
-      cp = ((c & 0x0F) << 12) | ((static_cast<unsigned char>(in[i + 1]) & 0x3F) << 6) |
-           (static_cast<unsigned char>(in[i + 2]) & 0x3F);
-      len = 3;
-    } else if ((c >> 3) == 0x1E && i + 3 < in.size()) {
-      cp = ((c & 0x07) << 18) | ((static_cast<unsigned char>(in[i + 1]) & 0x3F) << 12) |
-           ((static_cast<unsigned char>(in[i + 2]) & 0x3F) << 6) |
-           (static_cast<unsigned char>(in[i + 3]) & 0x3F);
-      len = 4;
-    }
-    i += len;
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(cp));
-    }
-  }
+  DecodeUtf8(in, out);
   return out;
 }
 

@@ -18,7 +18,8 @@ namespace word {
 
 namespace {
 
-constexpr std::uint64_t kMaxFileBytes = 256ull << 20;
+// The package reader refuses a larger archive anyway; this spares reading it.
+constexpr std::uint64_t kMaxFileBytes = ooxml::PackageLimits{}.max_file_bytes;
 
 // The file's model; `encrypted` tells whether the open password was needed.
 std::unique_ptr<model::DocData> ReadFile(const Text& fileName, const Text& openPassword,

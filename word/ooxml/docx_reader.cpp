@@ -13,6 +13,7 @@
 #include "word/ooxml/drawing_xml.h"
 #include "word/ooxml/errors.h"
 #include "word/ooxml/format_names.h"
+#include "word/ooxml/number_ranges.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
@@ -101,6 +102,7 @@ class Reader {
     pugi::xml_node root = doc->document_element();
     std::map<std::string, std::shared_ptr<ListTemplateData>> abstracts;
     for (pugi::xml_node abs : root.children("w:abstractNum")) {
+      Charge(sizeof(ListTemplateData));
       auto t = std::make_shared<ListTemplateData>();
       const std::string_view kind = abs.child("w:multiLevelType").attribute("w:val").value();
       t->outline = kind == "multilevel" || kind == "hybridMultilevel";
@@ -109,7 +111,7 @@ class Reader {
         const long i = ParseLong(lvl.attribute("w:ilvl").value(), -1);
         if (i < 0 || i > 8) continue;
         ListLevelData& l = t->levels[static_cast<std::size_t>(i)];
-        l.startAt = static_cast<int>(ParseLong(lvl.child("w:start").attribute("w:val").value(), 1));
+        l.startAt = static_cast<int>(ParseLongIn(lvl.child("w:start").attribute("w:val").value(), 1, range::kStartNumber));
         l.numberStyle = ValueFor(kListNumberFormats, lvl.child("w:numFmt").attribute("w:val").value(), 0);
         l.resetOnHigher = ParseLong(lvl.child("w:lvlRestart").attribute("w:val").value(), 1) != 0;
         pendingLinks_.emplace_back(&l, lvl.child("w:pStyle").attribute("w:val").value());
@@ -122,14 +124,14 @@ class Reader {
         l.tabPosition = 9999999.f;
         for (pugi::xml_node tab : pPr.child("w:tabs").children("w:tab")) {
           if (std::string_view(tab.attribute("w:val").value()) == "num") {
-            l.tabPosition = FromTwips(ParseLong(tab.attribute("w:pos").value(), 0));
+            l.tabPosition = FromTwips(ParseLongIn(tab.attribute("w:pos").value(), 0, range::kOffset));
           }
         }
         pugi::xml_node ind = pPr.child("w:ind");
-        const long left = ParseLong((ind.attribute("w:left") ? ind.attribute("w:left") : ind.attribute("w:start")).value(), 0);
+        const long left = ParseLongIn((ind.attribute("w:left") ? ind.attribute("w:left") : ind.attribute("w:start")).value(), 0, range::kOffset);
         long number = left;
-        if (ind.attribute("w:hanging")) number = left - ParseLong(ind.attribute("w:hanging").value(), 0);
-        else if (ind.attribute("w:firstLine")) number = left + ParseLong(ind.attribute("w:firstLine").value(), 0);
+        if (ind.attribute("w:hanging")) number = left - ParseLongIn(ind.attribute("w:hanging").value(), 0, range::kDistance);
+        else if (ind.attribute("w:firstLine")) number = left + ParseLongIn(ind.attribute("w:firstLine").value(), 0, range::kDistance);
         l.textPosition = FromTwips(left);
         l.numberPosition = FromTwips(number);
         l.font = ReadFontProps(lvl.child("w:rPr"));
@@ -141,6 +143,7 @@ class Reader {
       const long id = ParseLong(num.attribute("w:numId").value(), 0);
       auto found = abstracts.find(num.child("w:abstractNumId").attribute("w:val").value());
       if (id <= 0 || found == abstracts.end()) continue;
+      Charge(sizeof(ListData) + kNodeBytes);
       d_.lists[static_cast<int>(id)] = ListData{found->second};
       d_.nextId = std::max(d_.nextId, static_cast<int>(id) + 1);
     }
@@ -157,6 +160,7 @@ class Reader {
       if (name.empty()) continue;
       StyleData* s = FindStyle(d_, name);
       if (!s) {
+        Charge(sizeof(StyleData));
         d_.styles.push_back(std::make_unique<StyleData>());
         s = d_.styles.back().get();
         s->name = name;
@@ -214,6 +218,7 @@ class Reader {
     pugi::xml_node root = doc->document_element();
     for (pugi::xml_node v : root.child("w:docVars").children("w:docVar")) {
       d_.variables.push_back({AttrText(v, "w:name"), AttrText(v, "w:val")});
+      Charge(sizeof(d_.variables.back()) + 2 * (d_.variables.back().name.size() + d_.variables.back().value.size()));
     }
     auto on = [&](const char* name) {
       pugi::xml_node n = root.child(name);
@@ -238,7 +243,7 @@ class Reader {
     FootnoteOptions& o = d_.footnoteOptions;
     o.location = std::string_view(fn.child("w:pos").attribute("w:val").value()) == "beneathText" ? 1 : 0;
     o.numberStyle = ValueFor(kPageNumberFormats, fn.child("w:numFmt").attribute("w:val").value(), 0);
-    o.startingNumber = static_cast<int>(ParseLong(fn.child("w:numStart").attribute("w:val").value(), 1));
+    o.startingNumber = static_cast<int>(ParseLongIn(fn.child("w:numStart").attribute("w:val").value(), 1, range::kFootnoteStart));
     const std::string_view restart = fn.child("w:numRestart").attribute("w:val").value();
     o.numberingRule = restart == "eachSect" ? 1 : restart == "eachPage" ? 2 : 0;
   }
@@ -256,12 +261,12 @@ class Reader {
     if (plain) return;
     d_.footnoteSeparator = std::make_unique<Story>();
     d_.footnoteSeparator->type = 12;
-    ReadBlocks(*d_.footnoteSeparator, sep, false);
-    Finish(*d_.footnoteSeparator);
+    ReadStory(*d_.footnoteSeparator, sep);
   }
 
   // --- sections ---
   std::unique_ptr<SectionData> Section(pugi::xml_node sp) {
+    Charge(sizeof(SectionData));
     auto s = std::make_unique<SectionData>();
     PageSetupData& ps = s->pageSetup;
     ps.gutterOnTop = gutterAtTop_ ? 1 : 0;
@@ -270,8 +275,8 @@ class Reader {
     ps.sectionStart = ValueFor(kSectionStarts, sp.child("w:type").attribute("w:val").value(), 2);
     pugi::xml_node pgSz = sp.child("w:pgSz");
     if (pgSz) {
-      ps.pageWidth = FromTwips(ParseLong(pgSz.attribute("w:w").value(), Twips(ps.pageWidth)));
-      ps.pageHeight = FromTwips(ParseLong(pgSz.attribute("w:h").value(), Twips(ps.pageHeight)));
+      ps.pageWidth = FromTwips(ParseLongIn(pgSz.attribute("w:w").value(), Twips(ps.pageWidth), range::kPageSize));
+      ps.pageHeight = FromTwips(ParseLongIn(pgSz.attribute("w:h").value(), Twips(ps.pageHeight), range::kPageSize));
       ps.orientation = std::string_view(pgSz.attribute("w:orient").value()) == "landscape" ? 1 : 0;
     }
     pugi::xml_node m = sp.child("w:pgMar");
@@ -281,7 +286,7 @@ class Reader {
         {"w:header", &ps.headerDistance}, {"w:footer", &ps.footerDistance},
         {"w:gutter", &ps.gutter}};
     for (const auto& [name, field] : margins) {
-      if (m.attribute(name)) *field = std::fabs(FromTwips(ParseLong(m.attribute(name).value(), 0)));
+      if (m.attribute(name)) *field = std::fabs(FromTwips(ParseLongIn(m.attribute(name).value(), 0, range::kOffset)));
     }
     pugi::xml_node src = sp.child("w:paperSrc");
     ps.firstPageTray = static_cast<int>(ParseLong(src.attribute("w:first").value(), 0));
@@ -291,7 +296,7 @@ class Reader {
     s->pageNumbers.numberStyle = ValueFor(kPageNumberFormats, pg.attribute("w:fmt").value(), 0);
     if (pg.attribute("w:start")) {
       s->pageNumbers.restartNumberingAtSection = true;
-      s->pageNumbers.startingNumber = static_cast<int>(ParseLong(pg.attribute("w:start").value(), 1));
+      s->pageNumbers.startingNumber = static_cast<int>(ParseLongIn(pg.attribute("w:start").value(), 1, range::kStartNumber));
     }
     if (pg.attribute("w:chapStyle")) {
       s->pageNumbers.includeChapterNumber = true;
@@ -325,9 +330,8 @@ class Reader {
       auto story = std::make_unique<Story>();
       story->type = kStoryTypes[slot];
       pageSide_ = !oddEven_ ? 0 : slot % 3 == 0 ? 1 : slot % 3 == 2 ? 2 : 0;
-      ReadBlocks(*story, part.document_element(), false);
+      ReadStory(*story, part.document_element());
       pageSide_ = 0;
-      Finish(*story);
       s->headersFooters[static_cast<std::size_t>(slot)] = std::move(story);
     }
     return s;
@@ -371,6 +375,7 @@ class Reader {
 
   void Table(Story& s, pugi::xml_node tbl, bool main) {
     const int id = d_.nextId++;
+    Charge(sizeof(TableData) + kNodeBytes);
     TableData& t = d_.tables[id];
     static const char* kSides[6] = {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"};
     static const char* kAlt[6] = {"", "w:start", "", "w:end", "", ""};
@@ -386,12 +391,13 @@ class Reader {
       RowData r;
       pugi::xml_node trPr = tr.child("w:trPr");
       if (pugi::xml_node h = trPr.child("w:trHeight")) {
-        r.height = FromTwips(ParseLong(h.attribute("w:val").value(), 0));
+        r.height = FromTwips(ParseLongIn(h.attribute("w:val").value(), 0, range::kDistance));
         const std::string_view rule = h.attribute("w:hRule").value();
         r.heightRule = rule == "exact" ? 2 : rule == "auto" ? 0 : 1;
       }
       const std::string_view jc = trPr.child("w:jc").attribute("w:val").value();
       r.alignment = jc == "center" ? 1 : (jc == "right" || jc == "end") ? 2 : 0;
+      Charge(sizeof(RowData) + sizeof(t.cells.front()));
       t.rows.push_back(r);
       t.cells.emplace_back();
       int col = 0;
@@ -399,14 +405,15 @@ class Reader {
         ++col;
         CellData c;
         pugi::xml_node tcPr = tc.child("w:tcPr");
-        c.width = FromTwips(ParseLong(tcPr.child("w:tcW").attribute("w:w").value(), 0));
-        c.merged = std::max(0, static_cast<int>(ParseLong(tcPr.child("w:gridSpan").attribute("w:val").value(), 1)) - 1);
+        c.width = FromTwips(ParseLongIn(tcPr.child("w:tcW").attribute("w:w").value(), 0, range::kDistance));
+        c.merged = static_cast<int>(ParseLongIn(tcPr.child("w:gridSpan").attribute("w:val").value(), 1, range::kGridSpan)) - 1;
         pugi::xml_node cb = tcPr.child("w:tcBorders");
         for (int b = 0; b < 4; ++b) {
           pugi::xml_node side = cb.child(kSides[b]);
           if (!side && *kAlt[b]) side = cb.child(kAlt[b]);
           if (side) c.borders[static_cast<std::size_t>(b)] = ReadBorder(side);
         }
+        Charge(sizeof(CellData));
         t.cells.back().push_back(c);
         const std::size_t before = s.paras.size();
         ReadBlocks(s, tc, main, id, row, col);
@@ -423,6 +430,7 @@ class Reader {
       p.style = NormalStyle();
       p.tableId = id;
       p.row = row;
+      Charge(sizeof(ParaData));
       s.paras.push_back(p);
     }
   }
@@ -435,7 +443,15 @@ class Reader {
     p.tableId = tableId;
     p.row = row;
     p.col = col;
+    Charge(sizeof(ParaData));
     s.paras.push_back(p);
+  }
+
+  // Counts what a new object of the model costs; a file that would need more
+  // than the reader allows is refused before it is held.
+  void Charge(std::size_t bytes) {
+    modelBytes_ += bytes;
+    if (modelBytes_ > kMaxModelBytes) RaiseUnreadable(pkg_.Label(), reason::kTooLarge);
   }
 
   StyleData* NormalStyle() {
@@ -455,6 +471,7 @@ class Reader {
     auto found = fontIds_.find(f);
     if (found != fontIds_.end()) return found->second;
     const auto id = static_cast<std::uint32_t>(d_.fonts.size());
+    Charge(2 * sizeof(FontProps) + kNodeBytes);
     d_.fonts.push_back(f);
     fontIds_.emplace(f, id);
     return id;
@@ -493,7 +510,9 @@ class Reader {
       FinishFootnoteMark(s);
     }
     upwardFrame_ = outerUpward;
-    const bool sectionBreak = main && pPr.child("w:sectPr");
+    // A section ends at a paragraph of the main text; the mark of a section
+    // inside a table cell is no break (the cell's mark stands there).
+    const bool sectionBreak = main && tableId == 0 && pPr.child("w:sectPr");
     AppendChar(s, sectionBreak ? kBreakChar : kParagraphMark, Intern(ReadFontProps(pPr.child("w:rPr"))));
     para.end = static_cast<int>(s.text.size());
     // Parts read again for every reference (headers of many sections) could
@@ -501,8 +520,14 @@ class Reader {
     charsRead_ += static_cast<std::uint64_t>(para.end - start);
     if (charsRead_ > kMaxCharacters) RaiseUnreadable(pkg_.Label(), reason::kTooLarge);
     para.kind = sectionBreak ? ParaEnd::SectionBreak : ParaEnd::Paragraph;
+    Charge(sizeof(ParaData) + (para.direct.tabStops ? para.direct.tabStops->size() * sizeof(TabStopData) : 0));
     s.paras.push_back(para);
-    if (sectionBreak) d_.sections.push_back(Section(pPr.child("w:sectPr")));
+    if (sectionBreak) {
+      // A field's result never spans a section break (an update would delete
+      // the break): a field still open here is dropped, its text kept.
+      fieldStack_.clear();
+      d_.sections.push_back(Section(pPr.child("w:sectPr")));
+    }
   }
 
   // Consecutive paragraphs with the same frame properties share one frame.
@@ -519,12 +544,12 @@ class Reader {
     }
     FrameData f;
     f.widthRule = fp.attribute("w:w") ? 2 : 0;
-    f.width = FromTwips(ParseLong(fp.attribute("w:w").value(), 0));
+    f.width = FromTwips(ParseLongIn(fp.attribute("w:w").value(), 0, range::kDistance));
     const std::string_view hRule = fp.attribute("w:hRule").value();
     f.heightRule = fp.attribute("w:h") ? (hRule == "exact" ? 2 : hRule == "auto" ? 0 : 1) : 0;
-    f.height = FromTwips(ParseLong(fp.attribute("w:h").value(), 0));
-    f.horizontalDistanceFromText = FromTwips(ParseLong(fp.attribute("w:hSpace").value(), 0));
-    f.verticalDistanceFromText = FromTwips(ParseLong(fp.attribute("w:vSpace").value(), 0));
+    f.height = FromTwips(ParseLongIn(fp.attribute("w:h").value(), 0, range::kDistance));
+    f.horizontalDistanceFromText = FromTwips(ParseLongIn(fp.attribute("w:hSpace").value(), 0, range::kDistance));
+    f.verticalDistanceFromText = FromTwips(ParseLongIn(fp.attribute("w:vSpace").value(), 0, range::kDistance));
     const std::string_view wrap = fp.attribute("w:wrap").value();
     f.textWrap = wrap == "notBeside" || wrap == "none" ? 0 : 1;
     auto anchor = [](std::string_view v, int fallback) {
@@ -535,10 +560,10 @@ class Reader {
     if (FrameAlignValue(fp.attribute("w:xAlign").value(), f.horizontalPosition)) {
       f.horizontalPosition = UnsidedPosition(f.horizontalPosition, pageSide_);
     } else {
-      f.horizontalPosition = FromTwips(ParseLong(fp.attribute("w:x").value(), 0));
+      f.horizontalPosition = FromTwips(ParseLongIn(fp.attribute("w:x").value(), 0, range::kOffset));
     }
     if (!FrameAlignValue(fp.attribute("w:yAlign").value(), f.verticalPosition)) {
-      f.verticalPosition = FromTwips(ParseLong(fp.attribute("w:y").value(), 0));
+      f.verticalPosition = FromTwips(ParseLongIn(fp.attribute("w:y").value(), 0, range::kOffset));
     }
     f.lockAnchor = ParseLong(fp.attribute("w:anchorLock").value(), 0) != 0 ||
                    std::string_view(fp.attribute("w:anchorLock").value()) == "true";
@@ -550,6 +575,7 @@ class Reader {
     }
     if (std::string_view(pPr.child("w:textDirection").attribute("w:val").value()) == "btLr") f.orientation = 2;
     const int id = d_.nextId++;
+    Charge(sizeof(FrameData) + kNodeBytes);
     d_.frames[id] = f;
     lastFrameKey_ = key;
     lastFrameId_ = id;
@@ -588,6 +614,7 @@ class Reader {
     const int pos = static_cast<int>(s.text.size());
     b.anchor = std::make_shared<Anchor>(Anchor{&s, pos, pos, AnchorKind::Normal, false});
     openBookmarks_[n.attribute("w:id").value()] = d_.bookmarks.size();
+    Charge(sizeof(BookmarkData) + sizeof(Anchor) + 2 * b.name.size());
     d_.bookmarks.push_back(std::move(b));
   }
 
@@ -600,8 +627,10 @@ class Reader {
   }
 
   void AddField(Story& s, const Text& code, int start, int end, std::size_t slot = SIZE_MAX) {
+    start = std::min(start, end);
     if (FieldTypeOf(code) == 13 && &s == &d_.main) {
       // A table of contents: the model keeps its settings, not a field.
+      Charge(sizeof(TocData) + sizeof(Anchor));
       auto t = std::make_unique<TocData>();
       t->id = d_.nextId++;
       ReadTocFieldCode(code, *t);
@@ -609,6 +638,7 @@ class Reader {
       d_.tocs.push_back(std::move(t));
       return;  // an empty place in the fields goes at the end
     }
+    Charge(sizeof(FieldData) + sizeof(Anchor) + 2 * code.size());
     auto f = std::make_unique<FieldData>();
     f->type = FieldTypeOf(code);
     f->code = code;
@@ -641,8 +671,11 @@ class Reader {
     return std::any_of(fieldStack_.begin(), fieldStack_.end(), [](const OpenField& f) { return f.inCode; });
   }
 
-  void Run(Story& s, pugi::xml_node r) {
-    const std::uint32_t fmt = Intern(ReadFontProps(r.child("w:rPr")));
+  void Run(Story& s, pugi::xml_node r) { RunContent(s, r, Intern(ReadFontProps(r.child("w:rPr")))); }
+
+  // What a run holds, in the run's format; also the content an alternate
+  // block chooses, read in place.
+  void RunContent(Story& s, pugi::xml_node r, std::uint32_t fmt) {
     bool markFollows = std::exchange(markInNextRun_, false);
     for (pugi::xml_node c : r.children()) {
       const std::string_view name = c.name();
@@ -712,31 +745,24 @@ class Reader {
       } else if (name == "w:pict" || name == "w:object") {
         for (pugi::xml_node v : c.children()) Shape(s, v, true);
       } else if (name == "mc:AlternateContent") {
-        AlternateContent(s, c);
+        RunContent(s, ChosenContent(c), fmt);
       }
     }
     if (markFollows && !markInNextRun_) FinishFootnoteMark(s);
   }
 
-  void AlternateContent(Story& s, pugi::xml_node ac) {
+  // The choice this layer understands, else the fallback: read where it
+  // stands, never copied (a copy per level of nesting multiplies a small file).
+  static pugi::xml_node ChosenContent(pugi::xml_node ac) {
     for (pugi::xml_node choice : ac.children("mc:Choice")) {
       const std::string_view requires_ = choice.attribute("Requires").value();
-      if (requires_ == "wps" || requires_ == "wpg" || requires_ == "wp14") {
-        pugi::xml_document wrapper;
-        pugi::xml_node r = wrapper.append_child("w:r");
-        for (pugi::xml_node c : choice.children()) r.append_copy(c);
-        Run(s, r);
-        return;
-      }
+      if (requires_ == "wps" || requires_ == "wpg" || requires_ == "wp14") return choice;
     }
-    pugi::xml_node fallback = ac.child("mc:Fallback");
-    pugi::xml_document wrapper;
-    pugi::xml_node r = wrapper.append_child("w:r");
-    for (pugi::xml_node c : fallback.children()) r.append_copy(c);
-    Run(s, r);
+    return ac.child("mc:Fallback");
   }
 
   void Shape(Story& s, pugi::xml_node node, bool vml) {
+    Charge(sizeof(ShapeData) + sizeof(Anchor) + sizeof(Story));
     auto shape = std::make_unique<ShapeData>();
     pugi::xml_node content;
     const bool ok = vml ? ReadVmlShape(node, *shape, content) : ReadShape(node, *shape, content);
@@ -745,16 +771,7 @@ class Reader {
     if (shape->type == 17) {
       shape->text = std::make_unique<Story>();
       shape->text->type = 5;
-      // A text box keeps its own marks: save and restore the paragraph state.
-      const int savedStart = paraStart_;
-      auto savedFields = std::move(fieldStack_);
-      const std::string savedKey = lastFrameKey_;
-      fieldStack_.clear();
-      ReadBlocks(*shape->text, content, false);
-      Finish(*shape->text);
-      fieldStack_ = std::move(savedFields);
-      paraStart_ = savedStart;
-      lastFrameKey_ = savedKey;
+      ReadStory(*shape->text, content);
     }
     d_.shapes.push_back(std::move(shape));
   }
@@ -764,6 +781,7 @@ class Reader {
     auto found = footnoteNodes_.find(ref.attribute("w:id").value());
     if (found == footnoteNodes_.end() || &s != &d_.main) return false;
     if (!footnotesUsed_.insert(found->first).second) return false;  // one footnote, one reference
+    Charge(sizeof(FootnoteData) + sizeof(Anchor) + sizeof(Story));
     auto fn = std::make_unique<FootnoteData>();
     const int pos = static_cast<int>(s.text.size());
     fn->reference = std::make_shared<Anchor>(Anchor{&s, pos, pos, AnchorKind::Atomic, false});
@@ -790,17 +808,36 @@ class Reader {
     pendingFootnote_ = pugi::xml_node();
     fn.text = std::make_unique<Story>();
     fn.text->type = 2;
-    const int savedStart = paraStart_;
-    auto savedFields = std::move(fieldStack_);
-    const std::string savedKey = lastFrameKey_;
-    fieldStack_.clear();
     currentMark_ = fn.mark;
-    ReadBlocks(*fn.text, node, false);
+    ReadStory(*fn.text, node);
     currentMark_.clear();
-    Finish(*fn.text);
-    fieldStack_ = std::move(savedFields);
-    paraStart_ = savedStart;
-    lastFrameKey_ = savedKey;
+  }
+
+  // Reads a story other than the main text (a header, a footnote, a text box,
+  // the separator), which may be met in the middle of another story's
+  // paragraph: the state of the paragraph being read is set aside meanwhile,
+  // so no open field, frame or position of one story reaches another.
+  void ReadStory(Story& story, pugi::xml_node container) {
+    struct Saved {
+      std::vector<OpenField> fields;
+      std::string frameKey;
+      int frameId, paraStart;
+      bool upward;
+      pugi::xml_node pendingFootnote;
+    } saved{std::move(fieldStack_), lastFrameKey_, lastFrameId_, paraStart_, upwardFrame_, pendingFootnote_};
+    fieldStack_.clear();
+    lastFrameKey_.clear();
+    paraStart_ = 0;
+    upwardFrame_ = false;
+    pendingFootnote_ = pugi::xml_node();
+    ReadBlocks(story, container, false);
+    Finish(story);
+    fieldStack_ = std::move(saved.fields);
+    lastFrameKey_ = std::move(saved.frameKey);
+    lastFrameId_ = saved.frameId;
+    paraStart_ = saved.paraStart;
+    upwardFrame_ = saved.upward;
+    pendingFootnote_ = saved.pendingFootnote;
   }
 
   // Every story ends with a paragraph mark in a paragraph outside any table.
@@ -810,6 +847,7 @@ class Reader {
       ParaData p;
       p.end = static_cast<int>(s.text.size());
       p.style = NormalStyle();
+      Charge(sizeof(ParaData));
       s.paras.push_back(p);
     }
   }
@@ -842,8 +880,13 @@ class Reader {
   int upwardFrame_ = 0;  // the frame of upward text whose paragraph is being read
   int lastFrameId_ = 0;
   int paraStart_ = 0;
-  static constexpr std::uint64_t kMaxCharacters = 64ull << 20;
+  // What the model read from one file may hold: its text in characters, and
+  // the objects made for it (paragraphs, styles, lists, fields …) in bytes.
+  static constexpr std::uint64_t kMaxCharacters = 4ull << 20;
+  static constexpr std::uint64_t kMaxModelBytes = 128ull << 20;
+  static constexpr std::size_t kNodeBytes = 48;  // a map's entry around its value
   std::uint64_t charsRead_ = 0;
+  std::uint64_t modelBytes_ = 0;
   std::set<std::string> footnotesUsed_;
   std::set<Text> bookmarkNames_;  // upper case
   bool oddEven_ = false, gutterAtTop_ = false, twoOnOne_ = false;

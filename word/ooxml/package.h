@@ -15,11 +15,14 @@ namespace word::ooxml {
 
 // What a package may cost to read. An archive past any of these is refused,
 // whatever its directory claims: the counts are taken on the bytes inflated.
+// Only XML parts are inflated, and their parsed trees take up to about 17
+// times their size, so these keep the whole reading within the README's
+// memory budget.
 struct PackageLimits {
-  std::uint64_t max_file_bytes = 256ull << 20;
+  std::uint64_t max_file_bytes = 128ull << 20;
   std::uint64_t max_entries = 10000;
-  std::uint64_t max_part_bytes = 256ull << 20;
-  std::uint64_t max_total_bytes = 512ull << 20;
+  std::uint64_t max_part_bytes = 16ull << 20;
+  std::uint64_t max_total_bytes = 32ull << 20;
   // Inflated to compressed; only checked once a part is past ratio_floor bytes,
   // so small, very regular parts pass.
   std::uint64_t max_ratio = 1000;

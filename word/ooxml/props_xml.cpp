@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "word/ooxml/format_names.h"
+#include "word/ooxml/number_ranges.h"
 #include "word/ooxml/schema_order.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/xml.h"
@@ -192,15 +193,15 @@ FontProps ReadFontProps(pugi::xml_node rPr) {
     } else if (name == "w:color") {
       f.colorIndex = ColorIndexOf(val);
     } else if (name == "w:spacing") {
-      f.spacing = FromTwips(ParseLong(val, 0));
+      f.spacing = FromTwips(ParseLongIn(val, 0, range::kOffset));
     } else if (name == "w:w") {
-      f.scaling = static_cast<int>(ParseLong(val, 100));
+      f.scaling = static_cast<int>(ParseLongIn(val, 100, range::kScalingPercent));
     } else if (name == "w:kern") {
-      f.kerning = FromHalfPoints(ParseLong(val, 0));
+      f.kerning = FromHalfPoints(ParseLongIn(val, 0, range::kKernHalfPoints));
     } else if (name == "w:position") {
-      f.position = FromHalfPoints(ParseLong(val, 0));
+      f.position = FromHalfPoints(ParseLongIn(val, 0, range::kRaiseHalfPoints));
     } else if (name == "w:sz") {
-      f.size = FromHalfPoints(ParseLong(val, 20));
+      f.size = FromHalfPoints(ParseLongIn(val, 20, range::kFontHalfPoints));
     } else if (name == "w:u") {
       f.underline = ValueFor(kUnderlines, val, 1);
     } else if (name == "w:effect") {
@@ -234,7 +235,7 @@ void WriteBorder(pugi::xml_node parent, const char* name, const BorderData& b) {
 BorderData ReadBorder(pugi::xml_node n) {
   BorderData b;
   b.lineStyle = ValueFor(kBorderStyles, n.attribute("w:val").value(), 1);
-  b.lineWidth = static_cast<int>(ParseLong(n.attribute("w:sz").value(), 4));
+  b.lineWidth = static_cast<int>(ParseLongIn(n.attribute("w:sz").value(), 4, range::kBorderEighths));
   b.colorIndex = ColorIndexOf(n.attribute("w:color").value());
   return b;
 }
@@ -351,17 +352,17 @@ ParaProps ReadParaProps(pugi::xml_node pPr) {
         const std::string_view kind = t.attribute("w:val").value();
         if (kind == "clear") continue;
         TabStopData tab;
-        tab.position = FromTwips(LongAttr(t, "w:pos"));
+        tab.position = FromTwips(range::kOffset.Clamp(LongAttr(t, "w:pos")));
         tab.alignment = ValueFor(kTabAlignments, kind, 0);
         tab.leader = ValueFor(kTabLeaders, t.attribute("w:leader").value(), 0);
         tabs.push_back(tab);
       }
       p.tabStops = std::move(tabs);
     } else if (name == "w:spacing") {
-      if (n.attribute("w:before")) p.spaceBefore = FromTwips(LongAttr(n, "w:before"));
-      if (n.attribute("w:after")) p.spaceAfter = FromTwips(LongAttr(n, "w:after"));
+      if (n.attribute("w:before")) p.spaceBefore = FromTwips(range::kDistance.Clamp(LongAttr(n, "w:before")));
+      if (n.attribute("w:after")) p.spaceAfter = FromTwips(range::kDistance.Clamp(LongAttr(n, "w:after")));
       if (n.attribute("w:line")) {
-        const long line = LongAttr(n, "w:line");
+        const long line = range::kDistance.Clamp(LongAttr(n, "w:line"));
         const std::string_view rule = n.attribute("w:lineRule").value();
         if (rule == "atLeast") {
           p.lineSpacingRule = 3;
@@ -377,16 +378,16 @@ ParaProps ReadParaProps(pugi::xml_node pPr) {
     } else if (name == "w:ind") {
       pugi::xml_attribute left = n.attribute("w:left") ? n.attribute("w:left") : n.attribute("w:start");
       pugi::xml_attribute right = n.attribute("w:right") ? n.attribute("w:right") : n.attribute("w:end");
-      if (left) p.leftIndent = FromTwips(ParseLong(left.value(), 0));
-      if (right) p.rightIndent = FromTwips(ParseLong(right.value(), 0));
-      if (n.attribute("w:hanging")) p.firstLineIndent = -FromTwips(LongAttr(n, "w:hanging"));
-      else if (n.attribute("w:firstLine")) p.firstLineIndent = FromTwips(LongAttr(n, "w:firstLine"));
+      if (left) p.leftIndent = FromTwips(ParseLongIn(left.value(), 0, range::kOffset));
+      if (right) p.rightIndent = FromTwips(ParseLongIn(right.value(), 0, range::kOffset));
+      if (n.attribute("w:hanging")) p.firstLineIndent = -FromTwips(range::kDistance.Clamp(LongAttr(n, "w:hanging")));
+      else if (n.attribute("w:firstLine")) p.firstLineIndent = FromTwips(range::kOffset.Clamp(LongAttr(n, "w:firstLine")));
     } else if (name == "w:jc") {
       p.alignment = ValueFor(kAlignments, val, 0);
     } else if (name == "w:textAlignment") {
       p.baseLineAlignment = ValueFor(kBaseLines, val, 4);
     } else if (name == "w:outlineLvl") {
-      p.outlineLevel = static_cast<int>(ParseLong(val, 9)) + 1;
+      p.outlineLevel = static_cast<int>(ParseLongIn(val, 9, range::kOutlineLevel)) + 1;
     } else {
       for (const ParaToggle& t : kParaToggles) {
         if (name == t.element) p.*t.field = ReadToggle(n, t.inverted);

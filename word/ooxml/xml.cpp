@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "word/ooxml/errors.h"
+#include "word/ooxml/xml_chars.h"
 
 namespace word::ooxml {
 namespace {
@@ -161,7 +162,7 @@ std::string SaveXml(const pugi::xml_document& doc) {
   StringWriter writer;
   writer.out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
   doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-  return std::move(writer.out);
+  return KeepXmlChars(std::move(writer.out));
 }
 
 pugi::xml_node StartXml(pugi::xml_document& doc, const char* root_name,

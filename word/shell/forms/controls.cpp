@@ -52,6 +52,9 @@ void EditControl::TypeKeys(const word::Text& typed, bool ctrlEnter) {
     if (key == u'\r' || key == u'\n') key = ctrlEnter ? u'\n' : u'\r';
     if (KeyPress) KeyPress(key);
     if (key == 0) continue;
+    // Other control keys (Ctrl+A, Esc, Tab …) edit nothing: a box holds no
+    // control character, which no document or file could keep.
+    if (key < 0x20 && key != u'\r') continue;
     word::Text piece(1, key);
     if (key == u'\r' || key == u'\n') {
       if (!(key == u'\n' ? MultiLineBox() : AcceptsNewLine())) continue;

@@ -1,0 +1,112 @@
+// The XML parts of a document over any text (as fuzz/parts_package.h joins
+// them). Whatever the reader accepts must give every list number,
+// update its fields, save, and be read back from what was saved; every saved
+// part must be XML another reader takes (UTF-8, only characters XML allows).
+#include <zip.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/error.h"
+#include "word/model/fields.h"
+#include "word/model/lists.h"
+#include "word/ooxml/docx_reader.h"
+#include "word/ooxml/docx_writer.h"
+#include "word/ooxml/package.h"
+#include "word/model/range.h"
+#include "word/model/utf8.h"
+#include "fuzz/parts_package.h"
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "document_parts: %s\n", what.c_str());
+  std::abort();
+}
+
+// Well-formed for any reader: UTF-8, and no control character, raw or as a
+// reference, but tab, line feed and carriage return.
+void CheckXmlChars(const std::string& name, const std::string& xml) {
+  word::Text decoded;
+  if (word::DecodeUtf8(xml, decoded) != std::string::npos) Fail(name + " is not UTF-8");
+  for (std::size_t i = 0; i < xml.size(); ++i) {
+    const auto c = static_cast<unsigned char>(xml[i]);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') Fail(name + " holds a raw control character");
+    if (xml.compare(i, 2, "&#") == 0) {
+      const long code = std::strtol(xml.c_str() + i + 2, nullptr, 10);
+      if (code < 0x20 && code != 9 && code != 10 && code != 13) Fail(name + " holds &#" + std::to_string(code) + ";");
+    }
+  }
+  for (char16_t c : decoded) {
+    if (c == 0xFFFE || c == 0xFFFF) Fail(name + " holds a noncharacter");
+  }
+}
+
+void CheckSavedParts(const std::string& package) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(package.data(), package.size(), 0, &error);
+  zip_t* zip = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+  zip_error_fini(&error);
+  if (!zip) Fail("the saved package is no archive");
+  const zip_int64_t count = zip_get_num_entries(zip, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const std::string name = zip_get_name(zip, static_cast<zip_uint64_t>(i), 0);
+    zip_stat_t stat;
+    zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat);
+    std::string bytes(stat.size, '\0');
+    zip_file_t* file = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+    if (!file || zip_fread(file, bytes.data(), bytes.size()) != static_cast<zip_int64_t>(bytes.size())) {
+      Fail("cannot read the saved " + name);
+    }
+    zip_fclose(file);
+    CheckXmlChars(name, bytes);
+  }
+  zip_discard(zip);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static word::Application app;
+  std::string package;
+  try {
+    package = fuzz::PartsPackage({reinterpret_cast<const char*>(data), size});
+  } catch (const word::Error&) {
+    return 0;
+  }
+  std::unique_ptr<word::model::DocData> read;
+  try {
+    read = word::ooxml::ReadDocx(package, u"fuzz.docx");
+  } catch (const word::Error&) {
+    return 0;  // refused: as it should be for what the reader cannot take
+  }
+  word::Document& doc = app.Documents().Add(std::move(read), u"fuzz.docx");
+  const word::model::Story& main = doc.Data().main;
+  for (std::size_t k = 0; k < main.paras.size(); ++k) word::model::NumberOf(doc, main, static_cast<int>(k));
+  try {
+    doc.Content().Fields().Update();
+  } catch (const word::Error&) {
+  }
+  std::string saved;
+  try {
+    saved = word::ooxml::WriteDocx(doc.Data(), u"fuzz.docx");
+  } catch (const word::Error& e) {
+    Fail("a document read could not be saved: " + word::ToUtf8(e.Description()));
+  }
+  app.Documents().Close(doc);
+  CheckSavedParts(saved);
+  try {
+    word::ooxml::ReadDocx(saved, u"fuzz.docx");
+  } catch (const word::Error& e) {
+    Fail("what was saved cannot be read back: " + word::ToUtf8(e.Description()));
+  }
+  return 0;
+}

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Fuzzes each target of fuzz/ for SECONDS (default 60) with libFuzzer under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: package_reader document_parts session_parser
+# Seed corpora are made by the project's own generators (the example sessions,
+# the documents the program writes, their XML parts); the corpora grow in
+# build-checked/fuzz/corpus/TARGET across runs. Each finding is left in
+# build-checked/fuzz/findings/TARGET: once mended, keep it in
+# fuzz/regressions/TARGET, whose inputs the tests run. Exit status 1 when
+# anything was found.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+shift || true
+targets=("$@")
+((${#targets[@]})) || targets=(package_reader document_parts session_parser)
+
+TESMARA_WITH_CHECKS=1 scripts/install-deps.sh
+scripts/configure-checked.sh
+cmake --build build-checked --target tesmara make-old-standard make-bare-standard \
+  $(printf 'fuzz_%s ' "${targets[@]}")
+
+work=build-checked/fuzz
+seeds="$work/seeds"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+make_seeds() {
+  rm -rf "$seeds"
+  mkdir -p "$seeds"/{package_reader,document_parts,session_parser} "$seeds/out"
+  # Documents the project writes: a new standard from the example session, the
+  # document template of an installation, the example standards' generators.
+  XDG_DATA_HOME="$seeds/home" build-checked/tesmara/tesmara run examples/new-standard.session \
+    --out "$seeds/out" --quiet >/dev/null 2>&1 || true
+  XDG_DATA_HOME="$seeds/home" build-checked/tesmara/tesmara install "$seeds/install" >/dev/null 2>&1 || true
+  build-checked/examples/make-old-standard "$seeds/out/old-standard.docx" >/dev/null 2>&1 || true
+  build-checked/examples/make-bare-standard "$seeds/out/bare-standard.docx" >/dev/null 2>&1 || true
+  find "$seeds/out" "$seeds/install" examples -maxdepth 1 \( -name '*.docx' -o -name '*.dot' \) \
+    -exec cp {} "$seeds/package_reader/" \; 2>/dev/null || true
+  # Their XML parts, joined as the document_parts target reads them.
+  /usr/bin/python3 - "$seeds/package_reader" "$seeds/document_parts" <<'PY'
+import os, sys, zipfile
+source, target = sys.argv[1], sys.argv[2]
+parts = ["document.xml", "styles.xml", "numbering.xml", "footnotes.xml", "header1.xml", "settings.xml"]
+for name in sorted(os.listdir(source)):
+    try:
+        z = zipfile.ZipFile(os.path.join(source, name))
+    except zipfile.BadZipFile:
+        continue
+    names = set(z.namelist())
+    pieces = [z.read("word/" + p) if "word/" + p in names else b"" for p in parts]
+    with open(os.path.join(target, name + ".parts"), "wb") as out:
+        out.write(b"\n--part--\n".join(pieces))
+PY
+  cp examples/*.session "$seeds/session_parser/"
+  cp fuzz/regressions/session_parser/* "$seeds/session_parser/" 2>/dev/null || true
+}
+
+make_seeds
+status=0
+for target in "${targets[@]}"; do
+  corpus="$work/corpus/$target"
+  findings="$work/findings/$target"
+  rm -rf "$findings"
+  mkdir -p "$corpus" "$findings"
+  echo "== $target: ${seconds}s"
+  log="$work/$target.log"
+  build-checked/fuzz/fuzz_"$target" "$corpus" "$seeds/$target" "fuzz/regressions/$target" \
+    -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -max_len=1048576 \
+    -artifact_prefix="$findings/" -print_final_stats=1 >"$log" 2>&1 || true
+  grep -E '^#[0-9]+.*(DONE|INITED)' "$log" | tail -n 2 || true
+  grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' "$log" || true
+  if compgen -G "$findings/*" >/dev/null; then
+    echo "findings of $target (see $log):"
+    ls -1 "$findings"
+    status=1
+  fi
+done
+exit "$status"

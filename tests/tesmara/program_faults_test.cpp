@@ -1,0 +1,77 @@
+// The program meets faults of its surroundings: every one is reported with a
+// message and exit status 1, and nothing is left behind.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "program_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tesmara_test::ProgramTest;
+using tesmara_test::Result;
+using tesmara_test::RunTesmara;
+
+TEST_F(ProgramTest, SessionsThatCannotBeReadAreReported) {
+  fs::create_directories(root / "folder.session");
+  struct Case {
+    std::string session;
+    const char* says;
+  };
+  for (const Case& c : {Case{"/dev/zero", "larger than 4 MiB"}, Case{(root / "folder.session").string(), "it is a folder"}}) {
+    Result r = RunTesmara("run '" + c.session + "' --quiet", root / "home");
+    EXPECT_EQ(r.status, 1) << c.session << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.session << "\n" << r.out;
+  }
+}
+
+TEST_F(ProgramTest, AFolderTheSettingsFileCannotKeepIsRefused) {
+  Result r = RunTesmara("install '" + (root / "in\nst").string() + "'", root / "home");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("holds a line break"), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(root / "home" / "tesmara" / "system" / "xqbz20.ini"));
+}
+
+TEST_F(ProgramTest, ASaveBeyondTheFileSizeLimitFailsLikeAnyOtherWrite) {
+  ASSERT_EQ(RunTesmara("install '" + (root / "inst").string() + "'", root / "home").status, 0);
+  // 16 blocks: less than the standard the session saves.
+  Result r = tesmara_test::RunShell("ulimit -f 16; XDG_DATA_HOME='" + (root / "home").string() + "' '" +
+                             TESMARA_BINARY_DIR + "/tesmara/tesmara' run '" +
+                             tesmara_test::Example("new-standard.session").string() + "' --out '" +
+                             (root / "out").string() + "' --quiet");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("error"), std::string::npos) << r.out;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    EXPECT_EQ(entry.path().filename().string().find(".saving"), std::string::npos) << entry.path();
+  }
+}
+
+TEST_F(ProgramTest, TemporaryInstallationsOfKilledRunsGoWithTheNextRun) {
+  const fs::path tmp = root / "tmp";
+  // Killed: a lock nobody holds. Live: a lock this test holds. Foreign: no lock.
+  for (const char* name : {"tesmara-run-killed", "tesmara-run-live", "tesmara-run-foreign"}) {
+    fs::create_directories(tmp / name / "install");
+  }
+  std::ofstream(tmp / "tesmara-run-killed" / ".owner-lock");
+  const int live = ::open((tmp / "tesmara-run-live" / ".owner-lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+  fs::path session = root / "one.session";
+  std::ofstream(session) << "exit\n";
+  Result r = tesmara_test::RunShell("TMPDIR='" + tmp.string() + "' XDG_DATA_HOME='" + (root / "home").string() +
+                                    "' '" + TESMARA_BINARY_DIR + "/tesmara/tesmara' run '" + session.string() +
+                                    "' --quiet");
+  ::close(live);
+  EXPECT_FALSE(fs::exists(tmp / "tesmara-run-killed")) << r.out;
+  EXPECT_TRUE(fs::exists(tmp / "tesmara-run-live"));
+  EXPECT_TRUE(fs::exists(tmp / "tesmara-run-foreign"));
+  // The run's own went when it ended.
+  EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 2) << r.out;
+}
+
+}  // namespace

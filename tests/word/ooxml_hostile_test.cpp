@@ -1,0 +1,231 @@
+// Hostile and broken packages: reading stays within the memory budget, numbers
+// are kept in the format's ranges, each story's reading state stays its own,
+// and every part saved is XML that any reader takes.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "fuzz/parts_package.h"
+#include "tests/common/peak_memory.h"
+#include "tests/common/raised.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/error.h"
+#include "word/model/fields.h"
+#include "word/model/lists.h"
+#include "word/ooxml/docx_reader.h"
+#include "word/ooxml/docx_writer.h"
+#include "word/ooxml/package.h"
+#include "word/ooxml/units.h"
+#include "word/model/range.h"
+
+using namespace word;
+using namespace word::model;
+
+namespace {
+
+constexpr char kDocumentOpen[] =
+    "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
+    " xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'"
+    " xmlns:mc='http://schemas.openxmlformats.org/markup-compatibility/2006'><w:body>";
+constexpr char kDocumentClose[] = "</w:body></w:document>";
+constexpr char kW[] = " xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'";
+
+std::string Body(const std::string& inner) { return kDocumentOpen + inner + kDocumentClose; }
+
+// The parts in the order fuzz/parts_package.h joins them.
+std::string Joined(const std::string& document, const std::string& styles = "", const std::string& numbering = "",
+                   const std::string& footnotes = "", const std::string& header = "",
+                   const std::string& settings = "") {
+  std::string out = document;
+  for (const std::string* part : {&styles, &numbering, &footnotes, &header, &settings}) {
+    out += fuzz::kPartSeparator;
+    out += part->empty() ? std::string("<w:x") + kW + "/>" : *part;
+  }
+  return out;
+}
+
+std::unique_ptr<DocData> Read(const std::string& joined) {
+  return ooxml::ReadDocx(fuzz::PartsPackage(joined), u"hostile.docx");
+}
+
+constexpr std::int64_t kMiB = 1 << 20;
+// The README's budget for opening any package.
+constexpr std::int64_t kBudget = 1024 * kMiB;
+
+TEST(OoxmlHostile, NestedAlternateContentIsReadInPlaceNotCopiedAtEveryLevel) {
+  // Each level nests the next in its fallback; the innermost holds much text.
+  constexpr int kLevels = 120;
+  std::string inner;
+  for (int i = 0; i < 20000; ++i) inner += "<w:t>x</w:t>";
+  std::string run = inner;
+  for (int i = 0; i < kLevels; ++i) {
+    run = "<mc:AlternateContent><mc:Choice Requires='other'/><mc:Fallback>" + run +
+          "</mc:Fallback></mc:AlternateContent>";
+  }
+  const std::string joined = Joined(Body("<w:p><w:r>" + run + "</w:r></w:p>"));
+  auto d = Read(joined);
+  EXPECT_EQ(d->main.text, Text(20000, u'x') + u"\r");
+  if (!testing_support::kMemoryIsMeasured) GTEST_SKIP() << "memory is not measured under AddressSanitizer";
+  const std::int64_t peak = testing_support::PeakMemoryOf([&] { Read(joined); });
+  EXPECT_GT(peak, 0);
+  EXPECT_LT(peak, 48 * kMiB);
+}
+
+// A main part of `bytes` bytes of paragraphs whose numbers vary, so that it
+// packs no better than ordinary text and passes the compression-ratio rule.
+std::string LargeBody(std::size_t bytes, const char* paragraph) {
+  std::mt19937 random(7);
+  std::string body = kDocumentOpen;
+  while (body.size() < bytes) {
+    body += "<w:p w:rsidR='" + std::to_string(random()) + "'>";
+    body += paragraph;
+    body += "</w:p>";
+  }
+  return body + kDocumentClose;
+}
+
+TEST(OoxmlHostile, APartPastTheLimitIsRefusedOnceItsLimitIsInflated) {
+  const std::string package = fuzz::PartsPackage(Joined(LargeBody(24 * kMiB, "<w:r><w:t>text</w:t></w:r>")));
+  EXPECT_EQ(testing_support::Raised([&] { ooxml::ReadDocx(package, u"large.docx"); }), err::kFileError);
+  if (!testing_support::kMemoryIsMeasured) GTEST_SKIP() << "memory is not measured under AddressSanitizer";
+  const std::int64_t peak = testing_support::PeakMemoryOf([&] { ooxml::ReadDocx(package, u"large.docx"); });
+  EXPECT_GT(peak, 0);
+  EXPECT_LT(peak, static_cast<std::int64_t>(package.size()) + 64 * kMiB);
+}
+
+TEST(OoxmlHostile, TheDensestPartIsReadOrRefusedWithinTheBudget) {
+  if (!testing_support::kMemoryIsMeasured) GTEST_SKIP() << "memory is not measured under AddressSanitizer";
+  // Empty paragraphs cost the model most for the bytes they take.
+  const std::string package = fuzz::PartsPackage(Joined(LargeBody(15 * kMiB, "")));
+  const std::int64_t peak = testing_support::PeakMemoryOf([&] { ooxml::ReadDocx(package, u"dense.docx"); });
+  EXPECT_GT(peak, 0);
+  EXPECT_LT(peak, kBudget);
+}
+
+TEST(OoxmlHostile, FieldsOpenedInOneStoryNeverCloseInAnotherNorSpanASectionBreak) {
+  // The separator opens a field; the header closes one; the body's first
+  // field starts before the section break whose header is read meanwhile.
+  const std::string footnotes = std::string("<w:footnotes") + kW +
+                                "><w:footnote w:type='separator' w:id='-1'><w:p><w:r><w:t>ab</w:t></w:r>"
+                                "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText>PAGE</w:instrText></w:r>"
+                                "<w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>c</w:t></w:r></w:p>"
+                                "</w:footnote></w:footnotes>";
+  const std::string header = std::string("<w:hdr") + kW +
+                             "><w:p><w:r><w:t>h</w:t></w:r><w:r><w:fldChar w:fldCharType='end'/></w:r></w:p></w:hdr>";
+  const std::string body = Body(
+      "<w:p><w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText>PAGE</w:instrText></w:r>"
+      "<w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>12345</w:t></w:r>"
+      "<w:pPr><w:sectPr><w:headerReference w:type='default' r:id='rId5'/></w:sectPr></w:pPr></w:p>"
+      "<w:p><w:r><w:t>more</w:t></w:r><w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>"
+      "<w:p><w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText>PAGE</w:instrText></w:r>"
+      "<w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>9</w:t></w:r>"
+      "<w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>"
+      "<w:p><w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>");
+  auto data = Read(Joined(body, "", "", footnotes, header));
+  for (const auto& f : data->fields) {
+    ASSERT_TRUE(f->result->story);
+    EXPECT_LE(0, f->result->start);
+    EXPECT_LE(f->result->start, f->result->end);
+    EXPECT_LE(f->result->end, static_cast<int>(f->result->story->text.size()));
+  }
+  // Only the field whole in the body's second section is one; the one that
+  // would span the section break is dropped, its text kept.
+  ASSERT_EQ(data->fields.size(), 1u);
+  const Anchor& result = *data->fields[0]->result;
+  EXPECT_EQ(result.story, &data->main);
+  EXPECT_EQ(data->main.text.substr(static_cast<std::size_t>(result.start), 1), u"9");
+  EXPECT_EQ(data->main.text.substr(0, 5), u"12345");
+  Application app;
+  Document& doc = app.Documents().Add(std::move(data));
+  doc.Content().Fields().Update();
+  EXPECT_EQ(doc.Data().sections.size(), 2u);
+  EXPECT_NE(doc.Data().main.text.find(kBreakChar), Text::npos);
+}
+
+TEST(OoxmlHostile, ASectionMarkInsideATableCellIsNoSectionBreak) {
+  auto d = Read(Joined(Body("<w:tbl><w:tr><w:tc><w:p><w:pPr><w:sectPr/></w:pPr><w:r><w:t>a</w:t></w:r></w:p>"
+                            "</w:tc></w:tr></w:tbl><w:p><w:r><w:t>b</w:t></w:r></w:p>")));
+  EXPECT_EQ(d->sections.size(), 1u);
+  EXPECT_EQ(d->main.text.find(kBreakChar), Text::npos);
+}
+
+TEST(OoxmlHostile, NumbersOutsideTheFormatsRangesAreClampedAndWrittenBackInRange) {
+  const std::string numbering = std::string("<w:numbering") + kW +
+                                "><w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'><w:start w:val='1999999999'/>"
+                                "<w:numFmt w:val='lowerLetter'/><w:lvlText w:val='%1%1%1%1%1%1%1%1%1%1%1%1%1%1%1%1'/></w:lvl>"
+                                "</w:abstractNum><w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num></w:numbering>";
+  const std::string body = Body(
+      "<w:p><w:pPr><w:numPr><w:ilvl w:val='0'/><w:numId w:val='1'/></w:numPr></w:pPr>"
+      "<w:r><w:rPr><w:sz w:val='-20'/></w:rPr><w:t>a</w:t></w:r></w:p>"
+      "<w:p><w:pPr><w:numPr><w:ilvl w:val='0'/><w:numId w:val='1'/></w:numPr></w:pPr></w:p>"
+      "<w:sectPr><w:pgSz w:w='-5000' w:h='0'/><w:pgMar w:top='1999999999' w:bottom='-1999999999' w:left='0'"
+      " w:right='0' w:header='0' w:footer='0' w:gutter='0'/><w:pgNumType w:start='-7'/></w:sectPr>");
+  auto data = Read(Joined(body, "", numbering));
+  const PageSetupData& ps = data->sections.back()->pageSetup;
+  EXPECT_FLOAT_EQ(ps.pageWidth, 7.2f);    // 0.1 inch, the smallest page
+  EXPECT_FLOAT_EQ(ps.pageHeight, 7.2f);
+  EXPECT_FLOAT_EQ(ps.topMargin, 1584.f);  // 22 inches, the largest distance
+  EXPECT_FLOAT_EQ(ps.bottomMargin, 1584.f);
+  EXPECT_EQ(data->sections.back()->pageNumbers.startingNumber, 0);
+  EXPECT_EQ(data->listTemplates.front()->levels[0].startAt, 32767);
+  ASSERT_FALSE(data->fonts.empty());
+  EXPECT_FLOAT_EQ(*data->fonts.back().size, 1.f);
+
+  Application app;
+  Document& doc = app.Documents().Add(std::move(data));
+  // The largest letter number repeats its letter 1261 times; a number's text
+  // stays bounded however often the format repeats it.
+  const Text& first = NumberOf(doc, doc.Data().main, 0).text;
+  EXPECT_EQ(first.substr(0, 1261), Text(1261, u'g'));
+  EXPECT_LE(first.size(), 2048u);
+  EXPECT_LE(NumberOf(doc, doc.Data().main, 1).text.size(), 2048u);
+
+  const std::string saved = ooxml::WriteDocx(doc.Data(), u"clamped.docx");
+  ooxml::PackageReader package(saved, u"clamped.docx");
+  const std::string document = package.Read("word/document.xml");
+  for (const char* written : {"w:w=\"144\"", "w:h=\"144\"", "w:top=\"31680\"", "w:sz w:val=\"2\""}) {
+    EXPECT_NE(document.find(written), std::string::npos) << written;
+  }
+}
+
+TEST(OoxmlHostile, SavedPartsHoldOnlyCharactersXmlAllows) {
+  auto data = Read(Joined(Body("<w:p><w:r><w:t>a</w:t></w:r></w:p>")));
+  Text every;
+  for (char16_t c = 1; c < 0x20; ++c) every += c;
+  every += u"\uFFFE\uFFFF|";
+  data->variables.push_back({u"Every", every});
+  // In the text, all but the marks the model gives a meaning (cell, line,
+  // page and column breaks, paragraph ends).
+  Text typed;
+  for (char16_t c : every) {
+    if (c != 7 && c != 10 && c != 11 && c != 12 && c != 13 && c != 14) typed += c;
+  }
+  data->main.text.insert(0, typed);
+  data->main.fmt.insert(data->main.fmt.begin(), typed.size(), 0);
+  for (ParaData& p : data->main.paras) p.end += static_cast<int>(typed.size());
+  const std::string saved = ooxml::WriteDocx(*data, u"controls.docx");
+  ooxml::PackageReader package(saved, u"controls.docx");
+  for (const char* part : {"word/document.xml", "word/settings.xml"}) {
+    const std::string xml = package.Read(part);
+    for (std::size_t at = xml.find("&#"); at != std::string::npos; at = xml.find("&#", at + 1)) {
+      const std::string reference = xml.substr(at, 5);
+      EXPECT_TRUE(reference == "&#09;" || reference == "&#10;" || reference == "&#13;") << part << ": " << reference;
+    }
+    for (unsigned char c : xml) EXPECT_TRUE(c >= 0x20 || c == '\t' || c == '\n' || c == '\r') << part;
+    EXPECT_EQ(xml.find("\xEF\xBF\xBE"), std::string::npos) << part;
+    EXPECT_EQ(xml.find("\xEF\xBF\xBF"), std::string::npos) << part;
+  }
+  // The variable keeps what XML can hold: tab, line feed, carriage return.
+  auto back = ooxml::ReadDocx(saved, u"controls.docx");
+  const auto every_back = std::find_if(back->variables.begin(), back->variables.end(),
+                                      [](const VariableData& v) { return v.name == u"Every"; });
+  ASSERT_NE(every_back, back->variables.end());
+  EXPECT_EQ(every_back->value, u"\t\n\r\uFFFD\uFFFD|");
+}
+
+}  // namespace
