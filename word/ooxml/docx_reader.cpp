@@ -821,15 +821,17 @@ class Reader {
     struct Saved {
       std::vector<OpenField> fields;
       std::string frameKey;
-      int frameId, paraStart;
-      bool upward;
+      int frameId, paraStart, upward;
       pugi::xml_node pendingFootnote;
-    } saved{std::move(fieldStack_), lastFrameKey_, lastFrameId_, paraStart_, upwardFrame_, pendingFootnote_};
+      bool markInNextRun;
+    } saved{std::move(fieldStack_), lastFrameKey_, lastFrameId_, paraStart_, upwardFrame_, pendingFootnote_,
+            markInNextRun_};
     fieldStack_.clear();
     lastFrameKey_.clear();
     paraStart_ = 0;
-    upwardFrame_ = false;
+    upwardFrame_ = 0;
     pendingFootnote_ = pugi::xml_node();
+    markInNextRun_ = false;
     ReadBlocks(story, container, false);
     Finish(story);
     fieldStack_ = std::move(saved.fields);
@@ -838,6 +840,7 @@ class Reader {
     paraStart_ = saved.paraStart;
     upwardFrame_ = saved.upward;
     pendingFootnote_ = saved.pendingFootnote;
+    markInNextRun_ = saved.markInNextRun;
   }
 
   // Every story ends with a paragraph mark in a paragraph outside any table.

@@ -54,7 +54,7 @@ void EditControl::TypeKeys(const word::Text& typed, bool ctrlEnter) {
     if (key == 0) continue;
     // Other control keys (Ctrl+A, Esc, Tab …) edit nothing: a box holds no
     // control character, which no document or file could keep.
-    if (key < 0x20 && key != u'\r') continue;
+    if (key < 0x20 && key != u'\r' && key != u'\n') continue;
     word::Text piece(1, key);
     if (key == u'\r' || key == u'\n') {
       if (!(key == u'\n' ? MultiLineBox() : AcceptsNewLine())) continue;
