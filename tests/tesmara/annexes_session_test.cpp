@@ -91,6 +91,21 @@ TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
   std::vector<Text> names;
   for (int i = 1; i <= styles.Count(); ++i) names.push_back(styles.Item(i).Style());
   EXPECT_EQ(names, (std::vector<Text>{u"前言标题", u"章", u"条1", u"条2", u"附录标题", u"附录章", u"参考标题"}));
+  // Each entry: the heading's number and text, then a right tab with the
+  // middle-dot leader and the page number.
+  EXPECT_EQ(tables.Item(1).TabLeader(), 5);
+  std::vector<Text> entries;
+  word::Paragraphs listed = tables.Item(1).Range().Paragraphs();
+  for (int i = 1; i <= listed.Count(); ++i) {
+    Text entry = listed.Item(i).Range().Text();
+    if (!entry.empty() && entry.back() == u'\r') entry.pop_back();
+    entries.push_back(entry.substr(0, entry.find(kBreak)));
+    EXPECT_EQ(listed.Item(i).Format().TabStops().Count(), 1) << word::ToUtf8(entry);
+  }
+  ASSERT_GE(entries.size(), 7u);
+  EXPECT_EQ(entries[0], u"前    言\tII");
+  EXPECT_EQ(entries[1], u"1  范围\t1");
+  EXPECT_EQ(entries[6], u"附　录　A");
 
   // Opened again, the contents dialog offers the choices made last time.
   auto& dialog = app.Platform().Forms().Get<structure::frmAddContent>();
