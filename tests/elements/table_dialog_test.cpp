@@ -117,6 +117,27 @@ TEST_F(TableDialogTest, TheBlockHasItsCaptionUnitLineBordersAndNumberedNotesRow)
   EXPECT_EQ(app.Platform().Options().DefaultBorderColorIndex, defaults.DefaultBorderColorIndex);
 }
 
+TEST_F(TableDialogTest, ASingleNoteRowBehindTheTextOfTheParagraph) {
+  styles::DefineZuLabelStyle(app);
+  Doc().Content().InsertAfter(u"正文");
+  app.Selection().EndKey(6);
+  tablefrm& f = Open();
+  Fill(f, u"2", u"1");
+  f.Controls<word::CheckBox>(u"Checkzu").SetValue(true);
+  f.Checkzu_Click();
+  f.CommandButton1_Click();
+  EXPECT_TRUE(Boxes().empty());
+  // The paragraph's text stays; the block starts in a new paragraph below it.
+  EXPECT_EQ(Doc().Paragraphs().Item(1).Range().Text(), u"正文\r");
+  EXPECT_EQ(Doc().Paragraphs().Item(2).Range().Text(), u"表 1\r");
+  ASSERT_EQ(Doc().Tables().Count(), 1);
+  word::Table t = Doc().Tables().Item(1);
+  EXPECT_EQ(t.Rows().Last().Range().ListFormat().ListString(), u"注：");
+  EXPECT_EQ(t.Rows().Last().Range().Paragraphs().Item(1).Style().NameLocal(), u"注：");
+  // The caret waits in the notes cell.
+  EXPECT_TRUE(app.Selection().InRange(t.Rows().Last().Range()));
+}
+
 TEST_F(TableDialogTest, TheBoxesFollowTheirRules) {
   tablefrm& f = Open();
   auto& rows = f.Controls<word::TextBox>(u"Textrow");
