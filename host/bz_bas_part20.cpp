@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "host/element_commands.h"
 #include "host/install_folder.h"
 #include "host/look_commands.h"
 #include "host/not_built.h"
@@ -22,7 +23,7 @@ void bzBasPart20::gApplyZu() { NotBuiltYet(u"gApplyZu"); }
 void bzBasPart20::gApplySL() { NotBuiltYet(u"gApplySL"); }
 void bzBasPart20::gApplyFigureFootnotes() { NotBuiltYet(u"gApplyFigureFootnotes"); }
 void bzBasPart20::gApplyFootnotes() { NotBuiltYet(u"gApplyFootnotes"); }
-void bzBasPart20::gApplyFigureFont() { NotBuiltYet(u"gApplyFigureFont"); }
+void bzBasPart20::gApplyFigureFont() { ApplyFigureFontCommand(m_); }
 void bzBasPart20::gApplyShuNuFt() { RunStyleCommand(m_, StyleCommandOf(u"gApplyShuNuFt")); }
 void bzBasPart20::gApplyLastLine() { ApplyLastLineCommand(m_); }
 void bzBasPart20::gLookHelp() { LookHelp(m_); }
@@ -36,9 +37,9 @@ void bzBasPart20::gApplyBzT4() { RunStyleCommand(m_, StyleCommandOf(u"gApplyBzT4
 void bzBasPart20::gApplyBzT5() { RunStyleCommand(m_, StyleCommandOf(u"gApplyBzT5")); }
 void bzBasPart20::gApplyBzT6() { RunStyleCommand(m_, StyleCommandOf(u"gApplyBzT6")); }
 void bzBasPart20::gApplyBzT0() { RunStyleCommand(m_, StyleCommandOf(u"gApplyBzT0")); }
-void bzBasPart20::gApplyfigureT() { NotBuiltYet(u"gApplyfigureT"); }
-void bzBasPart20::gApplyTableT() { NotBuiltYet(u"gApplyTableT"); }
-void bzBasPart20::gApplyTable() { NotBuiltYet(u"gApplyTable"); }
+void bzBasPart20::gApplyfigureT() { ApplyFigureCaptionCommand(m_); }
+void bzBasPart20::gApplyTableT() { ApplyTableCaptionCommand(m_); }
+void bzBasPart20::gApplyTable() { ApplyTableCommand(m_); }
 void bzBasPart20::gInsertMcPage() { ShowContentsDialog(m_); }
 void bzBasPart20::gDeleteMcPage() { DeletePageCommand(m_, structure::OptionalPage::Contents); }
 void bzBasPart20::gInsertYYPage() { InsertPageCommand(m_, structure::OptionalPage::Introduction); }

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "host/bz_bas_part20.h"
+#include "host/not_built.h"
 #include "host/registration.h"
 #include "host_fixture.h"
 #include "word/shell/addins.h"
@@ -73,11 +74,9 @@ TEST_F(ComponentTest, BarMacrosReachTheClass) {
 }
 
 TEST_F(ComponentTest, MethodsNotBuiltYetSaySo) {
-  bzBasPart20 component(module);
   Text description;
-  EXPECT_EQ(Raised([&] { component.gApplyTable(); }, &description),
-            word::err::kNotImplemented);
-  EXPECT_NE(description.find(u"gApplyTable"), Text::npos);
+  EXPECT_EQ(Raised([&] { NotBuiltYet(u"gApplyLater"); }, &description), word::err::kNotImplemented);
+  EXPECT_NE(description.find(u"gApplyLater"), Text::npos);
   EXPECT_NE(description.find(u"not built yet"), Text::npos);
 }
 

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "elements/captions.h"
 #include "host/module.h"
+#include "structure/annex_heading.h"
+#include "styles/definers.h"
+#include "word/model/enums.h"
+#include "word/model/selection.h"
 #include "program_run.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
@@ -184,6 +189,61 @@ TEST_F(RenderedPagesTest, AnnexCaptionsHiddenCountersAndFootnoteMarksShowAsInThe
     EXPECT_NE(ownText, std::string::npos) << note << "\n" << page;
     last = ownText;
   }
+}
+
+TEST_F(RenderedPagesTest, BodyAndAnnexCaptionsShowTheNumbersOfTheModel) {
+  word::Application app;
+  host::Module m(app);
+  m.AttachWordApp();
+  word::Document& doc = app.Documents().Add();
+  styles::DefineParaStyle(app);
+  auto& sel = doc.Selection();
+  sel.TypeText(u"正文");
+  auto caption = [&](void (*insert)(word::Application&)) {
+    sel.TypeParagraph();
+    insert(app);
+  };
+  caption(elements::InsertFigureCaption);
+  caption(elements::InsertTableCaption);
+  caption(elements::InsertFigureCaption);
+  for (char16_t letter : {u'A', u'B'}) {
+    sel.EndKey(word::wd::kStory);
+    sel.TypeParagraph();
+    structure::AddBzfl(app, structure::kNormativeAnnex, u"附录" + word::Text(1, letter), true, letter);
+    elements::InsertAnnexFigureCaption(app);
+    caption(elements::InsertAnnexTableCaption);
+    caption(elements::InsertAnnexFigureCaption);
+  }
+  std::vector<std::string> shown;
+  for (int i = 1; i <= doc.Paragraphs().Count(); ++i) {
+    word::Paragraph p = doc.Paragraphs().Item(i);
+    if (p.Style().NameLocal().ends_with(u"题")) {
+      word::Text text = p.Range().Text();
+      if (text.starts_with(u"图 ") || text.starts_with(u"表 ")) shown.push_back(word::ToUtf8(text.substr(0, text.size() - 1)));
+    }
+  }
+  ASSERT_EQ(shown, (std::vector<std::string>{"图 1", "表 1", "图 2", "图 A.1", "表 A.1", "图 A.2", "图 B.1", "表 B.1",
+                                             "图 B.2"}));
+  const fs::path docx = root / "captions.docx";
+  std::ofstream(docx, std::ios::binary) << word::ooxml::WriteDocx(doc.Data(), u"captions.docx");
+
+  std::vector<std::string> pages = RenderedPages(docx);
+  if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  // Whether a blank shows between the word and the number depends on the glyphs.
+  auto unspaced = [](std::string s) {
+    std::erase(s, ' ');
+    return s;
+  };
+  std::string all;
+  for (const std::string& page : pages) all += unspaced(page) + "\n";
+  std::size_t from = 0;
+  for (const std::string& number : shown) {
+    const std::string text = unspaced(number);
+    const std::size_t at = all.find(text, from);
+    EXPECT_NE(at, std::string::npos) << text << "\n" << all;
+    if (at != std::string::npos) from = at + text.size();
+  }
+  EXPECT_EQ(all.find("0."), std::string::npos) << all;
 }
 
 // A word of a rendered page: its text and its box's left and top edges.

@@ -1,0 +1,120 @@
+#include "elements/captions.h"
+
+#include "structure/annex_heading.h"
+#include "styles/definers.h"
+#include "styles/style_kit.h"
+#include "word/model/application.h"
+#include "word/model/captions.h"
+#include "word/model/document.h"
+#include "word/model/enums.h"
+#include "word/model/fields.h"
+#include "word/model/selection.h"
+#include "word/model/steps.h"
+#include "word/model/styles.h"
+
+namespace elements {
+
+namespace {
+
+using word::Text;
+
+constexpr int kAbove = 0;
+constexpr int kBelow = 1;
+constexpr int kArabic = 0;
+constexpr int kMainStory = 1;
+// Both body captions go below the paragraph at a collapsed selection; the
+// label's own position does not enter.
+constexpr int kCaptionBelow = 1;
+
+struct CaptionKind {
+  const char16_t* label;
+  int labelPosition;  // for a label made here
+  const char16_t* style;
+  const char16_t* word;          // annex captions: the word in front of the letter
+  const char16_t* sequenceCode;  // annex captions: the number inside the annex
+};
+
+constexpr CaptionKind kBodyFigure{u"图", kBelow, kBodyFigureCaptionStyle, nullptr, nullptr};
+constexpr CaptionKind kBodyTable{u"表", kAbove, kBodyTableCaptionStyle, nullptr, nullptr};
+constexpr CaptionKind kAnnexFigure{u"附录图", kBelow, kAnnexFigureCaptionStyle, u"图 ", u"SEQ 附录图 "};
+constexpr CaptionKind kAnnexTable{u"附录表", kAbove, kAnnexTableCaptionStyle, u"表 ", u"SEQ 附录表"};
+constexpr char16_t kAnnexLetterCode[] = u"SEQ 附录 \\* ALPHABETIC\\c";
+
+// The first label of that exact name is used as it is; a missing one is made
+// with the kind's settings.
+void EnsureLabel(word::Application& app, const CaptionKind& kind) {
+  word::CaptionLabels& labels = app.CaptionLabels();
+  if (labels.Exists(kind.label)) return;
+  word::CaptionLabel label = labels.Add(kind.label);
+  label.SetPosition(kind.labelPosition);
+  label.SetNumberStyle(kArabic);
+  label.SetIncludeChapterNumber(false);
+}
+
+// An existing caption style is applied as it is, never defined again.
+void DefineStyleIfMissing(word::Application& app, const CaptionKind& kind) {
+  if (styles::StyleMissing(app, kind.style)) styles::DefineCaptionStyle(app, kind.style);
+}
+
+std::vector<word::Step> BodyCaptionSteps(word::Application& app, const CaptionKind& kind) {
+  auto& sel = app.Selection();
+  return {
+      [&app, &kind] { EnsureLabel(app, kind); },
+      [&sel] { sel.Collapse(word::wd::kCollapseEnd); },
+      [&sel, &kind] { sel.InsertCaption(kind.label, u"", kCaptionBelow); },
+      [&sel] { sel.Collapse(word::wd::kCollapseEnd); },
+      [&app, &kind] { DefineStyleIfMissing(app, kind); },
+      [&app] { app.ActiveDocument().Fields().Update(); },
+      [&app, &sel, &kind] { sel.SetStyle(app.ActiveDocument().Styles().Item(Text(kind.style))); },
+  };
+}
+
+void AddFieldAtSelection(word::Application& app, const Text& code) {
+  app.ActiveDocument().Fields().Add(app.Selection().Range(), -1, code, true);
+}
+
+void InsertAnnexCaption(word::Application& app, const CaptionKind& annex, const CaptionKind& body) {
+  // Without an annex heading in front there is no letter to count from (the
+  // caption would read 图 0.1): the body caption stands in.
+  if (!AnnexHeadingBefore(app)) {
+    word::RunSteps(BodyCaptionSteps(app, body));
+    return;
+  }
+  auto& sel = app.Selection();
+  word::RunSteps({
+      [&app, &annex] { EnsureLabel(app, annex); },
+      [&sel] { sel.Collapse(word::wd::kCollapseEnd); },
+      [&sel, &annex] { sel.TypeText(annex.word); },
+      [&app] { AddFieldAtSelection(app, kAnnexLetterCode); },
+      [&sel] { sel.Collapse(word::wd::kCollapseEnd); },
+      [&sel] { sel.TypeText(u"."); },
+      [&sel] { sel.Collapse(word::wd::kCollapseEnd); },
+      [&app, &annex] { AddFieldAtSelection(app, annex.sequenceCode); },
+      [&sel] { sel.Collapse(word::wd::kCollapseEnd); },
+      [&app, &annex] { DefineStyleIfMissing(app, annex); },
+      [&sel, &annex] { sel.Paragraphs().SetStyle(Text(annex.style)); },
+      [&app] { app.ActiveDocument().Fields().Update(); },
+  });
+}
+
+}  // namespace
+
+bool AnnexHeadingBefore(word::Application& app) {
+  word::Selection& sel = app.Selection();
+  if (sel.StoryType() != kMainStory) return false;
+  word::Fields before = app.ActiveDocument().Range(0, sel.Start()).Fields();
+  for (const word::Field& f : before.All()) {
+    if (word::Trim(f.Code()) == structure::kAnnexSequenceFields[0]) return true;
+  }
+  return false;
+}
+
+void InsertFigureCaption(word::Application& app) { word::RunInOrder(BodyCaptionSteps(app, kBodyFigure)); }
+
+void InsertTableCaption(word::Application& app) { word::RunSteps(BodyCaptionSteps(app, kBodyTable)); }
+
+void InsertAnnexFigureCaption(word::Application& app) { InsertAnnexCaption(app, kAnnexFigure, kBodyFigure); }
+
+void InsertAnnexTableCaption(word::Application& app) { InsertAnnexCaption(app, kAnnexTable, kBodyTable); }
+
+}  // namespace elements

@@ -1,0 +1,320 @@
+#include "elements/table_dialog.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "component/busy.h"
+#include "elements/captions.h"
+#include "elements/note_numbering.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/enums.h"
+#include "word/model/paragraphs.h"
+#include "word/model/selection.h"
+#include "word/model/steps.h"
+#include "word/model/tables.h"
+#include "word/model/units.h"
+#include "word/shell/dialog_host.h"
+#include "word/shell/options.h"
+#include "word/shell/platform.h"
+
+namespace elements {
+
+namespace {
+
+using word::Text;
+
+constexpr int kAnnexModes = 2;  // writing modes above this are the annexes'
+constexpr int kRightAligned = 2;
+constexpr int kOuterWidth = 8;  // 1 pt
+constexpr int kInnerWidth = 4;  // 0.5 pt
+constexpr int kBlack = 1;
+constexpr int kOuterBorders[] = {-1, -2, -3, -4};
+constexpr int kInnerBorders[] = {-5, -6};
+constexpr std::size_t kMaxBoxDigits = 64;
+
+struct ControlPlace {
+  double left, top, width, height;
+  int tab;
+};
+
+void Place(word::Control& c, const ControlPlace& p) {
+  c.Move(p.left, p.top, p.width, p.height);
+  c.SetTabIndex(p.tab);
+  c.SetFontName(u"宋体");
+  c.SetFontSize(9);
+}
+
+void BuildLayout(word::Form& f) {
+  const std::pair<const char16_t*, const char16_t*> labels[] = {
+      {u"Label1", u"行数"}, {u"Label2", u"列数"}, {u"Label3", u"表格标题"}, {u"Label4", u"表中单位"}};
+  int row = 0;
+  for (auto [name, caption] : labels) {
+    auto& label = f.Add<word::Label>(name);
+    label.SetCaption(caption);
+    Place(label, {8, 10 + 28.0 * row, 45, 14, 12 + row});
+    ++row;
+  }
+  auto& rows = f.Add<word::TextBox>(u"Textrow");
+  rows.SetText(u"1");
+  Place(rows, {56, 8, 60, 18, 0});
+  auto& rowSpin = f.Add<word::SpinButton>(u"SpinButton1");
+  rowSpin.SetMin(1);
+  rowSpin.SetMax(kMaxRowSpin);
+  rowSpin.SetValue(1);
+  Place(rowSpin, {117, 8, 12, 18, 5});
+  auto& cols = f.Add<word::TextBox>(u"Textcol");
+  cols.SetText(u"1");
+  Place(cols, {56, 36, 60, 18, 1});
+  auto& colSpin = f.Add<word::SpinButton>(u"SpinButton2");
+  colSpin.SetMin(1);
+  colSpin.SetMax(kMaxDialogColumns);
+  colSpin.SetValue(1);
+  Place(colSpin, {117, 36, 12, 18, 6});
+  Place(f.Add<word::TextBox>(u"Textbt"), {56, 64, 150, 18, 2});
+  Place(f.Add<word::TextBox>(u"TxtUnit"), {56, 92, 150, 18, 16});
+
+  auto& frame1 = f.Add<word::FormFrame>(u"Frame1");
+  Place(frame1, {8, 122, 266, 66, 7});
+  auto& notes = f.Add<word::CheckBox>(u"Checkzu", &frame1);
+  notes.SetCaption(u"表中有注");
+  Place(notes, {8, 8, 80, 16, 8});
+  auto& frame2 = f.Add<word::FormFrame>(u"Frame2", &frame1);
+  Place(frame2, {96, 4, 160, 50, 9});
+  auto& single = f.Add<word::OptionButton>(u"OpbSingle", &frame2);
+  single.SetCaption(u"单注");
+  Place(single, {8, 6, 60, 16, 10});
+  auto& lot = f.Add<word::OptionButton>(u"OpbLot", &frame2);
+  lot.SetCaption(u"多注");
+  Place(lot, {8, 26, 60, 16, 11});
+  single.SetValue(true);
+  single.SetEnabled(false);
+  lot.SetEnabled(false);
+
+  auto& ok = f.Add<word::CommandButton>(u"CommandButton1");
+  ok.SetCaption(u"确定");
+  Place(ok, {214, 8, 60, 22, 3});
+  auto& cancel = f.Add<word::CommandButton>(u"CommandButton2");
+  cancel.SetCaption(u"取消");
+  Place(cancel, {214, 36, 60, 22, 4});
+}
+
+// A whole number within [1, max], or nothing.
+std::optional<int> Count(const Text& text, int max) {
+  auto n = BoxNumber(text);
+  if (!n || *n != std::floor(*n) || *n < 1 || *n > max) return std::nullopt;
+  return static_cast<int>(*n);
+}
+
+}  // namespace
+
+std::optional<double> BoxNumber(const Text& text) {
+  const Text trimmed = word::Trim(text);
+  if (trimmed.empty() || trimmed.size() > kMaxBoxDigits) return std::nullopt;
+  std::string ascii;
+  for (char16_t c : trimmed) {
+    if (c == u',') continue;  // digit grouping
+    if (c > 0x7F || c == u' ') return std::nullopt;
+    ascii.push_back(static_cast<char>(c));
+  }
+  if (ascii.empty() || ascii.find_first_of("0123456789") == std::string::npos) return std::nullopt;
+  if (ascii.find_first_of("xXpP") != std::string::npos) return std::nullopt;  // no hexadecimal
+  char* end = nullptr;
+  const double value = std::strtod(ascii.c_str(), &end);
+  if (end != ascii.c_str() + ascii.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+tablefrm::tablefrm(word::Application& app) : word::Form(app, u"tablefrm") {
+  SetCaption(u"插入表格");
+  BuildLayout(*this);
+  Controls(u"SpinButton1").Change = [this] { SpinButton1_Change(); };
+  Controls(u"SpinButton2").Change = [this] { SpinButton2_Change(); };
+  Controls(u"Textrow").BeforeUpdate = [this](bool&) { Textrow_BeforeUpdate(); };
+  Controls(u"Textcol").BeforeUpdate = [this](bool&) { Textcol_BeforeUpdate(); };
+  Controls(u"Checkzu").Click = [this] { Checkzu_Click(); };
+  Controls(u"CommandButton1").Click = [this] { CommandButton1_Click(); };
+  Controls(u"CommandButton2").Click = [this] { CommandButton2_Click(); };
+}
+
+void tablefrm::EnableNotesBox() {
+  auto n = BoxNumber(Controls<word::TextBox>(u"Textrow").Text());
+  Controls(u"Checkzu").SetEnabled(n && *n >= 2);
+}
+
+void tablefrm::SpinButton1_Change() {
+  Controls<word::TextBox>(u"Textrow").SetText(word::Num(Controls<word::SpinButton>(u"SpinButton1").Value()));
+  EnableNotesBox();
+}
+
+void tablefrm::SpinButton2_Change() {
+  Controls<word::TextBox>(u"Textcol").SetText(word::Num(Controls<word::SpinButton>(u"SpinButton2").Value()));
+}
+
+void tablefrm::Textrow_BeforeUpdate() {
+  auto& box = Controls<word::TextBox>(u"Textrow");
+  if (!BoxNumber(box.Text())) box.SetText(u"1");
+  EnableNotesBox();
+}
+
+void tablefrm::Textcol_BeforeUpdate() {
+  auto& box = Controls<word::TextBox>(u"Textcol");
+  auto n = BoxNumber(box.Text());
+  if (!n) {
+    box.SetText(u"1");
+  } else if (*n > kMaxDialogColumns) {
+    box.SetText(word::Num(kMaxDialogColumns));
+  }
+}
+
+void tablefrm::Checkzu_Click() {
+  const bool ticked = Controls<word::CheckBox>(u"Checkzu").Value();
+  Controls(u"OpbSingle").SetEnabled(ticked);
+  Controls(u"OpbLot").SetEnabled(ticked);
+  if (ticked) Controls<word::OptionButton>(u"OpbSingle").SetValue(true);
+}
+
+bool tablefrm::CountsAccepted(int& rows, int& columns) {
+  auto refuse = [this](const char16_t* message, const char16_t* box) {
+    App().Platform().MsgBox(message, word::mb::kExclamation);
+    Controls(box).SetFocus();
+    return false;
+  };
+  auto r = Count(Controls<word::TextBox>(u"Textrow").Text(), word::kMaxTableRows);
+  if (!r) return refuse(kBadRowCountMessage, u"Textrow");
+  auto c = Count(Controls<word::TextBox>(u"Textcol").Text(), kMaxDialogColumns);
+  if (!c) return refuse(kBadColumnCountMessage, u"Textcol");
+  // A notes row is the last of at least two: a one-row table has none to spare.
+  if (Controls<word::CheckBox>(u"Checkzu").Value() && *r < 2) return refuse(kNotesNeedTwoRowsMessage, u"Textrow");
+  rows = *r;
+  columns = *c;
+  return true;
+}
+
+void tablefrm::CommandButton1_Click() {
+  int rows = 0;
+  int columns = 0;
+  if (!CountsAccepted(rows, columns)) return;
+  word::ScopeGuard unload([this] { Unload(); });
+  BuildTableBlock(rows, columns);
+}
+
+void tablefrm::BuildTableBlock(int rows, int columns) {
+  if (services_.module == nullptr) word::Raise(word::err::kObjectNotSet);
+  component::BusyBracket busy(*services_.module);
+  word::Application& app = App();
+  word::Selection& sel = app.Selection();
+  const Text title = Controls<word::TextBox>(u"Textbt").Value();
+  const Text unit = word::Trim(Controls<word::TextBox>(u"TxtUnit").Text());
+  const bool notes = Controls<word::CheckBox>(u"Checkzu").Value();
+  const bool numberedNotes = Controls<word::OptionButton>(u"OpbLot").Value();
+  const auto report = [&app](const word::Error& e) { app.Platform().MsgBox(word::Num(e.Number()) + e.Description()); };
+  // A test that fails is reported and the branch a passing test leads to runs.
+  auto test = [&report](const std::function<bool()>& t) {
+    bool result = true;
+    word::TryStep([&] { result = t(); }, report);
+    return result;
+  };
+  std::optional<word::Table> table;
+  auto theTable = [&table]() -> word::Table& {
+    if (!table) word::Raise(word::err::kMemberMissing);
+    return *table;
+  };
+  auto borders = [&app, &theTable](std::initializer_list<int> which, int width) {
+    const int lineStyle = app.Platform().Options().DefaultBorderLineStyle;
+    for (int index : which) {
+      word::Border b = theTable().Borders().Item(index);
+      b.SetLineStyle(lineStyle);
+      b.SetLineWidth(width);
+      b.SetColorIndex(kBlack);
+    }
+  };
+
+  word::RunSteps(
+      {
+          [&] {
+            if (test([&] {
+                  word::Range first = sel.Paragraphs().Item(1).Range();
+                  return !word::Range(&first.Document(), &first.StoryRef(), first.Start(), first.End() - 1)
+                              .Text()
+                              .empty();
+                })) {
+              sel.InsertParagraphAfter();
+              sel.Collapse(word::wd::kCollapseEnd);
+            } else {
+              sel.Collapse(word::wd::kCollapseStart);
+            }
+          },
+          [&] {
+            if (test([&] { return services_.writingMode() <= kAnnexModes; })) {
+              InsertTableCaption(app);
+            } else {
+              InsertAnnexTableCaption(app);
+            }
+            sel.Collapse(word::wd::kCollapseEnd);
+          },
+          [&] {
+            if (title.empty()) return;
+            sel.TypeText(u"  " + title);
+            sel.Collapse(word::wd::kCollapseEnd);
+          },
+          [&] { sel.TypeParagraph(); },
+          [&] { sel.SetStyle(u"正文"); },
+          [&] {
+            if (unit.empty()) return;
+            word::RunSteps(
+                {
+                    [&] { sel.InsertAfter(u"单位为" + unit); },
+                    [&] {
+                      sel.Font().SetSize(9);
+                      sel.Font().SetName(u"宋体");
+                    },
+                    [&] {
+                      word::ParagraphFormat pf = sel.Paragraphs().Item(1).Range().ParagraphFormat();
+                      pf.SetAlignment(kRightAligned);
+                      pf.SetRightIndent(word::MillimetersToPoints(1));
+                    },
+                    [&] { sel.Collapse(word::wd::kCollapseEnd); },
+                    [&] { sel.TypeParagraph(); },
+                    [&] { sel.SetStyle(u"正文"); },
+                },
+                report);
+          },
+          [&] { table = app.ActiveDocument().Tables().Add(sel.Range(), rows, columns); },
+          [&] {
+            theTable().Select();
+            sel.Font().SetName(u"宋体");
+            sel.Font().SetSize(9);
+          },
+          [&] { borders({kOuterBorders[0], kOuterBorders[1], kOuterBorders[2], kOuterBorders[3]}, kOuterWidth); },
+          [&] {
+            if (rows > 1 || columns > 1) borders({kInnerBorders[0], kInnerBorders[1]}, kInnerWidth);
+          },
+          [&] {
+            if (!notes) {
+              sel.Collapse();
+              return;
+            }
+            word::RunSteps(
+                {
+                    [&] { theTable().Rows().Last().Cells().Merge(); },
+                    [&] {
+                      theTable().Rows().Last().Range().Select();
+                      sel.Collapse(word::wd::kCollapseStart);
+                    },
+                    [&] {
+                      if (numberedNotes) {
+                        ApplyNoteNumbering(app, kNumberedNoteStyle, kNumberedNoteTemplate, false);
+                      } else {
+                        ApplyNoteNumbering(app, kSingleNoteStyle, kSingleNoteTemplate, true);
+                      }
+                    },
+                },
+                report);
+          },
+      },
+      report);
+}
+
+}  // namespace elements
