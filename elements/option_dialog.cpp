@@ -17,7 +17,7 @@ constexpr double kOptionHeight = 6;
 OptionDialog::OptionDialog(word::Application& app, const char16_t* formName, const OptionDialogLayout& layout)
     : word::Form(app, formName) {
   SetCaption(layout.caption);
-  auto& label = Add<word::Label>(u"Label1");
+  auto& label = Add<word::Label>(layout.labelName);
   label.SetCaption(layout.label);
   structure::PlaceMm(label, 4, 3, 96, 22);
   auto& frame = Add<word::FormFrame>(u"Frame1");

@@ -26,6 +26,7 @@ struct OptionDialogLayout {
   std::vector<OptionSpec> options;
   const char16_t* okName;
   const char16_t* cancelName;
+  const char16_t* labelName = u"Label1";
 };
 
 class OptionDialog : public word::Form {

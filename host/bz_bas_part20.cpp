@@ -18,10 +18,10 @@
 
 namespace host {
 
-void bzBasPart20::gApplyLx() { NotBuiltYet(u"gApplyLx"); }
+void bzBasPart20::gApplyLx() { ShowListItemDialog(m_); }
 void bzBasPart20::gApplyZu() { ShowNoteDialog(m_); }
-void bzBasPart20::gApplySL() { NotBuiltYet(u"gApplySL"); }
-void bzBasPart20::gApplyFigureFootnotes() { NotBuiltYet(u"gApplyFigureFootnotes"); }
+void bzBasPart20::gApplySL() { ShowExampleDialog(m_); }
+void bzBasPart20::gApplyFigureFootnotes() { ShowFigureFootnoteDialog(m_); }
 void bzBasPart20::gApplyFootnotes() { ShowClauseFootnoteDialog(m_); }
 void bzBasPart20::gApplyFigureFont() { NotBuiltYet(u"gApplyFigureFont"); }
 void bzBasPart20::gApplyShuNuFt() { RunStyleCommand(m_, StyleCommandOf(u"gApplyShuNuFt")); }

@@ -7,6 +7,7 @@
 
 #include "host/host_services.h"
 #include "host/module.h"
+#include "styles/definers.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/paragraphs.h"
@@ -23,6 +24,7 @@ class ElementTest : public ::testing::Test {
     m.AttachWordApp();
     host::AttachHostServices(m);
     app.Documents().Add();
+    styles::DefineParaStyle(app);  // every standard has 段, which other styles follow
   }
   word::Document& Doc() { return app.ActiveDocument(); }
   word::Selection& Sel() { return app.Selection(); }
