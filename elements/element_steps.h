@@ -26,7 +26,7 @@ class ElementSteps {
 
   // Runs one step; a failure with missingError runs define (when given) and
   // tries again within the bound. True when the step succeeded.
-  bool Run(const word::Step& step, const word::Step& define = {}, int missingError = 5834);
+  bool Run(const word::Step& step, const word::Step& define = {}, int missingError = word::err::kNameMissing);
   // The steps in order, none with a definer.
   void RunAll(const std::vector<word::Step>& steps);
   // After a failure under OtherErrors::kStop no further step runs.

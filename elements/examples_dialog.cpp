@@ -29,9 +29,8 @@ void bzInsertSL(word::Application& app, const Text& style, int templateIndex, bo
     if (style == kNumberedExampleStyle) styles::DefineSLNumStyle(app);
   };
   ElementSteps steps(app, 3, OtherErrors::kGoOn);
-  steps.Run([&] { app.Selection().SetStyle(style); }, define);
-  for (const auto& s : GalleryLevelSteps(app, templateIndex, kExampleLevel)) steps.Run(s, define);
-  steps.Run(ApplyGalleryTemplate(app, templateIndex, continuePrevious), define);
+  StyleAndNumber(steps, [&] { app.Selection().SetStyle(style); }, define, word::err::kNameMissing, app,
+                 templateIndex, kExampleLevel, continuePrevious);
 }
 
 frmSL::frmSL(word::Application& app)

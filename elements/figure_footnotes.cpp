@@ -21,11 +21,9 @@ const GalleryLevel kLetterLevel{u"%1   ", kLowerLetter, kTrailNothing, 7.5F, 11.
 void bzInsertTableFootnotes(word::Application& app, bool continuePrevious) {
   const word::Step define = [&app] { styles::DefineFigureFootnoteStyle(app); };
   ElementSteps steps(app, 2, OtherErrors::kGoOn);
-  const int missing = word::err::kMemberMissing;
-  steps.Run([&] { app.Selection().SetStyle(app.ActiveDocument().Styles().Item(kFigureFootnoteStyle)); }, define,
-            missing);
-  for (const auto& s : GalleryLevelSteps(app, kFigureFootnoteTemplate, kLetterLevel)) steps.Run(s, define, missing);
-  steps.Run(ApplyGalleryTemplate(app, kFigureFootnoteTemplate, continuePrevious), define, missing);
+  StyleAndNumber(
+      steps, [&] { app.Selection().SetStyle(app.ActiveDocument().Styles().Item(kFigureFootnoteStyle)); }, define,
+      word::err::kMemberMissing, app, kFigureFootnoteTemplate, kLetterLevel, continuePrevious);
 }
 
 frmTTJZ::frmTTJZ(word::Application& app)

@@ -59,10 +59,9 @@ void bzInsertLx(word::Application& app, const Text& style) {
 void bzInsertLxNum(word::Application& app, const Text& style, int templateIndex, bool continuePrevious) {
   const word::Step define = DefinerOf(app, style);
   ElementSteps steps(app, 2, OtherErrors::kGoOn);
-  steps.Run([&] { app.Selection().SetStyle(style); }, define);
   const GalleryLevel& level = style == u"列项a" ? kLetterLevel : kDigitLevel;
-  for (const auto& s : GalleryLevelSteps(app, templateIndex, level)) steps.Run(s, define);
-  steps.Run(ApplyGalleryTemplate(app, templateIndex, continuePrevious), define);
+  StyleAndNumber(steps, [&] { app.Selection().SetStyle(style); }, define, word::err::kNameMissing, app,
+                 templateIndex, level, continuePrevious);
 }
 
 frmLX::frmLX(word::Application& app)

@@ -25,9 +25,8 @@ void ApplyNoteNumbering(word::Application& app, const word::Text& style, int tem
     single ? styles::DefineZuLabelStyle(app) : styles::DefineZuNumStyle(app);
   };
   ElementSteps steps(app, 3, OtherErrors::kStop);
-  steps.Run([&] { app.Selection().SetStyle(style); }, define);
-  for (const auto& s : GalleryLevelSteps(app, templateIndex, NoteLevel(single))) steps.Run(s, define);
-  steps.Run(ApplyGalleryTemplate(app, templateIndex, continuePrevious), define);
+  StyleAndNumber(steps, [&] { app.Selection().SetStyle(style); }, define, word::err::kNameMissing, app,
+                 templateIndex, NoteLevel(single), continuePrevious);
 }
 
 frmZu::frmZu(word::Application& app)

@@ -61,4 +61,11 @@ word::Step ApplyGalleryTemplate(word::Application& app, int index, bool continue
   };
 }
 
+void StyleAndNumber(ElementSteps& steps, const word::Step& styleStep, const word::Step& define, int missingError,
+                    word::Application& app, int index, const GalleryLevel& level, bool continuePrevious) {
+  steps.Run(styleStep, define, missingError);
+  for (const auto& s : GalleryLevelSteps(app, index, level)) steps.Run(s, define, missingError);
+  steps.Run(ApplyGalleryTemplate(app, index, continuePrevious), define, missingError);
+}
+
 }  // namespace elements

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "elements/element_steps.h"
 #include "word/model/steps.h"
 #include "word/model/text.h"
 
@@ -42,5 +43,10 @@ inline constexpr int kTrailNothing = 2;
 // field, and the step that applies the template to the selection's whole list.
 std::vector<word::Step> GalleryLevelSteps(word::Application& app, int index, const GalleryLevel& level);
 word::Step ApplyGalleryTemplate(word::Application& app, int index, bool continuePrevious);
+
+// An element's style step, then level 1 of template `index` written and the
+// template applied, every step under `steps` with the style's definer.
+void StyleAndNumber(ElementSteps& steps, const word::Step& styleStep, const word::Step& define, int missingError,
+                    word::Application& app, int index, const GalleryLevel& level, bool continuePrevious);
 
 }  // namespace elements
