@@ -1,9 +1,13 @@
 #include "elements/number_gallery.h"
 
+#include <optional>
+
 #include "word/model/application.h"
 #include "word/model/enums.h"
 #include "word/model/list_galleries.h"
+#include "word/model/model_data.h"
 #include "word/model/paragraphs.h"
+#include "word/model/scope_guard.h"
 #include "word/model/selection.h"
 #include "word/model/units.h"
 
@@ -63,6 +67,17 @@ word::Step ApplyGalleryTemplate(word::Application& app, int index, bool continue
 
 void StyleAndNumber(ElementSteps& steps, const word::Step& styleStep, const word::Step& define, int missingError,
                     word::Application& app, int index, const GalleryLevel& level, bool continuePrevious) {
+  // The gallery is the application's, shared by every document and kept by the
+  // user: the level written here reaches the document with the template, and
+  // the gallery gets back what it held.
+  std::optional<word::model::ListTemplateData> held;
+  try {
+    held = *GalleryTemplate(app, index).Data();
+  } catch (const word::Error&) {
+  }
+  word::ScopeGuard giveBack([&] {
+    if (held) *GalleryTemplate(app, index).Data() = *held;
+  });
   steps.Run(styleStep, define, missingError);
   for (const auto& s : GalleryLevelSteps(app, index, level)) steps.Run(s, define, missingError);
   steps.Run(ApplyGalleryTemplate(app, index, continuePrevious), define, missingError);

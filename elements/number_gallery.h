@@ -45,7 +45,8 @@ std::vector<word::Step> GalleryLevelSteps(word::Application& app, int index, con
 word::Step ApplyGalleryTemplate(word::Application& app, int index, bool continuePrevious);
 
 // An element's style step, then level 1 of template `index` written and the
-// template applied, every step under `steps` with the style's definer.
+// template applied, every step under `steps` with the style's definer. The
+// document keeps the written level; the gallery is left as it was found.
 void StyleAndNumber(ElementSteps& steps, const word::Step& styleStep, const word::Step& define, int missingError,
                     word::Application& app, int index, const GalleryLevel& level, bool continuePrevious);
 

@@ -10,6 +10,7 @@
 #include "styles/definers.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
+#include "word/model/list_galleries.h"
 #include "word/model/paragraphs.h"
 #include "word/model/selection.h"
 #include "word/shell/dialog_host.h"
@@ -47,6 +48,15 @@ class ElementTest : public ::testing::Test {
   }
   word::Text ListStringOf(int i) { return Para(i).Range().ListFormat().ListString(); }
   word::Text StyleOf(int i) { return Para(i).Range().Style().NameLocal(); }
+
+  // Level 1 of the list template that numbers paragraph i.
+  word::ListLevel DocumentLevel(int i) {
+    auto tmpl = Para(i).Range().ListFormat().ListTemplate();
+    if (!tmpl) ADD_FAILURE() << "paragraph " << i << " is not numbered";
+    return tmpl->ListLevels().Item(1);
+  }
+  // The number gallery is the user's: the elements leave it as they found it.
+  bool GalleryModified(int index) { return app.ListGalleries().Item(2).Modified(index); }
 
   template <class Dialog>
   Dialog& Open() {

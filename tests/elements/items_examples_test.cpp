@@ -26,9 +26,6 @@ class ItemsTest : public testing::ElementTest {
     dialog.Controls(ok).UserClick();
     return !dialog.Loaded();
   }
-  word::ListLevel GalleryLevel(int index) {
-    return app.ListGalleries().Item(2).ListTemplates().Item(index).ListLevels().Item(1);
-  }
 };
 
 TEST_F(ItemsTest, ListItemsOfEveryKindAndTheirContinuations) {
@@ -51,8 +48,11 @@ TEST_F(ItemsTest, ListItemsOfEveryKindAndTheirContinuations) {
     EXPECT_EQ(StyleOf(i), expected[i - 1].style) << i;
     EXPECT_EQ(ListStringOf(i), expected[i - 1].list) << i;
   }
-  EXPECT_EQ(GalleryLevel(kLetterItemTemplate).NumberStyle(), 4);
-  EXPECT_FLOAT_EQ(GalleryLevel(kDigitItemTemplate).TextPosition(), word::MillimetersToPoints(22.5F));
+  EXPECT_EQ(DocumentLevel(2).NumberStyle(), 4);
+  EXPECT_FLOAT_EQ(DocumentLevel(2).NumberPosition(), word::MillimetersToPoints(7.5F));
+  EXPECT_FLOAT_EQ(DocumentLevel(4).TextPosition(), word::MillimetersToPoints(22.5F));
+  EXPECT_FALSE(GalleryModified(kLetterItemTemplate));
+  EXPECT_FALSE(GalleryModified(kDigitItemTemplate));
 }
 
 TEST_F(ItemsTest, AMissingItemStyleIsReportedOnceThenDefined) {
@@ -110,9 +110,11 @@ TEST_F(ItemsTest, FigureFootnotesAreLetteredSuperscriptAndContinue) {
     EXPECT_EQ(StyleOf(i), kFigureFootnoteStyle) << i;
     EXPECT_EQ(ListStringOf(i), expected[i - 1]) << i;
   }
-  word::ListLevel level = GalleryLevel(kFigureFootnoteTemplate);
+  word::ListLevel level = DocumentLevel(1);
   EXPECT_EQ(level.Font().Superscript(), 1);
   EXPECT_FLOAT_EQ(level.Font().Size(), 10);
+  EXPECT_FLOAT_EQ(level.TextPosition(), word::MillimetersToPoints(11.5F));
+  EXPECT_FALSE(GalleryModified(kFigureFootnoteTemplate));
 }
 
 }  // namespace

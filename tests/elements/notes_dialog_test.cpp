@@ -21,9 +21,6 @@ class NotesTest : public testing::ElementTest {
     dialog.cmdOk_Click();
     return !dialog.Loaded();
   }
-  word::ListLevel GalleryLevel(int index) {
-    return app.ListGalleries().Item(2).ListTemplates().Item(index).ListLevels().Item(1);
-  }
 };
 
 TEST_F(NotesTest, SingleNewAndContinuedNotes) {
@@ -44,11 +41,13 @@ TEST_F(NotesTest, SingleNewAndContinuedNotes) {
   const Text expected[] = {u"注：", u"注 1：", u"注 2：", u"注 3：", u"注 1："};
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(ListStringOf(i), expected[i - 1]) << i;
 
-  word::ListLevel numbered = GalleryLevel(kNoteNumberingTemplate);
+  word::ListLevel numbered = DocumentLevel(2);
   EXPECT_EQ(numbered.NumberFormat(), u"注 %1：");
   EXPECT_FLOAT_EQ(numbered.TextPosition(), word::MillimetersToPoints(17.1F));
   EXPECT_FLOAT_EQ(numbered.NumberPosition(), word::MillimetersToPoints(7.5F));
-  EXPECT_FLOAT_EQ(GalleryLevel(kSingleNoteTemplate).TextPosition(), word::MillimetersToPoints(13.9F));
+  EXPECT_FLOAT_EQ(DocumentLevel(1).TextPosition(), word::MillimetersToPoints(13.9F));
+  EXPECT_FALSE(GalleryModified(kSingleNoteTemplate));
+  EXPECT_FALSE(GalleryModified(kNoteNumberingTemplate));
 }
 
 TEST_F(NotesTest, AMissingStyleIsReportedOnceThenDefinedAndApplied) {
@@ -62,14 +61,13 @@ TEST_F(NotesTest, AMissingStyleIsReportedOnceThenDefinedAndApplied) {
   EXPECT_EQ(ListStringOf(1), u"注 1：");
 }
 
-TEST_F(NotesTest, CancelLeavesDocumentAndGalleryAlone) {
+TEST_F(NotesTest, CancelLeavesTheDocumentAlone) {
   Write({u"甲"});
-  const Text before = GalleryLevel(kNoteNumberingTemplate).NumberFormat();
   auto& dialog = Open<frmZu>();
   dialog.Controls(u"CmdCancel").UserClick();
   EXPECT_FALSE(dialog.Loaded());
   EXPECT_EQ(ListStringOf(1), u"");
-  EXPECT_EQ(GalleryLevel(kNoteNumberingTemplate).NumberFormat(), before);
+  EXPECT_FALSE(GalleryModified(kNoteNumberingTemplate));
 }
 
 }  // namespace
