@@ -97,6 +97,21 @@ TEST_F(ItemsTest, AnExampleOnItsOwnLineDefinesWhatIsMissing) {
   EXPECT_EQ(StyleOf(2), kOtherParaStyle);
 }
 
+// 示例： cannot be defined where 段, which it follows, is missing: the
+// definer's failure is reported like a step's, and the dialog and the busy
+// state end.
+TEST_F(ItemsTest, AFailingStyleDefinitionIsReportedAndTheDialogCloses) {
+  app.Documents().Add();
+  Write({u"示例正文"});
+  Host().AnswerMessageBox(word::mb::kOk);
+  Host().AnswerMessageBox(word::mb::kOk);
+  EXPECT_TRUE(Use<frmSL>(u"Opt1", 1, 1, u"cmdFinish"));
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[0].prompt.substr(0, 4), u"5941");
+  EXPECT_EQ(Boxes()[1].prompt.substr(0, 4), u"5834");
+  EXPECT_TRUE(app.Platform().ScreenUpdating());
+}
+
 TEST_F(ItemsTest, FigureFootnotesAreLetteredSuperscriptAndContinue) {
   Write({u"甲", u"乙", u"丙", u"丁"});
   Host().AnswerMessageBox(word::mb::kOk);
