@@ -6,7 +6,7 @@
 
 #include "component/busy.h"
 #include "elements/captions.h"
-#include "elements/note_numbering.h"
+#include "elements/notes_dialog.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/enums.h"
@@ -305,7 +305,7 @@ void tablefrm::BuildTableBlock(int rows, int columns) {
                     },
                     [&] {
                       if (numberedNotes) {
-                        ApplyNoteNumbering(app, kNumberedNoteStyle, kNumberedNoteTemplate, false);
+                        ApplyNoteNumbering(app, kNumberedNoteStyle, kNoteNumberingTemplate, false);
                       } else {
                         ApplyNoteNumbering(app, kSingleNoteStyle, kSingleNoteTemplate, true);
                       }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/element_commands.h"
+#include "host/element_dialogs.h"
 #include "host/install_folder.h"
 #include "host/look_commands.h"
 #include "host/not_built.h"
@@ -18,11 +19,11 @@
 
 namespace host {
 
-void bzBasPart20::gApplyLx() { NotBuiltYet(u"gApplyLx"); }
-void bzBasPart20::gApplyZu() { NotBuiltYet(u"gApplyZu"); }
-void bzBasPart20::gApplySL() { NotBuiltYet(u"gApplySL"); }
-void bzBasPart20::gApplyFigureFootnotes() { NotBuiltYet(u"gApplyFigureFootnotes"); }
-void bzBasPart20::gApplyFootnotes() { NotBuiltYet(u"gApplyFootnotes"); }
+void bzBasPart20::gApplyLx() { ShowListItemDialog(m_); }
+void bzBasPart20::gApplyZu() { ShowNoteDialog(m_); }
+void bzBasPart20::gApplySL() { ShowExampleDialog(m_); }
+void bzBasPart20::gApplyFigureFootnotes() { ShowFigureFootnoteDialog(m_); }
+void bzBasPart20::gApplyFootnotes() { ShowClauseFootnoteDialog(m_); }
 void bzBasPart20::gApplyFigureFont() { ApplyFigureFontCommand(m_); }
 void bzBasPart20::gApplyShuNuFt() { RunStyleCommand(m_, StyleCommandOf(u"gApplyShuNuFt")); }
 void bzBasPart20::gApplyLastLine() { ApplyLastLineCommand(m_); }

@@ -246,6 +246,28 @@ TEST_F(RenderedPagesTest, BodyAndAnnexCaptionsShowTheNumbersOfTheModel) {
   EXPECT_EQ(all.find("0."), std::string::npos) << all;
 }
 
+// The elements example as the office suite prints it: the notes', items' and
+// examples' labels and numbers before their texts, each clause footnote's mark
+// once in the text and once beside its own text at the foot of the page.
+TEST_F(RenderedPagesTest, ElementsShowTheirMarksAndNumbers) {
+  Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
+  ASSERT_EQ(made.status, 0) << made.out;
+  Result r = RunSession(tesmara_test::Example("elements.session"), "--quiet");
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::vector<std::string> pages = RenderedPages(root / "out" / "elements.docx");
+  if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  std::string body;
+  for (const std::string& page : pages)
+    if (Shows(page, "3 要求")) body = page;
+  ASSERT_FALSE(body.empty());
+  for (const char* shown : {"注：单独的注。", "注 1：第一个注。", "注 2：第二个注。", "a） 字母列项；", "1） 数字列项；",
+                            "b） 继续的字母列项。", "示例1：第一个示例。", "示例2：第二个示例。", "本部分规定了……。2）",
+                            "1）先出现的脚注。", "2）后插入的脚注。"})
+    EXPECT_TRUE(Shows(body, shown)) << shown << "\n" << body;
+  // A custom mark shows once in its footnote, not twice.
+  for (const char* doubled : {"1）1）", "2）2）"}) EXPECT_FALSE(Shows(body, doubled)) << doubled << "\n" << body;
+}
+
 // A word of a rendered page: its text and its box's left and top edges.
 struct PageWord {
   std::string text;

@@ -1,0 +1,139 @@
+#include "elements/clause_footnotes.h"
+
+#include <optional>
+
+#include "component/module.h"
+#include "elements/element_steps.h"
+#include "styles/definers.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/footnotes.h"
+#include "word/model/font.h"
+#include "word/model/paragraphs.h"
+#include "word/model/selection.h"
+#include "word/shell/dialog_host.h"
+#include "word/shell/platform.h"
+
+namespace elements {
+
+namespace {
+
+using word::Text;
+
+// The footnote's first paragraph, its mark's copy included: not superscript,
+// in the clause-footnote style.
+void UnraiseFirstParagraph(const word::Footnote& f) {
+  f.Range().Paragraphs().Item(1).Range().Font().SetSuperscript(0);
+}
+void StyleFirstParagraph(const word::Footnote& f) {
+  f.Range().Paragraphs().Item(1).Range().SetStyle(Text(kClauseFootnoteStyle));
+}
+
+// Every footnote whose mark is not its place's gets that mark in place; the
+// ones already right are not touched.
+void RenumberPass(word::Document& doc) {
+  word::Footnotes notes = doc.Footnotes();
+  for (int i = 1; i <= notes.Count(); ++i) {
+    word::Footnote f = notes.Item(i);
+    const Text mark = ClauseFootnoteMark(i);
+    if (f.Reference().Text() == mark) continue;
+    f.SetReferenceMark(mark);
+    UnraiseFirstParagraph(f);
+    StyleFirstParagraph(f);
+  }
+}
+
+}  // namespace
+
+Text ClauseFootnoteMark(int index) { return word::Num(index) + u"）"; }
+
+void InsertClauseFootnote(component::Module& m) {
+  word::Application& app = m.gWordGlobal();
+  word::Document& doc = app.ActiveDocument();
+  word::Selection& sel = app.Selection();
+  int retries = 0;
+  bool refused = false;
+  // One handler for every step: a footnote in a footnote is refused, a missing
+  // style is defined without a message, anything else is reported and passed over.
+  auto step = [&](const word::Step& s) {
+    if (refused) return;
+    for (;;) {
+      try {
+        s();
+        return;
+      } catch (const word::Error& e) {
+        if (e.Number() == word::err::kFootnoteNotAllowed) {
+          app.Platform().MsgBox(kFootnoteInFootnoteMessage, word::mb::kOkOnly | word::mb::kExclamation);
+          refused = true;
+          return;
+        }
+        if (e.Number() != word::err::kNameMissing) {
+          ReportError(app, e);
+          return;
+        }
+      }
+      try {
+        styles::DefineClauseFootnoteStyle(app);
+      } catch (const word::Error& e) {
+        ReportError(app, e);
+        return;
+      }
+      if (++retries >= 2) return;
+    }
+  };
+  const int before = doc.Footnotes().Count();
+  step([&] { doc.Footnotes().SetLocation(0); });
+  step([&] { doc.Footnotes().SetNumberingRule(0); });
+  step([&] { doc.Footnotes().SetStartingNumber(1); });
+  step([&] { doc.Footnotes().SetNumberStyle(0); });
+  std::optional<word::Footnote> added;
+  // The mark goes behind what is selected, which stays as it is.
+  step([&] {
+    word::Range at = sel.Range();
+    at.Collapse(word::wd::kCollapseEnd);
+    added = doc.Footnotes().Add(at, ClauseFootnoteMark(before + 1));
+  });
+  if (refused || !added) return;
+  step([&] { added->Range().Select(); });
+  step([&] { UnraiseFirstParagraph(*added); });
+  step([&] { StyleFirstParagraph(*added); });
+  if (before <= 2) {
+    step([&] {
+      word::Range separator = doc.Footnotes().Separator();
+      separator.Delete();
+      separator.InsertBefore(kClauseFootnoteSeparator);
+    });
+  }
+  if (before >= 1) step([&] { RenumberPass(doc); });
+  step([&] { added->Range().Select(); });
+}
+
+void RenumberClauseFootnotes(component::Module& m) {
+  word::Application& app = m.gWordGlobal();
+  word::Document& doc = app.ActiveDocument();
+  if (doc.Footnotes().Count() == 0) return;
+  const word::Range kept = app.Selection().Range();
+  RenumberPass(doc);
+  kept.Select();
+}
+
+frmJZ::frmJZ(word::Application& app)
+    : OptionDialog(app, u"frmJZ",
+                   {u"条文的脚注",
+                    u"条文的脚注：用来提供附加信息，应尽量少用脚注。\n            不应包含要求。\n",
+                    {{u"OptionButton1", u"插入条文脚注"}, {u"OptionButton2", u"更新文档中的条文脚注"}},
+                    u"cmdOk",
+                    u"CmdCancel"}) {
+  Controls(u"cmdOk").Click = [this] { cmdOk_Click(); };
+}
+
+void frmJZ::cmdOk_Click() {
+  RunAndUnload([this] {
+    if (Selected(u"OptionButton1")) InsertClauseFootnote(Mod());
+    if (Selected(u"OptionButton2")) MakeJZOrder();
+  });
+}
+
+void frmJZ::MakeJZOrder() { RenumberClauseFootnotes(Mod()); }
+
+}  // namespace elements
