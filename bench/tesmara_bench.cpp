@@ -17,6 +17,8 @@
 #include "structure/annex_heading.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
+#include "word/model/paragraphs.h"
+#include "word/model/styles.h"
 #include "word/model/range.h"
 #include "word/model/sections.h"
 #include "word/model/selection.h"
@@ -122,6 +124,8 @@ void StyleCommand(benchmark::State& state, int size, Where where) {
   const host::StyleCommand& para = host::StyleCommandOf(u"gApplyBzT0");
   bool flip = false;
   for (auto _ : state) host::RunStyleCommand(w.module, (flip = !flip) ? term : para);
+  const Text now = w.doc->Selection().Range().Style().NameLocal();
+  if (now != (flip ? term.FixedStyle : para.FixedStyle)) state.SkipWithError("the style button left the style as it was");
 }
 
 // An annex heading written at the cursor and taken out again.

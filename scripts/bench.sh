@@ -25,7 +25,7 @@ rows = {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b.get("aggregate_name") != "median":
         continue
-    name = b["run_name"].split("/")
+    name = [part for part in b["run_name"].split("/") if ":" not in part]
     unit = {"ms": 1e-3, "us": 1e-6, "ns": 1e-9}[b["time_unit"]]
     what = " ".join([name[0]] + name[2:])
     rows.setdefault(what, {})[name[1]] = b["real_time"] * unit
