@@ -22,6 +22,7 @@ elements: elements structure component styles catalogues word
 host: host elements standardinfo structure component styles catalogues word
 tesmara: tesmara host standardinfo word
 examples: examples word
+bench: bench host elements standardinfo structure component styles catalogues word
 TABLE
 
 cd "$root"

@@ -7,6 +7,10 @@ packages=(cmake ninja-build g++ clang pkg-config libgtest-dev libgmock-dev libzi
 if [[ "${TESMARA_WITH_CHECKS:-0}" == 1 ]]; then
   packages+=(libclang-rt-14-dev)
 fi
+# The benchmarks (scripts/bench.sh).
+if [[ "${TESMARA_BENCHMARKS:-0}" == 1 ]]; then
+  packages+=(libbenchmark-dev)
+fi
 if [[ "${TESMARA_WITH_OFFICE:-0}" == 1 ]]; then
   packages+=(libreoffice-writer-nogui poppler-utils fonts-wqy-zenhei fonts-liberation pandoc)
 fi

@@ -13,6 +13,7 @@
 #include "word/shell/assistant.h"
 #include "word/model/document.h"
 #include "word/model/error.h"
+#include "word/model/model_state.h"
 #include "word/shell/forms/form.h"
 #include "word/model/paragraphs.h"
 #include "word/shell/platform.h"
@@ -107,8 +108,14 @@ bool SessionRunner::Run(const Script& script) {
   file_ = script.file;
   auto& platform = app_.Platform();
   platform.Host().OnTranscript = [this](const Text& line) { Print(U8(line)); };
-  word::ScopeGuard detach([&] { platform.Host().OnTranscript = nullptr; });
-  NoteFilesWritten();  // what was there before does not count
+  app_.Model().fileWritten = [this](const fs::path& file) {
+    std::error_code ec;
+    written_.push_back(fs::absolute(file, ec).lexically_normal());
+  };
+  word::ScopeGuard detach([&] {
+    platform.Host().OnTranscript = nullptr;
+    app_.Model().fileWritten = nullptr;
+  });
   NoteDocuments(false);
   try {
     WithAnswers(script.startAnswers, kStartUp, [&] { platform.RunMacro(u"AutoExec"); });
@@ -167,7 +174,7 @@ void SessionRunner::Queue(const Answer& a) {
                             (d.Number() == word::dlg::kFileOpen || d.Number() == word::dlg::kFileSaveAs);
               try {
                 Text v = isFile ? ResolveFile(value, d.Number() == word::dlg::kFileOpen) : value;
-                if (isFile && d.Number() == word::dlg::kFileSaveAs) named_.emplace_back(word::ToUtf8(v));
+                if (isFile && d.Number() == word::dlg::kFileSaveAs) WatchNamed(word::ToUtf8(v));
                 d.SetField(field, v);
               } catch (const word::Error& e) {
                 throw SessionError(a.line, U8(e.Description()));
@@ -374,35 +381,45 @@ void SessionRunner::NoteDocuments(bool print) {
   documents_ = std::move(now);
 }
 
-void SessionRunner::NoteFilesWritten() {
-  fs::path root = options_.outDir.empty() ? fs::current_path() : options_.outDir;
+// The files the saves of the last action wrote, each once, as the folder
+// looked at names them: those in the --out folder (at any depth) or, without
+// one, directly in the working folder; elsewhere only those a save answer
+// named, the first time.
+void SessionRunner::WatchNamed(const fs::path& file) {
   std::error_code ec;
-  if (!fs::is_directory(root, ec)) return;
-  auto look = [&](const fs::directory_entry& e) {
-    if (!e.is_regular_file(ec) || IsOwnOutput(e.path())) return;
-    auto time = e.last_write_time(ec);
-    auto [it, added] = seen_.try_emplace(fs::absolute(e.path(), ec), time);
-    if (added || it->second != time) {
-      it->second = time;
-      if (!first_) Print("file written: " + e.path().string());
-    }
-  };
-  if (options_.outDir.empty()) {
-    for (const auto& e : fs::directory_iterator(root, ec)) look(e);
-  } else {
-    for (const auto& e : fs::recursive_directory_iterator(root, ec)) look(e);
+  const fs::path path = fs::absolute(file, ec).lexically_normal();
+  named_.try_emplace(path, fs::last_write_time(path, ec));
+}
+
+void SessionRunner::NoteFilesWritten() {
+  std::vector<fs::path> written = std::move(written_);
+  written_.clear();
+  std::error_code ec;
+  // A file a save answer named may have been written by other means than
+  // the word processor's save: it counts once its time has changed.
+  for (auto& [file, time] : named_) {
+    const auto now = fs::last_write_time(file, ec);
+    if (ec || now == time) continue;
+    time = now;
+    written.push_back(file);
   }
-  for (const auto& file : named_) {
-    fs::directory_entry e(fs::absolute(file, ec), ec);
-    if (!ec && !seen_.count(e.path())) {
-      // Outside the folders looked at: new once it exists.
-      if (e.exists(ec) && !IsOwnOutput(e.path())) {
-        seen_.emplace(e.path(), e.last_write_time(ec));
-        Print("file written: " + e.path().string());
-      }
+  if (written.empty()) return;
+  const fs::path root = options_.outDir.empty() ? fs::current_path(ec) : fs::path(options_.outDir);
+  const fs::path absRoot = fs::absolute(root, ec).lexically_normal();
+  std::vector<fs::path> printed;
+  for (const fs::path& file : written) {
+    if (std::find(printed.begin(), printed.end(), file) != printed.end() || IsOwnOutput(file)) continue;
+    const fs::path inRoot = file.lexically_relative(absRoot);
+    const bool under = !inRoot.empty() && *inRoot.begin() != ".." &&
+                       (!options_.outDir.empty() || inRoot.parent_path().empty());
+    if (under) {
+      Print("file written: " + (root / inRoot).string());
+    } else {
+      if (!named_.count(file) || !namedWritten_.insert(file).second) continue;
+      Print("file written: " + file.string());
     }
+    printed.push_back(file);
   }
-  first_ = false;
 }
 
 }  // namespace tesmara

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ class SessionRunner {
   void Move(const Step& step);
   word::Text ResolveFile(const word::Text& name, bool toOpen) const;
   void NoteFilesWritten();
+  // A file named in a save answer, with its time now.
+  void WatchNamed(const std::filesystem::path& file);
   // Documents opened or created since the last look, with their own visible
   // command bars.
   void NoteDocuments(bool print = true);
@@ -58,10 +61,12 @@ class SessionRunner {
   std::ostream& err_;
   std::string file_;
   int errors_ = 0;
-  bool first_ = true;  // the first look only learns what is there
-  std::map<std::filesystem::path, std::filesystem::file_time_type> seen_;
-  // Files named in save answers, watched wherever they are.
-  std::vector<std::filesystem::path> named_;
+  // The files saves wrote since the last look, in order.
+  std::vector<std::filesystem::path> written_;
+  // Files named in save answers, reported wherever they are (once outside
+  // the folder looked at).
+  std::map<std::filesystem::path, std::filesystem::file_time_type> named_;
+  std::set<std::filesystem::path> namedWritten_;
   // The documents open at the last look (a closed one's address may come back
   // for a new document only within one step).
   std::vector<const void*> documents_;

@@ -1,5 +1,7 @@
 #pragma once
 // The application's document-model state: documents, galleries, clipboard.
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "word/model/captions.h"
@@ -26,6 +28,9 @@ struct ModelState {
   word::ListGalleries galleries;
   Fragment clipboard;
   word::CaptionLabels captionLabels;
+  // Told of each file a save writes, whole, so that a caller watching for
+  // written files need not look through folders.
+  std::function<void(const std::filesystem::path&)> fileWritten;
 };
 
 }  // namespace word::model

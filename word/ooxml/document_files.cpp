@@ -6,6 +6,7 @@
 #include "word/model/document.h"
 #include "word/model/field_codes.h"
 #include "word/model/model_data.h"
+#include "word/model/model_state.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
 #include "word/ooxml/encrypted_package.h"
@@ -52,7 +53,9 @@ void SaveDocumentAs(Document& doc, const Text& fileName, int /*fileFormat*/) {
   if (!doc.WritePassword().empty()) data.writeProtection = ooxml::MakeWriteProtection(doc.WritePassword());
   std::string bytes = ooxml::WriteDocx(data, fileName);
   if (!doc.Password().empty()) bytes = ooxml::EncryptPackage(bytes, doc.Password(), fileName);
-  ooxml::WriteFileAtomically(NativePath(fileName), bytes, fileName);
+  const std::filesystem::path file = NativePath(fileName);
+  ooxml::WriteFileAtomically(file, bytes, fileName);
+  if (auto& told = doc.App().Model().fileWritten) told(file);
   doc.SetFullName(fileName);
   doc.SetSaved(true);
   doc.SetReadOnly(false);
