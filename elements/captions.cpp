@@ -20,7 +20,6 @@ using word::Text;
 
 constexpr int kAbove = 0;
 constexpr int kBelow = 1;
-constexpr int kArabic = 0;
 constexpr int kMainStory = 1;
 // Both body captions go below the paragraph at a collapsed selection; the
 // label's own position does not enter.
@@ -40,17 +39,6 @@ constexpr CaptionKind kAnnexFigure{u"附录图", kBelow, kAnnexFigureCaptionStyl
 constexpr CaptionKind kAnnexTable{u"附录表", kAbove, kAnnexTableCaptionStyle, u"表 ", u"SEQ 附录表"};
 constexpr char16_t kAnnexLetterCode[] = u"SEQ 附录 \\* ALPHABETIC\\c";
 
-// The first label of that exact name is used as it is; a missing one is made
-// with the kind's settings.
-void EnsureLabel(word::Application& app, const CaptionKind& kind) {
-  word::CaptionLabels& labels = app.CaptionLabels();
-  if (labels.Exists(kind.label)) return;
-  word::CaptionLabel label = labels.Add(kind.label);
-  label.SetPosition(kind.labelPosition);
-  label.SetNumberStyle(kArabic);
-  label.SetIncludeChapterNumber(false);
-}
-
 // An existing caption style is applied as it is, never defined again.
 void DefineStyleIfMissing(word::Application& app, const CaptionKind& kind) {
   if (styles::StyleMissing(app, kind.style)) styles::DefineCaptionStyle(app, kind.style);
@@ -59,7 +47,7 @@ void DefineStyleIfMissing(word::Application& app, const CaptionKind& kind) {
 std::vector<word::Step> BodyCaptionSteps(word::Application& app, const CaptionKind& kind) {
   auto& sel = app.Selection();
   return {
-      [&app, &kind] { EnsureLabel(app, kind); },
+      [&app, &kind] { structure::EnsureCaptionLabel(app, kind.label, kind.labelPosition); },
       [&sel] { sel.Collapse(word::wd::kCollapseEnd); },
       [&sel, &kind] { sel.InsertCaption(kind.label, u"", kCaptionBelow); },
       [&sel] { sel.Collapse(word::wd::kCollapseEnd); },
@@ -82,7 +70,7 @@ void InsertAnnexCaption(word::Application& app, const CaptionKind& annex, const 
   }
   auto& sel = app.Selection();
   word::RunSteps({
-      [&app, &annex] { EnsureLabel(app, annex); },
+      [&app, &annex] { structure::EnsureCaptionLabel(app, annex.label, annex.labelPosition); },
       [&sel] { sel.Collapse(word::wd::kCollapseEnd); },
       [&sel, &annex] { sel.TypeText(annex.word); },
       [&app] { AddFieldAtSelection(app, kAnnexLetterCode); },

@@ -46,15 +46,17 @@ word::Text AnnexTitleLines(word::Text title) {
   return title;
 }
 
-void EnsureAnnexCaptionLabels(word::Application& app) {
+void EnsureCaptionLabel(word::Application& app, const word::Text& name, int position) {
   word::CaptionLabels& labels = app.CaptionLabels();
-  for (const auto& wanted : kAnnexLabels) {
-    if (labels.Exists(wanted.name)) continue;
-    word::CaptionLabel label = labels.Add(wanted.name);
-    if (wanted.position >= 0) label.SetPosition(wanted.position);
-    label.SetNumberStyle(kArabic);
-    label.SetIncludeChapterNumber(false);
-  }
+  if (labels.Exists(name)) return;
+  word::CaptionLabel label = labels.Add(name);
+  if (position >= 0) label.SetPosition(position);
+  label.SetNumberStyle(kArabic);
+  label.SetIncludeChapterNumber(false);
+}
+
+void EnsureAnnexCaptionLabels(word::Application& app) {
+  for (const auto& wanted : kAnnexLabels) EnsureCaptionLabel(app, wanted.name, wanted.position);
 }
 
 int AddBzfl(word::Application& app, const word::Text& annexType, const word::Text& annexTitle, bool newPage,

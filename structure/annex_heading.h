@@ -28,6 +28,11 @@ word::Text AnnexTitleLines(word::Text title);
 // and 附录图 (below); labels that exist keep their settings.
 void EnsureAnnexCaptionLabels(word::Application& app);
 
+// Makes the caption label `name` when the word processor has none of that
+// name: Arabic numbers without the chapter number, at `position` (-1: where the
+// word processor puts a new label). An existing label is left as it is.
+void EnsureCaptionLabel(word::Application& app, const word::Text& name, int position);
+
 // Writes the heading at the selection of the active document, with a page
 // break in front when `newPage`; the empty paragraph behind it carries DWFL +
 // `letter`. A missing annex style is defined and the step tried again (twice
