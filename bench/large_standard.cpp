@@ -16,8 +16,10 @@
 #include "word/model/document.h"
 #include "word/model/fields.h"
 #include "word/model/footnotes.h"
+#include "word/model/paragraphs.h"
 #include "word/model/range.h"
 #include "word/model/sections.h"
+#include "word/model/styles.h"
 #include "word/model/selection.h"
 #include "word/model/tables.h"
 #include "word/model/toc.h"
@@ -132,20 +134,20 @@ class Planner {
 
   void Body(bool annex) {
     ++body_;
-    if (body_ % 37 == 0) {
+    if (body_ % 29 == 0) {
       Add(Text(u"表") + (annex ? u"A." : u"") + u"  " + Sentence(r_, 6),
           annex ? styles::kAnnexTableCaption : styles::kTableCaption, Extra::Caption,
           annex ? u"SEQ 附录表 \\* ARABIC" : u"SEQ 表 \\* ARABIC");
       Add(u"", styles::kPara, Extra::Table);
       return;
     }
-    if (body_ % 23 == 0) {
+    if (body_ % 17 == 0) {
       Add(Text(u"图") + (annex ? u"A." : u"") + u"  " + Sentence(r_, 6),
           annex ? styles::kAnnexFigureCaption : styles::kFigureCaption, Extra::Caption,
           annex ? u"SEQ 附录图 \\* ARABIC" : u"SEQ 图 \\* ARABIC");
       return;
     }
-    Add(Sentence(r_, r_.Between(50, 199)), styles::kPara, body_ % 53 == 0 ? Extra::Footnote : Extra::None);
+    Add(Sentence(r_, r_.Between(50, 199)), styles::kPara, body_ % 41 == 0 ? Extra::Footnote : Extra::None);
   }
 
   int target_;
@@ -167,44 +169,38 @@ word::Document& MakeLargeStandard(word::Application& app, int paragraphs, LargeS
   for (styles::Name caption : {styles::kFigureCaption, styles::kTableCaption, styles::kAnnexFigureCaption, styles::kAnnexTableCaption})
     if (styles::StyleMissing(app, caption)) styles::DefineCaptionStyle(app, caption);
 
-  Text all;
-  for (Para& p : paras) {
-    if (!all.empty()) all += u'\r';
-    p.start = static_cast<int>(all.size());
-    all += p.text;
-  }
-  doc.Content().InsertAfter(all);
-  for (const Para& p : paras)
-    if (!p.style.empty()) doc.Range(p.start, p.start + static_cast<int>(p.text.size())).SetStyle(p.style);
-
-  // From the back, so that the positions in front stay put.
+  // In writing order, each paragraph in front of the empty last one (which
+  // keeps the default style), as a writer types the standard from the front:
+  // every edit lands at the end of the text written so far.
   Random r(0xF007);
   int footnote = 0;
-  for (auto p = paras.rbegin(); p != paras.rend(); ++p) {
-    const int end = p->start + static_cast<int>(p->text.size());
-    switch (p->extra) {
-      case Extra::Table: {
-        word::Table t = doc.Tables().Add(doc.Range(p->start, p->start), 4, 4);
-        for (int row = 1; row <= 4; ++row)
-          for (int col = 1; col <= 4; ++col) t.Cell(row, col).Range().InsertBefore(Sentence(r, r.Between(2, 12)));
-        break;
-      }
-      case Extra::Caption: {
-        const int at = p->start + LabelLength(p->text);
-        doc.Fields().Add(doc.Range(at, at), -1, p->fieldCode);
-        break;
-      }
-      case Extra::Footnote: {
-        const Text mark = word::FromUtf8(std::to_string(c.footnotes - footnote++)) + u")";
-        doc.Footnotes().Add(doc.Range(end, end), mark, Sentence(r, r.Between(20, 60)));
-        break;
-      }
-      case Extra::AnnexBreak:
-        doc.Range(p->start, p->start).Select();
-        doc.Selection().InsertBreak(2);
-        break;
-      case Extra::None:
-        break;
+  auto tail = [&doc] { return doc.Content().End() - 1; };
+  for (Para& p : paras) {
+    if (p.extra == Extra::AnnexBreak) {
+      doc.Range(tail(), tail()).Select();
+      doc.Selection().InsertBreak(2);
+    }
+    if (p.extra == Extra::Table) {
+      const int at = tail();
+      doc.Tables().Add(doc.Range(at, at), 4, 4);
+      // A cell is its text and its mark; the 4 x 4 cells and the row ends
+      // stand one after the other from `at`, filled from the last.
+      for (int row = 3; row >= 0; --row)
+        for (int col = 3; col >= 0; --col) {
+          const int cell = at + row * 5 + col;
+          doc.Range(cell, cell).InsertBefore(Sentence(r, r.Between(2, 12)));
+        }
+    }
+    p.start = tail();
+    doc.Range(p.start, p.start).InsertBefore(p.text + u"\r");
+    const int end = p.start + static_cast<int>(p.text.size());
+    if (!p.style.empty()) doc.Range(p.start, end).SetStyle(p.style);
+    if (p.extra == Extra::Caption) {
+      const int at = p.start + LabelLength(p.text);
+      doc.Fields().Add(doc.Range(at, at), -1, p.fieldCode);
+    } else if (p.extra == Extra::Footnote) {
+      doc.Footnotes().Add(doc.Range(end, end), word::FromUtf8(std::to_string(++footnote)) + u"\uFF09",
+                          Sentence(r, r.Between(20, 60)));
     }
   }
   // The body's section, then the contents at the front.
@@ -222,6 +218,29 @@ word::Document& MakeLargeStandard(word::Application& app, int paragraphs, LargeS
   doc.Range(0, 0).Select();
   if (counts) *counts = c;
   return doc;
+}
+
+LargeStandardCounts CountStandard(word::Document& doc) {
+  LargeStandardCounts c;
+  word::Paragraphs paras = doc.Paragraphs();
+  c.paragraphs = paras.Count();
+  for (int i = 1; i <= c.paragraphs; ++i)
+    c.annexes += paras.Item(i).Style().NameLocal() == styles::kAnnexTitle;
+  c.tables = doc.Tables().Count();
+  for (const word::Field& f : doc.Fields().All()) {
+    const Text code = word::Trim(f.Code());
+    for (const char16_t* label : {u"SEQ 表 ", u"SEQ 图 ", u"SEQ 附录表 ", u"SEQ 附录图 "})
+      if (code.starts_with(label)) ++c.captions;
+  }
+  c.footnotes = doc.Footnotes().Count();
+  c.contents = doc.TablesOfContents().Count();
+  return c;
+}
+
+word::Text LargeStandardFile(const std::string& folder, int paragraphs) {
+  // Raise the version whenever the generator writes another document.
+  constexpr int kVersion = 2;
+  return word::FromUtf8(folder + "/large-standard-v" + std::to_string(kVersion) + "-" + std::to_string(paragraphs) + ".docx");
 }
 
 void WriteLargeStandard(const word::Text& path, int paragraphs) {

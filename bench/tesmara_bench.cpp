@@ -36,7 +36,7 @@ std::string Folder() {
 }
 
 Text StandardFile(int paragraphs) {
-  const Text path = word::FromUtf8(Folder() + "/large-standard-" + std::to_string(paragraphs) + ".docx");
+  const Text path = bench::LargeStandardFile(Folder(), paragraphs);
   bench::WriteLargeStandard(path, paragraphs);
   return path;
 }
@@ -169,9 +169,19 @@ void RegisterAll() {
 
 }  // namespace
 
+// What the standard in `path` holds, on one line for the script.
+void PrintCounts(const Text& path) {
+  word::Application app;
+  word::Document& doc = app.Documents().Open(path);
+  const bench::LargeStandardCounts c = bench::CountStandard(doc);
+  std::printf("%d paragraphs, %d tables, %d figure and table captions, %d footnotes, %d annexes, %d contents\n",
+              c.paragraphs, c.tables, c.captions, c.footnotes, c.annexes, c.contents);
+}
+
 // tesmara-bench --open-save IN OUT: opens IN and saves it as OUT once, for the
 // script to measure the peak memory of; tesmara-bench --write N: writes the
-// standard of N paragraphs into TESMARA_BENCH_DIR and names the file.
+// standard of N paragraphs into TESMARA_BENCH_DIR and names the file;
+// tesmara-bench --stats FILE: what a standard holds.
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--open-save") {
     word::Application app;
@@ -180,6 +190,10 @@ int main(int argc, char** argv) {
   }
   if (argc == 3 && std::string(argv[1]) == "--write") {
     std::puts(word::ToUtf8(StandardFile(std::stoi(argv[2]))).c_str());
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--stats") {
+    PrintCounts(word::FromUtf8(argv[2]));
     return 0;
   }
   benchmark::Initialize(&argc, argv);
