@@ -11,12 +11,18 @@
 #include <string>
 
 #include "bench/large_standard.h"
+#include "bench/library_floor.h"
+#include "elements/clause_footnotes.h"
+#include "host/command_bar.h"
+#include "host/element_commands.h"
 #include "host/host_services.h"
 #include "host/module.h"
 #include "host/style_commands.h"
 #include "structure/annex_heading.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
+#include "word/model/fields.h"
+#include "word/model/footnotes.h"
 #include "word/model/paragraphs.h"
 #include "word/model/styles.h"
 #include "word/model/range.h"
@@ -65,6 +71,12 @@ void OpenSave(benchmark::State& state, int size) {
   }
 }
 
+// The libraries alone reading, parsing, serialising and deflating every part.
+void LibraryFloor(benchmark::State& state, int size) {
+  const std::string path = word::ToUtf8(StandardFile(size));
+  for (auto _ : state) benchmark::DoNotOptimize(bench::LibraryFloorOpenSave(path));
+}
+
 void NewStandard(benchmark::State& state, int size) {
   for (auto _ : state) {
     word::Application app;
@@ -88,6 +100,8 @@ Workbench& WorkbenchOf(int size) {
     w->module.AttachWordApp();
     host::AttachHostServices(w->module);
     w->doc = &w->app.Documents().Open(StandardFile(size));
+    // The bar's drop-down starts at writing mode 1, the body with titles.
+    host::BuildCommandBar(w->module, *w->doc);
   }
   return *w;
 }
@@ -97,10 +111,14 @@ constexpr const char* kWhereNames[] = {"start", "middle", "end"};
 
 // A place inside a body paragraph: a little into the body, half way, or
 // just in front of the annexes.
-void PlaceCursor(word::Document& doc, Where where) {
+int Place(word::Document& doc, Where where) {
   const int bodyStart = doc.Sections().Item(2).Range().Start();
   const int bodyEnd = doc.Sections().Count() >= 3 ? doc.Sections().Item(3).Range().Start() : doc.Content().End();
-  const int at = where == Where::Start ? bodyStart + 40 : where == Where::Middle ? (bodyStart + bodyEnd) / 2 : bodyEnd - 40;
+  return where == Where::Start ? bodyStart + 40 : where == Where::Middle ? (bodyStart + bodyEnd) / 2 : bodyEnd - 40;
+}
+
+void PlaceCursor(word::Document& doc, Where where) {
+  const int at = Place(doc, where);
   doc.Range(at, at).Select();
 }
 
@@ -116,16 +134,75 @@ void Enter(benchmark::State& state, int size, Where where) {
   for (auto _ : state) w.doc->Selection().TypeParagraph();
 }
 
-// The 术语标题 and 段 buttons in turn, so that each press changes the style.
-void StyleCommand(benchmark::State& state, int size, Where where) {
+// Two style buttons pressed in turn, so that each press changes the style;
+// between them the pairs cover all eight buttons.
+struct ButtonPair {
+  const char* name;
+  const char16_t* first;
+  const char16_t* second;
+};
+constexpr ButtonPair kButtonPairs[] = {
+    {"style 章 and 条1", u"gApplyBzT1", u"gApplyBzT2"},
+    {"style 条2 and 条3", u"gApplyBzT3", u"gApplyBzT4"},
+    {"style 条4 and 条5", u"gApplyBzT5", u"gApplyBzT6"},
+    {"style 术语标题 and 段", u"gApplyShuNuFt", u"gApplyBzT0"},
+};
+
+// The style a button applies in writing mode 1.
+Text StyleOf(const host::StyleCommand& c) { return c.Level < 0 ? Text(c.FixedStyle) : host::StyleForMode(c.Level, 1); }
+
+void StyleButtons(benchmark::State& state, int size, Where where, const ButtonPair& pair) {
   Workbench& w = WorkbenchOf(size);
   PlaceCursor(*w.doc, where);
-  const host::StyleCommand& term = host::StyleCommandOf(u"gApplyShuNuFt");
-  const host::StyleCommand& para = host::StyleCommandOf(u"gApplyBzT0");
+  const host::StyleCommand& first = host::StyleCommandOf(pair.first);
+  const host::StyleCommand& second = host::StyleCommandOf(pair.second);
   bool flip = false;
-  for (auto _ : state) host::RunStyleCommand(w.module, (flip = !flip) ? term : para);
+  for (auto _ : state) host::RunStyleCommand(w.module, (flip = !flip) ? first : second);
   const Text now = w.doc->Selection().Range().Style().NameLocal();
-  if (now != (flip ? term.FixedStyle : para.FixedStyle)) state.SkipWithError("the style button left the style as it was");
+  if (now != StyleOf(flip ? first : second)) state.SkipWithError("the style button left the style as it was");
+}
+
+// How many fields in front of `at` number captions of `label`.
+int CaptionsBefore(word::Document& doc, int at, const Text& label) {
+  int n = 0;
+  for (const word::Field& f : doc.Range(0, at).Fields().All()) n += word::Trim(f.Code()).starts_with(u"SEQ " + label + u" ");
+  return n;
+}
+
+// The figure or table caption command below the paragraph at the cursor, its
+// number updated with the document's fields. The last caption must read its
+// label and the number of its place.
+void Caption(benchmark::State& state, int size, Where where, bool table) {
+  Workbench& w = WorkbenchOf(size);
+  const int at = Place(*w.doc, where);  // the captions go below, behind it
+  for (auto _ : state) {
+    w.doc->Range(at, at).Select();
+    table ? host::ApplyTableCaptionCommand(w.module) : host::ApplyFigureCaptionCommand(w.module);
+  }
+  const Text label = table ? u"表" : u"图";
+  const word::Range para = w.doc->Selection().Paragraphs().Item(1).Range();
+  const Text expected = label + u" " + word::FromUtf8(std::to_string(CaptionsBefore(*w.doc, para.Start(), label) + 1));
+  if (!para.Text().starts_with(expected)) state.SkipWithError("the caption is missing or wrongly numbered");
+}
+
+// A clause footnote at the cursor, the later marks renumbered. Afterwards
+// every mark must be the one of its place. Each footnote goes in front of the
+// marks added before it, never into one.
+void ClauseFootnote(benchmark::State& state, int size, Where where) {
+  Workbench& w = WorkbenchOf(size);
+  const int before = w.doc->Footnotes().Count();
+  const int at = Place(*w.doc, where);
+  for (auto _ : state) {
+    w.doc->Range(at, at).Select();
+    elements::InsertClauseFootnote(w.module);
+  }
+  word::Footnotes notes = w.doc->Footnotes();
+  if (notes.Count() != before + static_cast<int>(state.iterations())) state.SkipWithError("a footnote is missing");
+  for (int i = 1; i <= notes.Count(); ++i)
+    if (notes.Item(i).Reference().Text() != elements::ClauseFootnoteMark(i)) {
+      state.SkipWithError("a footnote mark was not renumbered");
+      break;
+    }
 }
 
 // An annex heading written at the cursor and taken out again.
@@ -152,6 +229,7 @@ void RegisterAll() {
     benchmark::RegisterBenchmark(("open" + n).c_str(), Open, size)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("save" + n).c_str(), Save, size)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("open+save" + n).c_str(), OpenSave, size)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("library floor" + n).c_str(), LibraryFloor, size)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("new standard" + n).c_str(), NewStandard, size)->Unit(benchmark::kMillisecond)->Iterations(1);
   }
   for (int size : kSizes) {
@@ -160,7 +238,11 @@ void RegisterAll() {
       const std::string at = n + "/" + kWhereNames[static_cast<int>(where)];
       benchmark::RegisterBenchmark(("type" + at).c_str(), Typing, size, where)->Unit(benchmark::kMicrosecond)->Iterations(200);
       benchmark::RegisterBenchmark(("enter" + at).c_str(), Enter, size, where)->Unit(benchmark::kMicrosecond)->Iterations(200);
-      benchmark::RegisterBenchmark(("style command" + at).c_str(), StyleCommand, size, where)->Unit(benchmark::kMicrosecond)->Iterations(50);
+      for (const ButtonPair& pair : kButtonPairs)
+        benchmark::RegisterBenchmark((pair.name + at).c_str(), StyleButtons, size, where, pair)->Unit(benchmark::kMicrosecond)->Iterations(50);
+      benchmark::RegisterBenchmark(("table caption" + at).c_str(), Caption, size, where, true)->Unit(benchmark::kMicrosecond)->Iterations(5);
+      benchmark::RegisterBenchmark(("figure caption" + at).c_str(), Caption, size, where, false)->Unit(benchmark::kMicrosecond)->Iterations(5);
+      benchmark::RegisterBenchmark(("clause footnote" + at).c_str(), ClauseFootnote, size, where)->Unit(benchmark::kMicrosecond)->Iterations(5);
       benchmark::RegisterBenchmark(("annex insert+delete" + at).c_str(), AnnexInsertDelete, size, where)->Unit(benchmark::kMicrosecond)->Iterations(10);
     }
     benchmark::RegisterBenchmark(("rebuild contents" + n).c_str(), RebuildContents, size)->Unit(benchmark::kMillisecond)->Iterations(3);
