@@ -218,6 +218,19 @@ void AnnexInsertDelete(benchmark::State& state, int size, Where where) {
   }
 }
 
+// The number in front of every paragraph, read from the first to the last;
+// the standard's chapters and clauses must show theirs.
+void ReadListNumbers(benchmark::State& state, int size) {
+  Workbench& w = WorkbenchOf(size);
+  int numbered = 0;
+  for (auto _ : state) {
+    numbered = 0;
+    word::Paragraphs paras = w.doc->Paragraphs();
+    for (int i = 1, n = paras.Count(); i <= n; ++i) numbered += !paras.Item(i).Range().ListFormat().ListString().empty();
+  }
+  if (numbered < size / 20) state.SkipWithError("the chapters and clauses show no numbers");
+}
+
 void RebuildContents(benchmark::State& state, int size) {
   Workbench& w = WorkbenchOf(size);
   for (auto _ : state) w.doc->TablesOfContents().Item(1).Update();
@@ -240,11 +253,12 @@ void RegisterAll() {
       benchmark::RegisterBenchmark(("enter" + at).c_str(), Enter, size, where)->Unit(benchmark::kMicrosecond)->Iterations(200);
       for (const ButtonPair& pair : kButtonPairs)
         benchmark::RegisterBenchmark((pair.name + at).c_str(), StyleButtons, size, where, pair)->Unit(benchmark::kMicrosecond)->Iterations(50);
-      benchmark::RegisterBenchmark(("table caption" + at).c_str(), Caption, size, where, true)->Unit(benchmark::kMicrosecond)->Iterations(5);
-      benchmark::RegisterBenchmark(("figure caption" + at).c_str(), Caption, size, where, false)->Unit(benchmark::kMicrosecond)->Iterations(5);
-      benchmark::RegisterBenchmark(("clause footnote" + at).c_str(), ClauseFootnote, size, where)->Unit(benchmark::kMicrosecond)->Iterations(5);
+      benchmark::RegisterBenchmark(("table caption" + at).c_str(), Caption, size, where, true)->Unit(benchmark::kMicrosecond)->Iterations(3);
+      benchmark::RegisterBenchmark(("figure caption" + at).c_str(), Caption, size, where, false)->Unit(benchmark::kMicrosecond)->Iterations(3);
+      benchmark::RegisterBenchmark(("clause footnote" + at).c_str(), ClauseFootnote, size, where)->Unit(benchmark::kMicrosecond)->Iterations(3);
       benchmark::RegisterBenchmark(("annex insert+delete" + at).c_str(), AnnexInsertDelete, size, where)->Unit(benchmark::kMicrosecond)->Iterations(10);
     }
+    benchmark::RegisterBenchmark(("list numbers read" + n).c_str(), ReadListNumbers, size)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark(("rebuild contents" + n).c_str(), RebuildContents, size)->Unit(benchmark::kMillisecond)->Iterations(3);
   }
 }

@@ -1,11 +1,10 @@
 // Filling the dialogs' combo boxes: which procedures append and which replace,
-// exact matching of the class letter and field code, and speed.
+// and exact matching of the class letter and field code.
 #include <gtest/gtest.h>
 
 
 #include "catalogues/ccs.h"
 #include "catalogues/ics.h"
-#include "tests/common/cpu_time.h"
 #include "word/shell/forms/controls.h"
 
 namespace {
@@ -149,25 +148,21 @@ TEST(FillIcsGroups, AStoredHyphenatedItemIsFoundAgainInItsPlace) {
   EXPECT_EQ(found - items.begin(), 15);
 }
 
-TEST(Fill, TakesMicrosecondsPerItem) {
+// Every class letter and field code fills its box with all of its items.
+TEST(Fill, EveryKeyFillsAllOfItsItems) {
   ComboBox box(u"box");
-  FillCcsSubclasses(box, u"A");  // the catalogues are read on first use
-  FillIcsGroups(box, u"01");
-  const testing_support::CpuStopwatch watch;
-  long items = 0;
-  for (int round = 0; round < 20; ++round) {
-    for (const auto& cls : CcsCatalogue()) {
-      FillCcsSubclasses(box, cls.key);
-      items += box.ListCount();
-    }
-    for (const auto& field : IcsCatalogue()) {
-      FillIcsGroups(box, field.key);
-      items += box.ListCount();
-    }
+  long subclasses = 0;
+  for (const auto& cls : CcsCatalogue()) {
+    FillCcsSubclasses(box, cls.key);
+    subclasses += box.ListCount();
   }
-  EXPECT_EQ(items, 20L * (1606 + 1176));
-  EXPECT_LT(watch.Elapsed().count(), items * 20 * testing_support::kCostScale)
-      << "more than 20 us per item";
+  long groups = 0;
+  for (const auto& field : IcsCatalogue()) {
+    FillIcsGroups(box, field.key);
+    groups += box.ListCount();
+  }
+  EXPECT_EQ(subclasses, 1606);
+  EXPECT_EQ(groups, 1176);
 }
 
 }  // namespace

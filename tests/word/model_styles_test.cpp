@@ -189,7 +189,7 @@ TEST_F(Styles, FindReplaceAllWithWholeWordsAndStyles) {
   EXPECT_TRUE(fr.Execute());
 }
 
-TEST_F(Styles, ThirtyThousandParagraphsBuildStyleAndQueryInLinearTime) {
+TEST_F(Styles, ThirtyThousandParagraphsAreNumberedThroughout) {
   LinkHeading(u"章", u"%1  ", 1);
   LinkHeading(u"条1", u"%1.%2  ", 2);
   const int n = 30000;
