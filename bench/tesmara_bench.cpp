@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -117,6 +118,27 @@ int Place(word::Document& doc, Where where) {
   return where == Where::Start ? bodyStart + 40 : where == Where::Middle ? (bodyStart + bodyEnd) / 2 : bodyEnd - 40;
 }
 
+// Just behind the first character of the paragraph at `where`: clear of the
+// caption fields and footnote marks, which stand further in, so that the
+// commands added there again and again never land inside what they added.
+int ParagraphPlace(word::Document& doc, Where where) {
+  const int at = Place(doc, where);
+  const word::Range para = doc.Range(at, at).Paragraphs().Item(1).Range();
+  return para.Start() + (para.End() - para.Start() > 1 ? 1 : 0);
+}
+
+// Runs a command; a failure, or a message it shows, ends the benchmark with it.
+template <typename Command>
+bool Ran(benchmark::State& state, Command command) {
+  try {
+    command();
+    return true;
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return false;
+  }
+}
+
 void PlaceCursor(word::Document& doc, Where where) {
   const int at = Place(doc, where);
   doc.Range(at, at).Select();
@@ -157,7 +179,8 @@ void StyleButtons(benchmark::State& state, int size, Where where, const ButtonPa
   const host::StyleCommand& first = host::StyleCommandOf(pair.first);
   const host::StyleCommand& second = host::StyleCommandOf(pair.second);
   bool flip = false;
-  for (auto _ : state) host::RunStyleCommand(w.module, (flip = !flip) ? first : second);
+  for (auto _ : state)
+    if (!Ran(state, [&] { host::RunStyleCommand(w.module, (flip = !flip) ? first : second); })) return;
   const Text now = w.doc->Selection().Range().Style().NameLocal();
   if (now != StyleOf(flip ? first : second)) state.SkipWithError("the style button left the style as it was");
 }
@@ -174,10 +197,11 @@ int CaptionsBefore(word::Document& doc, int at, const Text& label) {
 // label and the number of its place.
 void Caption(benchmark::State& state, int size, Where where, bool table) {
   Workbench& w = WorkbenchOf(size);
-  const int at = Place(*w.doc, where);  // the captions go below, behind it
+  const int at = ParagraphPlace(*w.doc, where);  // the captions go below, behind it
   for (auto _ : state) {
     w.doc->Range(at, at).Select();
-    table ? host::ApplyTableCaptionCommand(w.module) : host::ApplyFigureCaptionCommand(w.module);
+    if (!Ran(state, [&] { table ? host::ApplyTableCaptionCommand(w.module) : host::ApplyFigureCaptionCommand(w.module); }))
+      return;
   }
   const Text label = table ? u"表" : u"图";
   const word::Range para = w.doc->Selection().Paragraphs().Item(1).Range();
@@ -191,10 +215,10 @@ void Caption(benchmark::State& state, int size, Where where, bool table) {
 void ClauseFootnote(benchmark::State& state, int size, Where where) {
   Workbench& w = WorkbenchOf(size);
   const int before = w.doc->Footnotes().Count();
-  const int at = Place(*w.doc, where);
+  const int at = ParagraphPlace(*w.doc, where);
   for (auto _ : state) {
     w.doc->Range(at, at).Select();
-    elements::InsertClauseFootnote(w.module);
+    if (!Ran(state, [&] { elements::InsertClauseFootnote(w.module); })) return;
   }
   word::Footnotes notes = w.doc->Footnotes();
   if (notes.Count() != before + static_cast<int>(state.iterations())) state.SkipWithError("a footnote is missing");
@@ -212,7 +236,7 @@ void AnnexInsertDelete(benchmark::State& state, int size, Where where) {
     PlaceCursor(*w.doc, where);
     const int before = w.doc->Content().End();
     const int at = w.doc->Selection().Start();
-    structure::AddBzfl(w.app, u"（资料性附录）", u"试验记录", false, u'Z');
+    if (!Ran(state, [&] { structure::AddBzfl(w.app, u"（资料性附录）", u"试验记录", false, u'Z'); })) return;
     const int added = w.doc->Content().End() - before;
     w.doc->Range(at, at + added).Delete();
   }

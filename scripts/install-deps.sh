@@ -9,7 +9,7 @@ if [[ "${TESMARA_WITH_CHECKS:-0}" == 1 ]]; then
 fi
 # The benchmarks (scripts/bench.sh).
 if [[ "${TESMARA_BENCHMARKS:-0}" == 1 ]]; then
-  packages+=(libbenchmark-dev)
+  packages+=(libbenchmark-dev zlib1g-dev)
 fi
 if [[ "${TESMARA_WITH_OFFICE:-0}" == 1 ]]; then
   packages+=(libreoffice-writer-nogui poppler-utils fonts-wqy-zenhei fonts-liberation pandoc)
