@@ -1,6 +1,6 @@
 #pragma once
 // Whether this build runs under AddressSanitizer (scripts/sanitize.sh): its
-// memory figures mean nothing and its work takes several times as long.
+// memory figures mean nothing.
 namespace testing_support {
 
 #if defined(__SANITIZE_ADDRESS__)
