@@ -58,18 +58,17 @@ class Reader {
     if (const Relationship* r = FindRelationship(rels_, "numbering")) Numbering(Parse(r->target));
     if (const Relationship* r = FindRelationship(rels_, "styles")) Styles(Parse(r->target));
     if (const Relationship* r = FindRelationship(rels_, "footnotes")) {
-      footnotesDoc_ = std::make_unique<pugi::xml_document>();
-      ParseInto(*footnotesDoc_, r->target);
-      for (pugi::xml_node fn : footnotesDoc_->document_element().children("w:footnote")) {
+      footnotesDoc_ = Parse(r->target);
+      for (pugi::xml_node fn : footnotesDoc_->Root().children("w:footnote")) {
         footnoteNodes_[fn.attribute("w:id").value()] = fn;
       }
       if (auto sep = footnoteNodes_.find("-1"); sep != footnoteNodes_.end()) Separator(sep->second);
     }
     if (const Relationship* r = FindRelationship(rels_, "settings")) Settings(Parse(r->target));
 
-    pugi::xml_document doc;
+    XmlPart doc;
     ParseInto(doc, mainPart_);
-    pugi::xml_node body = doc.document_element().child("w:body");
+    pugi::xml_node body = doc.Root().child("w:body");
     d_.main = Story{};
     d_.main.type = 1;
     d_.sections.clear();
@@ -88,18 +87,18 @@ class Reader {
   }
 
  private:
-  std::unique_ptr<pugi::xml_document> Parse(const std::string& part) {
-    auto doc = std::make_unique<pugi::xml_document>();
+  std::unique_ptr<XmlPart> Parse(const std::string& part) {
+    auto doc = std::make_unique<XmlPart>();
     ParseInto(*doc, part);
     return doc;
   }
-  void ParseInto(pugi::xml_document& doc, const std::string& part) {
-    ParseXml(doc, pkg_.Read(part), pkg_.Label(), part);
+  void ParseInto(XmlPart& doc, const std::string& part) {
+    ParseXmlInPlace(doc, pkg_.Read(part), pkg_.Label(), part);
   }
 
   // --- numbering ---
-  void Numbering(const std::unique_ptr<pugi::xml_document>& doc) {
-    pugi::xml_node root = doc->document_element();
+  void Numbering(const std::unique_ptr<XmlPart>& doc) {
+    pugi::xml_node root = doc->Root();
     std::map<std::string, std::shared_ptr<ListTemplateData>> abstracts;
     for (pugi::xml_node abs : root.children("w:abstractNum")) {
       Charge(sizeof(ListTemplateData));
@@ -150,8 +149,8 @@ class Reader {
   }
 
   // --- styles: the file's definitions over the built-in ones ---
-  void Styles(const std::unique_ptr<pugi::xml_document>& doc) {
-    pugi::xml_node root = doc->document_element();
+  void Styles(const std::unique_ptr<XmlPart>& doc) {
+    pugi::xml_node root = doc->Root();
     std::vector<std::pair<StyleData*, pugi::xml_node>> read;
     for (pugi::xml_node st : root.children("w:style")) {
       const std::string_view type = st.attribute("w:type").value();
@@ -214,8 +213,8 @@ class Reader {
   }
 
   // --- settings: variables and document-wide page settings ---
-  void Settings(const std::unique_ptr<pugi::xml_document>& doc) {
-    pugi::xml_node root = doc->document_element();
+  void Settings(const std::unique_ptr<XmlPart>& doc) {
+    pugi::xml_node root = doc->Root();
     for (pugi::xml_node v : root.child("w:docVars").children("w:docVar")) {
       d_.variables.push_back({AttrText(v, "w:name"), AttrText(v, "w:val")});
       Charge(sizeof(d_.variables.back()) + 2 * (d_.variables.back().name.size() + d_.variables.back().value.size()));
@@ -325,12 +324,12 @@ class Reader {
       if (!rel || rel->external || !pkg_.Has(rel->target)) continue;
       if (lastHeaderParts_[slot] == rel->target) continue;  // the same part again: linked
       lastHeaderParts_[slot] = rel->target;
-      pugi::xml_document part;
+      XmlPart part;
       ParseInto(part, rel->target);
       auto story = std::make_unique<Story>();
       story->type = kStoryTypes[slot];
       pageSide_ = !oddEven_ ? 0 : slot % 3 == 0 ? 1 : slot % 3 == 2 ? 2 : 0;
-      ReadStory(*story, part.document_element());
+      ReadStory(*story, part.Root());
       pageSide_ = 0;
       s->headersFooters[static_cast<std::size_t>(slot)] = std::move(story);
     }
@@ -869,7 +868,7 @@ class Reader {
   std::unordered_map<std::string, StyleData*> styles_;
   StyleData* defaultStyle_ = nullptr;
   std::vector<std::pair<ListLevelData*, std::string>> pendingLinks_;
-  std::unique_ptr<pugi::xml_document> footnotesDoc_;
+  std::unique_ptr<XmlPart> footnotesDoc_;
   std::unordered_map<std::string, pugi::xml_node> footnoteNodes_;
   pugi::xml_node pendingFootnote_;
   bool markInNextRun_ = false;  // the reference's run held kMarkInNextRun
