@@ -121,35 +121,31 @@ std::string PackageReader::Read(std::string_view part) {
 
   const std::uint64_t compressed =
       (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : bytes_.size();
-  // The directory's size only guides the first allocation: the limits are
-  // checked on what inflating gives.
-  std::string out;
-  if ((stat.valid & ZIP_STAT_SIZE) && stat.size <= limits_.max_part_bytes) {
-    out.reserve(static_cast<std::size_t>(stat.size) + 1);
-  }
-  // Inflated straight into the part's bytes, a slice at a time, and never more
-  // than one byte past the part's or the package's limit; the last read finds
-  // the end.
-  constexpr std::uint64_t kSlice = 1 << 20;
+  // Inflated straight into the part's bytes, and never more than one byte past
+  // the part's or the package's limit. The directory's size only guides the
+  // first allocation (one byte over, for the read that finds the end): the
+  // limits are checked on what inflating gives.
   const std::uint64_t most = std::min(limits_.max_part_bytes, limits_.max_total_bytes - total_read_) + 1;
+  constexpr std::uint64_t kFirst = 1 << 20;
+  std::string out;
+  std::size_t had = 0;
+  if (stat.valid & ZIP_STAT_SIZE) out.resize(static_cast<std::size_t>(std::min(stat.size + 1, most)));
   for (;;) {
-    const std::size_t had = out.size();  // below `most`: a part past its limit is refused
-    if (out.capacity() == had) out.reserve(static_cast<std::size_t>(std::min(std::max<std::uint64_t>(2 * had, kSlice), most)));
-    const auto room = static_cast<std::size_t>(std::min<std::uint64_t>({out.capacity() - had, kSlice, most - had}));
-    out.resize(had + room);
-    const zip_int64_t got = zip_fread(file, out.data() + had, room);
+    // `had` stays below `most`: a part past its limit is refused.
+    if (out.size() == had) out.resize(static_cast<std::size_t>(std::min(std::max<std::uint64_t>(2 * had, kFirst), most)));
+    const zip_int64_t got = zip_fread(file, out.data() + had, out.size() - had);
     if (got < 0) RaiseUnreadable(label_, reason::kDamaged);  // also a checksum mismatch
-    out.resize(had + static_cast<std::size_t>(got));
     if (got == 0) break;
-    const auto n = static_cast<std::uint64_t>(got);
-    total_read_ += n;
-    if (out.size() > limits_.max_part_bytes || total_read_ > limits_.max_total_bytes) {
+    had += static_cast<std::size_t>(got);
+    total_read_ += static_cast<std::uint64_t>(got);
+    if (had > limits_.max_part_bytes || total_read_ > limits_.max_total_bytes) {
       RaiseUnreadable(label_, reason::kTooLarge);
     }
-    if (out.size() > limits_.ratio_floor && out.size() / (compressed + 1) > limits_.max_ratio) {
+    if (had > limits_.ratio_floor && had / (compressed + 1) > limits_.max_ratio) {
       RaiseUnreadable(label_, reason::kTooLarge);
     }
   }
+  out.resize(had);
   return out;
 }
 
