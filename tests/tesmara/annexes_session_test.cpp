@@ -1,5 +1,7 @@
 // The annex and contents example: four annexes placed in each way the annex
 // dialog offers, then the contents page, read back from the saved file.
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,32 @@ TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
   EXPECT_EQ(dialog.Controls<word::ComboBox>(u"CmbT").Text(), u"条2");
   EXPECT_FALSE(dialog.Controls<word::CheckBox>(u"ChkFT").Value());
   dialog.CommandButton2_Click();
+}
+
+// The saved standards, opened and saved again, give the very bytes the
+// sessions saved: reading keeps all the files hold (text, formats, styles,
+// lists, fields, the contents, bookmarks, footnotes, frames, shapes, sections
+// and their headers).
+TEST_F(ProgramTest, TheSavedStandardsOpenAndSaveToTheSameBytes) {
+  for (const char* session : {"new-standard.session", "annexes.session", "elements.session"}) {
+    ASSERT_EQ(RunSession(Example(session)).status, 0) << session;
+  }
+  auto bytes = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (const char* name : {"new-standard.docx", "annexes.docx", "elements.docx"}) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path saved = root / "out" / name;
+    const std::filesystem::path again = root / (std::string("again-") + name);
+    word::Application app;
+    word::Document& doc = app.Documents().Open(word::FromUtf8(saved.string()));
+    EXPECT_GT(doc.Fields().Count(), 0);
+    doc.SaveAs(word::FromUtf8(again.string()));
+    const std::string original = bytes(saved);
+    EXPECT_GT(original.size(), 1000u);
+    EXPECT_TRUE(original == bytes(again));
+  }
 }
 
 }  // namespace

@@ -140,6 +140,63 @@ TEST(OoxmlForeign, ContentIsReadAsFarAsTheModelHoldsIt) {
   EXPECT_EQ(ParagraphText(*d->shapes[0]->text, 0), u"框中");
 }
 
+// A package of the given body alone.
+std::unique_ptr<DocData> ReadBody(const std::string& body) {
+  const std::string document =
+      "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'><w:body>" + body +
+      "</w:body></w:document>";
+  return ooxml::ReadDocx(
+      ooxml::BuildPackage({{"[Content_Types].xml", kTypes}, {"_rels/.rels", kRels}, {"word/document.xml", document}},
+                          u"foreign"),
+      u"earlier.doc");
+}
+
+// Run text is taken as the story holds it: returns, cell and page marks go,
+// line feeds become line breaks, characters past the basic plane take two
+// units and broken UTF-8 a replacement character; each unit has its format.
+TEST(OoxmlForeign, RunTextIsReadAsTheStoryHoldsIt) {
+  struct Case {
+    const char* runs;
+    std::u16string text;
+  } cases[] = {
+      {"<w:r><w:t>a&#13;b&#10;c&#12;d&#7;e</w:t></w:r>", u"ab\vcde"},
+      {"<w:r><w:t xml:space='preserve'> 甲 </w:t><w:tab/><w:t>\xF0\x9D\x84\x9E</w:t></w:r>", u" 甲 \t\U0001D11E"},
+      {"<w:r><w:t>x\xFFy\xE4\xB8</w:t></w:r>", u"x\uFFFDy\uFFFD"},
+      {"<w:r><w:t></w:t><w:br/></w:r><w:r><w:t>乙</w:t></w:r>", u"\v乙"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.runs);
+    auto d = ReadBody(std::string("<w:p>") + c.runs + "</w:p>");
+    EXPECT_EQ(ParagraphText(d->main, 0), c.text);
+    EXPECT_EQ(d->main.fmt.size(), d->main.text.size());
+  }
+}
+
+// Runs of equal formats share one entry of the document's formats, however
+// the format was written; formats that differ, in any property, do not.
+TEST(OoxmlForeign, EqualRunFormatsShareOneEntry) {
+  auto d = ReadBody(
+      "<w:p><w:r><w:rPr><w:b/><w:sz w:val='24'/></w:rPr><w:t>甲</w:t></w:r>"
+      "<w:r><w:rPr><w:sz w:val='24'/><w:b w:val='1'/></w:rPr><w:t>乙</w:t></w:r>"
+      "<w:r><w:rPr><w:b/><w:sz w:val='24'/><w:spacing w:val='20'/></w:rPr><w:t>丙</w:t></w:r>"
+      "<w:r><w:rPr><w:b/><w:sz w:val='24'/><w:w w:val='90'/></w:rPr><w:t>丁</w:t></w:r>"
+      "<w:r><w:t>戊</w:t></w:r></w:p>"
+      "<w:p><w:pPr><w:rPr><w:b/><w:sz w:val='24'/></w:rPr></w:pPr><w:r><w:rPr><w:b/><w:sz w:val='24'/><w:w w:val='90'/></w:rPr><w:t>己</w:t></w:r></w:p>");
+  const std::vector<std::uint32_t>& f = d->main.fmt;
+  ASSERT_EQ(d->main.text, u"甲乙丙丁戊\r己\r");
+  EXPECT_NE(f[0], 0u);
+  EXPECT_EQ(f[1], f[0]);
+  EXPECT_NE(f[2], f[0]);
+  EXPECT_NE(f[3], f[0]);
+  EXPECT_NE(f[3], f[2]);
+  EXPECT_EQ(f[4], 0u);
+  EXPECT_EQ(f[6], f[3]);
+  EXPECT_EQ(f[7], f[0]);  // the second paragraph's mark
+  EXPECT_EQ(d->fonts[f[2]].spacing, 1.f);
+  EXPECT_EQ(d->fonts[f[3]].scaling, 90);
+  EXPECT_EQ(d->fonts.size(), 4u);  // "no format" and the three above
+}
+
 TEST(OoxmlForeign, PackagesOfOtherKindsAreRefused) {
   const std::string sheet = ooxml::BuildPackage(
       {{"[Content_Types].xml",

@@ -108,6 +108,42 @@ TEST(OoxmlPackage, InflationPastTheLimitsIsRefused) {
                        u"条目过多"));
 }
 
+// The archive with every size its directory gives for its entries set to
+// `size` (the central directory's entries and the local headers alike).
+std::string WithClaimedSize(std::string zip, std::uint32_t size) {
+  auto put = [&](std::size_t at) {
+    for (int i = 0; i < 4; ++i) zip[at + static_cast<std::size_t>(i)] = static_cast<char>(size >> (8 * i));
+  };
+  for (std::size_t at = zip.find("PK\1\2"); at != std::string::npos; at = zip.find("PK\1\2", at + 4)) put(at + 24);
+  for (std::size_t at = zip.find("PK\3\4"); at != std::string::npos; at = zip.find("PK\3\4", at + 4)) put(at + 22);
+  return zip;
+}
+
+// A part's size as the directory gives it only guides the reading: what
+// inflating gives is read, and the limits count that.
+TEST(OoxmlPackage, APartIsReadAsInflatedWhateverItsDirectorySays) {
+  std::string text;
+  for (int i = 0; text.size() < (3 << 20); ++i) text += "<p n='" + std::to_string(i) + "'/>";
+  const std::string zip = Zip({{"word/document.xml", text}});
+  for (std::uint32_t claimed : {0u, 1u, 100u, 2u << 20, 16u << 20, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(claimed);
+    std::string read;
+    try {
+      PackageReader reader(WithClaimedSize(zip, claimed), u"t");
+      read = reader.Read("word/document.xml");
+    } catch (const Error& e) {
+      // The archive library may call a size that disagrees damaged; never too large.
+      EXPECT_TRUE(Mentions(e, u"损坏")) << word::ToUtf8(e.Description());
+      continue;
+    }
+    EXPECT_EQ(read, text);
+  }
+  PackageLimits limits;
+  limits.max_part_bytes = 1 << 20;
+  PackageReader small(WithClaimedSize(zip, 100), u"t", limits);
+  EXPECT_TRUE(Mentions(Raised([&] { small.Read("word/document.xml"); }), u"超出允许的大小"));
+}
+
 TEST(OoxmlXml, MalformedDeclaredOrDeepXmlIsRefused) {
   std::string deep;
   for (int i = 0; i < 300; ++i) deep += "<a>";

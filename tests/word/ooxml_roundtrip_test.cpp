@@ -19,6 +19,7 @@
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
 #include "word/ooxml/document_files.h"
+#include "word/ooxml/file_io.h"
 #include "word/ooxml/package.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +37,22 @@ TEST(OoxmlRoundTrip, EveryKindOfObjectComesBackEqual) {
   EXPECT_EQ(read->sections[1]->breakPos, -1);
   // A second trip is byte for byte the first.
   EXPECT_EQ(ooxml::WriteDocx(*read, u"t.docx"), bytes);
+}
+
+// The standards of the examples (styles, lists, bookmarks, sections with
+// their headers): what a file gives, saved and read again, is the same model,
+// and saved again, the same bytes.
+TEST(OoxmlRoundTrip, TheExampleStandardsReadBackToTheSameModelAndBytes) {
+  for (const char* name : {"old-standard.docx", "bare-standard.docx"}) {
+    SCOPED_TRACE(name);
+    const fs::path file = fs::path(TESMARA_SOURCE_DIR) / "examples" / name;
+    auto first = ooxml::ReadDocx(ooxml::ReadWholeFile(file, u"f", 1 << 24), u"f");
+    ASSERT_FALSE(first->bookmarks.empty());
+    const std::string saved = ooxml::WriteDocx(*first, u"f");
+    auto second = ooxml::ReadDocx(saved, u"f");
+    EXPECT_EQ(ooxml_test::Differences(*first, *second), "");
+    EXPECT_EQ(ooxml::WriteDocx(*second, u"f"), saved);
+  }
 }
 
 TEST(OoxmlRoundTrip, UpwardFrameTextTravelsInAVerticalTextBoxOfItsFrame) {

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
 #include "word/model/editor.h"
+#include "word/model/utf8.h"
 #include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/doc_grid.h"
 #include "word/ooxml/drawing_xml.h"
@@ -40,6 +42,42 @@ int FieldTypeOf(const Text& code) {
   return -1;
 }
 
+// Names looked up by the views the parsed tree gives, without a copy.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+template <typename T>
+using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
+// Formats are interned by a hash of their most telling fields; equality
+// settles the rest.
+struct FontPropsHash {
+  std::size_t operator()(const FontProps& f) const noexcept {
+    std::size_t h = 0;
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    for (const std::optional<Text>* name : {&f.name, &f.nameFarEast, &f.nameAscii, &f.nameOther}) {
+      mix(*name ? std::hash<Text>{}(**name) : 1);
+    }
+    mix(f.size ? std::hash<float>{}(*f.size) : 2);
+    for (const std::optional<int>* v : {&f.bold, &f.italic, &f.underline, &f.colorIndex, &f.superscript, &f.subscript, &f.hidden}) {
+      mix(*v ? std::hash<int>{}(**v) : 3);
+    }
+    return h;
+  }
+};
+
+// UTF-16 units of the UTF-8 text: at most one per lead byte, two for the
+// four-byte forms.
+std::size_t Utf16Units(const char* utf8) {
+  std::size_t n = 0;
+  for (const auto* b = reinterpret_cast<const unsigned char*>(utf8); *b; ++b) {
+    n += (*b & 0xC0) != 0x80;
+    n += *b >= 0xF0;
+  }
+  return n;
+}
+
 class Reader {
  public:
   Reader(PackageReader& pkg, DocData& d) : pkg_(pkg), d_(d) {}
@@ -58,21 +96,21 @@ class Reader {
     if (const Relationship* r = FindRelationship(rels_, "numbering")) Numbering(Parse(r->target));
     if (const Relationship* r = FindRelationship(rels_, "styles")) Styles(Parse(r->target));
     if (const Relationship* r = FindRelationship(rels_, "footnotes")) {
-      footnotesDoc_ = std::make_unique<pugi::xml_document>();
-      ParseInto(*footnotesDoc_, r->target);
-      for (pugi::xml_node fn : footnotesDoc_->document_element().children("w:footnote")) {
+      footnotesDoc_ = Parse(r->target);
+      for (pugi::xml_node fn : footnotesDoc_->Root().children("w:footnote")) {
         footnoteNodes_[fn.attribute("w:id").value()] = fn;
       }
       if (auto sep = footnoteNodes_.find("-1"); sep != footnoteNodes_.end()) Separator(sep->second);
     }
     if (const Relationship* r = FindRelationship(rels_, "settings")) Settings(Parse(r->target));
 
-    pugi::xml_document doc;
+    XmlPart doc;
     ParseInto(doc, mainPart_);
-    pugi::xml_node body = doc.document_element().child("w:body");
+    pugi::xml_node body = doc.Root().child("w:body");
     d_.main = Story{};
     d_.main.type = 1;
     d_.sections.clear();
+    Reserve(d_.main, body);
     ReadBlocks(d_.main, body, /*main=*/true);
     pugi::xml_node last = body.child("w:sectPr");
     d_.sections.push_back(Section(last));
@@ -88,18 +126,18 @@ class Reader {
   }
 
  private:
-  std::unique_ptr<pugi::xml_document> Parse(const std::string& part) {
-    auto doc = std::make_unique<pugi::xml_document>();
+  std::unique_ptr<XmlPart> Parse(const std::string& part) {
+    auto doc = std::make_unique<XmlPart>();
     ParseInto(*doc, part);
     return doc;
   }
-  void ParseInto(pugi::xml_document& doc, const std::string& part) {
-    ParseXml(doc, pkg_.Read(part), pkg_.Label(), part);
+  void ParseInto(XmlPart& doc, const std::string& part) {
+    ParseXmlInPlace(doc, pkg_.Read(part), pkg_.Label(), part);
   }
 
   // --- numbering ---
-  void Numbering(const std::unique_ptr<pugi::xml_document>& doc) {
-    pugi::xml_node root = doc->document_element();
+  void Numbering(const std::unique_ptr<XmlPart>& doc) {
+    pugi::xml_node root = doc->Root();
     std::map<std::string, std::shared_ptr<ListTemplateData>> abstracts;
     for (pugi::xml_node abs : root.children("w:abstractNum")) {
       Charge(sizeof(ListTemplateData));
@@ -150,8 +188,8 @@ class Reader {
   }
 
   // --- styles: the file's definitions over the built-in ones ---
-  void Styles(const std::unique_ptr<pugi::xml_document>& doc) {
-    pugi::xml_node root = doc->document_element();
+  void Styles(const std::unique_ptr<XmlPart>& doc) {
+    pugi::xml_node root = doc->Root();
     std::vector<std::pair<StyleData*, pugi::xml_node>> read;
     for (pugi::xml_node st : root.children("w:style")) {
       const std::string_view type = st.attribute("w:type").value();
@@ -208,14 +246,14 @@ class Reader {
 
   static int LanguageId(std::string_view tag, int fallback) { return ValueFor(kLanguages, tag, fallback); }
 
-  StyleData* StyleById(const std::string& id) {
+  StyleData* StyleById(std::string_view id) {
     auto found = styles_.find(id);
     return found == styles_.end() ? nullptr : found->second;
   }
 
   // --- settings: variables and document-wide page settings ---
-  void Settings(const std::unique_ptr<pugi::xml_document>& doc) {
-    pugi::xml_node root = doc->document_element();
+  void Settings(const std::unique_ptr<XmlPart>& doc) {
+    pugi::xml_node root = doc->Root();
     for (pugi::xml_node v : root.child("w:docVars").children("w:docVar")) {
       d_.variables.push_back({AttrText(v, "w:name"), AttrText(v, "w:val")});
       Charge(sizeof(d_.variables.back()) + 2 * (d_.variables.back().name.size() + d_.variables.back().value.size()));
@@ -325,12 +363,12 @@ class Reader {
       if (!rel || rel->external || !pkg_.Has(rel->target)) continue;
       if (lastHeaderParts_[slot] == rel->target) continue;  // the same part again: linked
       lastHeaderParts_[slot] = rel->target;
-      pugi::xml_document part;
+      XmlPart part;
       ParseInto(part, rel->target);
       auto story = std::make_unique<Story>();
       story->type = kStoryTypes[slot];
       pageSide_ = !oddEven_ ? 0 : slot % 3 == 0 ? 1 : slot % 3 == 2 ? 2 : 0;
-      ReadStory(*story, part.document_element());
+      ReadStory(*story, part.Root());
       pageSide_ = 0;
       s->headersFooters[static_cast<std::size_t>(slot)] = std::move(story);
     }
@@ -431,7 +469,7 @@ class Reader {
       p.tableId = id;
       p.row = row;
       Charge(sizeof(ParaData));
-      s.paras.push_back(p);
+      s.paras.push_back(std::move(p));
     }
   }
 
@@ -444,7 +482,7 @@ class Reader {
     p.row = row;
     p.col = col;
     Charge(sizeof(ParaData));
-    s.paras.push_back(p);
+    s.paras.push_back(std::move(p));
   }
 
   // Counts what a new object of the model costs; a file that would need more
@@ -464,6 +502,51 @@ class Reader {
   static void AppendChar(Story& s, char16_t c, std::uint32_t fmt) {
     s.text += c;
     s.fmt.push_back(fmt);
+  }
+
+  // The text decoded onto the story's end from `from` on, as the story holds
+  // it: returns, cell and page marks go, line feeds become line breaks.
+  static void KeepDecoded(Story& s, std::size_t from, std::uint32_t fmt) {
+    auto out = s.text.begin() + static_cast<std::ptrdiff_t>(from);
+    for (auto in = out; in != s.text.end(); ++in) {
+      const char16_t ch = *in;
+      if (ch == 13 || ch == 7 || ch == 12) continue;
+      *out++ = ch == 10 ? kLineBreakChar : ch;
+    }
+    s.text.erase(out, s.text.end());
+    s.fmt.resize(s.text.size(), fmt);
+  }
+
+  // Allocates the main story once: its paragraphs and at most its characters
+  // are counted ahead, within what the reader allows a file.
+  void Reserve(Story& s, pugi::xml_node body) {
+    std::size_t paras = 1, chars = 1;
+    for (pugi::xml_node n = body.first_child(); n;) {
+      bool descend = false;
+      if (n.type() == pugi::node_element) {
+        const std::string_view name = n.name();
+        if (name == "w:p" || name == "w:tr") {
+          ++paras;
+          ++chars;
+        } else if (name == "w:t") {
+          chars += Utf16Units(n.child_value());
+        } else if (name != "w:rPr" && Is(n.parent(), "w:r")) {
+          ++chars;  // a tab, a break, a symbol …
+        }
+        descend = name != "w:t" && name != "w:rPr" && name != "w:pPr" && n.first_child();
+      }
+      if (descend) {
+        n = n.first_child();
+        continue;
+      }
+      while (n != body && !n.next_sibling()) n = n.parent();
+      n = n == body ? pugi::xml_node() : n.next_sibling();
+    }
+    chars = std::min<std::size_t>(chars, kMaxCharacters);
+    paras = std::min<std::size_t>(paras, kMaxModelBytes / sizeof(ParaData));
+    s.text.reserve(chars);
+    s.fmt.reserve(chars);
+    s.paras.reserve(paras);
   }
 
   std::uint32_t Intern(const FontProps& f) {
@@ -521,7 +604,7 @@ class Reader {
     if (charsRead_ > kMaxCharacters) RaiseUnreadable(pkg_.Label(), reason::kTooLarge);
     para.kind = sectionBreak ? ParaEnd::SectionBreak : ParaEnd::Paragraph;
     Charge(sizeof(ParaData) + (para.direct.tabStops ? para.direct.tabStops->size() * sizeof(TabStopData) : 0));
-    s.paras.push_back(para);
+    s.paras.push_back(std::move(para));
     if (sectionBreak) {
       // A field's result never spans a section break (an update would delete
       // the break): a field still open here is dropped, its text kept.
@@ -702,16 +785,15 @@ class Reader {
       }
       if (InFieldCode()) continue;
       if (name == "w:t") {
-        const Text text = FromUtf8(c.text().get());
-        if (markFollows && text == kMarkInNextRun) {
+        const std::size_t from = s.text.size();
+        DecodeUtf8(c.text().get(), s.text);
+        if (markFollows && TextView(s.text).substr(from) == kMarkInNextRun) {
+          s.text.resize(from);
           markInNextRun_ = true;
           markFollows = false;
           continue;
         }
-        for (char16_t ch : text) {
-          if (ch == 13 || ch == 7 || ch == 12) continue;
-          AppendChar(s, ch == 10 ? kLineBreakChar : ch, fmt);
-        }
+        KeepDecoded(s, from, fmt);
         if (markFollows) {
           FinishFootnoteMark(s);
           markFollows = false;
@@ -851,7 +933,7 @@ class Reader {
       p.end = static_cast<int>(s.text.size());
       p.style = NormalStyle();
       Charge(sizeof(ParaData));
-      s.paras.push_back(p);
+      s.paras.push_back(std::move(p));
     }
   }
 
@@ -866,16 +948,16 @@ class Reader {
   DocData& d_;
   std::string mainPart_;
   std::vector<Relationship> rels_;
-  std::unordered_map<std::string, StyleData*> styles_;
+  ByName<StyleData*> styles_;
   StyleData* defaultStyle_ = nullptr;
   std::vector<std::pair<ListLevelData*, std::string>> pendingLinks_;
-  std::unique_ptr<pugi::xml_document> footnotesDoc_;
-  std::unordered_map<std::string, pugi::xml_node> footnoteNodes_;
+  std::unique_ptr<XmlPart> footnotesDoc_;
+  ByName<pugi::xml_node> footnoteNodes_;
   pugi::xml_node pendingFootnote_;
   bool markInNextRun_ = false;  // the reference's run held kMarkInNextRun
   Text currentMark_;
-  std::map<FontProps, std::uint32_t> fontIds_;
-  std::unordered_map<std::string, std::size_t> openBookmarks_;
+  std::unordered_map<FontProps, std::uint32_t, FontPropsHash> fontIds_;
+  ByName<std::size_t> openBookmarks_;
   std::vector<OpenField> fieldStack_;
   std::string lastHeaderParts_[6];
   std::string lastFrameKey_;

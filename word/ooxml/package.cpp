@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 #include "word/ooxml/errors.h"
 
 namespace word::ooxml {
@@ -119,25 +121,31 @@ std::string PackageReader::Read(std::string_view part) {
 
   const std::uint64_t compressed =
       (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : bytes_.size();
+  // Inflated straight into the part's bytes, and never more than one byte past
+  // the part's or the package's limit. The directory's size only guides the
+  // first allocation (one byte over, for the read that finds the end): the
+  // limits are checked on what inflating gives.
+  const std::uint64_t most = std::min(limits_.max_part_bytes, limits_.max_total_bytes - total_read_) + 1;
+  constexpr std::uint64_t kFirst = 1 << 20;
   std::string out;
-  if ((stat.valid & ZIP_STAT_SIZE) && stat.size <= limits_.max_part_bytes) {
-    out.reserve(static_cast<std::size_t>(stat.size));
-  }
-  char buffer[64 * 1024];
+  std::size_t had = 0;
+  if (stat.valid & ZIP_STAT_SIZE) out.resize(static_cast<std::size_t>(std::min(stat.size + 1, most)));
   for (;;) {
-    const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
+    // `had` stays below `most`: a part past its limit is refused.
+    if (out.size() == had) out.resize(static_cast<std::size_t>(std::min(std::max<std::uint64_t>(2 * had, kFirst), most)));
+    const zip_int64_t got = zip_fread(file, out.data() + had, out.size() - had);
     if (got < 0) RaiseUnreadable(label_, reason::kDamaged);  // also a checksum mismatch
     if (got == 0) break;
-    const auto n = static_cast<std::uint64_t>(got);
-    total_read_ += n;
-    if (out.size() + n > limits_.max_part_bytes || total_read_ > limits_.max_total_bytes) {
+    had += static_cast<std::size_t>(got);
+    total_read_ += static_cast<std::uint64_t>(got);
+    if (had > limits_.max_part_bytes || total_read_ > limits_.max_total_bytes) {
       RaiseUnreadable(label_, reason::kTooLarge);
     }
-    out.append(buffer, static_cast<std::size_t>(n));
-    if (out.size() > limits_.ratio_floor && out.size() / (compressed + 1) > limits_.max_ratio) {
+    if (had > limits_.ratio_floor && had / (compressed + 1) > limits_.max_ratio) {
       RaiseUnreadable(label_, reason::kTooLarge);
     }
   }
+  out.resize(had);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include "word/ooxml/xml.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "word/ooxml/errors.h"
@@ -138,13 +139,17 @@ struct StringWriter : pugi::xml_writer {
 
 }  // namespace
 
-void ParseXml(pugi::xml_document& doc, const std::string& bytes, const Text& file,
-              std::string_view part) {
+namespace {
+
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
+                                   pugi::parse_wconv_attribute | pugi::parse_ws_pcdata_single |
+                                   pugi::parse_doctype;
+
+// Refuses what the parser took but this layer will not read, and renames
+// every name to this layer's prefixes.
+void CheckParsed(pugi::xml_document& doc, const pugi::xml_parse_result& result, const Text& file,
+                 std::string_view part) {
   const Text where = u"文档包中的部件“" + FromUtf8(part) + u"”";
-  const unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
-                           pugi::parse_wconv_attribute | pugi::parse_ws_pcdata_single |
-                           pugi::parse_doctype;
-  const pugi::xml_parse_result result = doc.load_buffer(bytes.data(), bytes.size(), options);
   if (!result) RaiseUnreadable(file, where + u"不是格式正确的 XML。");
   for (pugi::xml_node child : doc.children()) {
     if (child.type() == pugi::node_doctype) {
@@ -156,6 +161,20 @@ void ParseXml(pugi::xml_document& doc, const std::string& bytes, const Text& fil
   if (!normaliser.Run(doc.document_element())) {
     RaiseUnreadable(file, where + u"嵌套过深。");
   }
+}
+
+}  // namespace
+
+void ParseXml(pugi::xml_document& doc, const std::string& bytes, const Text& file,
+              std::string_view part) {
+  CheckParsed(doc, doc.load_buffer(bytes.data(), bytes.size(), kParseOptions), file, part);
+}
+
+void ParseXmlInPlace(XmlPart& into, std::string bytes, const Text& file, std::string_view part) {
+  into.doc.reset();
+  into.bytes = std::move(bytes);
+  CheckParsed(into.doc, into.doc.load_buffer_inplace(into.bytes.data(), into.bytes.size(), kParseOptions),
+              file, part);
 }
 
 std::string SaveXml(const pugi::xml_document& doc) {

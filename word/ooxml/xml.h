@@ -37,6 +37,18 @@ inline constexpr int kMaxXmlDepth = 256;
 void ParseXml(pugi::xml_document& doc, const std::string& bytes, const Text& file,
               std::string_view part);
 
+// A part's tree parsed where its bytes stand: the tree's names and values point
+// into `bytes`, so the two live and die together. Large parts are read so,
+// sparing a copy of the whole part.
+struct XmlPart {
+  std::string bytes;
+  pugi::xml_document doc;
+  pugi::xml_node Root() const { return doc.document_element(); }
+};
+
+// As ParseXml, into `into`, which takes the bytes over.
+void ParseXmlInPlace(XmlPart& into, std::string bytes, const Text& file, std::string_view part);
+
 // The part's bytes: UTF-8 with the standalone declaration, no indentation.
 std::string SaveXml(const pugi::xml_document& doc);
 
