@@ -192,5 +192,4 @@ Text AttrText(pugi::xml_node node, const char* name) {
   return FromUtf8(node.attribute(name).value());
 }
 
-
 }  // namespace word::ooxml
