@@ -123,25 +123,6 @@ const std::string& WriteContext::StyleId(const model::StyleData* s) const {
 
 namespace {
 
-// Text of runs: XML cannot carry most control characters; surrogates that do
-// not pair are replaced so the part stays valid UTF-8.
-void AppendXmlSafe(std::string& out, const Text& text) {
-  Text clean;
-  clean.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char16_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      clean += c;
-      clean += text[++i];
-      continue;
-    }
-    if ((c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF) c = 0xFFFD;
-    clean += c;
-  }
-  out += ToUtf8(clean);
-}
-
 // A switch that follows a word directly ("\\* ALPHABETIC\\c") is written with
 // a blank in front: the office suite otherwise takes the word and the switch
 // for one unknown format. Switches that follow switches ("\\h\\r") it reads.
@@ -362,10 +343,14 @@ class StoryWriter {
   }
 
   void WriteText(int start, int mark) {
-    for (int pos = start; pos < mark; ++pos) {
+    int pos = start;
+    while (pos < mark) {
       EmitMarksUpTo(pos);
-      if (pos < skipUntil_) continue;
-      WriteChar(pos);
+      // Up to the next mark (past pos now) the characters go straight into the runs.
+      const int stop = marks_ && next_ < marks_->size() ? std::min(mark, (*marks_)[next_].pos) : mark;
+      for (; pos < stop; ++pos) {
+        if (pos >= skipUntil_) WriteChar(pos);
+      }
     }
   }
 
@@ -526,9 +511,9 @@ class StoryWriter {
       if (pending_.front() == u' ' || pending_.back() == u' ' || pending_.find(u"  ") != Text::npos) {
         out_->Attr("xml:space", "preserve");
       }
-      utf8_.clear();
-      AppendXmlSafe(utf8_, pending_);
-      out_->Text(utf8_).Close();
+      // Surrogates that do not pair come out as U+FFFD; the writer deals with
+      // the characters XML cannot carry.
+      out_->Text(ToUtf8(pending_)).Close();
     }
     pending_.clear();
   }
@@ -554,8 +539,7 @@ class StoryWriter {
 
   void FieldCode(int index, bool hidden = false) {
     FieldChar("begin", hidden);
-    std::string code;
-    AppendXmlSafe(code, SpacedSwitches(ctx_.fieldCodes[static_cast<std::size_t>(index)]));
+    const std::string code = ToUtf8(SpacedSwitches(ctx_.fieldCodes[static_cast<std::size_t>(index)]));
     FieldRun(hidden).Open("w:instrText").Attr("xml:space", "preserve").Text(code).Close().Close();
     FieldChar("separate", hidden);
   }
@@ -670,7 +654,6 @@ class StoryWriter {
   bool inRun_ = false;
   std::uint32_t runFmt_ = 0;
   Text pending_;
-  std::string utf8_;
   PropsXml paraProps_{PropsKind::Paragraph};
   PropsXml runProps_{PropsKind::Run};
 };
