@@ -2,8 +2,8 @@
 // targets kept inside the package, and files replaced atomically.
 #include <gtest/gtest.h>
 
-#include <libdeflate.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <filesystem>
 
@@ -45,16 +45,17 @@ TEST(OoxmlPackage, PartsComeBackByNameWithoutRegardToCase) {
 }
 
 TEST(OoxmlPackage, EveryPartIsStoredDeflatedWithItsSizeAndChecksum) {
-  // Sizes below and above the one from which parts are deflated on threads
-  // of their own; text that compresses and bytes that hardly do.
-  std::string noise(700 * 1024, '\0');
+  // Parts in one piece and in several (a piece is a megabyte; one of exactly
+  // two); text that compresses and bytes that hardly do.
+  std::string noise(1536 * 1024, '\0');
   std::uint32_t x = 12345;
   for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
   std::string text;
   while (text.size() < 3 * 1024 * 1024) text += "<w:p><w:r><w:t>标准条款 " + std::to_string(text.size()) + "</w:t></w:r></w:p>";
   const std::vector<PackagePart> parts = {
       {"empty.xml", ""}, {"one.xml", "a"}, {"small.xml", text.substr(0, 1000)},
-      {"noise.bin", noise}, {"word/document.xml", text}, {"last.xml", text.substr(0, 300 * 1024)}};
+      {"noise.bin", noise}, {"word/document.xml", text}, {"two.xml", text.substr(0, 2 << 20)},
+      {"last.xml", text.substr(0, 300 * 1024)}};
   const std::string archive = Zip(parts);
 
   zip_error_t error;
@@ -71,7 +72,7 @@ TEST(OoxmlPackage, EveryPartIsStoredDeflatedWithItsSizeAndChecksum) {
     EXPECT_EQ(std::string(st.name), parts[i].name);
     EXPECT_EQ(st.comp_method, ZIP_CM_DEFLATE);
     EXPECT_EQ(st.size, parts[i].bytes.size());
-    EXPECT_EQ(st.crc, libdeflate_crc32(0, parts[i].bytes.data(), parts[i].bytes.size()));
+    EXPECT_EQ(st.crc, crc32_z(0, reinterpret_cast<const Bytef*>(parts[i].bytes.data()), parts[i].bytes.size()));
     if (parts[i].name == "word/document.xml") {
       EXPECT_LT(st.comp_size * 5, st.size);
     }

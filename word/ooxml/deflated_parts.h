@@ -1,7 +1,9 @@
 #pragma once
 // The parts of a package being written, deflated before they go into the
 // archive: the library that writes the archive takes the deflated bytes as
-// they are, and the larger parts are deflated at once on threads of their own.
+// they are. A large part is deflated in pieces on several threads at once,
+// each piece primed with the end of the one before, so the result is one
+// deflate stream compressed nearly as tightly as in one go.
 #include <zip.h>
 
 #include <cstdint>
@@ -17,8 +19,7 @@ struct DeflatedPart {
   std::uint32_t crc = 0;       // CRC-32 of those bytes
 };
 
-// Deflates each of the inputs (in parallel where they are large); false when
-// memory ran out.
+// Deflates each of the inputs; false when memory or the compressor failed.
 bool DeflateParts(const std::vector<std::string_view>& inputs, std::vector<DeflatedPart>& out);
 
 // An archive source that hands the part's deflated bytes to the archive as
