@@ -2,6 +2,9 @@
 // targets kept inside the package, and files replaced atomically.
 #include <gtest/gtest.h>
 
+#include <zip.h>
+#include <zlib.h>
+
 #include <filesystem>
 
 #include "word/model/error.h"
@@ -39,6 +42,46 @@ TEST(OoxmlPackage, PartsComeBackByNameWithoutRegardToCase) {
   EXPECT_FALSE(reader.Has("word/styles.xml"));
   EXPECT_EQ(reader.Read("WORD/document.xml"), "<a/>");
   EXPECT_EQ(Raised([&] { reader.Read("word/styles.xml"); }).Number(), word::err::kFileError);
+}
+
+TEST(OoxmlPackage, EveryPartIsStoredDeflatedWithItsSizeAndChecksum) {
+  // Parts in one piece and in several (a piece is a megabyte; one of exactly
+  // two); text that compresses and bytes that hardly do.
+  std::string noise(1536 * 1024, '\0');
+  std::uint32_t x = 12345;
+  for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  std::string text;
+  while (text.size() < 3 * 1024 * 1024) text += "<w:p><w:r><w:t>标准条款 " + std::to_string(text.size()) + "</w:t></w:r></w:p>";
+  const std::vector<PackagePart> parts = {
+      {"empty.xml", ""}, {"one.xml", "a"}, {"small.xml", text.substr(0, 1000)},
+      {"noise.bin", noise}, {"word/document.xml", text}, {"two.xml", text.substr(0, 2 << 20)},
+      {"last.xml", text.substr(0, 300 * 1024)}};
+  const std::string archive = Zip(parts);
+
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
+  ASSERT_NE(source, nullptr);
+  zip_t* zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  ASSERT_NE(zip, nullptr);
+  ASSERT_EQ(zip_get_num_entries(zip, 0), static_cast<zip_int64_t>(parts.size()));
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    SCOPED_TRACE(parts[i].name);
+    zip_stat_t st;
+    ASSERT_EQ(zip_stat_index(zip, i, 0, &st), 0);
+    EXPECT_EQ(std::string(st.name), parts[i].name);
+    EXPECT_EQ(st.comp_method, ZIP_CM_DEFLATE);
+    EXPECT_EQ(st.size, parts[i].bytes.size());
+    EXPECT_EQ(st.crc, crc32_z(0, reinterpret_cast<const Bytef*>(parts[i].bytes.data()), parts[i].bytes.size()));
+    if (parts[i].name == "word/document.xml") {
+      EXPECT_LT(st.comp_size * 5, st.size);
+    }
+  }
+  zip_discard(zip);
+  zip_error_fini(&error);
+
+  PackageReader reader(archive, u"t", PackageLimits{.max_part_bytes = 8u << 20});
+  for (const PackagePart& part : parts) EXPECT_EQ(reader.Read(part.name), part.bytes) << part.name;
 }
 
 TEST(OoxmlPackage, BrokenArchivesAreRefusedWithAClearReason) {

@@ -32,19 +32,20 @@ float CharsFor(const model::PageSetupData& ps, long charSpace, float fontSize) {
 
 }  // namespace
 
-void WriteDocGrid(pugi::xml_node sectPr, const model::PageSetupData& ps, float fontSize) {
-  pugi::xml_node grid = sectPr.append_child("w:docGrid");
-  grid.append_attribute("w:type").set_value(NameFor(kGridTypes, ps.layoutMode, "default"));
+void WriteDocGrid(PropsXml& sectPr, const model::PageSetupData& ps, float fontSize) {
+  XmlWriter& grid = sectPr.Add("w:docGrid");
+  grid.Attr("w:type", NameFor(kGridTypes, ps.layoutMode, "default"));
   if (ps.linesPage > 0) {
     long pitch = LinePitch(ps);
     if (ps.fileLinePitch && LinesFor(ps, *ps.fileLinePitch) == ps.linesPage) pitch = *ps.fileLinePitch;
-    grid.append_attribute("w:linePitch").set_value(Dec(pitch).c_str());
+    grid.Attr("w:linePitch", pitch);
   }
   if (ps.charsLine > 0) {
     long space = CharSpace(ps, fontSize);
     if (ps.fileCharSpace && CharsFor(ps, *ps.fileCharSpace, fontSize) == ps.charsLine) space = *ps.fileCharSpace;
-    grid.append_attribute("w:charSpace").set_value(Dec(space).c_str());
+    grid.Attr("w:charSpace", space);
   }
+  grid.Close();
 }
 
 void ReadDocGrid(pugi::xml_node grid, model::PageSetupData& ps, float fontSize) {

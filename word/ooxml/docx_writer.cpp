@@ -22,16 +22,19 @@ using model::DocData;
 
 namespace {
 
-pugi::xml_node StartWordXml(pugi::xml_document& doc, const char* root) {
-  return StartXml(doc, root,
-                  {{"xmlns:w", ns::kW}, {"xmlns:r", ns::kR}, {"xmlns:wp", ns::kWp},
-                   {"xmlns:a", ns::kA}, {"xmlns:wps", ns::kWps}, {"xmlns:mc", ns::kMc},
-                   {"xmlns:v", ns::kV}, {"xmlns:o", ns::kO}});
+// Starts a part: the declaration and the root element with the namespaces.
+XmlWriter& StartWordXml(XmlWriter& out, const char* root) {
+  out.Declaration().Open(root);
+  for (const auto& [attr, uri] : {std::pair{"xmlns:w", ns::kW}, {"xmlns:r", ns::kR}, {"xmlns:wp", ns::kWp},
+                                  {"xmlns:a", ns::kA}, {"xmlns:wps", ns::kWps}, {"xmlns:mc", ns::kMc},
+                                  {"xmlns:v", ns::kV}, {"xmlns:o", ns::kO}}) {
+    out.Attr(attr, uri);
+  }
+  return out;
 }
 
-void Val(pugi::xml_node parent, const char* name, const std::string& v) {
-  AddVal(parent, name, "w:val", v);
-}
+void Val(XmlWriter& out, const char* name, std::string_view v) { out.Leaf(name, "w:val", v); }
+void Val(PropsXml& props, const char* name, std::string_view v) { props.Add(name).Attr("w:val", v).Close(); }
 
 class PackageWriter {
  public:
@@ -108,20 +111,26 @@ class PackageWriter {
 
   // --- document.xml ---
   std::string Document() {
-    pugi::xml_document doc;
-    pugi::xml_node body = StartWordXml(doc, "w:document").append_child("w:body");
-    WriteStory(ctx_, d_.main, body, [&](pugi::xml_node pPr, int section) {
+    std::string bytes;
+    XmlWriter out(bytes);
+    StartWordXml(out, "w:document").Open("w:body");
+    WriteStory(ctx_, d_.main, out, [&](PropsXml& pPr, int section) {
       if (section < static_cast<int>(d_.sections.size())) {
-        SectionProps(pPr.append_child("w:sectPr"), section);
+        PropsXml sectPr(PropsKind::Section);
+        SectionProps(sectPr, section);
+        sectPr.WriteInto(pPr, "w:sectPr", /*keepEmpty=*/true);
       }
     });
     if (!d_.sections.empty()) {
-      SectionProps(body.append_child("w:sectPr"), static_cast<int>(d_.sections.size()) - 1);
+      PropsXml sectPr(PropsKind::Section);
+      SectionProps(sectPr, static_cast<int>(d_.sections.size()) - 1);
+      sectPr.WriteTo(out, "w:sectPr", /*keepEmpty=*/true);
     }
-    return SaveXml(doc);
+    out.Close().Close();
+    return bytes;
   }
 
-  void SectionProps(pugi::xml_node sectPr, int index) {
+  void SectionProps(PropsXml& sectPr, int index) {
     const model::SectionData& s = *d_.sections[static_cast<std::size_t>(index)];
     const model::PageSetupData& ps = s.pageSetup;
     static const char* kTypes[] = {"default", "first", "even"};
@@ -131,55 +140,51 @@ class PackageWriter {
       const bool header = i < 3;
       const int n = ++headerFooterCount_;
       const std::string file = (header ? "header" : "footer") + Dec(n) + ".xml";
-      pugi::xml_document part;
+      std::string part;
+      XmlWriter out(part);
       ctx_.pageSide = !d_.oddAndEvenPagesHeaderFooter ? 0 : i % 3 == 0 ? 1 : i % 3 == 2 ? 2 : 0;
-      WriteStory(ctx_, *story, StartWordXml(part, header ? "w:hdr" : "w:ftr"));
+      WriteStory(ctx_, *story, StartWordXml(out, header ? "w:hdr" : "w:ftr"));
+      out.Close();
       ctx_.pageSide = 0;
       const std::string id = AddRel(header ? "header" : "footer", file);
-      AddPart("word/" + file, header ? kHeaderType : kFooterType, SaveXml(part));
-      pugi::xml_node ref = sectPr.append_child(header ? "w:headerReference" : "w:footerReference");
-      ref.append_attribute("w:type").set_value(kTypes[i % 3]);
-      ref.append_attribute("r:id").set_value(id.c_str());
+      AddPart("word/" + file, header ? kHeaderType : kFooterType, std::move(part));
+      sectPr.Add(header ? "w:headerReference" : "w:footerReference")
+          .Attr("w:type", kTypes[i % 3])
+          .Attr("r:id", id)
+          .Close();
     }
     Val(sectPr, "w:type", NameFor(kSectionStarts, ps.sectionStart, "nextPage"));
-    pugi::xml_node pgSz = sectPr.append_child("w:pgSz");
-    pgSz.append_attribute("w:w").set_value(Dec(Twips(ps.pageWidth)).c_str());
-    pgSz.append_attribute("w:h").set_value(Dec(Twips(ps.pageHeight)).c_str());
-    if (ps.orientation == 1) pgSz.append_attribute("w:orient").set_value("landscape");
-    pugi::xml_node pgMar = sectPr.append_child("w:pgMar");
+    XmlWriter& pgSz = sectPr.Add("w:pgSz");
+    pgSz.Attr("w:w", Twips(ps.pageWidth)).Attr("w:h", Twips(ps.pageHeight));
+    if (ps.orientation == 1) pgSz.Attr("w:orient", "landscape");
+    pgSz.Close();
+    XmlWriter& pgMar = sectPr.Add("w:pgMar");
     const std::pair<const char*, float> margins[] = {
         {"w:top", ps.topMargin},       {"w:right", ps.rightMargin},
         {"w:bottom", ps.bottomMargin}, {"w:left", ps.leftMargin},
         {"w:header", ps.headerDistance}, {"w:footer", ps.footerDistance},
         {"w:gutter", ps.gutter}};
-    for (const auto& [name, value] : margins) {
-      pgMar.append_attribute(name).set_value(Dec(Twips(value)).c_str());
-    }
+    for (const auto& [name, value] : margins) pgMar.Attr(name, Twips(value));
+    pgMar.Close();
     if (ps.firstPageTray || ps.otherPagesTray) {
-      pugi::xml_node src = sectPr.append_child("w:paperSrc");
-      src.append_attribute("w:first").set_value(Dec(ps.firstPageTray).c_str());
-      src.append_attribute("w:other").set_value(Dec(ps.otherPagesTray).c_str());
+      sectPr.Add("w:paperSrc").Attr("w:first", ps.firstPageTray).Attr("w:other", ps.otherPagesTray).Close();
     }
-    if (ps.lineNumberingActive) {
-      sectPr.append_child("w:lnNumType").append_attribute("w:countBy").set_value("1");
-    }
+    if (ps.lineNumberingActive) sectPr.Add("w:lnNumType").Attr("w:countBy", "1").Close();
     const model::PageNumberSettings& pn = s.pageNumbers;
-    pugi::xml_node pgNum = sectPr.append_child("w:pgNumType");
-    pgNum.append_attribute("w:fmt").set_value(NameFor(kPageNumberFormats, pn.numberStyle, "decimal"));
-    if (pn.restartNumberingAtSection) {
-      pgNum.append_attribute("w:start").set_value(Dec(pn.startingNumber).c_str());
-    }
+    XmlWriter& pgNum = sectPr.Add("w:pgNumType");
+    pgNum.Attr("w:fmt", NameFor(kPageNumberFormats, pn.numberStyle, "decimal"));
+    if (pn.restartNumberingAtSection) pgNum.Attr("w:start", pn.startingNumber);
     if (pn.includeChapterNumber) {
-      pgNum.append_attribute("w:chapStyle").set_value(Dec(pn.headingLevelForChapter).c_str());
-      pgNum.append_attribute("w:chapSep").set_value(NameFor(kChapterSeparators, pn.chapterPageSeparator, "hyphen"));
+      pgNum.Attr("w:chapStyle", pn.headingLevelForChapter);
+      pgNum.Attr("w:chapSep", NameFor(kChapterSeparators, pn.chapterPageSeparator, "hyphen"));
     }
+    pgNum.Close();
     static const char* kVAlign[] = {"top", "center", "both", "bottom"};
     Val(sectPr, "w:vAlign", kVAlign[std::clamp(ps.verticalAlignment, 0, 3)]);
-    if (ps.suppressEndnotes) sectPr.append_child("w:noEndnote");
-    if (ps.differentFirstPageHeaderFooter) sectPr.append_child("w:titlePg");
-    if (ps.gutterPos == 2) sectPr.append_child("w:rtlGutter");
+    if (ps.suppressEndnotes) sectPr.Add("w:noEndnote").Close();
+    if (ps.differentFirstPageHeaderFooter) sectPr.Add("w:titlePg").Close();
+    if (ps.gutterPos == 2) sectPr.Add("w:rtlGutter").Close();
     WriteDocGrid(sectPr, ps, GridFontSize());
-    SortProps(sectPr, PropsKind::Section);
   }
 
   float GridFontSize() const {
@@ -191,9 +196,9 @@ class PackageWriter {
 
   // --- styles.xml ---
   std::string Styles() {
-    pugi::xml_document doc;
-    pugi::xml_node root = StartWordXml(doc, "w:styles");
-    pugi::xml_node defaults = root.append_child("w:docDefaults");
+    std::string bytes;
+    XmlWriter out(bytes);
+    StartWordXml(out, "w:styles").Open("w:docDefaults");
     FontProps font = model::DefaultFont();
     font.name.reset();
     FontProps fixed;
@@ -202,179 +207,190 @@ class PackageWriter {
     fixed.nameOther = font.nameOther;
     fixed.size = font.size;
     fixed.kerning = font.kerning;
-    pugi::xml_node rPr = defaults.append_child("w:rPrDefault").append_child("w:rPr");
+    PropsXml rPr(PropsKind::Run);
     WriteFontProps(rPr, fixed);
     Lang(rPr, 2052);
-    SortProps(rPr, PropsKind::Run);
-    pugi::xml_node pPr = defaults.append_child("w:pPrDefault").append_child("w:pPr");
+    rPr.WriteTo(out.Open("w:rPrDefault"), "w:rPr", /*keepEmpty=*/true);
+    out.Close();
     ParaProps para;
     para.widowControl = model::DefaultPara().widowControl;
+    PropsXml pPr(PropsKind::Paragraph);
     WriteParaProps(pPr, para);
+    pPr.WriteTo(out.Open("w:pPrDefault"), "w:pPr", /*keepEmpty=*/true);
+    out.Close().Close();
 
     for (const auto& s : d_.styles) {
-      pugi::xml_node st = root.append_child("w:style");
-      st.append_attribute("w:type").set_value(s->type == 2 ? "character" : s->type == 3 ? "table" : "paragraph");
-      st.append_attribute("w:styleId").set_value(ctx_.StyleId(s.get()).c_str());
-      if (!s->builtIn) st.append_attribute("w:customStyle").set_value("1");
+      out.Open("w:style");
+      out.Attr("w:type", s->type == 2 ? "character" : s->type == 3 ? "table" : "paragraph");
+      out.Attr("w:styleId", ctx_.StyleId(s.get()));
+      if (!s->builtIn) out.Attr("w:customStyle", "1");
       std::string_view formatName = FormatStyleName(s->name);
-      Val(st, "w:name", formatName.empty() ? ToUtf8(s->name) : std::string(formatName));
-      if (s->base) Val(st, "w:basedOn", ctx_.StyleId(s->base));
-      if (s->next && s->next != s.get()) Val(st, "w:next", ctx_.StyleId(s->next));
-      if (s->automaticallyUpdate) st.append_child("w:autoRedefine");
-      st.append_child("w:qFormat");
-      pugi::xml_node sp = st.append_child("w:pPr");
+      Val(out, "w:name", formatName.empty() ? ToUtf8(s->name) : std::string(formatName));
+      if (s->base) Val(out, "w:basedOn", ctx_.StyleId(s->base));
+      if (s->next && s->next != s.get()) Val(out, "w:next", ctx_.StyleId(s->next));
+      if (s->automaticallyUpdate) out.Leaf("w:autoRedefine");
+      out.Leaf("w:qFormat");
+      PropsXml sp(PropsKind::Paragraph);
       if (s->listTemplate && s->listLevel > 0) {
-        pugi::xml_node numPr = sp.append_child("w:numPr");
-        Val(numPr, "w:ilvl", Dec(s->listLevel - 1));
-        Val(numPr, "w:numId", Dec(ctx_.styleNumIds[s->listTemplate.get()]));
+        sp.Add("w:numPr")
+            .Leaf("w:ilvl", "w:val", Dec(s->listLevel - 1))
+            .Leaf("w:numId", "w:val", Dec(ctx_.styleNumIds[s->listTemplate.get()]))
+            .Close();
       }
       WriteParaProps(sp, s->para);
-      SortProps(sp, PropsKind::Paragraph);
-      if (!sp.first_child() || s->type == 2) st.remove_child(sp);
-      pugi::xml_node sr = st.append_child("w:rPr");
+      if (s->type != 2) sp.WriteTo(out, "w:pPr");
+      PropsXml sr(PropsKind::Run);
       WriteFontProps(sr, s->font);
       Lang(sr, s->languageId);
-      SortProps(sr, PropsKind::Run);
+      sr.WriteTo(out, "w:rPr", /*keepEmpty=*/true);
+      out.Close();
     }
-    return SaveXml(doc);
+    out.Close();
+    return bytes;
   }
 
-  static void Lang(pugi::xml_node rPr, int lcid) {
+  static void Lang(PropsXml& rPr, int lcid) {
     const char* tag = NameFor(kLanguages, lcid, nullptr);
     if (!tag) return;
-    pugi::xml_node lang = rPr.append_child("w:lang");
-    lang.append_attribute("w:val").set_value(tag);
-    lang.append_attribute("w:eastAsia").set_value("zh-CN");
+    rPr.Add("w:lang").Attr("w:val", tag).Attr("w:eastAsia", "zh-CN").Close();
   }
 
   // --- numbering.xml ---
   std::string Numbering() {
-    pugi::xml_document doc;
-    pugi::xml_node root = StartWordXml(doc, "w:numbering");
+    std::string bytes;
+    XmlWriter out(bytes);
+    StartWordXml(out, "w:numbering");
     for (std::size_t a = 0; a < templates_.size(); ++a) {
       const model::ListTemplateData& t = *templates_[a];
-      pugi::xml_node abs = root.append_child("w:abstractNum");
-      abs.append_attribute("w:abstractNumId").set_value(Dec(static_cast<long long>(a)).c_str());
-      Val(abs, "w:multiLevelType", t.outline ? "multilevel" : "singleLevel");
-      if (!t.name.empty()) Val(abs, "w:name", ToUtf8(t.name));
+      out.Open("w:abstractNum").Attr("w:abstractNumId", static_cast<long long>(a));
+      Val(out, "w:multiLevelType", t.outline ? "multilevel" : "singleLevel");
+      if (!t.name.empty()) Val(out, "w:name", ToUtf8(t.name));
       for (int i = 0; i < 9; ++i) {
         const model::ListLevelData& l = t.levels[static_cast<std::size_t>(i)];
-        pugi::xml_node lvl = abs.append_child("w:lvl");
-        lvl.append_attribute("w:ilvl").set_value(Dec(i).c_str());
-        Val(lvl, "w:start", Dec(l.startAt));
-        Val(lvl, "w:numFmt", NameFor(kListNumberFormats, l.numberStyle, "decimal"));
-        if (!l.resetOnHigher) Val(lvl, "w:lvlRestart", "0");
+        out.Open("w:lvl").Attr("w:ilvl", i);
+        Val(out, "w:start", Dec(l.startAt));
+        Val(out, "w:numFmt", NameFor(kListNumberFormats, l.numberStyle, "decimal"));
+        if (!l.resetOnHigher) Val(out, "w:lvlRestart", "0");
         if (!l.linkedStyle.empty()) {
           for (const auto& s : d_.styles) {
-            if (s->name == l.linkedStyle) Val(lvl, "w:pStyle", ctx_.StyleId(s.get()));
+            if (s->name == l.linkedStyle) Val(out, "w:pStyle", ctx_.StyleId(s.get()));
           }
         }
         static const char* kSuffix[] = {"tab", "space", "nothing"};
-        Val(lvl, "w:suff", kSuffix[std::clamp(l.trailingCharacter, 0, 2)]);
-        Val(lvl, "w:lvlText", ToUtf8(l.numberFormat));
+        Val(out, "w:suff", kSuffix[std::clamp(l.trailingCharacter, 0, 2)]);
+        Val(out, "w:lvlText", ToUtf8(l.numberFormat));
         static const char* kJc[] = {"left", "center", "right"};
-        Val(lvl, "w:lvlJc", kJc[std::clamp(l.alignment, 0, 2)]);
-        pugi::xml_node pPr = lvl.append_child("w:pPr");
+        Val(out, "w:lvlJc", kJc[std::clamp(l.alignment, 0, 2)]);
+        out.Open("w:pPr");
         if (l.tabPosition != 9999999.f) {
-          pugi::xml_node tab = pPr.append_child("w:tabs").append_child("w:tab");
-          tab.append_attribute("w:val").set_value("num");
-          tab.append_attribute("w:pos").set_value(Dec(Twips(l.tabPosition)).c_str());
+          out.Open("w:tabs").Open("w:tab").Attr("w:val", "num").Attr("w:pos", Twips(l.tabPosition)).Close().Close();
         }
-        pugi::xml_node ind = pPr.append_child("w:ind");
-        ind.append_attribute("w:left").set_value(Dec(Twips(l.textPosition)).c_str());
+        out.Open("w:ind").Attr("w:left", Twips(l.textPosition));
         const long hanging = Twips(l.textPosition) - Twips(l.numberPosition);
         if (hanging >= 0) {
-          ind.append_attribute("w:hanging").set_value(Dec(hanging).c_str());
+          out.Attr("w:hanging", hanging);
         } else {
-          ind.append_attribute("w:firstLine").set_value(Dec(-hanging).c_str());
+          out.Attr("w:firstLine", -hanging);
         }
-        if (!l.font.Empty()) WriteFontProps(lvl.append_child("w:rPr"), l.font);
+        out.Close().Close();
+        if (!l.font.Empty()) {
+          PropsXml rPr(PropsKind::Run);
+          WriteFontProps(rPr, l.font);
+          rPr.WriteTo(out, "w:rPr", /*keepEmpty=*/true);
+        }
+        out.Close();
       }
+      out.Close();
     }
     std::set<const model::ListTemplateData*> used;
     for (const auto& [id, t] : nums_) {
-      pugi::xml_node num = root.append_child("w:num");
-      num.append_attribute("w:numId").set_value(Dec(id).c_str());
-      Val(num, "w:abstractNumId", Dec(abstractIds_[t]));
+      out.Open("w:num").Attr("w:numId", id);
+      Val(out, "w:abstractNumId", Dec(abstractIds_[t]));
       // Lists of one template count apart: every list after the first restarts.
       if (!used.insert(t).second) {
         for (int i = 0; i < 9; ++i) {
-          pugi::xml_node over = num.append_child("w:lvlOverride");
-          over.append_attribute("w:ilvl").set_value(Dec(i).c_str());
-          Val(over, "w:startOverride", Dec(t->levels[static_cast<std::size_t>(i)].startAt));
+          out.Open("w:lvlOverride").Attr("w:ilvl", i);
+          Val(out, "w:startOverride", Dec(t->levels[static_cast<std::size_t>(i)].startAt));
+          out.Close();
         }
       }
+      out.Close();
     }
-    return SaveXml(doc);
+    out.Close();
+    return bytes;
   }
 
   // --- settings.xml: document-wide settings and the variables ---
   std::string Settings() {
-    pugi::xml_document doc;
-    pugi::xml_node root = StartWordXml(doc, "w:settings");
-    if (d_.writeProtection) WriteProtection(root.append_child("w:writeProtection"), *d_.writeProtection);
-    if (d_.mirrorMargins) root.append_child("w:mirrorMargins");
-    if (!d_.sections.empty() && d_.sections[0]->pageSetup.gutterOnTop) root.append_child("w:gutterAtTop");
-    Val(root, "w:defaultTabStop", "420");
-    if (d_.oddAndEvenPagesHeaderFooter) root.append_child("w:evenAndOddHeaders");
-    if (!d_.sections.empty() && d_.sections[0]->pageSetup.twoOnOne) root.append_child("w:printTwoOnOne");
-    pugi::xml_node fn = root.append_child("w:footnotePr");
-    FootnoteProps(fn);
-    fn.append_child("w:footnote").append_attribute("w:id").set_value("-1");
-    fn.append_child("w:footnote").append_attribute("w:id").set_value("0");
+    std::string bytes;
+    XmlWriter out(bytes);
+    StartWordXml(out, "w:settings");
+    if (d_.writeProtection) WriteProtection(out, *d_.writeProtection);
+    if (d_.mirrorMargins) out.Leaf("w:mirrorMargins");
+    if (!d_.sections.empty() && d_.sections[0]->pageSetup.gutterOnTop) out.Leaf("w:gutterAtTop");
+    Val(out, "w:defaultTabStop", "420");
+    if (d_.oddAndEvenPagesHeaderFooter) out.Leaf("w:evenAndOddHeaders");
+    if (!d_.sections.empty() && d_.sections[0]->pageSetup.twoOnOne) out.Leaf("w:printTwoOnOne");
+    out.Open("w:footnotePr");
+    FootnoteProps(out);
+    out.Leaf("w:footnote", "w:id", "-1");
+    out.Leaf("w:footnote", "w:id", "0");
+    out.Close();
     if (!d_.variables.empty()) {
-      pugi::xml_node vars = root.append_child("w:docVars");
+      out.Open("w:docVars");
       for (const model::VariableData& v : d_.variables) {
-        pugi::xml_node var = vars.append_child("w:docVar");
-        var.append_attribute("w:name").set_value(ToUtf8(v.name).c_str());
-        var.append_attribute("w:val").set_value(ToUtf8(v.value).c_str());
+        out.Open("w:docVar").Attr("w:name", ToUtf8(v.name)).Attr("w:val", ToUtf8(v.value)).Close();
       }
+      out.Close();
     }
-    return SaveXml(doc);
+    out.Close();
+    return bytes;
   }
 
-  static void WriteProtection(pugi::xml_node n, const model::WriteProtectionData& p) {
-    n.append_attribute("w:algorithmName").set_value(p.algorithm.c_str());
-    n.append_attribute("w:hashValue").set_value(p.hashValue.c_str());
-    n.append_attribute("w:saltValue").set_value(p.saltValue.c_str());
-    n.append_attribute("w:spinCount").set_value(p.spinCount);
+  static void WriteProtection(XmlWriter& out, const model::WriteProtectionData& p) {
+    out.Open("w:writeProtection")
+        .Attr("w:algorithmName", p.algorithm)
+        .Attr("w:hashValue", p.hashValue)
+        .Attr("w:saltValue", p.saltValue)
+        .Attr("w:spinCount", p.spinCount)
+        .Close();
   }
 
-  void FootnoteProps(pugi::xml_node fn) {
+  void FootnoteProps(XmlWriter& out) {
     const model::FootnoteOptions& o = d_.footnoteOptions;
-    Val(fn, "w:pos", o.location == 1 ? "beneathText" : "pageBottom");
-    Val(fn, "w:numFmt", NameFor(kPageNumberFormats, o.numberStyle, "decimal"));
-    Val(fn, "w:numStart", Dec(o.startingNumber));
+    Val(out, "w:pos", o.location == 1 ? "beneathText" : "pageBottom");
+    Val(out, "w:numFmt", NameFor(kPageNumberFormats, o.numberStyle, "decimal"));
+    Val(out, "w:numStart", Dec(o.startingNumber));
     static const char* kRestart[] = {"continuous", "eachSect", "eachPage"};
-    Val(fn, "w:numRestart", kRestart[std::clamp(o.numberingRule, 0, 2)]);
+    Val(out, "w:numRestart", kRestart[std::clamp(o.numberingRule, 0, 2)]);
   }
 
   // --- footnotes.xml: the separators, then each footnote's story ---
   std::string Footnotes() {
-    pugi::xml_document doc;
-    pugi::xml_node root = StartWordXml(doc, "w:footnotes");
-    pugi::xml_node sep = root.append_child("w:footnote");
-    sep.append_attribute("w:type").set_value("separator");
-    sep.append_attribute("w:id").set_value("-1");
+    std::string bytes;
+    XmlWriter out(bytes);
+    StartWordXml(out, "w:footnotes");
+    out.Open("w:footnote").Attr("w:type", "separator").Attr("w:id", "-1");
     if (d_.footnoteSeparator) {
-      WriteStory(ctx_, *d_.footnoteSeparator, sep);
+      WriteStory(ctx_, *d_.footnoteSeparator, out);
     } else {
-      sep.append_child("w:p").append_child("w:r").append_child("w:separator");
+      out.Open("w:p").Open("w:r").Leaf("w:separator").Close().Close();
     }
-    pugi::xml_node cont = root.append_child("w:footnote");
-    cont.append_attribute("w:type").set_value("continuationSeparator");
-    cont.append_attribute("w:id").set_value("0");
-    cont.append_child("w:p").append_child("w:r").append_child("w:continuationSeparator");
+    out.Close();
+    out.Open("w:footnote").Attr("w:type", "continuationSeparator").Attr("w:id", "0");
+    out.Open("w:p").Open("w:r").Leaf("w:continuationSeparator").Close().Close();
+    out.Close();
     for (std::size_t i : ctx_.footnoteOrder) {
-      pugi::xml_node fn = root.append_child("w:footnote");
-      fn.append_attribute("w:id").set_value(Dec(ctx_.footnoteIds[i]).c_str());
+      out.Open("w:footnote").Attr("w:id", ctx_.footnoteIds[i]);
       if (d_.footnotes[i]->text) {
-        WriteStory(ctx_, *d_.footnotes[i]->text, fn);
+        WriteStory(ctx_, *d_.footnotes[i]->text, out);
       } else {
-        fn.append_child("w:p");
+        out.Leaf("w:p");
       }
+      out.Close();
     }
-    return SaveXml(doc);
+    out.Close();
+    return bytes;
   }
 
   const DocData& d_;

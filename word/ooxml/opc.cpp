@@ -2,6 +2,7 @@
 
 #include "word/ooxml/errors.h"
 #include "word/ooxml/xml.h"
+#include "word/ooxml/xml_writer.h"
 
 namespace word::ooxml {
 
@@ -114,34 +115,32 @@ std::string ContentTypeOf(PackageReader& package, std::string_view part) {
 }
 
 std::string RelationshipsXml(const std::vector<Relationship>& rels) {
-  pugi::xml_document doc;
-  pugi::xml_node root = StartXml(doc, "Relationships", {{"xmlns", ns::kPkgRels}});
+  std::string bytes;
+  XmlWriter out(bytes);
+  out.Declaration().Open("Relationships").Attr("xmlns", ns::kPkgRels);
   for (const Relationship& r : rels) {
-    pugi::xml_node n = root.append_child("Relationship");
-    n.append_attribute("Id").set_value(r.id.c_str());
-    n.append_attribute("Type").set_value(r.type.c_str());
-    n.append_attribute("Target").set_value(r.target.c_str());
-    if (r.external) n.append_attribute("TargetMode").set_value("External");
+    out.Open("Relationship").Attr("Id", r.id).Attr("Type", r.type).Attr("Target", r.target);
+    if (r.external) out.Attr("TargetMode", "External");
+    out.Close();
   }
-  return SaveXml(doc);
+  out.Close();
+  return bytes;
 }
 
 std::string ContentTypesXml(const std::vector<TypedPart>& parts) {
-  pugi::xml_document doc;
-  pugi::xml_node root = StartXml(doc, "Types", {{"xmlns", ns::kContentTypes}});
-  pugi::xml_node rels = root.append_child("Default");
-  rels.append_attribute("Extension").set_value("rels");
-  rels.append_attribute("ContentType").set_value(
-      "application/vnd.openxmlformats-package.relationships+xml");
-  pugi::xml_node xml = root.append_child("Default");
-  xml.append_attribute("Extension").set_value("xml");
-  xml.append_attribute("ContentType").set_value("application/xml");
+  std::string bytes;
+  XmlWriter out(bytes);
+  out.Declaration().Open("Types").Attr("xmlns", ns::kContentTypes);
+  out.Open("Default")
+      .Attr("Extension", "rels")
+      .Attr("ContentType", "application/vnd.openxmlformats-package.relationships+xml")
+      .Close();
+  out.Open("Default").Attr("Extension", "xml").Attr("ContentType", "application/xml").Close();
   for (const TypedPart& p : parts) {
-    pugi::xml_node n = root.append_child("Override");
-    n.append_attribute("PartName").set_value(("/" + p.name).c_str());
-    n.append_attribute("ContentType").set_value(p.content_type.c_str());
+    out.Open("Override").Attr("PartName", "/" + p.name).Attr("ContentType", p.content_type).Close();
   }
-  return SaveXml(doc);
+  out.Close();
+  return bytes;
 }
 
 }  // namespace word::ooxml

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "word/ooxml/deflated_parts.h"
 #include "word/ooxml/errors.h"
 
 namespace word::ooxml {
@@ -165,8 +166,16 @@ std::string BuildPackage(const std::vector<PackagePart>& parts, const Text& labe
   zip_t* zip = zip_open_from_source(sink, ZIP_TRUNCATE, &error);
   zip_error_fini(&error);
   if (!zip) RaiseUnsavable(label, u"无法建立文档包。");
-  for (const PackagePart& part : parts) {
-    zip_source_t* data = zip_source_buffer(zip, part.bytes.data(), part.bytes.size(), 0);
+  std::vector<std::string_view> inputs;
+  for (const PackagePart& part : parts) inputs.push_back(part.bytes);
+  std::vector<DeflatedPart> deflated;
+  if (!DeflateParts(inputs, deflated)) {
+    zip_discard(zip);
+    RaiseUnsavable(label, u"内存不足。");
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const PackagePart& part = parts[i];
+    zip_source_t* data = DeflatedSource(zip, deflated[i]);
     if (!data) {
       zip_discard(zip);
       RaiseUnsavable(label, u"无法建立文档包。");

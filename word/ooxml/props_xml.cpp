@@ -84,10 +84,11 @@ constexpr ParaToggle kParaToggles[] = {
     {&ParaProps::disableLineHeightGrid, "w:snapToGrid", true},
 };
 
-void WriteToggle(pugi::xml_node parent, const char* element, int value, bool inverted) {
+void WriteToggle(PropsXml& parent, const char* element, int value, bool inverted) {
   const bool on = (value != 0) != inverted;
-  pugi::xml_node n = parent.append_child(element);
-  if (!on) n.append_attribute("w:val").set_value("0");
+  XmlWriter& n = parent.Add(element);
+  if (!on) n.Attr("w:val", "0");
+  n.Close();
 }
 
 // ST_OnOff: absent or true/1/on is on.
@@ -97,8 +98,11 @@ int ReadToggle(pugi::xml_node n, bool inverted) {
   return on != inverted ? 1 : 0;
 }
 
-void Val(pugi::xml_node parent, const char* element, const std::string& value) {
-  AddVal(parent, element, "w:val", value);
+void Val(PropsXml& parent, const char* element, std::string_view value) {
+  parent.Add(element).Attr("w:val", value).Close();
+}
+void Val(PropsXml& parent, const char* element, long long value) {
+  parent.Add(element).Attr("w:val", value).Close();
 }
 
 bool IsEastAsian(const Text& name) {
@@ -142,30 +146,31 @@ int ColorIndexOf(const char* hex) {
   return ValueFor(kColors, upper, 0);
 }
 
-void WriteFontProps(pugi::xml_node rPr, const FontProps& f) {
+void WriteFontProps(PropsXml& rPr, const FontProps& f) {
   const std::optional<Text> ascii = f.nameAscii ? f.nameAscii : f.name;
   std::optional<Text> farEast = f.nameFarEast;
   if (!farEast && f.name && IsEastAsian(*f.name)) farEast = f.name;
   const std::optional<Text> other = f.nameOther ? f.nameOther : (f.nameAscii ? std::nullopt : f.name);
   if (ascii || farEast || other) {
-    pugi::xml_node fonts = rPr.append_child("w:rFonts");
+    XmlWriter& fonts = rPr.Add("w:rFonts");
     // The format keeps the font of the "other" characters (128-255 and the
     // alphabetic scripts beyond ASCII) as hAnsi.
-    if (ascii) fonts.append_attribute("w:ascii").set_value(ToUtf8(*ascii).c_str());
-    if (farEast) fonts.append_attribute("w:eastAsia").set_value(ToUtf8(*farEast).c_str());
-    if (other) fonts.append_attribute("w:hAnsi").set_value(ToUtf8(*other).c_str());
+    if (ascii) fonts.Attr("w:ascii", ToUtf8(*ascii));
+    if (farEast) fonts.Attr("w:eastAsia", ToUtf8(*farEast));
+    if (other) fonts.Attr("w:hAnsi", ToUtf8(*other));
+    fonts.Close();
   }
   for (const Toggle& t : kFontToggles) {
     if (f.*t.field) WriteToggle(rPr, t.element, *(f.*t.field), t.inverted);
   }
   if (f.colorIndex) Val(rPr, "w:color", ColorIndexHex(*f.colorIndex));
-  if (f.spacing) Val(rPr, "w:spacing", Dec(Twips(*f.spacing)));
-  if (f.scaling) Val(rPr, "w:w", Dec(*f.scaling));
-  if (f.kerning) Val(rPr, "w:kern", Dec(HalfPoints(*f.kerning)));
-  if (f.position) Val(rPr, "w:position", Dec(HalfPoints(*f.position)));
+  if (f.spacing) Val(rPr, "w:spacing", Twips(*f.spacing));
+  if (f.scaling) Val(rPr, "w:w", *f.scaling);
+  if (f.kerning) Val(rPr, "w:kern", HalfPoints(*f.kerning));
+  if (f.position) Val(rPr, "w:position", HalfPoints(*f.position));
   if (f.size) {
-    Val(rPr, "w:sz", Dec(HalfPoints(*f.size)));
-    Val(rPr, "w:szCs", Dec(HalfPoints(*f.size)));
+    Val(rPr, "w:sz", HalfPoints(*f.size));
+    Val(rPr, "w:szCs", HalfPoints(*f.size));
   }
   if (f.underline) Val(rPr, "w:u", NameFor(kUnderlines, *f.underline, "single"));
   if (f.animation) Val(rPr, "w:effect", NameFor(kAnimations, *f.animation, "none"));
@@ -176,7 +181,6 @@ void WriteFontProps(pugi::xml_node rPr, const FontProps& f) {
     Val(rPr, "w:vertAlign", v);
   }
   if (f.emphasisMark) Val(rPr, "w:em", NameFor(kEmphasis, *f.emphasisMark, "none"));
-  SortProps(rPr, PropsKind::Run);
 }
 
 FontProps ReadFontProps(pugi::xml_node rPr) {
@@ -225,11 +229,15 @@ FontProps ReadFontProps(pugi::xml_node rPr) {
   return f;
 }
 
-void WriteBorder(pugi::xml_node parent, const char* name, const BorderData& b) {
-  pugi::xml_node n = parent.append_child(name);
-  n.append_attribute("w:val").set_value(NameFor(kBorderStyles, b.lineStyle, "single"));
-  n.append_attribute("w:sz").set_value(Dec(b.lineWidth).c_str());
-  n.append_attribute("w:color").set_value(ColorIndexHex(b.colorIndex));
+XmlWriter& OpenBorder(XmlWriter& out, const char* name, const BorderData& b) {
+  return out.Open(name)
+      .Attr("w:val", NameFor(kBorderStyles, b.lineStyle, "single"))
+      .Attr("w:sz", b.lineWidth)
+      .Attr("w:color", ColorIndexHex(b.colorIndex));
+}
+
+void WriteBorder(XmlWriter& out, const char* name, const BorderData& b) {
+  OpenBorder(out, name, b).Close();
 }
 
 BorderData ReadBorder(pugi::xml_node n) {
@@ -240,7 +248,7 @@ BorderData ReadBorder(pugi::xml_node n) {
   return b;
 }
 
-void WriteParaProps(pugi::xml_node pPr, const ParaProps& p) {
+void WriteParaProps(PropsXml& pPr, const ParaProps& p) {
   for (const ParaToggle& t : kParaToggles) {
     if (p.*t.field) WriteToggle(pPr, t.element, *(p.*t.field), t.inverted);
   }
@@ -249,43 +257,43 @@ void WriteParaProps(pugi::xml_node pPr, const ParaProps& p) {
   const char* sideNames[] = {"w:top", "w:left", "w:bottom", "w:right"};
   const std::optional<float>* spaces[] = {&p.borderDistanceFromTop, &p.borderDistanceFromLeft,
                                           &p.borderDistanceFromBottom, &p.borderDistanceFromRight};
-  pugi::xml_node borders;
+  XmlWriter* borders = nullptr;
   for (int i = 0; i < 4; ++i) {
     if (!*sides[i]) continue;
-    if (!borders) borders = pPr.append_child("w:pBdr");
-    WriteBorder(borders, sideNames[i], **sides[i]);
-    pugi::xml_node side = borders.last_child();
-    if (*spaces[i]) side.append_attribute("w:space").set_value(Dec(std::lround(**spaces[i])).c_str());
-    if (p.borderShadow && *p.borderShadow) side.append_attribute("w:shadow").set_value("1");
+    if (!borders) borders = &pPr.Add("w:pBdr");
+    XmlWriter& side = OpenBorder(*borders, sideNames[i], **sides[i]);
+    if (*spaces[i]) side.Attr("w:space", std::lround(**spaces[i]));
+    if (p.borderShadow && *p.borderShadow) side.Attr("w:shadow", "1");
+    side.Close();
   }
+  if (borders) borders->Close();
   if (p.shadingTexture || p.shadingForegroundPatternColorIndex ||
       p.shadingBackgroundPatternColorIndex) {
-    pugi::xml_node shd = pPr.append_child("w:shd");
-    shd.append_attribute("w:val").set_value(TextureName(p.shadingTexture.value_or(0)).c_str());
-    shd.append_attribute("w:color").set_value(
-        ColorIndexHex(p.shadingForegroundPatternColorIndex.value_or(0)));
-    shd.append_attribute("w:fill").set_value(
-        ColorIndexHex(p.shadingBackgroundPatternColorIndex.value_or(0)));
+    pPr.Add("w:shd")
+        .Attr("w:val", TextureName(p.shadingTexture.value_or(0)))
+        .Attr("w:color", ColorIndexHex(p.shadingForegroundPatternColorIndex.value_or(0)))
+        .Attr("w:fill", ColorIndexHex(p.shadingBackgroundPatternColorIndex.value_or(0)))
+        .Close();
   }
   if (p.tabStops) {
-    pugi::xml_node tabs = pPr.append_child("w:tabs");
+    XmlWriter& tabs = pPr.Add("w:tabs");
     if (p.tabStops->empty()) {
       // An emptied set still says so: it clears the tabs of the style.
-      pugi::xml_node clear = tabs.append_child("w:tab");
-      clear.append_attribute("w:val").set_value("clear");
-      clear.append_attribute("w:pos").set_value("0");
+      tabs.Open("w:tab").Attr("w:val", "clear").Attr("w:pos", "0").Close();
     }
     for (const TabStopData& t : *p.tabStops) {
-      pugi::xml_node tab = tabs.append_child("w:tab");
-      tab.append_attribute("w:val").set_value(NameFor(kTabAlignments, t.alignment, "left"));
-      tab.append_attribute("w:leader").set_value(NameFor(kTabLeaders, t.leader, "none"));
-      tab.append_attribute("w:pos").set_value(Dec(Twips(t.position)).c_str());
+      tabs.Open("w:tab")
+          .Attr("w:val", NameFor(kTabAlignments, t.alignment, "left"))
+          .Attr("w:leader", NameFor(kTabLeaders, t.leader, "none"))
+          .Attr("w:pos", Twips(t.position))
+          .Close();
     }
+    tabs.Close();
   }
   if (p.spaceBefore || p.spaceAfter || p.lineSpacingRule || p.lineSpacing) {
-    pugi::xml_node sp = pPr.append_child("w:spacing");
-    if (p.spaceBefore) sp.append_attribute("w:before").set_value(Dec(Twips(*p.spaceBefore)).c_str());
-    if (p.spaceAfter) sp.append_attribute("w:after").set_value(Dec(Twips(*p.spaceAfter)).c_str());
+    XmlWriter& sp = pPr.Add("w:spacing");
+    if (p.spaceBefore) sp.Attr("w:before", Twips(*p.spaceBefore));
+    if (p.spaceAfter) sp.Attr("w:after", Twips(*p.spaceAfter));
     if (p.lineSpacingRule || p.lineSpacing) {
       const int rule = p.lineSpacingRule.value_or(5);
       long line = 240;
@@ -298,26 +306,28 @@ void WriteParaProps(pugi::xml_node pPr, const ParaProps& p) {
         case 4: line = Twips(p.lineSpacing.value_or(12)); lineRule = "exact"; break;
         default: line = Twips(p.lineSpacing.value_or(12)); break;  // multiple: 12 points is single
       }
-      sp.append_attribute("w:line").set_value(Dec(line).c_str());
-      sp.append_attribute("w:lineRule").set_value(lineRule);
+      sp.Attr("w:line", line);
+      sp.Attr("w:lineRule", lineRule);
     }
+    sp.Close();
   }
   if (p.leftIndent || p.rightIndent || p.firstLineIndent) {
-    pugi::xml_node ind = pPr.append_child("w:ind");
-    if (p.leftIndent) ind.append_attribute("w:left").set_value(Dec(Twips(*p.leftIndent)).c_str());
-    if (p.rightIndent) ind.append_attribute("w:right").set_value(Dec(Twips(*p.rightIndent)).c_str());
+    XmlWriter& ind = pPr.Add("w:ind");
+    if (p.leftIndent) ind.Attr("w:left", Twips(*p.leftIndent));
+    if (p.rightIndent) ind.Attr("w:right", Twips(*p.rightIndent));
     if (p.firstLineIndent) {
       const long first = Twips(*p.firstLineIndent);
       if (first < 0) {
-        ind.append_attribute("w:hanging").set_value(Dec(-first).c_str());
+        ind.Attr("w:hanging", -first);
       } else {
-        ind.append_attribute("w:firstLine").set_value(Dec(first).c_str());
+        ind.Attr("w:firstLine", first);
       }
     }
+    ind.Close();
   }
   if (p.alignment) Val(pPr, "w:jc", NameFor(kAlignments, *p.alignment, "left"));
   if (p.baseLineAlignment) Val(pPr, "w:textAlignment", NameFor(kBaseLines, *p.baseLineAlignment, "auto"));
-  if (p.outlineLevel) Val(pPr, "w:outlineLvl", Dec(*p.outlineLevel - 1));
+  if (p.outlineLevel) Val(pPr, "w:outlineLvl", *p.outlineLevel - 1);
 }
 
 ParaProps ReadParaProps(pugi::xml_node pPr) {

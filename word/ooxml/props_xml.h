@@ -5,20 +5,22 @@
 
 #include "word/model/font_props.h"
 #include "word/model/para_props.h"
+#include "word/ooxml/schema_order.h"
+#include "word/ooxml/xml_writer.h"
 
 namespace word::ooxml {
 
-// Appends the run properties of f to rPr (sorted into the format's order).
-void WriteFontProps(pugi::xml_node rPr, const FontProps& f);
+// Adds the run properties of f to rPr.
+void WriteFontProps(PropsXml& rPr, const FontProps& f);
 FontProps ReadFontProps(pugi::xml_node rPr);
 
-// Appends the paragraph properties of p to pPr; sorting is the caller's, who
-// may add more children first.
-void WriteParaProps(pugi::xml_node pPr, const ParaProps& p);
+// Adds the paragraph properties of p to pPr.
+void WriteParaProps(PropsXml& pPr, const ParaProps& p);
 ParaProps ReadParaProps(pugi::xml_node pPr);
 
-// One border: w:val, w:sz, w:space, w:color.
-void WriteBorder(pugi::xml_node parent, const char* name, const BorderData& b);
+// One border: w:val, w:sz, w:color; OpenBorder leaves the element open for more.
+XmlWriter& OpenBorder(XmlWriter& out, const char* name, const BorderData& b);
+void WriteBorder(XmlWriter& out, const char* name, const BorderData& b);
 BorderData ReadBorder(pugi::xml_node border);
 
 // The word processor's colour indexes as "RRGGBB" ("auto" for 0), and back.

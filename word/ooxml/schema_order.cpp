@@ -59,20 +59,51 @@ int Rank(PropsKind kind, std::string_view name) {
 
 }  // namespace
 
-void SortProps(pugi::xml_node props, PropsKind kind) {
-  std::vector<std::pair<int, pugi::xml_node>> children;
-  int last = -1;
+XmlWriter& PropsXml::Add(const char* name) {
+  children_.push_back({Rank(kind_, name), name, bytes_.size()});
+  return writer_.Open(name);
+}
+
+void PropsXml::Clear() {
+  bytes_.clear();
+  children_.clear();
+}
+
+std::string_view PropsXml::Bytes(std::size_t index) const {
+  const std::size_t end = index + 1 < children_.size() ? children_[index + 1].begin : bytes_.size();
+  return std::string_view(bytes_).substr(children_[index].begin, end - children_[index].begin);
+}
+
+void PropsXml::WriteChildren(XmlWriter& out, std::initializer_list<std::string_view> except) const {
+  std::vector<std::size_t> order(children_.size());
   bool sorted = true;
-  for (pugi::xml_node c : props.children()) {
-    const int rank = Rank(kind, c.name());
-    sorted = sorted && rank >= last;
-    last = rank;
-    children.emplace_back(rank, c);
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    order[i] = i;
+    sorted = sorted && (i == 0 || children_[i - 1].rank <= children_[i].rank);
   }
-  if (sorted) return;
-  std::stable_sort(children.begin(), children.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [rank, node] : children) props.append_move(node);
+  if (!sorted) {
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return children_[a].rank < children_[b].rank; });
+  }
+  for (std::size_t i : order) {
+    if (std::find(except.begin(), except.end(), children_[i].name) != except.end()) continue;
+    out.Raw(Bytes(i));
+  }
+}
+
+void PropsXml::WriteTo(XmlWriter& out, const char* name, bool keepEmpty,
+                       std::initializer_list<std::string_view> except) const {
+  if (children_.empty() && !keepEmpty) return;
+  out.Open(name);
+  WriteChildren(out, except);
+  out.Close();
+}
+
+void PropsXml::WriteInto(PropsXml& parent, const char* name, bool keepEmpty) const {
+  if (children_.empty() && !keepEmpty) return;
+  XmlWriter& out = parent.Add(name);
+  WriteChildren(out, {});
+  out.Close();
 }
 
 }  // namespace word::ooxml

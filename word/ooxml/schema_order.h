@@ -1,15 +1,50 @@
 #pragma once
 // The format fixes the order of the children of property elements; readers of
-// other word processors refuse a part that breaks it. The writer appends
-// children in any order and sorts them once at the end.
-#include <pugixml.hpp>
+// other word processors refuse a part that breaks it. The writer adds
+// children in any order and puts them out sorted.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "word/ooxml/xml_writer.h"
 
 namespace word::ooxml {
 
 enum class PropsKind { Run, Paragraph, Section, Table, Row, Cell };
 
-// Sorts the children of a property element (stable; names the table does not
-// know go last).
-void SortProps(pugi::xml_node props, PropsKind kind);
+// The children of one property element, gathered in any order and written in
+// the format's (stable: children of one name keep their order; names the
+// table does not know go last).
+class PropsXml {
+ public:
+  explicit PropsXml(PropsKind kind) : kind_(kind) {}
+
+  // Starts a child: its attributes and content follow on the writer
+  // returned, which the caller closes before adding the next.
+  XmlWriter& Add(const char* name);
+  bool Empty() const { return children_.empty(); }
+  void Clear();
+
+  // Writes the element with its children sorted, or nothing when it has no
+  // children and keepEmpty is false. `except` names a child left out.
+  void WriteTo(XmlWriter& out, const char* name, bool keepEmpty = false,
+               std::initializer_list<std::string_view> except = {}) const;
+  // The same as a child of another property element.
+  void WriteInto(PropsXml& parent, const char* name, bool keepEmpty = false) const;
+
+ private:
+  struct Child {
+    int rank;
+    std::string_view name;
+    std::size_t begin;
+  };
+  std::string_view Bytes(std::size_t index) const;
+  void WriteChildren(XmlWriter& out, std::initializer_list<std::string_view> except) const;
+
+  PropsKind kind_;
+  std::string bytes_;
+  XmlWriter writer_{bytes_};
+  std::vector<Child> children_;
+};
 
 }  // namespace word::ooxml

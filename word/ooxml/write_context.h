@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "word/model/model_data.h"
+#include "word/ooxml/schema_order.h"
+#include "word/ooxml/xml_writer.h"
 
 namespace word::ooxml {
 
@@ -48,10 +50,15 @@ struct WriteContext {
   const std::string& StyleId(const model::StyleData* s) const;
 };
 
-// Writes the paragraphs and tables of a story into a container element (body,
-// header, footer, footnote, text box). sectPr is called for each paragraph that
-// closes a section of the main story, with the section's index.
-void WriteStory(WriteContext& ctx, const model::Story& story, pugi::xml_node container,
-                const std::function<void(pugi::xml_node pPr, int section)>& sectPr = {});
+// Adds a section's properties to the properties of the paragraph that closes it.
+using SectionPropsWriter = std::function<void(PropsXml& pPr, int section)>;
+
+// Writes the paragraphs and tables of a story as the content of the element
+// open in `out` (body, header, footer, footnote). sectPr is called for each
+// paragraph that closes a section of the main story, with the section's index.
+void WriteStory(WriteContext& ctx, const model::Story& story, XmlWriter& out,
+                const SectionPropsWriter& sectPr = {});
+// The same into an element of a tree: the text box of a drawing.
+void WriteStory(WriteContext& ctx, const model::Story& story, pugi::xml_node container);
 
 }  // namespace word::ooxml

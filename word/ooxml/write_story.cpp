@@ -1,7 +1,8 @@
 #include <algorithm>
-#include <set>
 #include <climits>
+#include <set>
 #include <string_view>
+#include <utility>
 
 #include "word/model/field_codes.h"
 #include "word/ooxml/builtin_style_names.h"
@@ -122,25 +123,6 @@ const std::string& WriteContext::StyleId(const model::StyleData* s) const {
 
 namespace {
 
-// Text of runs: XML cannot carry most control characters; surrogates that do
-// not pair are replaced so the part stays valid UTF-8.
-void AppendXmlSafe(std::string& out, const Text& text) {
-  Text clean;
-  clean.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char16_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      clean += c;
-      clean += text[++i];
-      continue;
-    }
-    if ((c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF) c = 0xFFFD;
-    clean += c;
-  }
-  out += ToUtf8(clean);
-}
-
 // A switch that follows a word directly ("\\* ALPHABETIC\\c") is written with
 // a blank in front: the office suite otherwise takes the word and the switch
 // for one unknown format. Switches that follow switches ("\\h\\r") it reads.
@@ -167,22 +149,22 @@ bool HiddenSequence(const Text& code) {
 
 class StoryWriter {
  public:
-  StoryWriter(WriteContext& ctx, const Story& s,
-              const std::function<void(pugi::xml_node, int)>& sectPr)
+  StoryWriter(WriteContext& ctx, const Story& s, const SectionPropsWriter& sectPr)
       : ctx_(ctx), d_(ctx.data), s_(s), sectPr_(sectPr) {
     auto found = ctx.marks.find(&s);
     if (found != ctx.marks.end()) marks_ = &found->second;
   }
 
-  void Write(pugi::xml_node container) {
+  void Write(XmlWriter& out) {
+    out_ = &out;
     const int count = static_cast<int>(s_.paras.size());
     int i = 0;
     while (i < count) {
       const ParaData& p = s_.paras[static_cast<std::size_t>(i)];
       if (p.tableId != 0) {
-        i = WriteTable(container, i);
+        i = WriteTable(i);
       } else {
-        WriteParagraph(container, i);
+        WriteParagraph(i);
         ++i;
       }
     }
@@ -192,58 +174,37 @@ class StoryWriter {
   int ParaStart(int i) const { return i == 0 ? 0 : s_.paras[static_cast<std::size_t>(i) - 1].end; }
 
   // --- tables ---
-  int WriteTable(pugi::xml_node container, int first) {
+  // The most cells any row of the table starting at `first` has.
+  int GridColumns(int first, int tableId) const {
+    const int count = static_cast<int>(s_.paras.size());
+    int columns = 0, col = 0;
+    bool inCell = false;
+    for (int i = first; i < count && s_.paras[static_cast<std::size_t>(i)].tableId == tableId; ++i) {
+      const ParaEnd kind = s_.paras[static_cast<std::size_t>(i)].kind;
+      if (kind == ParaEnd::RowEnd) {
+        columns = std::max(columns, col + (inCell ? 1 : 0));
+        col = 0;
+        inCell = false;
+      } else if (kind == ParaEnd::Cell) {
+        ++col;
+        inCell = false;
+      } else {
+        inCell = true;
+      }
+    }
+    return std::max(columns, col + (inCell ? 1 : 0));  // a row cut short by the end of the story
+  }
+
+  int WriteTable(int first) {
+    XmlWriter& out = *out_;
     const int tableId = s_.paras[static_cast<std::size_t>(first)].tableId;
     const auto found = d_.tables.find(tableId);
     const model::TableData empty;
     const model::TableData& t = found == d_.tables.end() ? empty : found->second;
-    pugi::xml_node tbl = container.append_child("w:tbl");
-    pugi::xml_node tblPr = tbl.append_child("w:tblPr");
-    pugi::xml_node grid = tbl.append_child("w:tblGrid");
+    out.Open("w:tbl");
 
-    const int count = static_cast<int>(s_.paras.size());
-    int i = first;
-    int rowIndex = 0;
-    std::size_t gridColumns = 0;
-    while (i < count && s_.paras[static_cast<std::size_t>(i)].tableId == tableId) {
-      pugi::xml_node tr = tbl.append_child("w:tr");
-      const model::RowData row = rowIndex < static_cast<int>(t.rows.size())
-                                     ? t.rows[static_cast<std::size_t>(rowIndex)]
-                                     : model::RowData{};
-      pugi::xml_node trPr = tr.append_child("w:trPr");
-      if (row.heightRule != 0) {
-        pugi::xml_node h = trPr.append_child("w:trHeight");
-        h.append_attribute("w:val").set_value(Dec(Twips(row.height)).c_str());
-        h.append_attribute("w:hRule").set_value(row.heightRule == 2 ? "exact" : "atLeast");
-      }
-      if (row.alignment != 0) {
-        AddVal(trPr, "w:jc", "w:val", row.alignment == 1 ? "center" : "right");
-      }
-      if (!trPr.first_child()) tr.remove_child(trPr);
-      int col = 0;
-      pugi::xml_node tc;
-      while (i < count && s_.paras[static_cast<std::size_t>(i)].tableId == tableId) {
-        const ParaData& p = s_.paras[static_cast<std::size_t>(i)];
-        if (p.kind == ParaEnd::RowEnd) {
-          ++i;
-          break;
-        }
-        if (!tc) {
-          tc = tr.append_child("w:tc");
-          WriteCellProps(tc, t, rowIndex, col);
-        }
-        WriteParagraph(tc, i);
-        ++i;
-        if (p.kind == ParaEnd::Cell) {
-          tc = pugi::xml_node();
-          ++col;
-        }
-      }
-      if (tc) ++col;  // a cell cut short by the end of the story
-      gridColumns = std::max(gridColumns, static_cast<std::size_t>(col));
-      ++rowIndex;
-    }
     // The grid: widths from the first row with every column.
+    const std::size_t gridColumns = static_cast<std::size_t>(GridColumns(first, tableId));
     std::vector<float> widths(gridColumns, 0.f);
     for (const auto& cells : t.cells) {
       if (cells.size() < gridColumns) continue;
@@ -251,89 +212,145 @@ class StoryWriter {
       break;
     }
     long total = 0;
-    for (float w : widths) {
-      AddVal(grid, "w:gridCol", "w:w", Dec(Twips(w)));
-      total += Twips(w);
-    }
-    pugi::xml_node tblW = tblPr.append_child("w:tblW");
-    tblW.append_attribute("w:w").set_value(Dec(total).c_str());
-    tblW.append_attribute("w:type").set_value(total > 0 ? "dxa" : "auto");
+    for (float w : widths) total += Twips(w);
+    PropsXml tblPr(PropsKind::Table);
+    tblPr.Add("w:tblW").Attr("w:w", total).Attr("w:type", total > 0 ? "dxa" : "auto").Close();
     static const char* kSides[6] = {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"};
-    pugi::xml_node borders = tblPr.append_child("w:tblBorders");
+    XmlWriter& borders = tblPr.Add("w:tblBorders");
     for (int b = 0; b < 6; ++b) WriteBorder(borders, kSides[b], t.borders[static_cast<std::size_t>(b)]);
-    pugi::xml_node layout = tblPr.append_child("w:tblLayout");
-    layout.append_attribute("w:type").set_value("fixed");
-    SortProps(tblPr, PropsKind::Table);
+    borders.Close();
+    tblPr.Add("w:tblLayout").Attr("w:type", "fixed").Close();
+    tblPr.WriteTo(out, "w:tblPr", /*keepEmpty=*/true);
+    out.Open("w:tblGrid");
+    for (float w : widths) out.Leaf("w:gridCol", "w:w", Dec(Twips(w)));
+    out.Close();
+
+    const int count = static_cast<int>(s_.paras.size());
+    int i = first;
+    int rowIndex = 0;
+    while (i < count && s_.paras[static_cast<std::size_t>(i)].tableId == tableId) {
+      out.Open("w:tr");
+      const model::RowData row = rowIndex < static_cast<int>(t.rows.size())
+                                     ? t.rows[static_cast<std::size_t>(rowIndex)]
+                                     : model::RowData{};
+      PropsXml trPr(PropsKind::Row);
+      if (row.heightRule != 0) {
+        trPr.Add("w:trHeight")
+            .Attr("w:val", Twips(row.height))
+            .Attr("w:hRule", row.heightRule == 2 ? "exact" : "atLeast")
+            .Close();
+      }
+      if (row.alignment != 0) {
+        trPr.Add("w:jc").Attr("w:val", row.alignment == 1 ? "center" : "right").Close();
+      }
+      trPr.WriteTo(out, "w:trPr");
+      int col = 0;
+      bool inCell = false;
+      while (i < count && s_.paras[static_cast<std::size_t>(i)].tableId == tableId) {
+        const ParaData& p = s_.paras[static_cast<std::size_t>(i)];
+        if (p.kind == ParaEnd::RowEnd) {
+          ++i;
+          break;
+        }
+        if (!inCell) {
+          out.Open("w:tc");
+          WriteCellProps(t, rowIndex, col);
+          inCell = true;
+        }
+        WriteParagraph(i);
+        ++i;
+        if (p.kind == ParaEnd::Cell) {
+          out.Close();
+          inCell = false;
+          ++col;
+        }
+      }
+      if (inCell) out.Close();  // a cell cut short by the end of the story
+      out.Close();
+      ++rowIndex;
+    }
+    out.Close();
     return i;
   }
 
-  void WriteCellProps(pugi::xml_node tc, const model::TableData& t, int row, int col) {
-    pugi::xml_node tcPr = tc.append_child("w:tcPr");
+  void WriteCellProps(const model::TableData& t, int row, int col) {
+    PropsXml tcPr(PropsKind::Cell);
     if (row < static_cast<int>(t.cells.size()) &&
         col < static_cast<int>(t.cells[static_cast<std::size_t>(row)].size())) {
       const model::CellData& c = t.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-      pugi::xml_node w = tcPr.append_child("w:tcW");
-      w.append_attribute("w:w").set_value(Dec(Twips(c.width)).c_str());
-      w.append_attribute("w:type").set_value("dxa");
-      if (c.merged > 0) AddVal(tcPr, "w:gridSpan", "w:val", Dec(c.merged + 1));
+      tcPr.Add("w:tcW").Attr("w:w", Twips(c.width)).Attr("w:type", "dxa").Close();
+      if (c.merged > 0) tcPr.Add("w:gridSpan").Attr("w:val", c.merged + 1).Close();
       static const char* kSides[4] = {"w:top", "w:left", "w:bottom", "w:right"};
-      pugi::xml_node borders = tcPr.append_child("w:tcBorders");
+      XmlWriter& borders = tcPr.Add("w:tcBorders");
       for (int b = 0; b < 4; ++b) WriteBorder(borders, kSides[b], c.borders[static_cast<std::size_t>(b)]);
+      borders.Close();
     }
-    SortProps(tcPr, PropsKind::Cell);
+    tcPr.WriteTo(*out_, "w:tcPr", /*keepEmpty=*/true);
   }
 
   // --- paragraphs ---
-  void WriteParagraph(pugi::xml_node container, int index) {
+  void WriteParagraph(int index) {
     const ParaData& p = s_.paras[static_cast<std::size_t>(index)];
     const int start = ParaStart(index);
     const int mark = p.end - 1;
     const bool last = index + 1 == static_cast<int>(s_.paras.size());
-    para_ = container.append_child("w:p");
-    run_ = pugi::xml_node();
-    pugi::xml_node pPr = para_.append_child("w:pPr");
-    if (p.style) AddVal(pPr, "w:pStyle", "w:val", ctx_.StyleId(p.style));
+    out_->Open("w:p");
+    inRun_ = false;
+    PropsXml& pPr = paraProps_;
+    pPr.Clear();
+    if (p.style) pPr.Add("w:pStyle").Attr("w:val", ctx_.StyleId(p.style)).Close();
     if (p.listId != 0) {
-      pugi::xml_node numPr = pPr.append_child("w:numPr");
-      AddVal(numPr, "w:ilvl", "w:val", Dec(std::max(0, p.listLevel - 1)));
-      AddVal(numPr, "w:numId", "w:val", Dec(p.listId < 0 ? 0 : p.listId));
+      pPr.Add("w:numPr")
+          .Leaf("w:ilvl", "w:val", Dec(std::max(0, p.listLevel - 1)))
+          .Leaf("w:numId", "w:val", Dec(p.listId < 0 ? 0 : p.listId))
+          .Close();
     }
-    ParaProps direct = p.direct;
-    if (p.frameId != 0) WriteFrame(pPr, p.frameId, direct);
-    WriteParaProps(pPr, direct);
+    if (p.frameId != 0) {
+      ParaProps direct = p.direct;
+      WriteFrame(pPr, p.frameId, direct);
+      WriteParaProps(pPr, direct);
+    } else {
+      WriteParaProps(pPr, p.direct);
+    }
     if (mark >= 0 && static_cast<std::size_t>(mark) < s_.fmt.size() && s_.fmt[static_cast<std::size_t>(mark)] != 0) {
-      WriteFontProps(pPr.append_child("w:rPr"), d_.fonts[s_.fmt[static_cast<std::size_t>(mark)]]);
+      runProps_.Clear();
+      WriteFontProps(runProps_, d_.fonts[s_.fmt[static_cast<std::size_t>(mark)]]);
+      runProps_.WriteInto(pPr, "w:rPr", /*keepEmpty=*/true);
     }
     if (p.kind == ParaEnd::SectionBreak && sectPr_) sectPr_(pPr, sectionsSeen_);
     if (p.kind == ParaEnd::SectionBreak) ++sectionsSeen_;
-    SortProps(pPr, PropsKind::Paragraph);
-    if (!pPr.first_child()) {
-      para_.remove_child(pPr);
-      pPr = pugi::xml_node();
-    }
+    pPr.WriteTo(*out_, "w:pPr");
 
     if (UpwardFrameText(index)) {
-      WriteUpwardFrameText(pPr, index, start, mark);
+      WriteUpwardFrameText(index, start, mark);
     } else {
       WriteText(start, mark);
     }
     EmitMarksUpTo(mark);
-    FlushText();
     if (last) {
       // Bookmarks that take in the story's final mark close after its paragraph:
       // inside it they would read back as ending before the mark.
-      container_ = container;
+      afterParagraph_ = true;
       EmitMarksUpTo(static_cast<int>(s_.text.size()));
-      container_ = pugi::xml_node();
-      FlushText();
+      afterParagraph_ = false;
+    }
+    EndRun();
+    out_->Close();
+    if (!trailing_.empty()) {
+      out_->Raw(trailing_);
+      trailing_.clear();
     }
   }
 
   void WriteText(int start, int mark) {
-    for (int pos = start; pos < mark; ++pos) {
+    int pos = start;
+    while (pos < mark) {
       EmitMarksUpTo(pos);
-      if (pos < skipUntil_) continue;
-      WriteChar(pos);
+      // Up to the next mark (past pos now) the characters go straight into the runs.
+      const int stop = marks_ && next_ < marks_->size() ? std::min(mark, (*marks_)[next_].pos) : mark;
+      for (; pos < stop; ++pos) {
+        if (pos >= skipUntil_) WriteChar(pos);
+      }
     }
   }
 
@@ -362,7 +379,7 @@ class StoryWriter {
     return true;
   }
 
-  void WriteUpwardFrameText(pugi::xml_node pPr, int index, int start, int mark) {
+  void WriteUpwardFrameText(int index, int start, int mark) {
     const ParaData& p = s_.paras[static_cast<std::size_t>(index)];
     // Marks at the paragraph's start stay outside the box, with the frame.
     EmitMarksUpTo(start);
@@ -378,19 +395,25 @@ class StoryWriter {
       thickness = std::max(thickness, size * 1.5f);
     }
     length += thickness / 1.5f;
-    WriteFrameTextBox(ctx_, d_.frames.at(p.frameId), length, thickness, para_.append_child("w:r"),
-                      [&](pugi::xml_node content) {
-                        pugi::xml_node outer = para_;
-                        para_ = content.append_child("w:p");
-                        if (pPr) {
-                          pugi::xml_node inner = para_.append_copy(pPr);
-                          inner.remove_child("w:framePr");
-                          inner.remove_child("w:textDirection");
-                        }
-                        WriteText(start, mark);
-                        EndRun();
-                        para_ = outer;
-                      });
+    // The box is a drawing, written as a tree; the paragraph inside it is
+    // written as any other and put into the tree.
+    pugi::xml_document drawing;
+    pugi::xml_node run = drawing.append_child("w:r");
+    WriteFrameTextBox(ctx_, d_.frames.at(p.frameId), length, thickness, run, [&](pugi::xml_node content) {
+      std::string bytes;
+      XmlWriter inner(bytes);
+      XmlWriter* outer = std::exchange(out_, &inner);
+      inner.Open("w:p");
+      if (!paraProps_.Empty()) {
+        paraProps_.WriteTo(inner, "w:pPr", /*keepEmpty=*/true, {"w:framePr", "w:textDirection"});
+      }
+      WriteText(start, mark);
+      EndRun();
+      inner.Close();
+      out_ = outer;
+      AppendXmlFragment(content, bytes);
+    });
+    out_->Raw(SaveXmlNode(run));
   }
 
   float FontSizeAt(const ParaData& p, int pos) const {
@@ -401,36 +424,37 @@ class StoryWriter {
     return 10.5f;
   }
 
-  void WriteFrame(pugi::xml_node pPr, int frameId, ParaProps& direct) {
+  void WriteFrame(PropsXml& pPr, int frameId, ParaProps& direct) {
     auto found = d_.frames.find(frameId);
     if (found == d_.frames.end()) return;
     const model::FrameData& f = found->second;
-    pugi::xml_node fp = pPr.append_child("w:framePr");
-    if (f.widthRule != 0) fp.append_attribute("w:w").set_value(Dec(Twips(f.width)).c_str());
+    XmlWriter& fp = pPr.Add("w:framePr");
+    if (f.widthRule != 0) fp.Attr("w:w", Twips(f.width));
     if (f.heightRule != 0) {
-      fp.append_attribute("w:h").set_value(Dec(Twips(f.height)).c_str());
-      fp.append_attribute("w:hRule").set_value(f.heightRule == 2 ? "exact" : "atLeast");
+      fp.Attr("w:h", Twips(f.height));
+      fp.Attr("w:hRule", f.heightRule == 2 ? "exact" : "atLeast");
     }
-    fp.append_attribute("w:hSpace").set_value(Dec(Twips(f.horizontalDistanceFromText)).c_str());
-    fp.append_attribute("w:vSpace").set_value(Dec(Twips(f.verticalDistanceFromText)).c_str());
-    fp.append_attribute("w:wrap").set_value(f.textWrap ? "around" : "notBeside");
+    fp.Attr("w:hSpace", Twips(f.horizontalDistanceFromText));
+    fp.Attr("w:vSpace", Twips(f.verticalDistanceFromText));
+    fp.Attr("w:wrap", f.textWrap ? "around" : "notBeside");
     static const char* kH[] = {"margin", "page", "text"};
     static const char* kV[] = {"margin", "page", "text"};
-    fp.append_attribute("w:hAnchor").set_value(kH[std::clamp(f.relativeHorizontalPosition, 0, 2)]);
-    fp.append_attribute("w:vAnchor").set_value(kV[std::clamp(f.relativeVerticalPosition, 0, 2)]);
+    fp.Attr("w:hAnchor", kH[std::clamp(f.relativeHorizontalPosition, 0, 2)]);
+    fp.Attr("w:vAnchor", kV[std::clamp(f.relativeVerticalPosition, 0, 2)]);
     const char* xAlign = FrameAlignName(SidedPosition(f.horizontalPosition, ctx_.pageSide));
     if (xAlign) {
-      fp.append_attribute("w:xAlign").set_value(xAlign);
+      fp.Attr("w:xAlign", xAlign);
     } else {
-      fp.append_attribute("w:x").set_value(Dec(Twips(f.horizontalPosition)).c_str());
+      fp.Attr("w:x", Twips(f.horizontalPosition));
     }
     const char* yAlign = FrameAlignName(f.verticalPosition);
     if (yAlign) {
-      fp.append_attribute("w:yAlign").set_value(yAlign);
+      fp.Attr("w:yAlign", yAlign);
     } else {
-      fp.append_attribute("w:y").set_value(Dec(Twips(f.verticalPosition)).c_str());
+      fp.Attr("w:y", Twips(f.verticalPosition));
     }
-    if (f.lockAnchor) fp.append_attribute("w:anchorLock").set_value("1");
+    if (f.lockAnchor) fp.Attr("w:anchorLock", "1");
+    fp.Close();
     // The frame's borders are its paragraphs' borders in the format.
     std::optional<BorderData>* sides[] = {&direct.borderTop, &direct.borderLeft,
                                           &direct.borderBottom, &direct.borderRight};
@@ -439,7 +463,7 @@ class StoryWriter {
         *sides[b] = f.borders[static_cast<std::size_t>(b)];
       }
     }
-    if (f.orientation == 2) AddVal(pPr, "w:textDirection", "w:val", "btLr");
+    if (f.orientation == 2) pPr.Add("w:textDirection").Attr("w:val", "btLr").Close();
   }
 
   // --- runs ---
@@ -447,70 +471,76 @@ class StoryWriter {
     const char16_t c = s_.text[static_cast<std::size_t>(pos)];
     const std::uint32_t fmt = s_.fmt[static_cast<std::size_t>(pos)];
     switch (c) {
-      case 9: Element(fmt, "w:tab"); return;
+      case 9: Element(fmt, "w:tab").Close(); return;
       case 10:
-      case 11: Element(fmt, "w:br"); return;
-      case 12: Element(fmt, "w:br").append_attribute("w:type").set_value("page"); return;
-      case 14: Element(fmt, "w:br").append_attribute("w:type").set_value("column"); return;
-      case 30: Element(fmt, "w:noBreakHyphen"); return;
-      case 31: Element(fmt, "w:softHyphen"); return;
+      case 11: Element(fmt, "w:br").Close(); return;
+      case 12: Element(fmt, "w:br").Attr("w:type", "page").Close(); return;
+      case 14: Element(fmt, "w:br").Attr("w:type", "column").Close(); return;
+      case 30: Element(fmt, "w:noBreakHyphen").Close(); return;
+      case 31: Element(fmt, "w:softHyphen").Close(); return;
       default: break;
     }
     if (c < 0x20) return;  // no meaning outside the layer's own structure
-    if (!run_ || runFmt_ != fmt) StartRun(fmt);
+    if (!inRun_ || runFmt_ != fmt) StartRun(fmt);
     pending_ += c;
   }
 
   void StartRun(std::uint32_t fmt) {
-    FlushText();
-    run_ = para_.append_child("w:r");
+    EndRun();
+    out_->Open("w:r");
+    inRun_ = true;
     runFmt_ = fmt;
     if (fmt != 0 && fmt < d_.fonts.size() && !d_.fonts[fmt].Empty()) {
-      WriteFontProps(run_.append_child("w:rPr"), d_.fonts[fmt]);
+      runProps_.Clear();
+      WriteFontProps(runProps_, d_.fonts[fmt]);
+      runProps_.WriteTo(*out_, "w:rPr", /*keepEmpty=*/true);
     }
   }
 
-  pugi::xml_node Element(std::uint32_t fmt, const char* name) {
-    if (!run_ || runFmt_ != fmt) StartRun(fmt);
+  // Starts a child of the run of the format (the caller closes it).
+  XmlWriter& Element(std::uint32_t fmt, const char* name) {
+    if (!inRun_ || runFmt_ != fmt) StartRun(fmt);
     FlushText();
-    return run_.append_child(name);
+    return out_->Open(name);
   }
 
   void FlushText() {
     if (pending_.empty()) return;
-    pugi::xml_node t = run_.append_child("w:t");
-    if (pending_.front() == u' ' || pending_.back() == u' ' || pending_.find(u"  ") != Text::npos) {
-      t.append_attribute("xml:space").set_value("preserve");
+    if (inRun_) {
+      out_->Open("w:t");
+      if (pending_.front() == u' ' || pending_.back() == u' ' || pending_.find(u"  ") != Text::npos) {
+        out_->Attr("xml:space", "preserve");
+      }
+      // Surrogates that do not pair come out as U+FFFD; the writer deals with
+      // the characters XML cannot carry.
+      out_->Text(ToUtf8(pending_)).Close();
     }
-    std::string utf8;
-    AppendXmlSafe(utf8, pending_);
-    t.append_child(pugi::node_pcdata).set_value(utf8.c_str());
     pending_.clear();
   }
 
   void EndRun() {
     FlushText();
-    run_ = pugi::xml_node();
+    if (inRun_) out_->Close();
+    inRun_ = false;
   }
 
-  pugi::xml_node FieldRun(bool hidden) {
+  // A run of its own for a field character or code: opened, for the caller
+  // to add one child and close.
+  XmlWriter& FieldRun(bool hidden) {
     EndRun();
-    pugi::xml_node r = para_.append_child("w:r");
-    if (hidden) r.append_child("w:rPr").append_child("w:vanish");
-    return r;
+    out_->Open("w:r");
+    if (hidden) out_->Open("w:rPr").Leaf("w:vanish").Close();
+    return *out_;
   }
 
   void FieldChar(const char* type, bool hidden = false) {
-    FieldRun(hidden).append_child("w:fldChar").append_attribute("w:fldCharType").set_value(type);
+    FieldRun(hidden).Leaf("w:fldChar", "w:fldCharType", type).Close();
   }
 
   void FieldCode(int index, bool hidden = false) {
     FieldChar("begin", hidden);
-    pugi::xml_node instr = FieldRun(hidden).append_child("w:instrText");
-    instr.append_attribute("xml:space").set_value("preserve");
-    std::string utf8;
-    AppendXmlSafe(utf8, SpacedSwitches(ctx_.fieldCodes[static_cast<std::size_t>(index)]));
-    instr.append_child(pugi::node_pcdata).set_value(utf8.c_str());
+    const std::string code = ToUtf8(SpacedSwitches(ctx_.fieldCodes[static_cast<std::size_t>(index)]));
+    FieldRun(hidden).Open("w:instrText").Attr("xml:space", "preserve").Text(code).Close().Close();
     FieldChar("separate", hidden);
   }
 
@@ -523,11 +553,9 @@ class StoryWriter {
         case Mark::BookmarkPoint: {
           EndRun();
           const auto& b = d_.bookmarks[static_cast<std::size_t>(m.index)];
-          pugi::xml_node n = BookmarkParent().append_child("w:bookmarkStart");
           int& id = ctx_.bookmarkIds[static_cast<std::size_t>(m.index)];
           id = ctx_.nextBookmarkId++;
-          n.append_attribute("w:id").set_value(Dec(id).c_str());
-          n.append_attribute("w:name").set_value(ToUtf8(b.name).c_str());
+          BookmarkOut().Open("w:bookmarkStart").Attr("w:id", id).Attr("w:name", ToUtf8(b.name)).Close();
           if (m.kind == Mark::BookmarkPoint) BookmarkEnd(m.index);
           break;
         }
@@ -549,8 +577,11 @@ class StoryWriter {
           break;
         case Mark::Shape: {
           EndRun();
-          pugi::xml_node r = para_.append_child("w:r");
-          WriteShape(ctx_, *d_.shapes[static_cast<std::size_t>(m.index)], r);
+          // Drawings are written as trees.
+          pugi::xml_document drawing;
+          pugi::xml_node run = drawing.append_child("w:r");
+          WriteShape(ctx_, *d_.shapes[static_cast<std::size_t>(m.index)], run);
+          out_->Raw(SaveXmlNode(run));
           break;
         }
         case Mark::FootnoteRef:
@@ -565,11 +596,11 @@ class StoryWriter {
 
   void BookmarkEnd(int index) {
     const int id = ctx_.bookmarkIds[static_cast<std::size_t>(index)];
-    BookmarkParent().append_child("w:bookmarkEnd").append_attribute("w:id").set_value(Dec(id).c_str());
+    BookmarkOut().Leaf("w:bookmarkEnd", "w:id", Dec(id));
   }
 
   // Bookmark marks past the final paragraph mark stand beside the paragraphs.
-  pugi::xml_node BookmarkParent() const { return container_ ? container_ : para_; }
+  XmlWriter& BookmarkOut() { return afterParagraph_ ? trailingOut_ : *out_; }
 
   // The reference run, then its custom mark as text in a run of its own (see
   // kMarkInNextRun); a numbered footnote's reference shows its number by itself.
@@ -578,10 +609,10 @@ class StoryWriter {
     const int start = f.reference->start;
     const int end = std::max(start, f.reference->end);
     StartRun(FmtAt(start));
-    pugi::xml_node ref = run_.append_child("w:footnoteReference");
+    XmlWriter& ref = out_->Open("w:footnoteReference");
     const std::uint32_t fmt = FmtAt(start);
-    if (!f.numbered) ref.append_attribute("w:customMarkFollows").set_value("1");
-    ref.append_attribute("w:id").set_value(Dec(ctx_.footnoteIds[static_cast<std::size_t>(index)]).c_str());
+    if (!f.numbered) ref.Attr("w:customMarkFollows", "1");
+    ref.Attr("w:id", ctx_.footnoteIds[static_cast<std::size_t>(index)]).Close();
     if (!f.numbered) {
       pending_ = Text(kMarkInNextRun);
       EndRun();
@@ -598,7 +629,7 @@ class StoryWriter {
   // The copy of a numbered footnote's number in its text.
   void WriteFootnoteNumber(int index) {
     StartRun(FmtAt(0));
-    run_.append_child("w:footnoteRef");
+    out_->Leaf("w:footnoteRef");
     EndRun();
     skipUntil_ = static_cast<int>(d_.footnotes[static_cast<std::size_t>(index)]->mark.size());
   }
@@ -610,23 +641,34 @@ class StoryWriter {
   WriteContext& ctx_;
   const DocData& d_;
   const Story& s_;
-  const std::function<void(pugi::xml_node, int)>& sectPr_;
+  const SectionPropsWriter& sectPr_;
   const std::vector<Mark>* marks_ = nullptr;
   std::size_t next_ = 0;
   int sectionsSeen_ = 0;
   int skipUntil_ = -1;
-  pugi::xml_node para_;
-  pugi::xml_node container_;  // set while writing marks that follow the story's last paragraph
-  pugi::xml_node run_;
+  XmlWriter* out_ = nullptr;
+  // Marks written after the story's last paragraph, put out once it is closed.
+  bool afterParagraph_ = false;
+  std::string trailing_;
+  XmlWriter trailingOut_{trailing_};
+  bool inRun_ = false;
   std::uint32_t runFmt_ = 0;
   Text pending_;
+  PropsXml paraProps_{PropsKind::Paragraph};
+  PropsXml runProps_{PropsKind::Run};
 };
 
 }  // namespace
 
-void WriteStory(WriteContext& ctx, const Story& story, pugi::xml_node container,
-                const std::function<void(pugi::xml_node, int)>& sectPr) {
-  StoryWriter(ctx, story, sectPr).Write(container);
+void WriteStory(WriteContext& ctx, const Story& story, XmlWriter& out, const SectionPropsWriter& sectPr) {
+  StoryWriter(ctx, story, sectPr).Write(out);
+}
+
+void WriteStory(WriteContext& ctx, const Story& story, pugi::xml_node container) {
+  std::string bytes;
+  XmlWriter out(bytes);
+  WriteStory(ctx, story, out);
+  AppendXmlFragment(container, bytes);
 }
 
 }  // namespace word::ooxml

@@ -1,5 +1,6 @@
 #include "word/ooxml/xml.h"
 
+#include <cassert>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -184,6 +185,21 @@ std::string SaveXml(const pugi::xml_document& doc) {
   return KeepXmlChars(std::move(writer.out));
 }
 
+std::string SaveXmlNode(pugi::xml_node node) {
+  StringWriter writer;
+  node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+  return KeepXmlChars(std::move(writer.out));
+}
+
+void AppendXmlFragment(pugi::xml_node parent, std::string_view xml) {
+  // Whitespace and line ends stay as written: the text of runs keeps them.
+  const pugi::xml_parse_result result = parent.append_buffer(
+      xml.data(), xml.size(), pugi::parse_escapes | pugi::parse_ws_pcdata | pugi::parse_fragment,
+      pugi::encoding_utf8);
+  assert(result);  // the writer's own output: well-formed
+  (void)result;
+}
+
 pugi::xml_node StartXml(pugi::xml_document& doc, const char* root_name,
                         std::initializer_list<std::pair<const char*, const char*>> namespaces) {
   pugi::xml_node root = doc.append_child(root_name);
@@ -193,13 +209,6 @@ pugi::xml_node StartXml(pugi::xml_document& doc, const char* root_name,
 
 Text AttrText(pugi::xml_node node, const char* name) {
   return FromUtf8(node.attribute(name).value());
-}
-
-pugi::xml_node AddVal(pugi::xml_node parent, const char* name, const char* attr,
-                      std::string_view value) {
-  pugi::xml_node child = parent.append_child(name);
-  child.append_attribute(attr).set_value(std::string(value).c_str());
-  return child;
 }
 
 }  // namespace word::ooxml

@@ -52,6 +52,13 @@ void ParseXmlInPlace(XmlPart& into, std::string bytes, const Text& file, std::st
 // The part's bytes: UTF-8 with the standalone declaration, no indentation.
 std::string SaveXml(const pugi::xml_document& doc);
 
+// The element's bytes as SaveXml writes them (no declaration).
+std::string SaveXmlNode(pugi::xml_node node);
+
+// Parses XML content written by XmlWriter (elements, text) and appends it to
+// the element: for content of a tree built around it.
+void AppendXmlFragment(pugi::xml_node parent, std::string_view xml);
+
 // A new document whose root element carries the given namespace declarations.
 pugi::xml_node StartXml(pugi::xml_document& doc, const char* root_name,
                         std::initializer_list<std::pair<const char*, const char*>> namespaces);
@@ -62,8 +69,5 @@ inline bool Is(pugi::xml_node node, const char* name) {
 }
 // The attribute's value as text ("" when absent).
 Text AttrText(pugi::xml_node node, const char* name);
-// Appends a child with one attribute (the common w:val form).
-pugi::xml_node AddVal(pugi::xml_node parent, const char* name, const char* attr,
-                      std::string_view value);
 
 }  // namespace word::ooxml
