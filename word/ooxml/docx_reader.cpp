@@ -507,7 +507,8 @@ class Reader {
   // The text decoded onto the story's end from `from` on, as the story holds
   // it: returns, cell and page marks go, line feeds become line breaks.
   static void KeepDecoded(Story& s, std::size_t from, std::uint32_t fmt) {
-    auto out = s.text.begin() + static_cast<std::ptrdiff_t>(from);
+    auto out = std::find_if(s.text.begin() + static_cast<std::ptrdiff_t>(from), s.text.end(),
+                            [](char16_t ch) { return ch == 13 || ch == 7 || ch == 12 || ch == 10; });
     for (auto in = out; in != s.text.end(); ++in) {
       const char16_t ch = *in;
       if (ch == 13 || ch == 7 || ch == 12) continue;
@@ -548,6 +549,9 @@ class Reader {
     s.fmt.reserve(chars);
     s.paras.reserve(paras);
   }
+
+  // The format of a run's or a mark's properties; most have none.
+  std::uint32_t InternOf(pugi::xml_node rPr) { return rPr ? Intern(ReadFontProps(rPr)) : 0; }
 
   std::uint32_t Intern(const FontProps& f) {
     if (f.Empty()) return 0;
@@ -596,7 +600,7 @@ class Reader {
     // A section ends at a paragraph of the main text; the mark of a section
     // inside a table cell is no break (the cell's mark stands there).
     const bool sectionBreak = main && tableId == 0 && pPr.child("w:sectPr");
-    AppendChar(s, sectionBreak ? kBreakChar : kParagraphMark, Intern(ReadFontProps(pPr.child("w:rPr"))));
+    AppendChar(s, sectionBreak ? kBreakChar : kParagraphMark, InternOf(pPr.child("w:rPr")));
     para.end = static_cast<int>(s.text.size());
     // Parts read again for every reference (headers of many sections) could
     // multiply a small file: the text read in all is bounded.
@@ -754,7 +758,7 @@ class Reader {
     return std::any_of(fieldStack_.begin(), fieldStack_.end(), [](const OpenField& f) { return f.inCode; });
   }
 
-  void Run(Story& s, pugi::xml_node r) { RunContent(s, r, Intern(ReadFontProps(r.child("w:rPr")))); }
+  void Run(Story& s, pugi::xml_node r) { RunContent(s, r, InternOf(r.child("w:rPr"))); }
 
   // What a run holds, in the run's format; also the content an alternate
   // block chooses, read in place.

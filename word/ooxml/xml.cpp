@@ -85,8 +85,10 @@ class Normaliser {
       std::string_view name = a.name();
       if (name == "xmlns") {
         bindings_.push_back({"", CanonicalPrefix(a.value()), depth});
+        cached_ = false;
       } else if (name.substr(0, 6) == "xmlns:") {
         bindings_.push_back({std::string(name.substr(6)), CanonicalPrefix(a.value()), depth});
+        cached_ = false;
       }
     }
     Rename(/*is_attribute=*/false, element.name(),
@@ -100,7 +102,26 @@ class Normaliser {
   }
 
   void Leave(int depth) {
-    while (!bindings_.empty() && bindings_.back().depth >= depth) bindings_.pop_back();
+    while (!bindings_.empty() && bindings_.back().depth >= depth) {
+      bindings_.pop_back();
+      cached_ = false;
+    }
+  }
+
+  // The canonical prefix `prefix` is bound to here, null when it is unbound.
+  // Names mostly share a prefix: the last answer holds while the bindings do.
+  const char* Lookup(std::string_view prefix) {
+    if (cached_ && cachedPrefix_ == prefix) return cachedCanonical_;
+    cachedCanonical_ = nullptr;
+    for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it) {
+      if (it->prefix == prefix) {
+        cachedCanonical_ = it->canonical;
+        break;
+      }
+    }
+    cachedPrefix_.assign(prefix);
+    cached_ = true;
+    return cachedCanonical_;
   }
 
   template <typename Setter>
@@ -110,13 +131,7 @@ class Normaliser {
     if (colon == std::string_view::npos && is_attribute) return;
     std::string_view prefix = colon == std::string_view::npos ? "" : name.substr(0, colon);
     std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
-    const char* canonical = nullptr;
-    for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it) {
-      if (it->prefix == prefix) {
-        canonical = it->canonical;
-        break;
-      }
-    }
+    const char* canonical = Lookup(prefix);
     if (!canonical) {
       if (prefix.empty()) return;  // no default namespace: leave the bare name
       canonical = "_";
@@ -129,6 +144,9 @@ class Normaliser {
   }
 
   std::vector<Binding> bindings_;
+  bool cached_ = false;
+  std::string cachedPrefix_;
+  const char* cachedCanonical_ = nullptr;
 };
 
 struct StringWriter : pugi::xml_writer {
