@@ -266,7 +266,7 @@ TEST_F(Objects, ContentsEntriesCarryTheHeadingsNumbersAndARightTabWithTheLeader)
     std::vector<std::pair<float, int>> out;
     const auto& s = d.Data().main;
     for (std::size_t k = 0; k < 2; ++k)
-      for (auto& t : s.paras[k].direct.tabStops.value_or(std::vector<word::TabStopData>{}))
+      for (auto& t : word::model::ParaFormat(d.Data(), s.paras[k].paraFormat).tabStops.value_or(std::vector<word::TabStopData>{}))
         if (t.alignment == 2) out.emplace_back(t.position, t.leader);
     return out;
   };

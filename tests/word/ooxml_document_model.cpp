@@ -178,7 +178,9 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   const int upStart = static_cast<int>(m.text.size());
   ParaData& upward = AddParagraph(doc, m, u"Q/XXX 002\u25002001", u"正文", smallFmt);
   upward.frameId = doc.nextId++;
-  upward.direct.disableLineHeightGrid = 1;
+  ParaProps upwardDirect;
+  upwardDirect.disableLineHeightGrid = 1;
+  upward.paraFormat = InternParaFormat(doc, upwardDirect);
   FrameData upFrame;
   upFrame.textWrap = 0;
   upFrame.horizontalPosition = 555.6f;
@@ -194,10 +196,12 @@ std::unique_ptr<DocData> EveryKindOfObject() {
 
   const int titleStart = static_cast<int>(m.text.size());
   ParaData& title = AddParagraph(doc, m, u"企业标准 Q/XXX 001—2001", u"标准文件_段", richFmt);
-  title.direct.alignment = 1;
-  title.direct.spaceBefore = 12;
-  title.direct.outlineLevel = 1;
-  title.direct.keepWithNext = 1;
+  ParaProps titleDirect;
+  titleDirect.alignment = 1;
+  titleDirect.spaceBefore = 12;
+  titleDirect.outlineLevel = 1;
+  titleDirect.keepWithNext = 1;
+  title.paraFormat = InternParaFormat(doc, titleDirect);
   m.fmt[static_cast<std::size_t>(titleStart + 2)] = smallFmt;  // a run of its own
   doc.bookmarks.push_back({u"QBz标准名称", At(m, titleStart, title.end - 1)});
   doc.bookmarks.push_back({u"Dw前言", At(m, titleStart + 4, titleStart + 4)});  // collapsed
@@ -521,7 +525,7 @@ class Diff {
       const std::string m = n + "paragraph " + std::to_string(p) + ": ";
       Check(u.end == v.end && u.kind == v.kind, m + "end");
       Check(Name(u.style) == Name(v.style), m + "style " + ToUtf8(Name(v.style)));
-      Check(u.direct == v.direct, m + "direct format");
+      Check(ParaFormat(a_, u.paraFormat) == ParaFormat(b_, v.paraFormat), m + "direct format");
       Check(u.listId == v.listId && u.listLevel == v.listLevel, m + "list");
       Check((u.tableId != 0) == (v.tableId != 0) && u.row == v.row && u.col == v.col, m + "table place");
       Check((u.frameId != 0) == (v.frameId != 0), m + "frame");

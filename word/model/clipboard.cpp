@@ -55,6 +55,8 @@ void Range::Copy() const {
     if (p.end > b) break;
     p.end -= a;
     p.style = copyStyle(copyStyle, p.style);
+    f.paraFormats.push_back(model::ParaFormat(doc_->Data(), p.paraFormat));
+    p.paraFormat = static_cast<std::uint32_t>(f.paraFormats.size() - 1);
     p.listId = 0;
     p.frameId = p.tableId = p.row = p.col = 0;
     f.story.paras.push_back(p);
@@ -128,7 +130,7 @@ void Range::Paste() {
   for (const auto& cp : clip.story.paras) {
     auto& target = s.paras[static_cast<std::size_t>(Editor::ParaIndexAt(s, p + cp.end - 1))];
     target.style = styleMap.count(cp.style) ? styleMap[cp.style] : target.style;
-    target.direct = cp.direct;
+    target.paraFormat = ed.InternPara(clip.paraFormats[cp.paraFormat]);
   }
   for (auto& [name, span] : clip.bookmarks) {
     bool exists = std::any_of(data.bookmarks.begin(), data.bookmarks.end(),

@@ -254,7 +254,7 @@ void Editor::Delete(Story& s, int start, int end) {
     auto& from = s.paras[static_cast<std::size_t>(ka)];
     auto& to = s.paras[static_cast<std::size_t>(kb)];
     to.style = from.style;
-    to.direct = from.direct;
+    to.paraFormat = from.paraFormat;
     to.listId = from.listId;
     to.listLevel = from.listLevel;
     to.frameId = from.frameId;
@@ -413,7 +413,7 @@ FontProps Editor::EffectiveFont(const Story& s, int pos) const {
 
 ParaProps Editor::EffectivePara(const ParaData& p) const {
   ParaProps out = StylePara(p.style);
-  out.Merge(p.direct);
+  out.Merge(ParaFormat(doc_.Data(), p.paraFormat));
   return out;
 }
 

@@ -75,6 +75,7 @@ class Editor {
   ParaProps StylePara(const StyleData* st) const;
   FontProps EffectiveFont(const Story& s, int pos) const;
   ParaProps EffectivePara(const ParaData& p) const;
+  std::uint32_t InternPara(const ParaProps& p) { return InternParaFormat(Data(), p); }
   StyleData* NormalStyle();
 
   // --- sections (main story) ---

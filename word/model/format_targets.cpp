@@ -123,7 +123,12 @@ class SpanParaTarget : public ParaTarget {
     Editor& ed = doc_->Editor();
     Story& s = *a_->story;
     auto [pa, pb] = Editor::ParaSpan(s, a_->start, a_->end);
-    for (int k = pa; k <= pb; ++k) s.paras[static_cast<std::size_t>(k)].direct.Merge(props);
+    for (int k = pa; k <= pb; ++k) {
+      auto& p = s.paras[static_cast<std::size_t>(k)];
+      ParaProps direct = model::ParaFormat(ed.Data(), p.paraFormat);
+      direct.Merge(props);
+      p.paraFormat = ed.InternPara(direct);
+    }
     ed.Touch();
     ed.Record(u"Paragraph");
   }

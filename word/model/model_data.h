@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "word/model/font_props.h"
@@ -115,7 +116,8 @@ struct ParaData {
   int end = 0;
   ParaEnd kind = ParaEnd::Paragraph;
   StyleData* style = nullptr;       // never null once in a document
-  ParaProps direct;                 // direct formatting over the style
+  std::uint32_t paraFormat = 0;     // direct formatting over the style: an index into
+                                    // DocData::paraFormats; 0 is "no direct formatting"
   int listId = 0;                   // 0: numbering from the style (if any); -1: numbering removed
   int listLevel = 0;                // 1-9 with a direct list
   int frameId = 0;                  // 0: not framed; else DocData::frames key
@@ -123,6 +125,8 @@ struct ParaData {
   int row = 0;                      // 1-based, in a table
   int col = 0;                      // 1-based, in a table (0 for a row-end mark)
 };
+// Paragraph records move in bulk when paragraphs come and go.
+static_assert(std::is_trivially_copyable_v<ParaData>);
 
 struct Story {
   int type = 1;                     // story type (1 main, 2 footnotes, 5 text box, 6-11 headers/footers, 12 separator)
@@ -279,6 +283,12 @@ struct DocData {
   std::vector<std::unique_ptr<SectionData>> sections;  // at least one
   std::vector<std::unique_ptr<StyleData>> styles;      // document order; never removed
   std::vector<FontProps> fonts;                        // Story::fmt indexes; fonts[0] is empty
+  // ParaData::paraFormat indexes; paraFormats[0] is empty. Entries are shared
+  // by every paragraph that has the same direct formatting: never changed in
+  // place (InternParaFormat gives the id of a changed copy).
+  std::vector<ParaProps> paraFormats;
+  std::map<ParaProps, std::uint32_t> paraFormatIds;    // cache: InternParaFormat's index
+  std::size_t paraFormatsIndexed = 0;                  // cache: entries paraFormatIds knows
   std::vector<std::shared_ptr<ListTemplateData>> listTemplates;
   std::map<int, ListData> lists;
   std::vector<BookmarkData> bookmarks;
@@ -301,6 +311,11 @@ struct DocData {
 // A blank document's data: one empty paragraph in "正文", one section, the
 // built-in styles.
 std::unique_ptr<DocData> NewBlankData();
+
+// The id of direct paragraph formatting p in data.paraFormats (added when
+// new; 0 for none), and the formatting an id stands for.
+std::uint32_t InternParaFormat(DocData& data, const ParaProps& p);
+const ParaProps& ParaFormat(const DocData& data, std::uint32_t id);
 
 // The built-in style named so, added to data when missing (readers call it to
 // map the file's styles onto the built-in ones).

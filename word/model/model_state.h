@@ -16,6 +16,7 @@ struct Fragment {
   Story story;                          // text, fmt and paragraphs (the last paragraph may be open)
   bool endsOpen = true;                 // the last paragraph record is not a whole paragraph
   std::vector<FontProps> fonts;         // fmt indexes into these
+  std::vector<ParaProps> paraFormats;   // the paragraphs' paraFormat indexes into these
   std::vector<std::unique_ptr<StyleData>> styles;   // definitions of the styles used
   std::vector<std::pair<Text, std::pair<int, int>>> bookmarks;
   std::vector<std::pair<Text, std::pair<int, int>>> fields;  // code, result span

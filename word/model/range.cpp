@@ -186,7 +186,7 @@ void Range::SetStyle(const word::Style& style) {
   for (int k = a; k <= b; ++k) {
     auto& p = s.paras[static_cast<std::size_t>(k)];
     p.style = st;
-    p.direct = ParaProps{};
+    p.paraFormat = 0;
     p.listId = 0;
     p.listLevel = 0;
   }

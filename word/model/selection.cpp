@@ -70,7 +70,7 @@ void Selection::TypeParagraph() {
     model::StyleData* follow = st && st->next ? st->next : st;
     if (follow != st) {
       next.style = follow;
-      next.direct = ParaProps{};
+      next.paraFormat = 0;
       next.listId = 0;
       next.listLevel = 0;
     }

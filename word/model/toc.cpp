@@ -62,7 +62,7 @@ void Build(word::Document* doc, model::TocData& t) {
     int level = entries.empty() ? 1 : std::clamp(entries[i].level, 1, 9);
     model::StyleData* st = model::FindStyle(data, u"目录 " + Num(level));
     if (st) p.style = st;
-    p.direct = ParaProps{};
+    p.paraFormat = 0;
     p.listId = -1;
   }
   SetPageTabs(*doc, t);
@@ -79,7 +79,10 @@ void SetPageTabs(word::Document& doc, const model::TocData& t) {
   const std::vector<TabStopData> tabs{{.position = width, .alignment = 2, .leader = t.tabLeader}};
   for (int k = Editor::ParaIndexAt(s, a.start); k < static_cast<int>(s.paras.size()); ++k) {
     if (Editor::ParaStart(s, k) >= a.end) break;
-    s.paras[static_cast<std::size_t>(k)].direct.tabStops = tabs;
+    auto& p = s.paras[static_cast<std::size_t>(k)];
+    ParaProps direct = model::ParaFormat(doc.Data(), p.paraFormat);
+    direct.tabStops = tabs;
+    p.paraFormat = model::InternParaFormat(doc.Data(), direct);
   }
 }
 

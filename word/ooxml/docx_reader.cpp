@@ -483,7 +483,7 @@ class Reader {
     ParaData para;
     para.style = StyleById(pPr.child("w:pStyle").attribute("w:val").value());
     if (!para.style) para.style = NormalStyle();
-    para.direct = ReadParaProps(pPr);
+    ParaProps direct = ReadParaProps(pPr);
     para.tableId = tableId;
     para.row = row;
     para.col = col;
@@ -497,7 +497,7 @@ class Reader {
       }
     }
     if (pugi::xml_node fp = pPr.child("w:framePr")) {
-      para.frameId = Frame(fp, pPr, para.direct);
+      para.frameId = Frame(fp, pPr, direct);
     } else {
       lastFrameKey_.clear();
     }
@@ -520,7 +520,11 @@ class Reader {
     charsRead_ += static_cast<std::uint64_t>(para.end - start);
     if (charsRead_ > kMaxCharacters) RaiseUnreadable(pkg_.Label(), reason::kTooLarge);
     para.kind = sectionBreak ? ParaEnd::SectionBreak : ParaEnd::Paragraph;
-    Charge(sizeof(ParaData) + (para.direct.tabStops ? para.direct.tabStops->size() * sizeof(TabStopData) : 0));
+    const std::size_t formats = d_.paraFormats.size();
+    para.paraFormat = InternParaFormat(d_, direct);
+    Charge(sizeof(ParaData));
+    if (d_.paraFormats.size() > formats)
+      Charge(2 * sizeof(ParaProps) + kNodeBytes + (direct.tabStops ? direct.tabStops->size() * sizeof(TabStopData) : 0));
     s.paras.push_back(para);
     if (sectionBreak) {
       // A field's result never spans a section break (an update would delete
@@ -655,8 +659,9 @@ class Reader {
     int start = 0;
     for (const ParaData& p : d_.main.paras) {
       if (start >= t.range->end) break;
-      if (p.end > t.range->start && p.direct.tabStops) {
-        for (const TabStopData& tab : *p.direct.tabStops) {
+      const ParaProps& direct = ParaFormat(d_, p.paraFormat);
+      if (p.end > t.range->start && direct.tabStops) {
+        for (const TabStopData& tab : *direct.tabStops) {
           if (tab.alignment == 2) {
             t.tabLeader = tab.leader;
             return;

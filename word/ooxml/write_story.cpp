@@ -298,7 +298,7 @@ class StoryWriter {
       AddVal(numPr, "w:ilvl", "w:val", Dec(std::max(0, p.listLevel - 1)));
       AddVal(numPr, "w:numId", "w:val", Dec(p.listId < 0 ? 0 : p.listId));
     }
-    ParaProps direct = p.direct;
+    ParaProps direct = ParaFormat(d_, p.paraFormat);
     if (p.frameId != 0) WriteFrame(pPr, p.frameId, direct);
     WriteParaProps(pPr, direct);
     if (mark >= 0 && static_cast<std::size_t>(mark) < s_.fmt.size() && s_.fmt[static_cast<std::size_t>(mark)] != 0) {
