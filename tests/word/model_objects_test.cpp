@@ -183,20 +183,20 @@ TEST_F(Objects, AFootnoteMarkChangesInPlaceKeepingTheFootnote) {
   auto field = doc.Fields().Add(word::Range(&doc, &text.StoryRef(), text.End(), text.End()), -1, u"SEQ 表");
   text = f.Range();
   word::Range(&doc, &text.StoryRef(), text.Start(), text.Start() + 1).Font().SetBold(1);
-  const auto fmtBefore = text.StoryRef().fmt;
-  const auto markFormat = doc.Data().main.fmt[1];
+  const auto fmtBefore = text.StoryRef().FmtAt(0);
+  const auto markFormat = doc.Data().main.FmtAt(1);
   f.SetReferenceMark(u"10）");
   EXPECT_EQ(doc.Footnotes().Count(), 1);
   EXPECT_EQ(doc.Range().Text(), u"A10）B\r");
   EXPECT_EQ(f.Reference().Text(), u"10）");
-  EXPECT_EQ(doc.Data().main.fmt[1], markFormat);
-  EXPECT_EQ(doc.Data().main.fmt[3], markFormat);
+  EXPECT_EQ(doc.Data().main.FmtAt(1), markFormat);
+  EXPECT_EQ(doc.Data().main.FmtAt(3), markFormat);
   EXPECT_EQ(f.Range().Text(), u"见表 1");
   EXPECT_EQ(word::Range(&doc, &text.StoryRef(), 0, 3).Text(), u"10）");
   EXPECT_EQ(field.Result().Text(), u"1");
   EXPECT_EQ(field.Result().Start(), 6);
   EXPECT_EQ(word::Range(&doc, &text.StoryRef(), 3, 4).Font().Bold(), 1);
-  EXPECT_EQ(text.StoryRef().fmt[0], fmtBefore[0]);
+  EXPECT_EQ(text.StoryRef().FmtAt(0), fmtBefore);
   EXPECT_THROW(f.SetReferenceMark(u""), word::Error);
 }
 
@@ -266,7 +266,7 @@ TEST_F(Objects, ContentsEntriesCarryTheHeadingsNumbersAndARightTabWithTheLeader)
     std::vector<std::pair<float, int>> out;
     const auto& s = d.Data().main;
     for (std::size_t k = 0; k < 2; ++k)
-      for (auto& t : word::model::ParaFormat(d.Data(), s.paras[k].paraFormat).tabStops.value_or(std::vector<word::TabStopData>{}))
+      for (auto& t : word::model::ParaFormat(d.Data(), s.Para(k).paraFormat).tabStops.value_or(std::vector<word::TabStopData>{}))
         if (t.alignment == 2) out.emplace_back(t.position, t.leader);
     return out;
   };

@@ -33,7 +33,7 @@ TEST(OoxmlRoundTrip, EveryKindOfObjectComesBackEqual) {
   auto read = ooxml::ReadDocx(bytes, u"t.docx");
   EXPECT_EQ(ooxml_test::Differences(*original, *read), "");
   ASSERT_EQ(read->sections.size(), 2u);
-  EXPECT_EQ(read->main.text[static_cast<std::size_t>(read->sections[0]->breakPos)], model::kBreakChar);
+  EXPECT_EQ(read->main.CharAt(read->sections[0]->breakPos), model::kBreakChar);
   EXPECT_EQ(read->sections[1]->breakPos, -1);
   // A second trip is byte for byte the first.
   EXPECT_EQ(ooxml::WriteDocx(*read, u"t.docx"), bytes);
@@ -219,8 +219,8 @@ TEST(OoxmlRoundTrip, ThirtyThousandParagraphsSaveAndOpenWellUnderASecond) {
   const testing_support::CpuStopwatch opening;
   auto read = ooxml::ReadDocx(bytes, u"big");
   const long long openMs = opening.ElapsedMs();
-  EXPECT_EQ(read->main.paras.size(), 30000u);
-  EXPECT_EQ(read->main.text, big->main.text);
+  EXPECT_EQ(read->main.ParaCount(), 30000);
+  EXPECT_EQ(read->main.View(), big->main.View());
   EXPECT_LT(saveMs, 700 * testing_support::kCostScale);
   EXPECT_LT(openMs, 700 * testing_support::kCostScale);
 }

@@ -120,12 +120,10 @@ std::unique_ptr<DocData> NewBlankData() {
   d->paraFormats.emplace_back();
   AddBuiltIns(*d);
   d->main.type = 1;
-  d->main.text = Text(1, kParagraphMark);
-  d->main.fmt.assign(1, 0);
+  d->main.Append(kParagraphMark, 0);
   ParaData p;
-  p.end = 1;
   p.style = FindStyle(*d, u"正文");
-  d->main.paras.push_back(p);
+  d->main.AppendPara(p);
   d->sections.push_back(std::make_unique<SectionData>());
   // New documents lay their lines on the page's line grid.
   d->sections.back()->pageSetup.layoutMode = 2;

@@ -4,9 +4,10 @@
 // anchors (ranges, the selection, bookmarks, fields, footnote references) and
 // the undo list in step.
 //
-// Costs (n = code units of the story, P = paragraphs, A = live anchors):
-//  - insert or delete at p: O(n - p) to move the text after p, O(P after p) to
-//    shift paragraph ends, O(A) to move anchors; at the end of a story O(A);
+// Costs (P = paragraphs, A = live anchors, d = the distance in text and
+// paragraphs from the story's previous edit):
+//  - insert or delete at p: O(d + log P) in the story (see Story), O(A) to
+//    move anchors;
 //  - finding the paragraph at a position: O(log P);
 //  - list numbers: O(P) once after an edit, then O(log P) per query.
 #include <cstdint>
@@ -41,8 +42,8 @@ class Editor {
   std::unique_ptr<Story> CopyStory(const Story& s);
 
   // --- paragraphs ---
-  static int ParaIndexAt(const Story& s, int pos);  // the paragraph holding pos (the last for pos >= size)
-  static int ParaStart(const Story& s, int index) { return index == 0 ? 0 : s.paras[static_cast<std::size_t>(index) - 1].end; }
+  static int ParaIndexAt(const Story& s, int pos) { return s.ParaIndexAt(pos); }  // the last for pos >= size
+  static int ParaStart(const Story& s, int index) { return s.ParaStart(index); }
   // Paragraph indexes touched by [start, end): a span ending right after a
   // mark does not reach the next paragraph; a collapsed span touches one.
   static std::pair<int, int> ParaSpan(const Story& s, int start, int end);

@@ -135,14 +135,13 @@ Text FieldResult(Document& doc, const FieldData& f, SeqCounters& seq) {
     if (i == TextView::npos) return Text();
     return Text(code.substr(i + 1));
   }
-  return Text(f.result->story->text.substr(static_cast<std::size_t>(f.result->start),
-                                           static_cast<std::size_t>(f.result->end - f.result->start)));
+  return f.result->story->Slice(f.result->start, f.result->end);
 }
 
 void SetFieldResult(Document& doc, FieldData& f, const Text& text) {
   Anchor& a = *f.result;
   Story& s = *a.story;
-  if (s.text.compare(static_cast<std::size_t>(a.start), static_cast<std::size_t>(a.end - a.start), text) == 0) return;
+  if (s.Slice(a.start, a.end) == text) return;
   doc.Editor().ReplaceSpan(a, text);
 }
 

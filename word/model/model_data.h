@@ -7,21 +7,26 @@
 // meanings and the invariants stated with them. Members marked "cache" are the
 // layer's own and may be ignored (they are rebuilt on demand).
 //
-// Invariants of a Story:
-//  - text is UTF-16 code units; fmt has one entry per code unit (an index into
+// Invariants of a Story (read through its accessors: Size, CharAt, Slice,
+// View, FmtAt, ParaCount, Para, ParaEnd, ParaStart, ParaIndexAt):
+//  - the text is UTF-16 code units; each has a format (FmtAt: an index into
 //    DocData::fonts; 0 is "no direct formatting");
-//  - paras are in order and cover the text exactly: paras[i].end is one past the
-//    character that ends paragraph i (13, a section break 12, or a cell/row
-//    mark 7); the last paragraph's end is text.size() and, in every story, the
-//    last character is a paragraph mark 13;
+//  - the paragraphs are in order and cover the text exactly: ParaEnd(i) is one
+//    past the character that ends paragraph i (13, a section break 12, or a
+//    cell/row mark 7); the last paragraph's end is Size() and, in every story,
+//    the last character is a paragraph mark 13;
 //  - a character 12 that ends a paragraph (kind SectionBreak) is a section
 //    break; any other 12 is a page break inside a paragraph; 11 is a line break.
+// Every accessor but View and Fmts only reads; those two may move the story's
+// gap, so a story read from several threads at once is read without them.
 // In the main story, the i-th SectionBreak paragraph closes sections[i]; the
 // last section has no break and ends with the story (sections[i]->breakPos is
 // the position of that break, -1 for the last: readers fill it in).
 //
 // Building a document from data (the reader): fill a DocData (start from
-// NewBlankData() to have the built-in styles and fonts[0]), make every anchor
+// NewBlankData() to have the built-in styles and fonts[0]); build each story
+// from its start with Append (text) and AppendPara (a record for the paragraph
+// whose mark was appended last); make every anchor
 // (bookmarks, field results, footnote references, shape anchors, contents) a
 // shared_ptr<Anchor> whose story points into that same DocData, then hand it to
 // Documents::Add(std::move(data), fullName): the Document registers the
@@ -32,11 +37,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "word/model/font_props.h"
+#include "word/model/gap_buffer.h"
 #include "word/model/para_props.h"
 #include "word/model/text.h"
 
@@ -112,8 +119,8 @@ struct ListData {
   std::shared_ptr<ListTemplateData> tmpl;
 };
 
+// A paragraph's record. Where it ends is the story's to say (Story::ParaEnd).
 struct ParaData {
-  int end = 0;
   ParaEnd kind = ParaEnd::Paragraph;
   StyleData* style = nullptr;       // never null once in a document
   std::uint32_t paraFormat = 0;     // direct formatting over the style: an index into
@@ -128,11 +135,59 @@ struct ParaData {
 // Paragraph records move in bulk when paragraphs come and go.
 static_assert(std::is_trivially_copyable_v<ParaData>);
 
-struct Story {
+// The text of a story with its character formats and paragraph records. Text
+// and formats are gap buffers, and the ends of the paragraphs behind the gap of
+// the records are kept relative to the end of the text, so an edit costs the
+// distance from the previous edit, not the length of the story.
+class Story {
+ public:
   int type = 1;                     // story type (1 main, 2 footnotes, 5 text box, 6-11 headers/footers, 12 separator)
-  Text text;
-  std::vector<std::uint32_t> fmt;
-  std::vector<ParaData> paras;
+
+  // --- text: UTF-16 code units, each with its character format ---
+  int Size() const { return static_cast<int>(text_.size()); }
+  char16_t CharAt(int p) const { return text_[static_cast<std::size_t>(p)]; }
+  std::uint32_t FmtAt(int p) const { return fmt_[static_cast<std::size_t>(p)]; }
+  void SetFmt(int p, std::uint32_t id) { fmt_[static_cast<std::size_t>(p)] = id; }
+  void SetChar(int p, char16_t c) { text_[static_cast<std::size_t>(p)] = c; }
+  // A copy of [a, b) (clamped to the text).
+  Text Slice(int a, int b) const;
+  // The whole text or all formats in one piece: costs a move of the gap after
+  // an edit far from the end. Not for use from two threads at once.
+  TextView View() const;
+  std::span<const std::uint32_t> Fmts() const { return fmt_.Contiguous(); }
+
+  // --- paragraphs ---
+  int ParaCount() const { return static_cast<int>(paras_.size()); }
+  int ParaEnd(int i) const;         // one past its mark
+  int ParaStart(int i) const { return i <= 0 ? 0 : ParaEnd(i - 1); }
+  int ParaIndexAt(int pos) const;   // the paragraph holding pos (the last for pos >= Size())
+  ParaData& Para(int i) { return paras_[static_cast<std::size_t>(i)].data; }
+  const ParaData& Para(int i) const { return paras_[static_cast<std::size_t>(i)].data; }
+  ParaData& LastPara() { return Para(ParaCount() - 1); }
+
+  // --- building a story from its start (readers) ---
+  void Append(TextView text, std::uint32_t fmt);
+  void Append(char16_t c, std::uint32_t fmt) { Append(TextView(&c, 1), fmt); }
+  // Closes a paragraph at the end of the text (after its mark was appended).
+  void AppendPara(const ParaData& p) { InsertPara(ParaCount(), p, Size()); }
+
+  // --- edits (the editor keeps paragraphs and marks in step) ---
+  // Text at p; paragraph ends at or behind p move with it.
+  void InsertText(int p, TextView text, std::uint32_t fmt);
+  void EraseText(int a, int b);
+  // A record at index k that ends at `end` (in front of the paragraph now at k).
+  void InsertPara(int k, const ParaData& p, int end);
+  void EraseParas(int k, int count);
+
+ private:
+  struct Slot {
+    ParaData data;
+    int end;                        // in front of the gap: the end; behind it: the end less Size()
+  };
+  void MoveParaGap(int k);
+  GapBuffer<char16_t> text_;
+  GapBuffer<std::uint32_t> fmt_;
+  GapBuffer<Slot> paras_;
 };
 
 struct PageSetupData {

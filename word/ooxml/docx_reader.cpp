@@ -79,8 +79,9 @@ class Reader {
     Finish(d_.main);
     // Each section but the last knows where its closing break stands.
     std::size_t k = 0;
-    for (const ParaData& p : d_.main.paras) {
-      if (p.kind == ParaEnd::SectionBreak && k + 1 < d_.sections.size()) d_.sections[k++]->breakPos = p.end - 1;
+    for (int i = 0; i < d_.main.ParaCount(); ++i) {
+      if (d_.main.Para(i).kind == ParaEnd::SectionBreak && k + 1 < d_.sections.size())
+        d_.sections[k++]->breakPos = d_.main.ParaEnd(i) - 1;
     }
     d_.sections.back()->breakPos = -1;
     if (oddEven_) d_.oddAndEvenPagesHeaderFooter = 1;
@@ -415,36 +416,34 @@ class Reader {
         }
         Charge(sizeof(CellData));
         t.cells.back().push_back(c);
-        const std::size_t before = s.paras.size();
+        const int before = s.ParaCount();
         ReadBlocks(s, tc, main, id, row, col);
-        if (s.paras.size() == before) EmptyParagraph(s, id, row, col);
+        if (s.ParaCount() == before) EmptyParagraph(s, id, row, col);
         // The cell's last paragraph ends with the end-of-cell mark.
-        s.text.back() = kCellMark;
-        s.paras.back().kind = ParaEnd::Cell;
+        s.SetChar(s.Size() - 1, kCellMark);
+        s.LastPara().kind = ParaEnd::Cell;
       }
       // The end-of-row mark stands in a paragraph of its own.
       AppendChar(s, kCellMark, 0);
       ParaData p;
-      p.end = static_cast<int>(s.text.size());
       p.kind = ParaEnd::RowEnd;
       p.style = NormalStyle();
       p.tableId = id;
       p.row = row;
       Charge(sizeof(ParaData));
-      s.paras.push_back(p);
+      s.AppendPara(p);
     }
   }
 
   void EmptyParagraph(Story& s, int tableId, int row, int col) {
     AppendChar(s, kParagraphMark, 0);
     ParaData p;
-    p.end = static_cast<int>(s.text.size());
     p.style = NormalStyle();
     p.tableId = tableId;
     p.row = row;
     p.col = col;
     Charge(sizeof(ParaData));
-    s.paras.push_back(p);
+    s.AppendPara(p);
   }
 
   // Counts what a new object of the model costs; a file that would need more
@@ -462,8 +461,7 @@ class Reader {
   }
 
   static void AppendChar(Story& s, char16_t c, std::uint32_t fmt) {
-    s.text += c;
-    s.fmt.push_back(fmt);
+    s.Append(c, fmt);
   }
 
   std::uint32_t Intern(const FontProps& f) {
@@ -478,7 +476,7 @@ class Reader {
   }
 
   void Paragraph(Story& s, pugi::xml_node p, bool main, int tableId, int row, int col) {
-    const int start = static_cast<int>(s.text.size());
+    const int start = s.Size();
     pugi::xml_node pPr = p.child("w:pPr");
     ParaData para;
     para.style = StyleById(pPr.child("w:pStyle").attribute("w:val").value());
@@ -514,10 +512,10 @@ class Reader {
     // inside a table cell is no break (the cell's mark stands there).
     const bool sectionBreak = main && tableId == 0 && pPr.child("w:sectPr");
     AppendChar(s, sectionBreak ? kBreakChar : kParagraphMark, Intern(ReadFontProps(pPr.child("w:rPr"))));
-    para.end = static_cast<int>(s.text.size());
+    const int end = s.Size();
     // Parts read again for every reference (headers of many sections) could
     // multiply a small file: the text read in all is bounded.
-    charsRead_ += static_cast<std::uint64_t>(para.end - start);
+    charsRead_ += static_cast<std::uint64_t>(end - start);
     if (charsRead_ > kMaxCharacters) RaiseUnreadable(pkg_.Label(), reason::kTooLarge);
     para.kind = sectionBreak ? ParaEnd::SectionBreak : ParaEnd::Paragraph;
     const std::size_t formats = d_.paraFormats.size();
@@ -525,7 +523,7 @@ class Reader {
     Charge(sizeof(ParaData));
     if (d_.paraFormats.size() > formats)
       Charge(2 * sizeof(ParaProps) + kNodeBytes + (direct.tabStops ? direct.tabStops->size() * sizeof(TabStopData) : 0));
-    s.paras.push_back(para);
+    s.AppendPara(para);
     if (sectionBreak) {
       // A field's result never spans a section break (an update would delete
       // the break): a field still open here is dropped, its text kept.
@@ -597,9 +595,9 @@ class Reader {
       } else if (name == "w:bookmarkEnd") {
         BookmarkEnd(s, n);
       } else if (name == "w:fldSimple") {
-        const int start = static_cast<int>(s.text.size());
+        const int start = s.Size();
         Inline(s, n);
-        AddField(s, AttrText(n, "w:instr"), start, static_cast<int>(s.text.size()));
+        AddField(s, AttrText(n, "w:instr"), start, s.Size());
       } else if (name == "w:hyperlink" || name == "w:smartTag" || name == "w:ins" ||
                  name == "w:moveTo" || name == "w:customXml") {
         Inline(s, n);
@@ -615,7 +613,7 @@ class Reader {
     // Names are unique without regard to case: a later bookmark of a name
     // already read goes, as its end will.
     if (!bookmarkNames_.insert(UCase(b.name)).second) return;
-    const int pos = static_cast<int>(s.text.size());
+    const int pos = s.Size();
     b.anchor = std::make_shared<Anchor>(Anchor{&s, pos, pos, AnchorKind::Normal, false});
     openBookmarks_[n.attribute("w:id").value()] = d_.bookmarks.size();
     Charge(sizeof(BookmarkData) + sizeof(Anchor) + 2 * b.name.size());
@@ -626,7 +624,7 @@ class Reader {
     auto found = openBookmarks_.find(n.attribute("w:id").value());
     if (found == openBookmarks_.end()) return;
     Anchor& a = *d_.bookmarks[found->second].anchor;
-    if (a.story == &s) a.end = std::max(a.start, static_cast<int>(s.text.size()));
+    if (a.story == &s) a.end = std::max(a.start, s.Size());
     openBookmarks_.erase(found);
   }
 
@@ -657,10 +655,10 @@ class Reader {
   // The format keeps a table's leader only on its entries' right tab stops.
   void TocLeader(TocData& t) const {
     int start = 0;
-    for (const ParaData& p : d_.main.paras) {
+    for (int k = 0; k < d_.main.ParaCount(); ++k) {
       if (start >= t.range->end) break;
-      const ParaProps& direct = ParaFormat(d_, p.paraFormat);
-      if (p.end > t.range->start && direct.tabStops) {
+      const ParaProps& direct = ParaFormat(d_, d_.main.Para(k).paraFormat);
+      if (d_.main.ParaEnd(k) > t.range->start && direct.tabStops) {
         for (const TabStopData& tab : *direct.tabStops) {
           if (tab.alignment == 2) {
             t.tabLeader = tab.leader;
@@ -668,7 +666,7 @@ class Reader {
           }
         }
       }
-      start = p.end;
+      start = d_.main.ParaEnd(k);
     }
   }
 
@@ -692,11 +690,11 @@ class Reader {
           d_.fields.push_back(nullptr);
         } else if (type == "separate" && !fieldStack_.empty()) {
           fieldStack_.back().inCode = false;
-          fieldStack_.back().start = static_cast<int>(s.text.size());
+          fieldStack_.back().start = s.Size();
         } else if (type == "end" && !fieldStack_.empty()) {
           OpenField f = fieldStack_.back();
           fieldStack_.pop_back();
-          const int end = static_cast<int>(s.text.size());
+          const int end = s.Size();
           AddField(s, f.code, f.inCode ? end : f.start, end, f.slot);
         }
         continue;
@@ -788,7 +786,7 @@ class Reader {
     if (!footnotesUsed_.insert(found->first).second) return false;  // one footnote, one reference
     Charge(sizeof(FootnoteData) + sizeof(Anchor) + sizeof(Story));
     auto fn = std::make_unique<FootnoteData>();
-    const int pos = static_cast<int>(s.text.size());
+    const int pos = s.Size();
     fn->reference = std::make_shared<Anchor>(Anchor{&s, pos, pos, AnchorKind::Atomic, false});
     const std::string_view custom = ref.attribute("w:customMarkFollows").value();
     const bool follows = custom == "1" || custom == "true" || custom == "on";
@@ -806,9 +804,8 @@ class Reader {
   void FinishFootnoteMark(Story& s) {
     if (!pendingFootnote_) return;
     FootnoteData& fn = *d_.footnotes.back();
-    fn.reference->end = static_cast<int>(s.text.size());
-    fn.mark = s.text.substr(static_cast<std::size_t>(fn.reference->start),
-                            static_cast<std::size_t>(fn.reference->end - fn.reference->start));
+    fn.reference->end = s.Size();
+    fn.mark = s.Slice(fn.reference->start, fn.reference->end);
     pugi::xml_node node = pendingFootnote_;
     pendingFootnote_ = pugi::xml_node();
     fn.text = std::make_unique<Story>();
@@ -850,13 +847,12 @@ class Reader {
 
   // Every story ends with a paragraph mark in a paragraph outside any table.
   void Finish(Story& s) {
-    if (s.paras.empty() || s.paras.back().tableId != 0 || s.text.back() != kParagraphMark) {
+    if (s.ParaCount() == 0 || s.LastPara().tableId != 0 || s.CharAt(s.Size() - 1) != kParagraphMark) {
       AppendChar(s, kParagraphMark, 0);
       ParaData p;
-      p.end = static_cast<int>(s.text.size());
       p.style = NormalStyle();
       Charge(sizeof(ParaData));
-      s.paras.push_back(p);
+      s.AppendPara(p);
     }
   }
 
