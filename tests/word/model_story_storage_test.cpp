@@ -209,4 +209,25 @@ TEST(StoryStorage, AppendedParagraphsKeepTheirEndsWhenEditedInFront) {
   EXPECT_EQ(s.ParaIndexAt(7), 0);
 }
 
+// A bookmark or the selection put into another story follows the edits of
+// that story, and no longer those of the story it left.
+TEST(StoryStorage, AnAnchorMovedToAnotherStoryFollowsThatStory) {
+  word::Application app;
+  word::Document& doc = app.Documents().Add();
+  doc.Range().InsertAfter(u"main text");
+  auto note = doc.Footnotes().Add(doc.Range(4, 4), u"1", u"note text").Range();
+  word::model::Story& noteStory = note.StoryRef();
+  doc.Bookmarks().Add(u"where", doc.Range(5, 9));
+  doc.Bookmarks().Add(u"where", word::Range(&doc, &noteStory, note.Start() + 5, note.Start() + 9));
+  auto& sel = doc.Selection();
+  sel.SetTo(word::Range(&doc, &noteStory, note.Start(), note.Start()));
+  sel.TypeText(u"XY");
+  doc.Range(0, 0).InsertAfter(u"front ");  // the main story: moves neither
+  EXPECT_EQ(doc.Bookmarks().Item(u"where").Range().Text(), u"text");
+  EXPECT_EQ(&doc.Bookmarks().Item(u"where").Range().StoryRef(), &noteStory);
+  EXPECT_EQ(sel.Start(), note.Start() + 2);
+  sel.TypeText(u"Z");
+  EXPECT_EQ(word::Range(&doc, &noteStory, note.Start(), sel.End()).Text(), u"XYZ");
+}
+
 }  // namespace

@@ -70,13 +70,6 @@ std::shared_ptr<Anchor> Editor::NewAnchor(Story* story, int start, int end, Anch
   return a;
 }
 
-void Editor::Register(const std::shared_ptr<Anchor>& a) {
-  if (anchors_.size() >= compactAt_) {
-    std::erase_if(anchors_, [](const std::weak_ptr<Anchor>& w) { return w.expired(); });
-    compactAt_ = std::max<std::size_t>(64, anchors_.size() * 2);
-  }
-  anchors_.push_back(a);
-}
 
 
 std::pair<int, int> Editor::ParaSpan(const Story& s, int start, int end) {
@@ -95,34 +88,32 @@ std::uint32_t Editor::InsertionFormat(const Story& s, int p) const {
 }
 
 void Editor::ShiftAnchorsInsert(Story& s, int p, int n, bool inFront) {
-  for (auto& w : anchors_) {
-    auto a = w.lock();
-    if (!a || a->story != &s) continue;
+  anchors_.ForEach(&s, [&](Anchor& a) {
+    if (a.end < p) return;
     // A field with an empty result keeps its place: text typed at it goes behind it.
-    if (a->kind == AnchorKind::Atomic && !inFront && a->start == p && a->end == p) continue;
-    if (a->kind == AnchorKind::Atomic || inFront) {
-      if (a->start >= p) {
-        a->start += n;
-        a->end += n;
-      } else if (a->end > p) {
-        a->end += n;
+    if (a.kind == AnchorKind::Atomic && !inFront && a.start == p && a.end == p) return;
+    if (a.kind == AnchorKind::Atomic || inFront) {
+      if (a.start >= p) {
+        a.start += n;
+        a.end += n;
+      } else if (a.end > p) {
+        a.end += n;
       }
     } else {
-      if (a->start > p) a->start += n;
-      if (a->end > p) a->end += n;
+      if (a.start > p) a.start += n;
+      if (a.end > p) a.end += n;
     }
-  }
+  });
 }
 
 void Editor::ShiftAnchorsDelete(Story& s, int start, int end) {
   int d = end - start;
   auto move = [&](int q) { return q >= end ? q - d : (q > start ? start : q); };
-  for (auto& w : anchors_) {
-    auto a = w.lock();
-    if (!a || a->story != &s) continue;
-    a->start = move(a->start);
-    a->end = move(a->end);
-  }
+  anchors_.ForEach(&s, [&](Anchor& a) {
+    if (a.end <= start) return;
+    a.start = move(a.start);
+    a.end = move(a.end);
+  });
 }
 
 // Bookmarks, fields, footnotes and shapes wholly inside a deleted span go with it.
@@ -290,11 +281,11 @@ void Editor::ReplaceSpan(Anchor& own, TextView text) {
   int start = own.start, oldEnd = own.end;
   int n = static_cast<int>(text.size());
   // Collapsed anchors at the old end that stand in front of the new text stay there.
-  std::vector<std::shared_ptr<Anchor>> stay;
+  std::vector<Anchor*> stay;  // kept alive by the registry meanwhile
   if (start == oldEnd)
-    for (auto& w : anchors_)
-      if (auto a = w.lock(); a && a.get() != &own && a->story == &s && a->start == start && a->end == start)
-        stay.push_back(a);
+    anchors_.ForEach(&s, [&](Anchor& a) {
+      if (&a != &own && a.start == start && a.end == start) stay.push_back(&a);
+    });
   if (n > 0) {
     std::uint32_t fmt = InsertionFormat(s, start);
     Insert(s, oldEnd, text, fmt);

@@ -4,8 +4,8 @@
 // anchors (ranges, the selection, bookmarks, fields, footnote references) and
 // the undo list in step.
 //
-// Costs (P = paragraphs, A = live anchors, d = the distance in text and
-// paragraphs from the story's previous edit):
+// Costs (P = paragraphs, A = live anchors of the story edited, d = the
+// distance in text and paragraphs from the story's previous edit):
 //  - insert or delete at p: O(d + log P) in the story (see Story), O(A) to
 //    move anchors;
 //  - finding the paragraph at a position: O(log P);
@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "word/model/anchor_registry.h"
 #include "word/model/model_data.h"
 
 namespace word {
@@ -30,7 +31,9 @@ class Editor {
 
   // --- anchors ---
   std::shared_ptr<Anchor> NewAnchor(Story* story, int start, int end, AnchorKind kind = AnchorKind::Normal);
-  void Register(const std::shared_ptr<Anchor>& a);
+  void Register(const std::shared_ptr<Anchor>& a) { anchors_.Add(a); }
+  // Puts a live anchor into another story.
+  void MoveAnchor(const std::shared_ptr<Anchor>& a, Story* story) { anchors_.Move(a, story); }
 
   // A story is going away: ranges still in it fall back to the start of the
   // main story (marked dead), so that later use cannot reach freed text.
@@ -104,8 +107,7 @@ class Editor {
   void DropFramesAndTablesOf(const Story& s, int from, int to);
   Document& doc_;
   std::shared_ptr<void> cache_;
-  std::vector<std::weak_ptr<Anchor>> anchors_;
-  std::size_t compactAt_ = 64;
+  AnchorRegistry anchors_;
   std::uint64_t version_ = 1;
   std::vector<Text> undo_;
   const Story* pendingStory_ = nullptr;

@@ -21,7 +21,7 @@ word::Range Selection::Range() const {
 
 void Selection::SetTo(const word::Range& r) {
   if (&r.Parent() != doc_) Raise(err::kInvalidArgument);
-  anchor_->story = &r.StoryRef();
+  doc_->Editor().MoveAnchor(anchor_, &r.StoryRef());
   anchor_->start = r.Start();
   anchor_->end = r.End();
 }

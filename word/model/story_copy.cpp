@@ -13,12 +13,11 @@ void Editor::ForgetStory(const Story* story) {
   std::erase_if(data.fields, [&](const std::unique_ptr<FieldData>& f) { return f->result->story == story; });
   std::erase_if(data.bookmarks, [&](const BookmarkData& b) { return b.anchor->story == story; });
   DropFramesAndTablesOf(*story, 0, story->ParaCount());
-  for (auto& w : anchors_)
-    if (auto a = w.lock(); a && a->story == story) {
-      a->story = &data.main;
-      a->start = a->end = 0;
-      a->dead = true;
-    }
+  for (auto& a : anchors_.Of(story)) {
+    anchors_.Move(a, &data.main);
+    a->start = a->end = 0;
+    a->dead = true;
+  }
 }
 
 std::unique_ptr<Story> Editor::CopyStory(const Story& s) {
