@@ -34,6 +34,7 @@ TEST_F(Objects, SeqFieldsCountResetRepeatAndHide) {
       {u"SEQ 表 \\h\\r", u""},     {u"SEQ 表", u"1"},
       {u"SEQ 附录 \\h", u""},      {u"SEQ 附录 \\c \\* ALPHABETIC", u"A"},
       {u"SEQ 附录 \\* ALPHABETIC\\c", u"A"}, {u"SEQ 空 \\c \\* ALPHABETIC", u"0"},
+      {u"SEQ 表 \\", u"2"},  // a backslash that ends the code is a switch of its own, not a hang
   };
   std::vector<word::Field> fields;
   for (auto& c : cases) {
