@@ -120,6 +120,25 @@ TEST_F(Objects, TableInAnEmptyParagraphAndRowsJoiningTheTableAbove) {
   EXPECT_THROW(doc.Range(0, 0).Rows().Delete(), word::Error);
 }
 
+// Cells are found where their table stands now, after paragraphs came and
+// went in front of it and when two tables stand one after the other.
+TEST_F(Objects, CellsAreFoundAfterParagraphsComeAndGoInFrontOfTheirTable) {
+  sel.TypeText(u"a\rb\r");
+  auto first = doc.Tables().Add(sel.Range(), 1, 1);
+  first.Cell(1, 1).Range().InsertBefore(u"one");
+  doc.Range(first.Range().End(), first.Range().End()).InsertAfter(u"gap\r");
+  auto second = doc.Tables().Add(doc.Range(first.Range().End() + 4, first.Range().End() + 4), 2, 2);
+  second.Cell(2, 2).Range().InsertBefore(u"x");
+  EXPECT_EQ(second.Cell(2, 2).Range().Text(), u"x\r\a");
+  doc.Range(0, 0).InsertAfter(u"p\rq\r");
+  EXPECT_EQ(first.Cell(1, 1).Range().Text(), u"one\r\a");
+  EXPECT_EQ(second.Cell(2, 2).Range().Text(), u"x\r\a");
+  doc.Range(0, 8).Delete();  // the four paragraphs in front go
+  EXPECT_EQ(first.Cell(1, 1).Range().Start(), 0);
+  EXPECT_EQ(second.Cell(2, 2).Range().Text(), u"x\r\a");
+  EXPECT_EQ(second.Rows().Count(), 2);
+}
+
 TEST_F(Objects, FramesOnACollapsedRangeAndDeletedWithTheirBookmarks) {
   sel.TypeText(u"body");
   auto f = doc.Frames().Add(doc.Range(2, 2));

@@ -56,7 +56,7 @@ inline constexpr char16_t kCellMark = 7;       // end of cell and end of row
 
 enum class ParaEnd : std::uint8_t { Paragraph, SectionBreak, Cell, RowEnd };
 
-struct Story;
+class Story;
 
 // A live span of a story. Every Range, the selection, bookmarks, fields and
 // footnote references are anchors; the edit routine moves them.
@@ -309,6 +309,7 @@ struct TableData {
   std::vector<RowData> rows;
   std::vector<std::vector<CellData>> cells;   // [row][col]
   std::array<BorderData, 6> borders{};        // top, left, bottom, right, inside h, inside v
+  int firstParaHint = 0;                      // cache: where its first paragraph stood in the main story
 };
 
 struct TocData {

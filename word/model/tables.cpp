@@ -25,12 +25,33 @@ model::TableData& Data(word::Document* doc, int id) {
 
 model::Story& Main(word::Document* doc) { return doc->Data().main; }
 
-// Paragraph index span [a, b] of the paragraphs of a table that match.
+// The index of table id's first paragraph (-1 when it has none). A table's
+// paragraphs stand together: where the first stood last time is checked
+// before the story is searched.
+int FirstParagraph(word::Document* doc, int id) {
+  auto& s = Main(doc);
+  auto& tables = doc->Data().tables;
+  auto t = tables.find(id);
+  const int count = s.ParaCount();
+  if (t != tables.end()) {
+    const int h = t->second.firstParaHint;
+    if (h < count && s.Para(h).tableId == id && (h == 0 || s.Para(h - 1).tableId != id)) return h;
+  }
+  for (int k = 0; k < count; ++k)
+    if (s.Para(k).tableId == id) {
+      if (t != tables.end()) t->second.firstParaHint = k;
+      return k;
+    }
+  return -1;
+}
+
+// Paragraph index span [a, b] of the paragraphs of table id that match.
 template <class Pred>
-std::pair<int, int> Span(word::Document* doc, Pred pred) {
+std::pair<int, int> Span(word::Document* doc, int id, Pred pred) {
   auto& s = Main(doc);
   int a = -1, b = -1;
-  for (int k = 0; k < s.ParaCount(); ++k)
+  const int first = FirstParagraph(doc, id);
+  for (int k = std::max(first, 0); first >= 0 && k < s.ParaCount() && s.Para(k).tableId == id; ++k)
     if (pred(s.Para(k))) {
       if (a < 0) a = k;
       b = k;
@@ -88,9 +109,7 @@ class TableBorders : public model::BordersTarget {
 // --- Cell ---
 
 word::Range Cell::Range() const {
-  return SpanRange(doc_, Span(doc_, [&](const model::ParaData& p) {
-    return p.tableId == table_ && p.row == row_ && p.col == col_;
-  }));
+  return SpanRange(doc_, Span(doc_, table_, [&](const model::ParaData& p) { return p.row == row_ && p.col == col_; }));
 }
 void Cell::Select() const { Range().Select(); }
 float Cell::Width() const { return CellOf(doc_, table_, row_, col_).width; }
@@ -146,7 +165,7 @@ void Cells::Merge() {
 // --- Row ---
 
 word::Range Row::Range() const {
-  return SpanRange(doc_, Span(doc_, [&](const model::ParaData& p) { return p.tableId == table_ && p.row == index_; }));
+  return SpanRange(doc_, Span(doc_, table_, [&](const model::ParaData& p) { return p.row == index_; }));
 }
 
 word::Cells Row::Cells() const {
@@ -218,7 +237,7 @@ void Rows::Delete() {
 // --- Table ---
 
 word::Range Table::Range() const {
-  return SpanRange(doc_, Span(doc_, [&](const model::ParaData& p) { return p.tableId == id_; }));
+  return SpanRange(doc_, Span(doc_, id_, [](const model::ParaData&) { return true; }));
 }
 
 int Table::ColumnCount() const {
