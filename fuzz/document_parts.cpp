@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   word::Document& doc = app.Documents().Add(std::move(read), u"fuzz.docx");
   const word::model::Story& main = doc.Data().main;
-  for (std::size_t k = 0; k < main.paras.size(); ++k) word::model::NumberOf(doc, main, static_cast<int>(k));
+  for (int k = 0; k < main.ParaCount(); ++k) word::model::NumberOf(doc, main, k);
   try {
     doc.Content().Fields().Update();
   } catch (const word::Error&) {

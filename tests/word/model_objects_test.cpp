@@ -34,6 +34,7 @@ TEST_F(Objects, SeqFieldsCountResetRepeatAndHide) {
       {u"SEQ 表 \\h\\r", u""},     {u"SEQ 表", u"1"},
       {u"SEQ 附录 \\h", u""},      {u"SEQ 附录 \\c \\* ALPHABETIC", u"A"},
       {u"SEQ 附录 \\* ALPHABETIC\\c", u"A"}, {u"SEQ 空 \\c \\* ALPHABETIC", u"0"},
+      {u"SEQ 表 \\", u"2"},  // a backslash that ends the code is a switch of its own, not a hang
   };
   std::vector<word::Field> fields;
   for (auto& c : cases) {
@@ -119,6 +120,25 @@ TEST_F(Objects, TableInAnEmptyParagraphAndRowsJoiningTheTableAbove) {
   EXPECT_THROW(doc.Range(0, 0).Rows().Delete(), word::Error);
 }
 
+// Cells are found where their table stands now, after paragraphs came and
+// went in front of it and when two tables stand one after the other.
+TEST_F(Objects, CellsAreFoundAfterParagraphsComeAndGoInFrontOfTheirTable) {
+  sel.TypeText(u"a\rb\r");
+  auto first = doc.Tables().Add(sel.Range(), 1, 1);
+  first.Cell(1, 1).Range().InsertBefore(u"one");
+  doc.Range(first.Range().End(), first.Range().End()).InsertAfter(u"gap\r");
+  auto second = doc.Tables().Add(doc.Range(first.Range().End() + 4, first.Range().End() + 4), 2, 2);
+  second.Cell(2, 2).Range().InsertBefore(u"x");
+  EXPECT_EQ(second.Cell(2, 2).Range().Text(), u"x\r\a");
+  doc.Range(0, 0).InsertAfter(u"p\rq\r");
+  EXPECT_EQ(first.Cell(1, 1).Range().Text(), u"one\r\a");
+  EXPECT_EQ(second.Cell(2, 2).Range().Text(), u"x\r\a");
+  doc.Range(0, 8).Delete();  // the four paragraphs in front go
+  EXPECT_EQ(first.Cell(1, 1).Range().Start(), 0);
+  EXPECT_EQ(second.Cell(2, 2).Range().Text(), u"x\r\a");
+  EXPECT_EQ(second.Rows().Count(), 2);
+}
+
 TEST_F(Objects, FramesOnACollapsedRangeAndDeletedWithTheirBookmarks) {
   sel.TypeText(u"body");
   auto f = doc.Frames().Add(doc.Range(2, 2));
@@ -183,20 +203,20 @@ TEST_F(Objects, AFootnoteMarkChangesInPlaceKeepingTheFootnote) {
   auto field = doc.Fields().Add(word::Range(&doc, &text.StoryRef(), text.End(), text.End()), -1, u"SEQ 表");
   text = f.Range();
   word::Range(&doc, &text.StoryRef(), text.Start(), text.Start() + 1).Font().SetBold(1);
-  const auto fmtBefore = text.StoryRef().fmt;
-  const auto markFormat = doc.Data().main.fmt[1];
+  const auto fmtBefore = text.StoryRef().FmtAt(0);
+  const auto markFormat = doc.Data().main.FmtAt(1);
   f.SetReferenceMark(u"10）");
   EXPECT_EQ(doc.Footnotes().Count(), 1);
   EXPECT_EQ(doc.Range().Text(), u"A10）B\r");
   EXPECT_EQ(f.Reference().Text(), u"10）");
-  EXPECT_EQ(doc.Data().main.fmt[1], markFormat);
-  EXPECT_EQ(doc.Data().main.fmt[3], markFormat);
+  EXPECT_EQ(doc.Data().main.FmtAt(1), markFormat);
+  EXPECT_EQ(doc.Data().main.FmtAt(3), markFormat);
   EXPECT_EQ(f.Range().Text(), u"见表 1");
   EXPECT_EQ(word::Range(&doc, &text.StoryRef(), 0, 3).Text(), u"10）");
   EXPECT_EQ(field.Result().Text(), u"1");
   EXPECT_EQ(field.Result().Start(), 6);
   EXPECT_EQ(word::Range(&doc, &text.StoryRef(), 3, 4).Font().Bold(), 1);
-  EXPECT_EQ(text.StoryRef().fmt[0], fmtBefore[0]);
+  EXPECT_EQ(text.StoryRef().FmtAt(0), fmtBefore);
   EXPECT_THROW(f.SetReferenceMark(u""), word::Error);
 }
 
@@ -266,7 +286,7 @@ TEST_F(Objects, ContentsEntriesCarryTheHeadingsNumbersAndARightTabWithTheLeader)
     std::vector<std::pair<float, int>> out;
     const auto& s = d.Data().main;
     for (std::size_t k = 0; k < 2; ++k)
-      for (auto& t : s.paras[k].direct.tabStops.value_or(std::vector<word::TabStopData>{}))
+      for (auto& t : word::model::ParaFormat(d.Data(), s.Para(k).paraFormat).tabStops.value_or(std::vector<word::TabStopData>{}))
         if (t.alignment == 2) out.emplace_back(t.position, t.leader);
     return out;
   };

@@ -29,17 +29,16 @@ std::uint32_t Font(DocData& d, const FontProps& f) {
 
 ParaData& AddParagraph(DocData& d, Story& s, const Text& text, const Text& style,
                        std::uint32_t fmt, ParaEnd kind) {
-  s.text += text;
-  s.text += kind == ParaEnd::SectionBreak ? kBreakChar
-            : (kind == ParaEnd::Cell || kind == ParaEnd::RowEnd) ? kCellMark
-                                                                  : kParagraphMark;
-  s.fmt.resize(s.text.size(), fmt);
+  s.Append(text, fmt);
+  s.Append(kind == ParaEnd::SectionBreak ? kBreakChar
+           : (kind == ParaEnd::Cell || kind == ParaEnd::RowEnd) ? kCellMark
+                                                                 : kParagraphMark,
+           fmt);
   ParaData p;
-  p.end = static_cast<int>(s.text.size());
   p.kind = kind;
   p.style = FindStyle(d, style);
-  s.paras.push_back(p);
-  return s.paras.back();
+  s.AppendPara(p);
+  return s.LastPara();
 }
 
 std::unique_ptr<DocData> ManyParagraphs(int n) {
@@ -175,10 +174,12 @@ std::unique_ptr<DocData> EveryKindOfObject() {
 
   // A frame of upward text on its own, as the back cover's number stands,
   // with a bookmark over it and one inside.
-  const int upStart = static_cast<int>(m.text.size());
+  const int upStart = m.Size();
   ParaData& upward = AddParagraph(doc, m, u"Q/XXX 002\u25002001", u"正文", smallFmt);
   upward.frameId = doc.nextId++;
-  upward.direct.disableLineHeightGrid = 1;
+  ParaProps upwardDirect;
+  upwardDirect.disableLineHeightGrid = 1;
+  upward.paraFormat = InternParaFormat(doc, upwardDirect);
   FrameData upFrame;
   upFrame.textWrap = 0;
   upFrame.horizontalPosition = 555.6f;
@@ -189,20 +190,22 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   upFrame.lockAnchor = true;
   upFrame.orientation = 2;
   doc.frames[upward.frameId] = upFrame;
-  doc.bookmarks.push_back({u"QBzFdbzh", At(m, upStart, upward.end)});
+  doc.bookmarks.push_back({u"QBzFdbzh", At(m, upStart, m.Size())});
   doc.bookmarks.push_back({u"编号", At(m, upStart + 2, upStart + 5)});
 
-  const int titleStart = static_cast<int>(m.text.size());
+  const int titleStart = m.Size();
   ParaData& title = AddParagraph(doc, m, u"企业标准 Q/XXX 001—2001", u"标准文件_段", richFmt);
-  title.direct.alignment = 1;
-  title.direct.spaceBefore = 12;
-  title.direct.outlineLevel = 1;
-  title.direct.keepWithNext = 1;
-  m.fmt[static_cast<std::size_t>(titleStart + 2)] = smallFmt;  // a run of its own
-  doc.bookmarks.push_back({u"QBz标准名称", At(m, titleStart, title.end - 1)});
+  ParaProps titleDirect;
+  titleDirect.alignment = 1;
+  titleDirect.spaceBefore = 12;
+  titleDirect.outlineLevel = 1;
+  titleDirect.keepWithNext = 1;
+  title.paraFormat = InternParaFormat(doc, titleDirect);
+  m.SetFmt(titleStart + 2, smallFmt);  // a run of its own
+  doc.bookmarks.push_back({u"QBz标准名称", At(m, titleStart, m.Size() - 1)});
   doc.bookmarks.push_back({u"Dw前言", At(m, titleStart + 4, titleStart + 4)});  // collapsed
 
-  const int headStart = static_cast<int>(m.text.size());
+  const int headStart = m.Size();
   AddParagraph(doc, m, u"范围", u"标题 1");
   ParaData& numbered = AddParagraph(doc, m, u"附录标题", u"正文");
   numbered.listId = annexList;
@@ -215,11 +218,11 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   note2.listLevel = 2;
   ParaData& unnumbered = AddParagraph(doc, m, u"无编号的标题", u"标题 1");
   unnumbered.listId = -1;
-  doc.bookmarks.push_back({u"BzSecZW5", At(m, headStart, unnumbered.end)});
+  doc.bookmarks.push_back({u"BzSecZW5", At(m, headStart, m.Size())});
 
   // A SEQ field with its result, a hidden one with an empty result, a tab,
   // a line break and a page break.
-  const int capStart = static_cast<int>(m.text.size());
+  const int capStart = m.Size();
   AddParagraph(doc, m, u"表 1\t名称\u000B第二行\u000C", u"题注");
   auto seq = std::make_unique<FieldData>();
   seq->type = 12;
@@ -233,7 +236,7 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   doc.fields.push_back(std::move(hidden));
 
   // A footnote with a custom mark.
-  const int fnStart = static_cast<int>(m.text.size());
+  const int fnStart = m.Size();
   AddParagraph(doc, m, u"正文a）后续", u"正文");
   auto fn = std::make_unique<FootnoteData>();
   fn->mark = u"a）";
@@ -245,7 +248,7 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   AddParagraph(doc, sep, u"\u2500\u2500\u2500\u2500", u"正文");
 
   // A paragraph carrying a text box and a line.
-  const int boxPara = static_cast<int>(m.text.size());
+  const int boxPara = m.Size();
   AddParagraph(doc, m, u"封面", u"正文");
   auto box = std::make_unique<ShapeData>();
   box->type = 17;
@@ -313,7 +316,7 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   AddParagraph(doc, m, u"", u"正文", 0, ParaEnd::SectionBreak);
 
   // Section 2: its own page setup, a contents field spanning paragraphs.
-  const int tocStart = static_cast<int>(m.text.size());
+  const int tocStart = m.Size();
   AddParagraph(doc, m, u"1  范围\t1", u"目录 1");
   AddParagraph(doc, m, u"附　录　A\t3", u"目录 1");
   auto toc = std::make_unique<TocData>();
@@ -321,7 +324,7 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   toc->upperHeadingLevel = 1;
   toc->lowerHeadingLevel = 1;
   toc->includePageNumbers = true;
-  toc->range = At(m, tocStart, static_cast<int>(m.text.size()));
+  toc->range = At(m, tocStart, m.Size());
   doc.tocs.push_back(std::move(toc));
   AddParagraph(doc, m, u"末行", u"正文");
 
@@ -506,27 +509,27 @@ class Diff {
       return;
     }
     Check(x->type == y->type, n + "type");
-    Check(x->text == y->text, n + "text\n  " + ToUtf8(x->text) + "\n  " + ToUtf8(y->text));
-    if (x->text != y->text) return;
-    for (std::size_t c = 0; c < x->text.size(); ++c) {
-      if (!(a_.fonts[x->fmt[c]] == b_.fonts[y->fmt[c]])) {
+    Check(x->View() == y->View(), n + "text\n  " + ToUtf8(x->View()) + "\n  " + ToUtf8(y->View()));
+    if (x->View() != y->View()) return;
+    for (int c = 0; c < x->Size(); ++c) {
+      if (!(a_.fonts[x->FmtAt(c)] == b_.fonts[y->FmtAt(c)])) {
         Check(false, n + "character format at " + std::to_string(c));
         break;
       }
     }
-    Check(x->paras.size() == y->paras.size(), n + "paragraph count");
-    for (std::size_t p = 0; p < std::min(x->paras.size(), y->paras.size()); ++p) {
-      const ParaData& u = x->paras[p];
-      const ParaData& v = y->paras[p];
+    Check(x->ParaCount() == y->ParaCount(), n + "paragraph count");
+    for (int p = 0; p < std::min(x->ParaCount(), y->ParaCount()); ++p) {
+      const ParaData& u = x->Para(p);
+      const ParaData& v = y->Para(p);
       const std::string m = n + "paragraph " + std::to_string(p) + ": ";
-      Check(u.end == v.end && u.kind == v.kind, m + "end");
+      Check(x->ParaEnd(p) == y->ParaEnd(p) && u.kind == v.kind, m + "end");
       Check(Name(u.style) == Name(v.style), m + "style " + ToUtf8(Name(v.style)));
-      Check(u.direct == v.direct, m + "direct format");
+      Check(ParaFormat(a_, u.paraFormat) == ParaFormat(b_, v.paraFormat), m + "direct format");
       Check(u.listId == v.listId && u.listLevel == v.listLevel, m + "list");
       Check((u.tableId != 0) == (v.tableId != 0) && u.row == v.row && u.col == v.col, m + "table place");
       Check((u.frameId != 0) == (v.frameId != 0), m + "frame");
       if (u.frameId && v.frameId) Frame(a_.frames.at(u.frameId), b_.frames.at(v.frameId), m);
-      if (u.tableId && v.tableId && p > 0 && x->paras[p - 1].tableId != u.tableId) {
+      if (u.tableId && v.tableId && p > 0 && x->Para(p - 1).tableId != u.tableId) {
         Table(a_.tables.at(u.tableId), b_.tables.at(v.tableId), m);
       }
     }

@@ -91,20 +91,17 @@ std::unique_ptr<DocData> ReadForeign() {
   return ooxml::ReadDocx(bytes, u"earlier.doc");
 }
 
-Text ParagraphText(const Story& s, std::size_t i) {
-  const int start = i == 0 ? 0 : s.paras[i - 1].end;
-  return s.text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(s.paras[i].end - start - 1));
-}
+Text ParagraphText(const Story& s, int i) { return s.Slice(s.ParaStart(i), s.ParaEnd(i) - 1); }
 
 TEST(OoxmlForeign, ContentIsReadAsFarAsTheModelHoldsIt) {
   auto d = ReadForeign();
   const Story& m = d->main;
-  ASSERT_GE(m.paras.size(), 4u);
+  ASSERT_GE(m.ParaCount(), 4);
   EXPECT_EQ(ParagraphText(m, 0), u"前言");
-  EXPECT_EQ(m.paras[0].style->name, u"标题 1");                    // the format's name, mapped
-  EXPECT_EQ(m.paras[0].style->base->name, u"正文");
+  EXPECT_EQ(m.Para(0).style->name, u"标题 1");                    // the format's name, mapped
+  EXPECT_EQ(m.Para(0).style->base->name, u"正文");
   EXPECT_EQ(ParagraphText(m, 1), u"链接插入21");                    // link text, insertion, field result, mark
-  EXPECT_EQ(m.paras[1].style->name, u"正文首行缩进");
+  EXPECT_EQ(m.Para(1).style->name, u"正文首行缩进");
   EXPECT_EQ(ParagraphText(m, 2), u"图");                            // the picture is passed over
   EXPECT_EQ(ParagraphText(m, 3), u"内");                            // a nested table's text stays
   EXPECT_EQ(d->sections.size(), 1u);
@@ -168,7 +165,7 @@ TEST(OoxmlForeign, RunTextIsReadAsTheStoryHoldsIt) {
     SCOPED_TRACE(c.runs);
     auto d = ReadBody(std::string("<w:p>") + c.runs + "</w:p>");
     EXPECT_EQ(ParagraphText(d->main, 0), c.text);
-    EXPECT_EQ(d->main.fmt.size(), d->main.text.size());
+    EXPECT_EQ(d->main.Fmts().size(), static_cast<std::size_t>(d->main.Size()));
   }
 }
 
@@ -182,8 +179,8 @@ TEST(OoxmlForeign, EqualRunFormatsShareOneEntry) {
       "<w:r><w:rPr><w:b/><w:sz w:val='24'/><w:w w:val='90'/></w:rPr><w:t>丁</w:t></w:r>"
       "<w:r><w:t>戊</w:t></w:r></w:p>"
       "<w:p><w:pPr><w:rPr><w:b/><w:sz w:val='24'/></w:rPr></w:pPr><w:r><w:rPr><w:b/><w:sz w:val='24'/><w:w w:val='90'/></w:rPr><w:t>己</w:t></w:r></w:p>");
-  const std::vector<std::uint32_t>& f = d->main.fmt;
-  ASSERT_EQ(d->main.text, u"甲乙丙丁戊\r己\r");
+  const std::span<const std::uint32_t> f = d->main.Fmts();
+  ASSERT_EQ(d->main.View(), u"甲乙丙丁戊\r己\r");
   EXPECT_NE(f[0], 0u);
   EXPECT_EQ(f[1], f[0]);
   EXPECT_NE(f[2], f[0]);

@@ -69,7 +69,7 @@ TEST(OoxmlHostile, NestedAlternateContentIsReadInPlaceNotCopiedAtEveryLevel) {
   }
   const std::string joined = Joined(Body("<w:p><w:r>" + run + "</w:r></w:p>"));
   auto d = Read(joined);
-  EXPECT_EQ(d->main.text, Text(20000, u'x') + u"\r");
+  EXPECT_EQ(d->main.View(), Text(20000, u'x') + u"\r");
   if (!testing_support::kMemoryIsMeasured) GTEST_SKIP() << "memory is not measured under AddressSanitizer";
   const std::int64_t peak = testing_support::PeakMemoryOf([&] { Read(joined); });
   EXPECT_GT(peak, 0);
@@ -131,27 +131,27 @@ TEST(OoxmlHostile, FieldsOpenedInOneStoryNeverCloseInAnotherNorSpanASectionBreak
     ASSERT_TRUE(f->result->story);
     EXPECT_LE(0, f->result->start);
     EXPECT_LE(f->result->start, f->result->end);
-    EXPECT_LE(f->result->end, static_cast<int>(f->result->story->text.size()));
+    EXPECT_LE(f->result->end, f->result->story->Size());
   }
   // Only the field whole in the body's second section is one; the one that
   // would span the section break is dropped, its text kept.
   ASSERT_EQ(data->fields.size(), 1u);
   const Anchor& result = *data->fields[0]->result;
   EXPECT_EQ(result.story, &data->main);
-  EXPECT_EQ(data->main.text.substr(static_cast<std::size_t>(result.start), 1), u"9");
-  EXPECT_EQ(data->main.text.substr(0, 5), u"12345");
+  EXPECT_EQ(data->main.Slice(result.start, result.start + 1), u"9");
+  EXPECT_EQ(data->main.Slice(0, 5), u"12345");
   Application app;
   Document& doc = app.Documents().Add(std::move(data));
   doc.Content().Fields().Update();
   EXPECT_EQ(doc.Data().sections.size(), 2u);
-  EXPECT_NE(doc.Data().main.text.find(kBreakChar), Text::npos);
+  EXPECT_NE(doc.Data().main.View().find(kBreakChar), Text::npos);
 }
 
 TEST(OoxmlHostile, ASectionMarkInsideATableCellIsNoSectionBreak) {
   auto d = Read(Joined(Body("<w:tbl><w:tr><w:tc><w:p><w:pPr><w:sectPr/></w:pPr><w:r><w:t>a</w:t></w:r></w:p>"
                             "</w:tc></w:tr></w:tbl><w:p><w:r><w:t>b</w:t></w:r></w:p>")));
   EXPECT_EQ(d->sections.size(), 1u);
-  EXPECT_EQ(d->main.text.find(kBreakChar), Text::npos);
+  EXPECT_EQ(d->main.View().find(kBreakChar), Text::npos);
 }
 
 TEST(OoxmlHostile, NumbersOutsideTheFormatsRangesAreClampedAndWrittenBackInRange) {
@@ -205,9 +205,7 @@ TEST(OoxmlHostile, SavedPartsHoldOnlyCharactersXmlAllows) {
   for (char16_t c : every) {
     if (c != 7 && c != 10 && c != 11 && c != 12 && c != 13 && c != 14) typed += c;
   }
-  data->main.text.insert(0, typed);
-  data->main.fmt.insert(data->main.fmt.begin(), typed.size(), 0);
-  for (ParaData& p : data->main.paras) p.end += static_cast<int>(typed.size());
+  data->main.InsertText(0, typed, 0);
   const std::string saved = ooxml::WriteDocx(*data, u"controls.docx");
   ooxml::PackageReader package(saved, u"controls.docx");
   for (const char* part : {"word/document.xml", "word/settings.xml"}) {

@@ -87,7 +87,7 @@ TEST(OoxmlOtherReaders, TheOtherFontIsTheFormatsHighAnsiFont) {
   auto foreign = ooxml::ReadDocx(
       Foreign("<w:p><w:r><w:rPr><w:rFonts w:ascii='A' w:hAnsi='B' w:cs='C'/></w:rPr><w:t>x</w:t></w:r></w:p>"),
       u"f.docx");
-  const FontProps& run = foreign->fonts[foreign->main.fmt[0]];
+  const FontProps& run = foreign->fonts[foreign->main.FmtAt(0)];
   EXPECT_EQ(run.nameAscii, u"A");
   EXPECT_EQ(run.nameOther, u"B");
 }

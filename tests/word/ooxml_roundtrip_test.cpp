@@ -33,7 +33,7 @@ TEST(OoxmlRoundTrip, EveryKindOfObjectComesBackEqual) {
   auto read = ooxml::ReadDocx(bytes, u"t.docx");
   EXPECT_EQ(ooxml_test::Differences(*original, *read), "");
   ASSERT_EQ(read->sections.size(), 2u);
-  EXPECT_EQ(read->main.text[static_cast<std::size_t>(read->sections[0]->breakPos)], model::kBreakChar);
+  EXPECT_EQ(read->main.CharAt(read->sections[0]->breakPos), model::kBreakChar);
   EXPECT_EQ(read->sections[1]->breakPos, -1);
   // A second trip is byte for byte the first.
   EXPECT_EQ(ooxml::WriteDocx(*read, u"t.docx"), bytes);
@@ -230,8 +230,8 @@ TEST(OoxmlRoundTrip, SectionBreaksAndBookmarksKeepTheirPlaces) {
 TEST(OoxmlRoundTrip, ThirtyThousandParagraphsComeBackWhole) {
   auto big = ooxml_test::ManyParagraphs(30000);
   auto read = ooxml::ReadDocx(ooxml::WriteDocx(*big, u"big"), u"big");
-  EXPECT_EQ(read->main.paras.size(), 30000u);
-  EXPECT_EQ(read->main.text, big->main.text);
+  EXPECT_EQ(read->main.ParaCount(), 30000);
+  EXPECT_EQ(read->main.View(), big->main.View());
 }
 
 }  // namespace

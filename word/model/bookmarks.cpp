@@ -98,7 +98,7 @@ Bookmark Bookmarks::Add(const word::Text& name, const word::Range* range) {
   if (&r.Parent() != doc_) Raise(err::kInvalidArgument);
   auto& ed = doc_->Editor();
   if (auto* b = FindMark(doc_, name)) {
-    b->anchor->story = &r.StoryRef();
+    ed.MoveAnchor(b->anchor, &r.StoryRef());
     b->anchor->start = r.Start();
     b->anchor->end = r.End();
   } else {

@@ -98,17 +98,32 @@ static void AddBuiltIns(DocData& data) {
   }
 }
 
+std::uint32_t InternParaFormat(DocData& data, const ParaProps& p) {
+  auto& all = data.paraFormats;
+  if (all.empty()) all.emplace_back();
+  if (p.Empty()) return 0;
+  for (; data.paraFormatsIndexed < all.size(); ++data.paraFormatsIndexed)
+    data.paraFormatIds.emplace(all[data.paraFormatsIndexed], static_cast<std::uint32_t>(data.paraFormatsIndexed));
+  if (auto it = data.paraFormatIds.find(p); it != data.paraFormatIds.end()) return it->second;
+  all.push_back(p);
+  return static_cast<std::uint32_t>(all.size() - 1);
+}
+
+const ParaProps& ParaFormat(const DocData& data, std::uint32_t id) {
+  static const ParaProps none;
+  return id < data.paraFormats.size() ? data.paraFormats[id] : none;
+}
+
 std::unique_ptr<DocData> NewBlankData() {
   auto d = std::make_unique<DocData>();
   d->fonts.emplace_back();
+  d->paraFormats.emplace_back();
   AddBuiltIns(*d);
   d->main.type = 1;
-  d->main.text = Text(1, kParagraphMark);
-  d->main.fmt.assign(1, 0);
+  d->main.Append(kParagraphMark, 0);
   ParaData p;
-  p.end = 1;
   p.style = FindStyle(*d, u"正文");
-  d->main.paras.push_back(p);
+  d->main.AppendPara(p);
   d->sections.push_back(std::make_unique<SectionData>());
   // New documents lay their lines on the page's line grid.
   d->sections.back()->pageSetup.layoutMode = 2;

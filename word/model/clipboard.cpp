@@ -21,17 +21,17 @@ void Range::Copy() const {
   int a = anchor_->start, b = anchor_->end;
   model::Fragment f;
   f.valid = true;
-  f.story.text = s.text.substr(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a));
+  f.text = s.Slice(a, b);
   std::map<std::uint32_t, std::uint32_t> fontMap;
   f.fonts.emplace_back();
   for (int i = a; i < b; ++i) {
-    std::uint32_t id = s.fmt[static_cast<std::size_t>(i)];
+    std::uint32_t id = s.FmtAt(i);
     auto it = fontMap.find(id);
     if (it == fontMap.end()) {
       f.fonts.push_back(ed.FontAt(id));
       it = fontMap.emplace(id, static_cast<std::uint32_t>(f.fonts.size() - 1)).first;
     }
-    f.story.fmt.push_back(it->second);
+    f.fmt.push_back(it->second);
   }
   // Paragraph records for every mark inside; style pointers are re-pointed at
   // copies of the definitions.
@@ -51,13 +51,14 @@ void Range::Copy() const {
   };
   auto [pa, pb] = Editor::ParaSpan(s, a, b);
   for (int k = pa; k <= pb; ++k) {
-    model::ParaData p = s.paras[static_cast<std::size_t>(k)];
-    if (p.end > b) break;
-    p.end -= a;
+    model::ParaData p = s.Para(k);
+    if (s.ParaEnd(k) > b) break;
     p.style = copyStyle(copyStyle, p.style);
+    f.paraFormats.push_back(model::ParaFormat(doc_->Data(), p.paraFormat));
+    p.paraFormat = static_cast<std::uint32_t>(f.paraFormats.size() - 1);
     p.listId = 0;
     p.frameId = p.tableId = p.row = p.col = 0;
-    f.story.paras.push_back(p);
+    f.paras.emplace_back(s.ParaEnd(k) - a, p);
   }
   for (auto& bm : doc_->Data().bookmarks) {
     const auto& an = *bm.anchor;
@@ -101,18 +102,18 @@ void Range::Paste() {
     to->next = from->next ? styleMap[from->next] : nullptr;
   }
   if (anchor_->end > anchor_->start) ed.Delete(s, anchor_->start, anchor_->end);
-  int p = std::min(anchor_->start, static_cast<int>(s.text.size()) - 1);
+  int p = std::min(anchor_->start, s.Size() - 1);
   std::vector<std::uint32_t> fonts;
   for (auto& fp : clip.fonts) fonts.push_back(ed.Intern(fp));
   // Insert in runs of equal formatting; section breaks are made as breaks.
-  const auto& t = clip.story.text;
+  const auto& t = clip.text;
   std::size_t i = 0;
   std::size_t pi = 0;  // next paragraph record
   while (i < t.size()) {
     bool isSectionBreak = false;
-    while (pi < clip.story.paras.size() && clip.story.paras[pi].end <= static_cast<int>(i)) ++pi;
-    if (pi < clip.story.paras.size() && clip.story.paras[pi].end == static_cast<int>(i) + 1 &&
-        clip.story.paras[pi].kind == model::ParaEnd::SectionBreak)
+    while (pi < clip.paras.size() && clip.paras[pi].first <= static_cast<int>(i)) ++pi;
+    if (pi < clip.paras.size() && clip.paras[pi].first == static_cast<int>(i) + 1 &&
+        clip.paras[pi].second.kind == model::ParaEnd::SectionBreak)
       isSectionBreak = true;
     if (isSectionBreak && &s == &data.main) {
       ed.InsertSectionBreak(p + static_cast<int>(i), 2);
@@ -120,15 +121,15 @@ void Range::Paste() {
       continue;
     }
     std::size_t j = i + 1;
-    while (j < t.size() && clip.story.fmt[j] == clip.story.fmt[i] && t[j] != model::kBreakChar) ++j;
-    ed.Insert(s, p + static_cast<int>(i), TextView(t).substr(i, j - i), fonts[clip.story.fmt[i]]);
+    while (j < t.size() && clip.fmt[j] == clip.fmt[i] && t[j] != model::kBreakChar) ++j;
+    ed.Insert(s, p + static_cast<int>(i), TextView(t).substr(i, j - i), fonts[clip.fmt[i]]);
     i = j;
   }
   int end = p + static_cast<int>(t.size());
-  for (const auto& cp : clip.story.paras) {
-    auto& target = s.paras[static_cast<std::size_t>(Editor::ParaIndexAt(s, p + cp.end - 1))];
+  for (const auto& [cpEnd, cp] : clip.paras) {
+    auto& target = s.Para(Editor::ParaIndexAt(s, p + cpEnd - 1));
     target.style = styleMap.count(cp.style) ? styleMap[cp.style] : target.style;
-    target.direct = cp.direct;
+    target.paraFormat = ed.InternPara(clip.paraFormats[cp.paraFormat]);
   }
   for (auto& [name, span] : clip.bookmarks) {
     bool exists = std::any_of(data.bookmarks.begin(), data.bookmarks.end(),

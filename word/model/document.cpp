@@ -32,19 +32,19 @@ void Document::SetFullName(const word::Text& fullName) {
 
 word::Range Document::Range() const {
   auto* self = const_cast<Document*>(this);
-  return word::Range(self, &self->data_->main, 0, static_cast<int>(data_->main.text.size()));
+  return word::Range(self, &self->data_->main, 0, data_->main.Size());
 }
 
 word::Range Document::Range(int start, int end) const {
   auto* self = const_cast<Document*>(this);
-  int size = static_cast<int>(data_->main.text.size());
+  int size = data_->main.Size();
   start = std::clamp(start, 0, size);
   end = std::clamp(end, start, size);
   return word::Range(self, &self->data_->main, start, end);
 }
 
 word::Paragraphs Document::Paragraphs() {
-  return word::Paragraphs(this, &data_->main, 0, static_cast<int>(data_->main.text.size()));
+  return word::Paragraphs(this, &data_->main, 0, data_->main.Size());
 }
 
 word::Sections Document::Sections() { return word::Sections(this, 1, editor_->SectionCount()); }

@@ -70,21 +70,7 @@ std::shared_ptr<Anchor> Editor::NewAnchor(Story* story, int start, int end, Anch
   return a;
 }
 
-void Editor::Register(const std::shared_ptr<Anchor>& a) {
-  if (anchors_.size() >= compactAt_) {
-    std::erase_if(anchors_, [](const std::weak_ptr<Anchor>& w) { return w.expired(); });
-    compactAt_ = std::max<std::size_t>(64, anchors_.size() * 2);
-  }
-  anchors_.push_back(a);
-}
 
-
-int Editor::ParaIndexAt(const Story& s, int pos) {
-  auto it = std::upper_bound(s.paras.begin(), s.paras.end(), pos,
-                             [](int p, const ParaData& d) { return p < d.end; });
-  if (it == s.paras.end()) return static_cast<int>(s.paras.size()) - 1;
-  return static_cast<int>(it - s.paras.begin());
-}
 
 std::pair<int, int> Editor::ParaSpan(const Story& s, int start, int end) {
   int a = ParaIndexAt(s, start);
@@ -93,43 +79,41 @@ std::pair<int, int> Editor::ParaSpan(const Story& s, int start, int end) {
 }
 
 std::uint32_t Editor::InsertionFormat(const Story& s, int p) const {
-  if (s.fmt.empty()) return 0;
+  if (s.Size() == 0) return 0;
   if (pendingStory_ == &s && pendingPos_ == p && pendingVersion_ == version_) return pendingFmt_;
-  p = std::clamp(p, 0, static_cast<int>(s.fmt.size()) - 1);
+  p = std::clamp(p, 0, s.Size() - 1);
   int ps = ParaStart(s, ParaIndexAt(s, p));
-  if (p > ps) return s.fmt[static_cast<std::size_t>(p) - 1];
-  return s.fmt[static_cast<std::size_t>(p)];
+  if (p > ps) return s.FmtAt(p - 1);
+  return s.FmtAt(p);
 }
 
 void Editor::ShiftAnchorsInsert(Story& s, int p, int n, bool inFront) {
-  for (auto& w : anchors_) {
-    auto a = w.lock();
-    if (!a || a->story != &s) continue;
+  anchors_.ForEach(&s, [&](Anchor& a) {
+    if (a.end < p) return;
     // A field with an empty result keeps its place: text typed at it goes behind it.
-    if (a->kind == AnchorKind::Atomic && !inFront && a->start == p && a->end == p) continue;
-    if (a->kind == AnchorKind::Atomic || inFront) {
-      if (a->start >= p) {
-        a->start += n;
-        a->end += n;
-      } else if (a->end > p) {
-        a->end += n;
+    if (a.kind == AnchorKind::Atomic && !inFront && a.start == p && a.end == p) return;
+    if (a.kind == AnchorKind::Atomic || inFront) {
+      if (a.start >= p) {
+        a.start += n;
+        a.end += n;
+      } else if (a.end > p) {
+        a.end += n;
       }
     } else {
-      if (a->start > p) a->start += n;
-      if (a->end > p) a->end += n;
+      if (a.start > p) a.start += n;
+      if (a.end > p) a.end += n;
     }
-  }
+  });
 }
 
 void Editor::ShiftAnchorsDelete(Story& s, int start, int end) {
   int d = end - start;
   auto move = [&](int q) { return q >= end ? q - d : (q > start ? start : q); };
-  for (auto& w : anchors_) {
-    auto a = w.lock();
-    if (!a || a->story != &s) continue;
-    a->start = move(a->start);
-    a->end = move(a->end);
-  }
+  anchors_.ForEach(&s, [&](Anchor& a) {
+    if (a.end <= start) return;
+    a.start = move(a.start);
+    a.end = move(a.end);
+  });
 }
 
 // Bookmarks, fields, footnotes and shapes wholly inside a deleted span go with it.
@@ -173,7 +157,7 @@ void Editor::DropContentInside(Story& s, int start, int end) {
     if (a.story != &s) return false;
     if (a.start < start || a.start >= end) return false;
     int k = ParaIndexAt(s, a.start);
-    return ParaStart(s, k) >= start && s.paras[static_cast<std::size_t>(k)].end <= end;
+    return ParaStart(s, k) >= start && s.ParaEnd(k) <= end;
   });
   std::erase_if(d.tocs, [&](const std::unique_ptr<TocData>& t) {
     if (!inside(*t->range)) return false;
@@ -186,17 +170,19 @@ void Editor::DropFramesAndTablesOf(const Story& s, int from, int to) {
   DocData& data = Data();
   std::vector<Story*> stories;  // listed only when a frame or table is not held elsewhere in s
   auto heldElsewhere = [&](int ParaData::*member, int id) {
-    auto holds = [&](const ParaData& p) { return p.*member == id; };
-    if (std::any_of(s.paras.begin(), s.paras.begin() + from, holds) ||
-        std::any_of(s.paras.begin() + to, s.paras.end(), holds))
-      return true;
+    auto holds = [&](const Story& story, int a, int b) {
+      for (int k = a; k < b; ++k)
+        if (story.Para(k).*member == id) return true;
+      return false;
+    };
+    if (holds(s, 0, from) || holds(s, to, s.ParaCount())) return true;
     if (stories.empty()) stories = AllStories();
     return std::any_of(stories.begin(), stories.end(), [&](const Story* other) {
-      return other != &s && std::any_of(other->paras.begin(), other->paras.end(), holds);
+      return other != &s && holds(*other, 0, other->ParaCount());
     });
   };
   for (int k = from; k < to; ++k) {
-    const ParaData& p = s.paras[static_cast<std::size_t>(k)];
+    const ParaData& p = s.Para(k);
     if (p.tableId && data.tables.count(p.tableId) && !heldElsewhere(&ParaData::tableId, p.tableId))
       data.tables.erase(p.tableId);
     if (p.frameId && data.frames.count(p.frameId) && !heldElsewhere(&ParaData::frameId, p.frameId))
@@ -206,22 +192,16 @@ void Editor::DropFramesAndTablesOf(const Story& s, int from, int to) {
 
 int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFront) {
   if (text.empty()) return p;
-  int size = static_cast<int>(s.text.size());
+  int size = s.Size();
   p = std::clamp(p, 0, std::max(0, size - 1));
   int n = static_cast<int>(text.size());
   int k = ParaIndexAt(s, p);
-  s.text.insert(static_cast<std::size_t>(p), text);
-  s.fmt.insert(s.fmt.begin() + p, static_cast<std::size_t>(n), fmt);
-  for (std::size_t i = static_cast<std::size_t>(k); i < s.paras.size(); ++i) s.paras[i].end += n;
-  std::vector<ParaData> added;
-  for (int j = 0; j < n; ++j) {
-    if (text[static_cast<std::size_t>(j)] != kParagraphMark) continue;
-    ParaData nd = s.paras[static_cast<std::size_t>(k)];
-    nd.kind = ParaEnd::Paragraph;
-    nd.end = p + j + 1;
-    added.push_back(nd);
-  }
-  if (!added.empty()) s.paras.insert(s.paras.begin() + k, added.begin(), added.end());
+  s.InsertText(p, text, fmt);
+  // Each mark splits off a paragraph in front of the one it was typed in, with that one's record.
+  ParaData split = s.Para(k);
+  split.kind = ParaEnd::Paragraph;
+  for (int j = 0; j < n; ++j)
+    if (text[static_cast<std::size_t>(j)] == kParagraphMark) s.InsertPara(k++, split, p + j + 1);
   if (&s == &Data().main)
     for (auto& sec : Data().sections)
       if (sec->breakPos >= p) sec->breakPos += n;
@@ -240,7 +220,7 @@ void Editor::SetPendingFormat(const Story& s, int p, std::uint32_t fmt) {
 }
 
 void Editor::Delete(Story& s, int start, int end) {
-  int size = static_cast<int>(s.text.size());
+  int size = s.Size();
   start = std::max(0, start);
   end = std::min(end, size - 1);
   if (start >= end) return;
@@ -251,10 +231,10 @@ void Editor::Delete(Story& s, int start, int end) {
   bool isMain = &s == &data.main;
   if (ka < kb && start > ParaStart(s, ka)) {
     // Joining two paragraphs: the result keeps the first one's formatting.
-    auto& from = s.paras[static_cast<std::size_t>(ka)];
-    auto& to = s.paras[static_cast<std::size_t>(kb)];
+    auto& from = s.Para(ka);
+    auto& to = s.Para(kb);
     to.style = from.style;
-    to.direct = from.direct;
+    to.paraFormat = from.paraFormat;
     to.listId = from.listId;
     to.listLevel = from.listLevel;
     to.frameId = from.frameId;
@@ -288,10 +268,8 @@ void Editor::Delete(Story& s, int start, int end) {
     }
   }
   DropFramesAndTablesOf(s, ka, kb);
-  s.text.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(d));
-  s.fmt.erase(s.fmt.begin() + start, s.fmt.begin() + end);
-  s.paras.erase(s.paras.begin() + ka, s.paras.begin() + kb);
-  for (std::size_t i = static_cast<std::size_t>(ka); i < s.paras.size(); ++i) s.paras[i].end -= d;
+  s.EraseParas(ka, kb - ka);
+  s.EraseText(start, end);
   ShiftAnchorsDelete(s, start, end);
   Touch();
   Record(u"Delete");
@@ -303,11 +281,11 @@ void Editor::ReplaceSpan(Anchor& own, TextView text) {
   int start = own.start, oldEnd = own.end;
   int n = static_cast<int>(text.size());
   // Collapsed anchors at the old end that stand in front of the new text stay there.
-  std::vector<std::shared_ptr<Anchor>> stay;
+  std::vector<Anchor*> stay;  // kept alive by the registry meanwhile
   if (start == oldEnd)
-    for (auto& w : anchors_)
-      if (auto a = w.lock(); a && a.get() != &own && a->story == &s && a->start == start && a->end == start)
-        stay.push_back(a);
+    anchors_.ForEach(&s, [&](Anchor& a) {
+      if (&a != &own && a.start == start && a.end == start) stay.push_back(&a);
+    });
   if (n > 0) {
     std::uint32_t fmt = InsertionFormat(s, start);
     Insert(s, oldEnd, text, fmt);
@@ -324,19 +302,15 @@ void Editor::ReplaceSpan(Anchor& own, TextView text) {
 void Editor::InsertSectionBreak(int p, int breakType) {
   DocData& data = Data();
   Story& s = data.main;
-  int size = static_cast<int>(s.text.size());
-  p = std::clamp(p, 0, size - 1);
+  p = std::clamp(p, 0, s.Size() - 1);
   int sec = SectionIndexAt(p);
   int k = ParaIndexAt(s, p);
   std::uint32_t fmt = InsertionFormat(s, p);
-  s.text.insert(s.text.begin() + p, kBreakChar);
-  s.fmt.insert(s.fmt.begin() + p, fmt);
-  ParaData nd = s.paras[static_cast<std::size_t>(k)];
+  ParaData nd = s.Para(k);
   nd.kind = ParaEnd::SectionBreak;
-  nd.end = p + 1;
   nd.tableId = nd.row = nd.col = 0;
-  for (std::size_t i = static_cast<std::size_t>(k); i < s.paras.size(); ++i) s.paras[i].end += 1;
-  s.paras.insert(s.paras.begin() + k, nd);
+  s.InsertText(p, TextView(&kBreakChar, 1), fmt);
+  s.InsertPara(k, nd, p + 1);
   for (auto& x : data.sections)
     if (x->breakPos >= p) x->breakPos += 1;
   // The first half keeps the ownership of headers and footers and its start;
@@ -403,17 +377,17 @@ ParaProps Editor::StylePara(const StyleData* st) const {
 }
 
 FontProps Editor::EffectiveFont(const Story& s, int pos) const {
-  pos = std::clamp(pos, 0, static_cast<int>(s.text.size()) - 1);
-  const ParaData& p = s.paras[static_cast<std::size_t>(ParaIndexAt(s, pos))];
+  pos = std::clamp(pos, 0, s.Size() - 1);
+  const ParaData& p = s.Para(ParaIndexAt(s, pos));
   FontProps f = StyleFont(p.style);
-  f.Merge(FontAt(s.fmt[static_cast<std::size_t>(pos)]));
+  f.Merge(FontAt(s.FmtAt(pos)));
   f.name = f.nameAscii;
   return f;
 }
 
 ParaProps Editor::EffectivePara(const ParaData& p) const {
   ParaProps out = StylePara(p.style);
-  out.Merge(p.direct);
+  out.Merge(ParaFormat(doc_.Data(), p.paraFormat));
   return out;
 }
 
@@ -439,7 +413,7 @@ int Editor::SectionStart(int index) const {
 
 int Editor::SectionEnd(int index) const {
   const auto& secs = doc_.Data().sections;
-  if (index >= static_cast<int>(secs.size()) - 1) return static_cast<int>(doc_.Data().main.text.size());
+  if (index >= static_cast<int>(secs.size()) - 1) return doc_.Data().main.Size();
   return secs[static_cast<std::size_t>(index)]->breakPos + 1;
 }
 

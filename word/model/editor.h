@@ -4,15 +4,17 @@
 // anchors (ranges, the selection, bookmarks, fields, footnote references) and
 // the undo list in step.
 //
-// Costs (n = code units of the story, P = paragraphs, A = live anchors):
-//  - insert or delete at p: O(n - p) to move the text after p, O(P after p) to
-//    shift paragraph ends, O(A) to move anchors; at the end of a story O(A);
+// Costs (P = paragraphs, A = live anchors of the story edited, d = the
+// distance in text and paragraphs from the story's previous edit):
+//  - insert or delete at p: O(d + log P) in the story (see Story), O(A) to
+//    move anchors;
 //  - finding the paragraph at a position: O(log P);
 //  - list numbers: O(P) once after an edit, then O(log P) per query.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "word/model/anchor_registry.h"
 #include "word/model/model_data.h"
 
 namespace word {
@@ -29,7 +31,9 @@ class Editor {
 
   // --- anchors ---
   std::shared_ptr<Anchor> NewAnchor(Story* story, int start, int end, AnchorKind kind = AnchorKind::Normal);
-  void Register(const std::shared_ptr<Anchor>& a);
+  void Register(const std::shared_ptr<Anchor>& a) { anchors_.Add(a); }
+  // Puts a live anchor into another story.
+  void MoveAnchor(const std::shared_ptr<Anchor>& a, Story* story) { anchors_.Move(a, story); }
 
   // A story is going away: ranges still in it fall back to the start of the
   // main story (marked dead), so that later use cannot reach freed text.
@@ -41,8 +45,8 @@ class Editor {
   std::unique_ptr<Story> CopyStory(const Story& s);
 
   // --- paragraphs ---
-  static int ParaIndexAt(const Story& s, int pos);  // the paragraph holding pos (the last for pos >= size)
-  static int ParaStart(const Story& s, int index) { return index == 0 ? 0 : s.paras[static_cast<std::size_t>(index) - 1].end; }
+  static int ParaIndexAt(const Story& s, int pos) { return s.ParaIndexAt(pos); }  // the last for pos >= size
+  static int ParaStart(const Story& s, int index) { return s.ParaStart(index); }
   // Paragraph indexes touched by [start, end): a span ending right after a
   // mark does not reach the next paragraph; a collapsed span touches one.
   static std::pair<int, int> ParaSpan(const Story& s, int start, int end);
@@ -75,6 +79,7 @@ class Editor {
   ParaProps StylePara(const StyleData* st) const;
   FontProps EffectiveFont(const Story& s, int pos) const;
   ParaProps EffectivePara(const ParaData& p) const;
+  std::uint32_t InternPara(const ParaProps& p) { return InternParaFormat(Data(), p); }
   StyleData* NormalStyle();
 
   // --- sections (main story) ---
@@ -102,8 +107,7 @@ class Editor {
   void DropFramesAndTablesOf(const Story& s, int from, int to);
   Document& doc_;
   std::shared_ptr<void> cache_;
-  std::vector<std::weak_ptr<Anchor>> anchors_;
-  std::size_t compactAt_ = 64;
+  AnchorRegistry anchors_;
   std::uint64_t version_ = 1;
   std::vector<Text> undo_;
   const Story* pendingStory_ = nullptr;

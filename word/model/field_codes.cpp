@@ -8,9 +8,11 @@
 
 namespace word::model {
 
-std::vector<Text> FieldTokens(TextView code) {
-  std::vector<Text> out;
-  std::size_t i = 0;
+namespace {
+
+// The token of code that starts at or after i (i moves past it); false when
+// none is left. Fields are updated often: tokens are views, not copies.
+bool NextToken(TextView code, std::size_t& i, TextView& token) {
   while (i < code.size()) {
     char16_t c = code[i];
     if (c == u' ' || c == u'\t' || c == 0x3000) {
@@ -18,29 +20,48 @@ std::vector<Text> FieldTokens(TextView code) {
     } else if (c == u'"') {
       std::size_t e = code.find(u'"', i + 1);
       if (e == TextView::npos) e = code.size();
-      out.emplace_back(code.substr(i + 1, e - i - 1));
+      token = code.substr(i + 1, e - i - 1);
       i = e + 1;
+      return true;
     } else if (c == u'\\' && i + 1 < code.size()) {
-      out.emplace_back(code.substr(i, 2));
+      token = code.substr(i, 2);
       i += 2;
+      return true;
     } else {
       std::size_t e = i;
       while (e < code.size() && code[e] != u' ' && code[e] != u'\t' && code[e] != u'\\' && code[e] != u'"') ++e;
-      out.emplace_back(code.substr(i, e - i));
+      if (e == i) ++e;  // a backslash that ends the code stands alone
+      token = code.substr(i, e - i);
       i = e;
+      return true;
     }
   }
+  return false;
+}
+
+std::vector<TextView> TokenViews(TextView code) {
+  std::vector<TextView> out;
+  std::size_t i = 0;
+  for (TextView t; NextToken(code, i, t);) out.push_back(t);
+  return out;
+}
+
+}  // namespace
+
+std::vector<Text> FieldTokens(TextView code) {
+  std::vector<Text> out;
+  for (TextView t : TokenViews(code)) out.emplace_back(t);
   return out;
 }
 
 int FieldTypeOf(TextView code) {
-  auto t = FieldTokens(code);
-  if (t.empty()) return -1;
-  Text k = UCase(t[0]);
-  if (k == u"SEQ") return 12;
-  if (k == u"TOC") return 13;
-  if (k == u"PAGE") return 33;
-  if (k == u"MACROBUTTON") return 51;
+  std::size_t i = 0;
+  TextView k;
+  if (!NextToken(code, i, k)) return -1;
+  if (EqualsNoCase(k, u"SEQ")) return 12;
+  if (EqualsNoCase(k, u"TOC")) return 13;
+  if (EqualsNoCase(k, u"PAGE")) return 33;
+  if (EqualsNoCase(k, u"MACROBUTTON")) return 51;
   return -1;
 }
 
@@ -54,7 +75,7 @@ Text FieldKeyword(int type) {
   }
 }
 
-static Text Formatted(int n, const Text& format) {
+static Text Formatted(int n, TextView format) {
   if (n == 0) return u"0";
   Text f = UCase(format);
   if (f == u"ALPHABETIC") return format == u"alphabetic" ? FormatNumber(n, 4) : FormatNumber(n, 3);
@@ -90,17 +111,17 @@ Text PageNumberText(Document& doc, int section) {
 }
 
 Text FieldResult(Document& doc, const FieldData& f, SeqCounters& seq) {
-  auto t = FieldTokens(f.code);
-  if (t.empty()) return Text();
+  if (f.code.find_first_not_of(u" \t\u3000") == Text::npos) return Text();  // no token at all
   int type = FieldTypeOf(f.code);
   if (type == 12) {
+    const auto t = TokenViews(f.code);
     if (t.size() < 2) return Text();
-    Text id = t[1];
+    TextView id = t[1];
     bool hide = false, repeat = false, reset = false;
     int resetTo = 0;
-    Text format;
+    TextView format;
     for (std::size_t i = 2; i < t.size(); ++i) {
-      Text sw = t[i];
+      TextView sw = t[i];
       if (sw == u"\\h" || sw == u"\\H") hide = true;
       else if (sw == u"\\c" || sw == u"\\C") repeat = true;
       else if (sw == u"\\r" || sw == u"\\R") {
@@ -114,7 +135,9 @@ Text FieldResult(Document& doc, const FieldData& f, SeqCounters& seq) {
         format = t[++i];
       }
     }
-    int& counter = seq[id];
+    auto at = seq.find(id);
+    if (at == seq.end()) at = seq.emplace(Text(id), 0).first;
+    int& counter = at->second;
     if (reset)
       counter = resetTo;
     else if (!repeat)
@@ -135,14 +158,13 @@ Text FieldResult(Document& doc, const FieldData& f, SeqCounters& seq) {
     if (i == TextView::npos) return Text();
     return Text(code.substr(i + 1));
   }
-  return Text(f.result->story->text.substr(static_cast<std::size_t>(f.result->start),
-                                           static_cast<std::size_t>(f.result->end - f.result->start)));
+  return f.result->story->Slice(f.result->start, f.result->end);
 }
 
 void SetFieldResult(Document& doc, FieldData& f, const Text& text) {
   Anchor& a = *f.result;
   Story& s = *a.story;
-  if (s.text.compare(static_cast<std::size_t>(a.start), static_cast<std::size_t>(a.end - a.start), text) == 0) return;
+  if (s.Slice(a.start, a.end) == text) return;
   doc.Editor().ReplaceSpan(a, text);
 }
 

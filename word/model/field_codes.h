@@ -19,7 +19,7 @@ int FieldTypeOf(TextView code);
 Text FieldKeyword(int type);
 
 // The running SEQ counters while fields are computed in document order.
-using SeqCounters = std::map<Text, int>;
+using SeqCounters = std::map<Text, int, std::less<>>;
 
 // The result of a field at its place; SEQ fields advance the counters.
 Text FieldResult(Document& doc, const FieldData& f, SeqCounters& seq);

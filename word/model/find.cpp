@@ -86,18 +86,18 @@ bool Find::Execute(int replace) {
     int ms = -1, me = -1;
     if (needle.empty()) {
       if (!byStyle) return false;
-      for (int k = model::Editor::ParaIndexAt(story, from); k < static_cast<int>(story.paras.size()); ++k) {
+      for (int k = model::Editor::ParaIndexAt(story, from); k < story.ParaCount(); ++k) {
         int ps = std::max(from, model::Editor::ParaStart(story, k));
-        int pe = story.paras[static_cast<std::size_t>(k)].end;
+        int pe = story.ParaEnd(k);
         if (ps >= limit) break;
-        if (story.paras[static_cast<std::size_t>(k)].style->name == s_->style) {
+        if (story.Para(k).style->name == s_->style) {
           ms = ps;
           me = std::min(pe, limit);
           break;
         }
       }
     } else {
-      const auto& t = story.text;
+      const TextView t = story.View();
       for (int i = from; i + static_cast<int>(needle.size()) <= limit; ++i) {
         bool eq = true;
         for (std::size_t j = 0; j < needle.size() && eq; ++j) {
@@ -110,7 +110,7 @@ bool Find::Execute(int replace) {
                               (e < static_cast<int>(t.size()) && WordChar(t[static_cast<std::size_t>(e)]) &&
                                WordChar(needle.back()))))
           continue;
-        if (byStyle && story.paras[static_cast<std::size_t>(model::Editor::ParaIndexAt(story, i))].style->name != s_->style)
+        if (byStyle && story.Para(model::Editor::ParaIndexAt(story, i)).style->name != s_->style)
           continue;
         ms = i;
         me = e;

@@ -29,7 +29,7 @@ std::vector<model::FootnoteData*> InOrder(word::Document* doc, const std::shared
 void ReplaceMark(model::Editor& ed, model::Story& s, int start, int end, const word::Text& mark,
                  model::Anchor* own = nullptr) {
   const int n = static_cast<int>(mark.size());
-  ed.Insert(s, start, mark, s.fmt[static_cast<std::size_t>(start)]);
+  ed.Insert(s, start, mark, s.FmtAt(start));
   if (own) *own = model::Anchor{own->story, start, end + n, own->kind, false};  // not deleted with the old mark
   if (end > start) ed.Delete(s, start + n, end + n);
 }
@@ -50,8 +50,8 @@ int Footnote::Index() const {
 
 word::Range Footnote::Range() const {
   auto& s = *D().text;
-  int from = std::min(static_cast<int>(d_->mark.size()), static_cast<int>(s.text.size()) - 1);
-  return word::Range(doc_, &s, from, static_cast<int>(s.text.size()) - 1);
+  int from = std::min(static_cast<int>(d_->mark.size()), s.Size() - 1);
+  return word::Range(doc_, &s, from, s.Size() - 1);
 }
 
 word::Range Footnote::Reference() const {
@@ -66,10 +66,10 @@ void Footnote::SetReferenceMark(const word::Text& mark) {
   auto& ref = *f.reference;
   ReplaceMark(ed, *ref.story, ref.start, ref.end, mark, &ref);
   auto& t = *f.text;
-  if (t.text.compare(0, f.mark.size(), f.mark) == 0) {
+  if (t.Slice(0, static_cast<int>(f.mark.size())) == f.mark) {
     ReplaceMark(ed, t, 0, static_cast<int>(f.mark.size()), mark);
   } else {
-    ed.Insert(t, 0, mark, t.fmt.front());
+    ed.Insert(t, 0, mark, t.FmtAt(0));
   }
   f.mark = mark;
   ed.Record(u"Footnote mark");
@@ -108,14 +108,12 @@ Footnote Footnotes::Add(const word::Range& range, const word::Text& mark, const 
   f->reference = ed.NewAnchor(&s, p, p + static_cast<int>(mark.size()), model::AnchorKind::Atomic);
   f->text = std::make_unique<model::Story>();
   f->text->type = 2;
-  f->text->text = mark + text + word::Text(1, model::kParagraphMark);
-  f->text->fmt.assign(f->text->text.size(), 0);
-  for (std::size_t i = 0; i < mark.size(); ++i) f->text->fmt[i] = markFmt;
+  f->text->Append(mark, markFmt);
+  f->text->Append(text + word::Text(1, model::kParagraphMark), 0);
   model::ParaData para;
-  para.end = static_cast<int>(f->text->text.size());
   para.style = model::FindStyle(data, u"脚注文本");
   if (!para.style) para.style = ed.NormalStyle();
-  f->text->paras.push_back(para);
+  f->text->AppendPara(para);
   data.footnotes.push_back(std::move(f));
   ed.Record(u"Footnote");
   auto& sel = doc_->Selection();
@@ -128,16 +126,14 @@ word::Range Footnotes::Separator() const {
   if (!data.footnoteSeparator) {
     auto s = std::make_unique<model::Story>();
     s->type = 12;
-    s->text = word::Text(10, u'\u2500') + word::Text(1, model::kParagraphMark);
-    s->fmt.assign(s->text.size(), 0);
+    s->Append(word::Text(10, u'\u2500') + word::Text(1, model::kParagraphMark), 0);
     model::ParaData p;
-    p.end = static_cast<int>(s->text.size());
     p.style = doc_->Editor().NormalStyle();
-    s->paras.push_back(p);
+    s->AppendPara(p);
     data.footnoteSeparator = std::move(s);
   }
   auto& s = *data.footnoteSeparator;
-  return word::Range(doc_, &s, 0, static_cast<int>(s.text.size()) - 1);
+  return word::Range(doc_, &s, 0, s.Size() - 1);
 }
 
 int Footnotes::Location() const { return doc_->Data().footnoteOptions.location; }

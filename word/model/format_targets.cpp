@@ -51,7 +51,7 @@ class SpanFontTarget : public FontTarget {
     const Story& s = *a_->story;
     if (a_->start >= a_->end) {
       int p = a_->start;
-      FontProps f = ed.StyleFont(s.paras[static_cast<std::size_t>(Editor::ParaIndexAt(s, p))].style);
+      FontProps f = ed.StyleFont(s.Para(Editor::ParaIndexAt(s, p)).style);
       f.Merge(ed.FontAt(ed.InsertionFormat(s, p)));
       f.name = f.nameAscii;
       return f;
@@ -61,11 +61,11 @@ class SpanFontTarget : public FontTarget {
     bool first = true;
     auto [pa, pb] = Editor::ParaSpan(s, a_->start, a_->end);
     for (int k = pa; k <= pb; ++k) {
-      const ParaData& para = s.paras[static_cast<std::size_t>(k)];
+      const ParaData& para = s.Para(k);
       int from = std::max(a_->start, Editor::ParaStart(s, k));
-      int to = std::min(a_->end, para.end);
+      int to = std::min(a_->end, s.ParaEnd(k));
       for (int i = from; i < to; ++i) {
-        auto key = std::make_pair(static_cast<const StyleData*>(para.style), s.fmt[static_cast<std::size_t>(i)]);
+        auto key = std::make_pair(static_cast<const StyleData*>(para.style), s.FmtAt(i));
         if (!seen.emplace(key, true).second) continue;
         FontProps f = ed.StyleFont(para.style);
         f.Merge(ed.FontAt(key.second));
@@ -90,14 +90,14 @@ class SpanFontTarget : public FontTarget {
     }
     std::map<std::uint32_t, std::uint32_t> changed;
     for (int i = a_->start; i < a_->end; ++i) {
-      auto& id = s.fmt[static_cast<std::size_t>(i)];
+      const std::uint32_t id = s.FmtAt(i);
       auto it = changed.find(id);
       if (it == changed.end()) {
         FontProps f = ed.FontAt(id);
         f.Merge(props);
         it = changed.emplace(id, ed.Intern(f)).first;
       }
-      id = it->second;
+      s.SetFmt(i, it->second);
     }
     ed.Touch();
     ed.Record(u"Font");
@@ -115,15 +115,20 @@ class SpanParaTarget : public ParaTarget {
     Editor& ed = doc_->Editor();
     const Story& s = *a_->story;
     auto [pa, pb] = Editor::ParaSpan(s, a_->start, a_->end);
-    ParaProps out = ed.EffectivePara(s.paras[static_cast<std::size_t>(pa)]);
-    for (int k = pa + 1; k <= pb; ++k) Combine(out, ed.EffectivePara(s.paras[static_cast<std::size_t>(k)]));
+    ParaProps out = ed.EffectivePara(s.Para(pa));
+    for (int k = pa + 1; k <= pb; ++k) Combine(out, ed.EffectivePara(s.Para(k)));
     return out;
   }
   void Write(const ParaProps& props) override {
     Editor& ed = doc_->Editor();
     Story& s = *a_->story;
     auto [pa, pb] = Editor::ParaSpan(s, a_->start, a_->end);
-    for (int k = pa; k <= pb; ++k) s.paras[static_cast<std::size_t>(k)].direct.Merge(props);
+    for (int k = pa; k <= pb; ++k) {
+      auto& p = s.Para(k);
+      ParaProps direct = model::ParaFormat(ed.Data(), p.paraFormat);
+      direct.Merge(props);
+      p.paraFormat = ed.InternPara(direct);
+    }
     ed.Touch();
     ed.Record(u"Paragraph");
   }

@@ -24,8 +24,8 @@ struct Where {
 Where Locate(word::Document* doc, int id) {
   for (model::Story* s : doc->Editor().AllStories()) {
     Where w{s, -1, -1};
-    for (int k = 0; k < static_cast<int>(s->paras.size()); ++k)
-      if (s->paras[static_cast<std::size_t>(k)].frameId == id) {
+    for (int k = 0; k < s->ParaCount(); ++k)
+      if (s->Para(k).frameId == id) {
         if (w.a < 0) w.a = k;
         w.b = k;
       }
@@ -46,7 +46,7 @@ model::FrameData& Frame::Data() const {
 word::Range Frame::Range() const {
   Data();
   Where w = Locate(doc_, id_);
-  return word::Range(doc_, w.story, Editor::ParaStart(*w.story, w.a), w.story->paras[static_cast<std::size_t>(w.b)].end);
+  return word::Range(doc_, w.story, Editor::ParaStart(*w.story, w.a), w.story->ParaEnd(w.b));
 }
 
 void Frame::Select() const { Range().Select(); }
@@ -55,15 +55,15 @@ void Frame::Delete() {
   word::Range r = Range();
   auto& s = r.StoryRef();
   int end = r.End();
-  if (end >= static_cast<int>(s.text.size())) {
+  if (end >= s.Size()) {
     // The story's last paragraph keeps its mark: empty it and unframe it.
     doc_->Editor().Delete(s, r.Start(), end - 1);
-    s.paras.back().frameId = 0;
+    s.LastPara().frameId = 0;
   } else {
     doc_->Editor().Delete(s, r.Start(), end);
   }
-  for (auto& p : s.paras)
-    if (p.frameId == id_) p.frameId = 0;
+  for (int k = 0; k < s.ParaCount(); ++k)
+    if (auto& p = s.Para(k); p.frameId == id_) p.frameId = 0;
   doc_->Data().frames.erase(id_);
   doc_->Editor().Touch();
 }
@@ -99,10 +99,10 @@ WORD_FRAME_PROP(bool, LockAnchor, lockAnchor)
 std::vector<int> Frames::Ids() const {
   std::vector<int> ids;
   model::Story& s = scope_ ? *scope_->story : doc_->Data().main;
-  int a = 0, b = static_cast<int>(s.paras.size()) - 1;
+  int a = 0, b = s.ParaCount() - 1;
   if (scope_) std::tie(a, b) = Editor::ParaSpan(s, scope_->start, scope_->end);
   for (int k = a; k <= b; ++k) {
-    int id = s.paras[static_cast<std::size_t>(k)].frameId;
+    int id = s.Para(k).frameId;
     if (id && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
   }
   return ids;
@@ -130,11 +130,11 @@ Frame Frames::Add(const word::Range& range) {
     int k = Editor::ParaIndexAt(s, range.Start());
     int at = Editor::ParaStart(s, k);
     ed.Insert(s, at, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, at), true);
-    s.paras[static_cast<std::size_t>(k)].frameId = id;
-    s.paras[static_cast<std::size_t>(k)].tableId = 0;
+    s.Para(k).frameId = id;
+    s.Para(k).tableId = 0;
   } else {
     auto [a, b] = Editor::ParaSpan(s, range.Start(), range.End());
-    for (int k = a; k <= b; ++k) s.paras[static_cast<std::size_t>(k)].frameId = id;
+    for (int k = a; k <= b; ++k) s.Para(k).frameId = id;
   }
   ed.Touch();
   ed.Record(u"Frame");

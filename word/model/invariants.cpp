@@ -25,31 +25,22 @@ char16_t MarkOf(ParaEnd kind) {
 }  // namespace
 
 void CheckInvariants(const Story& s, int start, int end) {
-  const std::size_t size = s.text.size();
-  if (s.fmt.size() != size) Broken(s, "fmt does not have one entry per code unit", s.fmt.size());
-  if (s.paras.empty() || size == 0) Broken(s, "a story without its final paragraph", 0);
-  if (static_cast<std::size_t>(s.paras.back().end) != size) Broken(s, "the last paragraph does not end the story", size);
-  if (s.text.back() != kParagraphMark) Broken(s, "the last character is not a paragraph mark", size - 1);
+  const int size = s.Size();
+  const int count = s.ParaCount();
+  if (count == 0 || size == 0) Broken(s, "a story without its final paragraph", 0);
+  if (s.ParaEnd(count - 1) != size) Broken(s, "the last paragraph does not end the story", static_cast<std::size_t>(size));
+  if (s.CharAt(size - 1) != kParagraphMark) Broken(s, "the last character is not a paragraph mark", static_cast<std::size_t>(size - 1));
 
-  std::size_t first = 0, last = s.paras.size() - 1;
+  int first = 0, last = count - 1;
   if (end >= 0) {
-    auto at = [&s](int pos) {
-      auto it = std::upper_bound(s.paras.begin(), s.paras.end(), pos,
-                                 [](int p, const ParaData& para) { return p < para.end; });
-      return static_cast<std::size_t>(std::min(it - s.paras.begin(), static_cast<std::ptrdiff_t>(s.paras.size() - 1)));
-    };
-    first = at(start);
-    last = at(end);
-    if (first > 0) --first;
-    if (last + 1 < s.paras.size()) ++last;
+    first = std::max(0, s.ParaIndexAt(start) - 1);
+    last = std::min(count - 1, s.ParaIndexAt(end) + 1);
   }
-  for (std::size_t i = first; i <= last; ++i) {
-    const ParaData& p = s.paras[i];
-    const int previous = i == 0 ? 0 : s.paras[i - 1].end;
-    if (p.end <= previous || static_cast<std::size_t>(p.end) > size) Broken(s, "paragraphs out of order", i);
-    if (s.text[static_cast<std::size_t>(p.end) - 1] != MarkOf(p.kind)) {
-      Broken(s, "a paragraph does not end with its mark", static_cast<std::size_t>(p.end) - 1);
-    }
+  for (int i = first; i <= last; ++i) {
+    const int at = s.ParaEnd(i);
+    if (at <= s.ParaStart(i) || at > size) Broken(s, "paragraphs out of order", static_cast<std::size_t>(i));
+    if (s.CharAt(at - 1) != MarkOf(s.Para(i).kind))
+      Broken(s, "a paragraph does not end with its mark", static_cast<std::size_t>(at - 1));
   }
 }
 

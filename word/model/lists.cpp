@@ -107,14 +107,14 @@ int NewList(Document& doc, const std::shared_ptr<ListTemplateData>& tmpl) {
 
 static void Compute(Document& doc, const Story& s, Cache& c) {
   DocData& d = doc.Data();
-  c.numbers.assign(s.paras.size(), ParaNumber{});
+  c.numbers.assign(static_cast<std::size_t>(s.ParaCount()), ParaNumber{});
   struct Counters {
     std::array<int, 9> value{};
     std::array<bool, 9> started{};
   };
   std::unordered_map<int, Counters> state;
-  for (std::size_t k = 0; k < s.paras.size(); ++k) {
-    const ParaData& p = s.paras[k];
+  for (std::size_t k = 0; k < c.numbers.size(); ++k) {
+    const ParaData& p = s.Para(static_cast<int>(k));
     int listId = 0, level = 0;
     if (p.listId > 0) {
       listId = p.listId;
@@ -160,7 +160,7 @@ const ParaNumber& NumberOf(Document& doc, const Story& s, int k) {
   auto& slot = doc.Editor().CacheSlot();
   if (!slot) slot = std::make_shared<Caches>();
   auto& c = (*static_cast<Caches*>(slot.get()))[&s];
-  if (c.version != doc.Editor().Version() || c.epoch != templateEpoch || c.numbers.size() != s.paras.size()) {
+  if (c.version != doc.Editor().Version() || c.epoch != templateEpoch || c.numbers.size() != static_cast<std::size_t>(s.ParaCount())) {
     Compute(doc, s, c);
     c.version = doc.Editor().Version();
     c.epoch = templateEpoch;

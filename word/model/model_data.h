@@ -7,21 +7,26 @@
 // meanings and the invariants stated with them. Members marked "cache" are the
 // layer's own and may be ignored (they are rebuilt on demand).
 //
-// Invariants of a Story:
-//  - text is UTF-16 code units; fmt has one entry per code unit (an index into
+// Invariants of a Story (read through its accessors: Size, CharAt, Slice,
+// View, FmtAt, ParaCount, Para, ParaEnd, ParaStart, ParaIndexAt):
+//  - the text is UTF-16 code units; each has a format (FmtAt: an index into
 //    DocData::fonts; 0 is "no direct formatting");
-//  - paras are in order and cover the text exactly: paras[i].end is one past the
-//    character that ends paragraph i (13, a section break 12, or a cell/row
-//    mark 7); the last paragraph's end is text.size() and, in every story, the
-//    last character is a paragraph mark 13;
+//  - the paragraphs are in order and cover the text exactly: ParaEnd(i) is one
+//    past the character that ends paragraph i (13, a section break 12, or a
+//    cell/row mark 7); the last paragraph's end is Size() and, in every story,
+//    the last character is a paragraph mark 13;
 //  - a character 12 that ends a paragraph (kind SectionBreak) is a section
 //    break; any other 12 is a page break inside a paragraph; 11 is a line break.
+// Every accessor but View and Fmts only reads; those two may move the story's
+// gap, so a story read from several threads at once is read without them.
 // In the main story, the i-th SectionBreak paragraph closes sections[i]; the
 // last section has no break and ends with the story (sections[i]->breakPos is
 // the position of that break, -1 for the last: readers fill it in).
 //
 // Building a document from data (the reader): fill a DocData (start from
-// NewBlankData() to have the built-in styles and fonts[0]), make every anchor
+// NewBlankData() to have the built-in styles and fonts[0]); build each story
+// from its start with Append (text) and AppendPara (a record for the paragraph
+// whose mark was appended last); make every anchor
 // (bookmarks, field results, footnote references, shape anchors, contents) a
 // shared_ptr<Anchor> whose story points into that same DocData, then hand it to
 // Documents::Add(std::move(data), fullName): the Document registers the
@@ -32,10 +37,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "word/model/font_props.h"
+#include "word/model/gap_buffer.h"
 #include "word/model/para_props.h"
 #include "word/model/text.h"
 
@@ -48,7 +56,7 @@ inline constexpr char16_t kCellMark = 7;       // end of cell and end of row
 
 enum class ParaEnd : std::uint8_t { Paragraph, SectionBreak, Cell, RowEnd };
 
-struct Story;
+class Story;
 
 // A live span of a story. Every Range, the selection, bookmarks, fields and
 // footnote references are anchors; the edit routine moves them.
@@ -111,11 +119,12 @@ struct ListData {
   std::shared_ptr<ListTemplateData> tmpl;
 };
 
+// A paragraph's record. Where it ends is the story's to say (Story::ParaEnd).
 struct ParaData {
-  int end = 0;
   ParaEnd kind = ParaEnd::Paragraph;
   StyleData* style = nullptr;       // never null once in a document
-  ParaProps direct;                 // direct formatting over the style
+  std::uint32_t paraFormat = 0;     // direct formatting over the style: an index into
+                                    // DocData::paraFormats; 0 is "no direct formatting"
   int listId = 0;                   // 0: numbering from the style (if any); -1: numbering removed
   int listLevel = 0;                // 1-9 with a direct list
   int frameId = 0;                  // 0: not framed; else DocData::frames key
@@ -123,12 +132,64 @@ struct ParaData {
   int row = 0;                      // 1-based, in a table
   int col = 0;                      // 1-based, in a table (0 for a row-end mark)
 };
+// Paragraph records move in bulk when paragraphs come and go.
+static_assert(std::is_trivially_copyable_v<ParaData>);
 
-struct Story {
+// The text of a story with its character formats and paragraph records. Text
+// and formats are gap buffers, and the ends of the paragraphs behind the gap of
+// the records are kept relative to the end of the text, so an edit costs the
+// distance from the previous edit, not the length of the story.
+class Story {
+ public:
   int type = 1;                     // story type (1 main, 2 footnotes, 5 text box, 6-11 headers/footers, 12 separator)
-  Text text;
-  std::vector<std::uint32_t> fmt;
-  std::vector<ParaData> paras;
+
+  // --- text: UTF-16 code units, each with its character format ---
+  int Size() const { return static_cast<int>(text_.size()); }
+  char16_t CharAt(int p) const { return text_[static_cast<std::size_t>(p)]; }
+  std::uint32_t FmtAt(int p) const { return fmt_[static_cast<std::size_t>(p)]; }
+  void SetFmt(int p, std::uint32_t id) { fmt_[static_cast<std::size_t>(p)] = id; }
+  void SetChar(int p, char16_t c) { text_[static_cast<std::size_t>(p)] = c; }
+  // A copy of [a, b) (clamped to the text).
+  Text Slice(int a, int b) const;
+  // The whole text or all formats in one piece: costs a move of the gap after
+  // an edit far from the end. Not for use from two threads at once.
+  TextView View() const;
+  std::span<const std::uint32_t> Fmts() const { return fmt_.Contiguous(); }
+
+  // --- paragraphs ---
+  int ParaCount() const { return static_cast<int>(paras_.size()); }
+  int ParaEnd(int i) const;         // one past its mark
+  int ParaStart(int i) const { return i <= 0 ? 0 : ParaEnd(i - 1); }
+  int ParaIndexAt(int pos) const;   // the paragraph holding pos (the last for pos >= Size())
+  ParaData& Para(int i) { return paras_[static_cast<std::size_t>(i)].data; }
+  const ParaData& Para(int i) const { return paras_[static_cast<std::size_t>(i)].data; }
+  ParaData& LastPara() { return Para(ParaCount() - 1); }
+
+  // --- building a story from its start (readers) ---
+  void Append(TextView text, std::uint32_t fmt);
+  void Append(char16_t c, std::uint32_t fmt) { Append(TextView(&c, 1), fmt); }
+  // Room for a story of this many characters and paragraphs, known ahead.
+  void Reserve(std::size_t chars, std::size_t paras);
+  // Closes a paragraph at the end of the text (after its mark was appended).
+  void AppendPara(const ParaData& p) { InsertPara(ParaCount(), p, Size()); }
+
+  // --- edits (the editor keeps paragraphs and marks in step) ---
+  // Text at p; paragraph ends at or behind p move with it.
+  void InsertText(int p, TextView text, std::uint32_t fmt);
+  void EraseText(int a, int b);
+  // A record at index k that ends at `end` (in front of the paragraph now at k).
+  void InsertPara(int k, const ParaData& p, int end);
+  void EraseParas(int k, int count);
+
+ private:
+  struct Slot {
+    ParaData data;
+    int end;                        // in front of the gap: the end; behind it: the end less Size()
+  };
+  void MoveParaGap(int k);
+  GapBuffer<char16_t> text_;
+  GapBuffer<std::uint32_t> fmt_;
+  GapBuffer<Slot> paras_;
 };
 
 struct PageSetupData {
@@ -250,6 +311,7 @@ struct TableData {
   std::vector<RowData> rows;
   std::vector<std::vector<CellData>> cells;   // [row][col]
   std::array<BorderData, 6> borders{};        // top, left, bottom, right, inside h, inside v
+  int firstParaHint = 0;                      // cache: where its first paragraph stood in the main story
 };
 
 struct TocData {
@@ -279,6 +341,12 @@ struct DocData {
   std::vector<std::unique_ptr<SectionData>> sections;  // at least one
   std::vector<std::unique_ptr<StyleData>> styles;      // document order; never removed
   std::vector<FontProps> fonts;                        // Story::fmt indexes; fonts[0] is empty
+  // ParaData::paraFormat indexes; paraFormats[0] is empty. Entries are shared
+  // by every paragraph that has the same direct formatting: never changed in
+  // place (InternParaFormat gives the id of a changed copy).
+  std::vector<ParaProps> paraFormats;
+  std::map<ParaProps, std::uint32_t> paraFormatIds;    // cache: InternParaFormat's index
+  std::size_t paraFormatsIndexed = 0;                  // cache: entries paraFormatIds knows
   std::vector<std::shared_ptr<ListTemplateData>> listTemplates;
   std::map<int, ListData> lists;
   std::vector<BookmarkData> bookmarks;
@@ -301,6 +369,11 @@ struct DocData {
 // A blank document's data: one empty paragraph in "正文", one section, the
 // built-in styles.
 std::unique_ptr<DocData> NewBlankData();
+
+// The id of direct paragraph formatting p in data.paraFormats (added when
+// new; 0 for none), and the formatting an id stands for.
+std::uint32_t InternParaFormat(DocData& data, const ParaProps& p);
+const ParaProps& ParaFormat(const DocData& data, std::uint32_t id);
 
 // The built-in style named so, added to data when missing (readers call it to
 // map the file's styles onto the built-in ones).

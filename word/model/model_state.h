@@ -13,9 +13,12 @@ namespace word::model {
 
 // Formatted content taken by Copy or Cut.
 struct Fragment {
-  Story story;                          // text, fmt and paragraphs (the last paragraph may be open)
+  Text text;
+  std::vector<std::uint32_t> fmt;       // one per code unit
+  std::vector<std::pair<int, ParaData>> paras;  // end and record of each whole paragraph
   bool endsOpen = true;                 // the last paragraph record is not a whole paragraph
   std::vector<FontProps> fonts;         // fmt indexes into these
+  std::vector<ParaProps> paraFormats;   // the paragraphs' paraFormat indexes into these
   std::vector<std::unique_ptr<StyleData>> styles;   // definitions of the styles used
   std::vector<std::pair<Text, std::pair<int, int>>> bookmarks;
   std::vector<std::pair<Text, std::pair<int, int>>> fields;  // code, result span

@@ -16,13 +16,13 @@ struct Units {
   Document& doc;
   const Story& s;
   int unit;
-  int size() const { return static_cast<int>(s.text.size()); }
+  int size() const { return s.Size(); }
 
   bool IsBoundary(int p) const {
     if (p <= 0 || p >= size()) return true;
     switch (unit) {
       case 1: return true;
-      case 2: return IsSpace(s.text[static_cast<std::size_t>(p) - 1]) && !IsSpace(s.text[static_cast<std::size_t>(p)]);
+      case 2: return IsSpace(s.CharAt(p - 1)) && !IsSpace(s.CharAt(p));
       case 4:
       case 5: return Editor::ParaStart(s, Editor::ParaIndexAt(s, p)) == p;
       case 8: {
@@ -39,7 +39,7 @@ struct Units {
     switch (unit) {
       case 1: return p + 1;
       case 4:
-      case 5: return s.paras[static_cast<std::size_t>(Editor::ParaIndexAt(s, p))].end;
+      case 5: return s.ParaEnd(Editor::ParaIndexAt(s, p));
       case 8: {
         if (&s != &doc.Data().main) return size();
         auto& ed = doc.Editor();

@@ -28,23 +28,23 @@ int Paragraphs::Count() const {
 Paragraph Paragraphs::Item(int index) const {
   if (index < 1 || index > Count()) Raise(err::kMemberMissing);
   int k = listOnly_ ? listIndexes_[static_cast<std::size_t>(index) - 1] : firstPara_ + index - 1;
-  if (k >= static_cast<int>(story_->paras.size())) Raise(err::kMemberMissing);
-  return Paragraph(word::Range(doc_, story_, Editor::ParaStart(*story_, k), story_->paras[static_cast<std::size_t>(k)].end));
+  if (k >= story_->ParaCount()) Raise(err::kMemberMissing);
+  return Paragraph(word::Range(doc_, story_, Editor::ParaStart(*story_, k), story_->ParaEnd(k)));
 }
 
 void Paragraphs::SetStyle(const word::Text& name) {
-  word::Range(doc_, story_, Editor::ParaStart(*story_, firstPara_), story_->paras[static_cast<std::size_t>(lastPara_)].end)
+  word::Range(doc_, story_, Editor::ParaStart(*story_, firstPara_), story_->ParaEnd(lastPara_))
       .SetStyle(name);
 }
 
 void Paragraphs::SetStyle(const word::Style& s) {
-  word::Range(doc_, story_, Editor::ParaStart(*story_, firstPara_), story_->paras[static_cast<std::size_t>(lastPara_)].end)
+  word::Range(doc_, story_, Editor::ParaStart(*story_, firstPara_), story_->ParaEnd(lastPara_))
       .SetStyle(s);
 }
 
 word::Style Paragraphs::Style() const {
   return word::Range(doc_, story_, Editor::ParaStart(*story_, firstPara_),
-                     story_->paras[static_cast<std::size_t>(lastPara_)].end)
+                     story_->ParaEnd(lastPara_))
       .Style();
 }
 
@@ -53,15 +53,15 @@ int Paragraph::OutlineLevel() const { return r_.ParagraphFormat().OutlineLevel()
 Paragraph Paragraph::Next() const {
   auto& s = r_.StoryRef();
   int k = Editor::ParaIndexAt(s, r_.Start()) + 1;
-  if (k >= static_cast<int>(s.paras.size())) Raise(err::kMemberMissing);
-  return Paragraph(word::Range(&r_.Parent(), &s, Editor::ParaStart(s, k), s.paras[static_cast<std::size_t>(k)].end));
+  if (k >= s.ParaCount()) Raise(err::kMemberMissing);
+  return Paragraph(word::Range(&r_.Parent(), &s, Editor::ParaStart(s, k), s.ParaEnd(k)));
 }
 
 Paragraph Paragraph::Previous() const {
   auto& s = r_.StoryRef();
   int k = Editor::ParaIndexAt(s, r_.Start()) - 1;
   if (k < 0) Raise(err::kMemberMissing);
-  return Paragraph(word::Range(&r_.Parent(), &s, Editor::ParaStart(s, k), s.paras[static_cast<std::size_t>(k)].end));
+  return Paragraph(word::Range(&r_.Parent(), &s, Editor::ParaStart(s, k), s.ParaEnd(k)));
 }
 
 // --- list formatting ---
@@ -89,7 +89,7 @@ void ListFormat::SetListLevelNumber(int v) {
   auto& s = r_.StoryRef();
   auto [a, b] = Editor::ParaSpan(s, r_.Start(), r_.End());
   for (int k = a; k <= b; ++k) {
-    auto& p = s.paras[static_cast<std::size_t>(k)];
+    auto& p = s.Para(k);
     if (p.listId > 0) p.listLevel = v;
   }
   r_.Parent().Editor().Touch();
@@ -110,13 +110,13 @@ void ListFormat::ApplyListTemplate(const word::ListTemplate& tmpl, bool continue
   int listId = 0;
   if (continuePrevious) {
     for (int k = a - 1; k >= 0 && !listId; --k) {
-      int id = s.paras[static_cast<std::size_t>(k)].listId;
+      int id = s.Para(k).listId;
       if (id > 0 && doc.Data().lists.at(id).tmpl == copy) listId = id;
     }
   }
   if (!listId) listId = model::NewList(doc, copy);
   for (int k = a; k <= b; ++k) {
-    auto& p = s.paras[static_cast<std::size_t>(k)];
+    auto& p = s.Para(k);
     p.listLevel = p.listId > 0 && p.listLevel > 0 ? p.listLevel : 1;
     p.listId = listId;
   }
@@ -128,8 +128,8 @@ void ListFormat::RemoveNumbers() {
   auto& s = r_.StoryRef();
   auto [a, b] = Editor::ParaSpan(s, r_.Start(), r_.End());
   for (int k = a; k <= b; ++k) {
-    s.paras[static_cast<std::size_t>(k)].listId = -1;
-    s.paras[static_cast<std::size_t>(k)].listLevel = 0;
+    s.Para(k).listId = -1;
+    s.Para(k).listLevel = 0;
   }
   r_.Parent().Editor().Touch();
 }

@@ -16,7 +16,7 @@
 namespace word {
 
 Range::Range(word::Document* doc, model::Story* story, int start, int end) : doc_(doc) {
-  int size = static_cast<int>(story->text.size());
+  int size = story->Size();
   start = std::clamp(start, 0, size);
   end = std::clamp(end, start, size);
   anchor_ = doc->Editor().NewAnchor(story, start, end);
@@ -42,20 +42,20 @@ int Range::Start() const { return anchor_->start; }
 int Range::End() const { return anchor_->end; }
 
 void Range::SetStart(int v) {
-  int size = static_cast<int>(anchor_->story->text.size());
+  int size = anchor_->story->Size();
   anchor_->start = std::clamp(v, 0, size);
   if (anchor_->end < anchor_->start) anchor_->end = anchor_->start;
 }
 
 void Range::SetEnd(int v) {
-  int size = static_cast<int>(anchor_->story->text.size());
+  int size = anchor_->story->Size();
   anchor_->end = std::clamp(v, 0, size);
   if (anchor_->start > anchor_->end) anchor_->start = anchor_->end;
 }
 
 void Range::SetRange(int start, int end) {
   if (end < start) std::swap(start, end);
-  int size = static_cast<int>(anchor_->story->text.size());
+  int size = anchor_->story->Size();
   anchor_->start = std::clamp(start, 0, size);
   anchor_->end = std::clamp(end, 0, size);
 }
@@ -63,11 +63,11 @@ void Range::SetRange(int start, int end) {
 int Range::StoryType() const { return anchor_->story->type; }
 
 word::Text Range::Text() const {
-  const auto& t = anchor_->story->text;
+  const word::Text span = anchor_->story->Slice(anchor_->start, anchor_->end);
+  if (span.find(model::kCellMark) == word::Text::npos) return span;
   word::Text out;
-  out.reserve(static_cast<std::size_t>(anchor_->end - anchor_->start));
-  for (int i = anchor_->start; i < anchor_->end; ++i) {
-    char16_t c = t[static_cast<std::size_t>(i)];
+  out.reserve(span.size());
+  for (char16_t c : span) {
     if (c == model::kCellMark) out.push_back(model::kParagraphMark);
     out.push_back(c);
   }
@@ -162,9 +162,9 @@ void Range::SetParagraphFormat(const word::ParagraphFormat& pf) { ParagraphForma
 word::Style Range::Style() const {
   const auto& s = *anchor_->story;
   auto [a, b] = model::Editor::ParaSpan(s, anchor_->start, anchor_->end);
-  model::StyleData* st = s.paras[static_cast<std::size_t>(a)].style;
+  model::StyleData* st = s.Para(a).style;
   for (int k = a + 1; k <= b; ++k)
-    if (s.paras[static_cast<std::size_t>(k)].style != st) return word::Style();
+    if (s.Para(k).style != st) return word::Style();
   return word::Style(doc_, st);
 }
 
@@ -184,9 +184,9 @@ void Range::SetStyle(const word::Style& style) {
   }
   auto [a, b] = model::Editor::ParaSpan(s, anchor_->start, anchor_->end);
   for (int k = a; k <= b; ++k) {
-    auto& p = s.paras[static_cast<std::size_t>(k)];
+    auto& p = s.Para(k);
     p.style = st;
-    p.direct = ParaProps{};
+    p.paraFormat = 0;
     p.listId = 0;
     p.listLevel = 0;
   }
@@ -199,7 +199,7 @@ int Range::Information(int type) const {
   auto& ed = doc_->Editor();
   switch (type) {
     case 12:
-      return s.paras[static_cast<std::size_t>(model::Editor::ParaIndexAt(s, anchor_->start))].tableId != 0 ? 1 : 0;
+      return s.Para(model::Editor::ParaIndexAt(s, anchor_->start)).tableId != 0 ? 1 : 0;
     case 2:
     case 3:
       if (anchor_->story != &doc_->Data().main) return 1;

@@ -32,7 +32,7 @@ class Cells;
 class Rows;
 namespace model {
 struct Anchor;
-struct Story;
+class Story;
 }  // namespace model
 
 class Range {

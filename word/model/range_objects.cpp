@@ -16,11 +16,11 @@ word::Footnotes Range::Footnotes() const { return word::Footnotes(doc_, anchor_)
 word::Rows Range::Rows() const {
   const auto& s = *anchor_->story;
   auto [a, b] = model::Editor::ParaSpan(s, anchor_->start, anchor_->end);
-  const auto& first = s.paras[static_cast<std::size_t>(a)];
+  const auto& first = s.Para(a);
   if (!first.tableId) return word::Rows(doc_, 0);
   int last = first.row;
   for (int k = a; k <= b; ++k) {
-    const auto& p = s.paras[static_cast<std::size_t>(k)];
+    const auto& p = s.Para(k);
     if (p.tableId == first.tableId) last = std::max(last, p.row);
   }
   return word::Rows(doc_, first.tableId, first.row, last);
@@ -29,11 +29,11 @@ word::Rows Range::Rows() const {
 word::Cells Range::Cells() const {
   const auto& s = *anchor_->story;
   auto [a, b] = model::Editor::ParaSpan(s, anchor_->start, anchor_->end);
-  const auto& first = s.paras[static_cast<std::size_t>(a)];
+  const auto& first = s.Para(a);
   if (!first.tableId) Raise(err::kNotInTable);
   int lastCol = first.col;
   for (int k = a; k <= b; ++k) {
-    const auto& p = s.paras[static_cast<std::size_t>(k)];
+    const auto& p = s.Para(k);
     if (p.tableId == first.tableId && p.row == first.row && p.col > 0) lastCol = std::max(lastCol, p.col);
   }
   return word::Cells(doc_, first.tableId, first.row, std::max(1, first.col), std::max(1, lastCol));

@@ -78,19 +78,17 @@ model::Story& HeaderFooter::StoryRef() const {
   auto& first = secs[0]->headersFooters[static_cast<std::size_t>(slot_)];
   first = std::make_unique<model::Story>();
   first->type = (slot_ < 3 ? std::array<int, 3>{7, 10, 6} : std::array<int, 3>{9, 11, 8})[static_cast<std::size_t>(slot_ % 3)];
-  first->text = word::Text(1, model::kParagraphMark);
-  first->fmt.assign(1, 0);
+  first->Append(model::kParagraphMark, 0);
   model::ParaData p;
-  p.end = 1;
   p.style = model::FindStyle(doc_->Data(), slot_ < 3 ? u"页眉" : u"页脚");
   if (!p.style) p.style = doc_->Editor().NormalStyle();
-  first->paras.push_back(p);
+  first->AppendPara(p);
   return *first;
 }
 
 word::Range HeaderFooter::Range() const {
   auto& s = StoryRef();
-  return word::Range(doc_, &s, 0, static_cast<int>(s.text.size()));
+  return word::Range(doc_, &s, 0, s.Size());
 }
 
 bool HeaderFooter::LinkToPrevious() const {

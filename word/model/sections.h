@@ -13,7 +13,7 @@ namespace word {
 class Document;
 namespace model {
 struct SectionData;
-struct Story;
+class Story;
 }  // namespace model
 
 class PageSetup {

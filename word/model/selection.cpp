@@ -21,14 +21,14 @@ word::Range Selection::Range() const {
 
 void Selection::SetTo(const word::Range& r) {
   if (&r.Parent() != doc_) Raise(err::kInvalidArgument);
-  anchor_->story = &r.StoryRef();
+  doc_->Editor().MoveAnchor(anchor_, &r.StoryRef());
   anchor_->start = r.Start();
   anchor_->end = r.End();
 }
 
 void Selection::Collapse(int direction) {
   word::Range::Collapse(direction);
-  int last = static_cast<int>(anchor_->story->text.size()) - 1;
+  int last = anchor_->story->Size() - 1;
   if (anchor_->start > last) anchor_->start = anchor_->end = std::max(0, last);
 }
 
@@ -61,16 +61,16 @@ void Selection::TypeParagraph() {
   if (anchor_->end > anchor_->start) ed.Delete(s, anchor_->start, anchor_->end);
   int p = anchor_->start;
   int k = Editor::ParaIndexAt(s, p);
-  bool atEnd = p == s.paras[static_cast<std::size_t>(k)].end - 1;
+  bool atEnd = p == s.ParaEnd(k) - 1;
   p = ed.Insert(s, p, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, p));
   if (atEnd) {
     // The new paragraph is the one after the inserted mark.
-    auto& next = s.paras[static_cast<std::size_t>(k) + 1];
+    auto& next = s.Para(k + 1);
     model::StyleData* st = next.style;
     model::StyleData* follow = st && st->next ? st->next : st;
     if (follow != st) {
       next.style = follow;
-      next.direct = ParaProps{};
+      next.paraFormat = 0;
       next.listId = 0;
       next.listLevel = 0;
     }
@@ -130,9 +130,9 @@ int Selection::Delete(int unit, int count) {
   model::Anchor probe = *anchor_;
   int moved = model::MoveEdge(*doc_, probe, unit, count, count < 0);
   int a = std::min(probe.start, anchor_->start), b = std::max(probe.end, anchor_->end);
-  int before = static_cast<int>(s.text.size());
+  int before = s.Size();
   ed.Delete(s, a, b);
-  return before == static_cast<int>(s.text.size()) ? 0 : std::abs(moved);
+  return before == s.Size() ? 0 : std::abs(moved);
 }
 
 int Selection::Move(int unit, int count) { return model::MoveSpan(*doc_, *anchor_, unit, count, true); }
@@ -181,8 +181,8 @@ int Selection::HomeKey(int unit, int extend) {
 
 int Selection::EndKey(int unit, int extend) {
   auto& s = *anchor_->story;
-  int last = static_cast<int>(s.text.size()) - 1;
-  int target = unit == 6 ? last : s.paras[static_cast<std::size_t>(Editor::ParaIndexAt(s, anchor_->end))].end - 1;
+  int last = s.Size() - 1;
+  int target = unit == 6 ? last : s.ParaEnd(Editor::ParaIndexAt(s, anchor_->end)) - 1;
   int moved = anchor_->end != target ? 1 : 0;
   anchor_->end = target;
   if (!extend) anchor_->start = target;

@@ -16,7 +16,7 @@ int Selection::Orientation() const {
   auto& s = *anchor_->story;
   for (auto& sh : doc_->Data().shapes)
     if (sh->text.get() == &s) return sh->textOrientation;
-  int id = s.paras[static_cast<std::size_t>(Editor::ParaIndexAt(s, anchor_->start))].frameId;
+  int id = s.Para(Editor::ParaIndexAt(s, anchor_->start)).frameId;
   if (id) return doc_->Data().frames.at(id).orientation;
   return 0;
 }
@@ -30,7 +30,7 @@ void Selection::SetOrientation(int v) {
     }
   auto [a, b] = Editor::ParaSpan(s, anchor_->start, anchor_->end);
   for (int k = a; k <= b; ++k) {
-    int id = s.paras[static_cast<std::size_t>(k)].frameId;
+    int id = s.Para(k).frameId;
     if (id) doc_->Data().frames.at(id).orientation = v;
   }
 }
@@ -42,15 +42,14 @@ void Selection::InsertCaption(const word::Text& label, const word::Text& title, 
   auto& s = *anchor_->story;
   auto [a, b] = Editor::ParaSpan(s, anchor_->start, anchor_->end);
   int p;
-  const auto& pa = s.paras[static_cast<std::size_t>(a)];
-  bool emptyHere = anchor_->start == anchor_->end && Editor::ParaStart(s, a) == pa.end - 1;
+  bool emptyHere = anchor_->start == anchor_->end && Editor::ParaStart(s, a) == s.ParaEnd(a) - 1;
   if (emptyHere) {
     p = anchor_->start;
   } else if (position == 0) {
     p = Editor::ParaStart(s, a);
     ed.Insert(s, p, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, p));
   } else {
-    int mark = s.paras[static_cast<std::size_t>(b)].end - 1;
+    int mark = s.ParaEnd(b) - 1;
     ed.Insert(s, mark, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, mark));
     p = mark + 1;
   }

@@ -40,7 +40,7 @@ void LineFormat::SetEndArrowheadStyle(int v) { s_->endArrowheadStyle = v; }
 
 word::Range TextFrame::TextRange() const {
   if (!s_->text) Raise(err::kObjectNotSet);
-  return word::Range(doc_, s_->text.get(), 0, static_cast<int>(s_->text->text.size()));
+  return word::Range(doc_, s_->text.get(), 0, s_->text->Size());
 }
 float TextFrame::MarginLeft() const { return s_->marginLeft; }
 void TextFrame::SetMarginLeft(float v) { s_->marginLeft = v; }
@@ -163,12 +163,10 @@ Shape Shapes::AddTextbox(int orientation, float left, float top, float width, fl
   s->height = height;
   s->text = std::make_unique<model::Story>();
   s->text->type = 5;
-  s->text->text = word::Text(1, model::kParagraphMark);
-  s->text->fmt.assign(1, 0);
+  s->text->Append(model::kParagraphMark, 0);
   model::ParaData p;
-  p.end = 1;
   p.style = doc_->Editor().NormalStyle();
-  s->text->paras.push_back(p);
+  s->text->AppendPara(p);
   Shape shape = AddShape(doc_, std::move(s));
   // The word processor shows its text-box bar with a new text box.
   doc_->App().Shell().TextBoxAdded();

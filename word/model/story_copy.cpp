@@ -12,25 +12,21 @@ void Editor::ForgetStory(const Story* story) {
   DocData& data = Data();
   std::erase_if(data.fields, [&](const std::unique_ptr<FieldData>& f) { return f->result->story == story; });
   std::erase_if(data.bookmarks, [&](const BookmarkData& b) { return b.anchor->story == story; });
-  DropFramesAndTablesOf(*story, 0, static_cast<int>(story->paras.size()));
-  for (auto& w : anchors_)
-    if (auto a = w.lock(); a && a->story == story) {
-      a->story = &data.main;
-      a->start = a->end = 0;
-      a->dead = true;
-    }
+  DropFramesAndTablesOf(*story, 0, story->ParaCount());
+  for (auto& a : anchors_.Of(story)) {
+    anchors_.Move(a, &data.main);
+    a->start = a->end = 0;
+    a->dead = true;
+  }
 }
 
 std::unique_ptr<Story> Editor::CopyStory(const Story& s) {
   DocData& data = Data();
-  auto c = std::make_unique<Story>();
-  c->type = s.type;
-  c->text = s.text;
-  c->fmt = s.fmt;
-  c->paras = s.paras;
+  auto c = std::make_unique<Story>(s);
   // Each frame and table the copy holds gets its own data under a new id.
   std::map<int, int> frameIds, tableIds;
-  for (ParaData& p : c->paras) {
+  for (int k = 0; k < c->ParaCount(); ++k) {
+    ParaData& p = c->Para(k);
     if (p.frameId && data.frames.count(p.frameId)) {
       auto [it, fresh] = frameIds.try_emplace(p.frameId, 0);
       if (fresh) {

@@ -25,13 +25,34 @@ model::TableData& Data(word::Document* doc, int id) {
 
 model::Story& Main(word::Document* doc) { return doc->Data().main; }
 
-// Paragraph index span [a, b] of the paragraphs of a table that match.
+// The index of table id's first paragraph (-1 when it has none). A table's
+// paragraphs stand together: where the first stood last time is checked
+// before the story is searched.
+int FirstParagraph(word::Document* doc, int id) {
+  auto& s = Main(doc);
+  auto& tables = doc->Data().tables;
+  auto t = tables.find(id);
+  const int count = s.ParaCount();
+  if (t != tables.end()) {
+    const int h = t->second.firstParaHint;
+    if (h < count && s.Para(h).tableId == id && (h == 0 || s.Para(h - 1).tableId != id)) return h;
+  }
+  for (int k = 0; k < count; ++k)
+    if (s.Para(k).tableId == id) {
+      if (t != tables.end()) t->second.firstParaHint = k;
+      return k;
+    }
+  return -1;
+}
+
+// Paragraph index span [a, b] of the paragraphs of table id that match.
 template <class Pred>
-std::pair<int, int> Span(word::Document* doc, Pred pred) {
+std::pair<int, int> Span(word::Document* doc, int id, Pred pred) {
   auto& s = Main(doc);
   int a = -1, b = -1;
-  for (int k = 0; k < static_cast<int>(s.paras.size()); ++k)
-    if (pred(s.paras[static_cast<std::size_t>(k)])) {
+  const int first = FirstParagraph(doc, id);
+  for (int k = std::max(first, 0); first >= 0 && k < s.ParaCount() && s.Para(k).tableId == id; ++k)
+    if (pred(s.Para(k))) {
       if (a < 0) a = k;
       b = k;
     }
@@ -41,7 +62,7 @@ std::pair<int, int> Span(word::Document* doc, Pred pred) {
 
 word::Range SpanRange(word::Document* doc, std::pair<int, int> span) {
   auto& s = Main(doc);
-  return word::Range(doc, &s, Editor::ParaStart(s, span.first), s.paras[static_cast<std::size_t>(span.second)].end);
+  return word::Range(doc, &s, Editor::ParaStart(s, span.first), s.ParaEnd(span.second));
 }
 
 word::BorderData DefaultBorder(word::Document* doc) {
@@ -88,9 +109,7 @@ class TableBorders : public model::BordersTarget {
 // --- Cell ---
 
 word::Range Cell::Range() const {
-  return SpanRange(doc_, Span(doc_, [&](const model::ParaData& p) {
-    return p.tableId == table_ && p.row == row_ && p.col == col_;
-  }));
+  return SpanRange(doc_, Span(doc_, table_, [&](const model::ParaData& p) { return p.row == row_ && p.col == col_; }));
 }
 void Cell::Select() const { Range().Select(); }
 float Cell::Width() const { return CellOf(doc_, table_, row_, col_).width; }
@@ -124,11 +143,12 @@ void Cells::Merge() {
   auto& d = Data(doc_, table_);
   auto& s = Main(doc_);
   int gone = last_ - first_;
-  for (auto& p : s.paras) {
+  for (int k = 0; k < s.ParaCount(); ++k) {
+    auto& p = s.Para(k);
     if (p.tableId != table_ || p.row != row_) continue;
     if (p.col >= first_ && p.col < last_ && p.kind == ParaEnd::Cell) {
       p.kind = ParaEnd::Paragraph;
-      s.text[static_cast<std::size_t>(p.end) - 1] = model::kParagraphMark;
+      s.SetChar(s.ParaEnd(k) - 1, model::kParagraphMark);
     }
     if (p.col >= first_ && p.col <= last_) p.col = first_;
     else if (p.col > last_) p.col -= gone;
@@ -145,7 +165,7 @@ void Cells::Merge() {
 // --- Row ---
 
 word::Range Row::Range() const {
-  return SpanRange(doc_, Span(doc_, [&](const model::ParaData& p) { return p.tableId == table_ && p.row == index_; }));
+  return SpanRange(doc_, Span(doc_, table_, [&](const model::ParaData& p) { return p.row == index_; }));
 }
 
 word::Cells Row::Cells() const {
@@ -180,8 +200,9 @@ void Row::Delete() {
   if (!tables.count(id)) return;  // the last row took the table along
   d.rows.erase(d.rows.begin() + index_ - 1);
   d.cells.erase(d.cells.begin() + index_ - 1);
-  for (auto& p : Main(doc_).paras)
-    if (p.tableId == id && p.row > index_) --p.row;
+  auto& s = Main(doc_);
+  for (int k = 0; k < s.ParaCount(); ++k)
+    if (auto& p = s.Para(k); p.tableId == id && p.row > index_) --p.row;
 }
 
 // --- Rows ---
@@ -216,7 +237,7 @@ void Rows::Delete() {
 // --- Table ---
 
 word::Range Table::Range() const {
-  return SpanRange(doc_, Span(doc_, [&](const model::ParaData& p) { return p.tableId == id_; }));
+  return SpanRange(doc_, Span(doc_, id_, [](const model::ParaData&) { return true; }));
 }
 
 int Table::ColumnCount() const {
@@ -251,10 +272,10 @@ static std::vector<int> TableIds(word::Document* doc, const std::shared_ptr<mode
   std::vector<int> ids;
   auto& s = doc->Data().main;
   if (scope && scope->story != &s) return ids;
-  int a = 0, b = static_cast<int>(s.paras.size()) - 1;
+  int a = 0, b = s.ParaCount() - 1;
   if (scope) std::tie(a, b) = Editor::ParaSpan(s, scope->start, scope->end);
   for (int k = a; k <= b; ++k) {
-    int id = s.paras[static_cast<std::size_t>(k)].tableId;
+    int id = s.Para(k).tableId;
     if (id && (ids.empty() || ids.back() != id)) ids.push_back(id);
   }
   return ids;
@@ -276,7 +297,7 @@ Table Tables::Add(const word::Range& range, int rows, int columns) {
   int p = range.Start();
   if (range.End() > p) ed.Delete(s, p, range.End());
   int k = Editor::ParaIndexAt(s, p);
-  if (s.paras[static_cast<std::size_t>(k)].tableId) Raise(err::kNotImplemented);  // no nested tables
+  if (s.Para(k).tableId) Raise(err::kNotImplemented);  // no nested tables
   if (p > Editor::ParaStart(s, k)) {
     ed.Insert(s, p, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, p));
     ++p;
@@ -284,8 +305,8 @@ Table Tables::Add(const word::Range& range, int rows, int columns) {
   }
   auto& data = doc_->Data();
   int id = 0, firstRow = 1;
-  if (k > 0 && s.paras[static_cast<std::size_t>(k) - 1].kind == ParaEnd::RowEnd) {
-    id = s.paras[static_cast<std::size_t>(k) - 1].tableId;
+  if (k > 0 && s.Para(k - 1).kind == ParaEnd::RowEnd) {
+    id = s.Para(k - 1).tableId;
     firstRow = static_cast<int>(data.tables[id].rows.size()) + 1;
   } else {
     id = data.nextId++;
@@ -297,13 +318,14 @@ Table Tables::Add(const word::Range& range, int rows, int columns) {
   ed.Insert(s, p, marks, ed.InsertionFormat(s, p));
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c <= columns; ++c) {
-      auto& para = s.paras[static_cast<std::size_t>(k + r * (columns + 1) + c)];
+      const int at = k + r * (columns + 1) + c;
+      auto& para = s.Para(at);
       para.kind = c < columns ? ParaEnd::Cell : ParaEnd::RowEnd;
       para.tableId = id;
       para.row = firstRow + r;
       para.col = c < columns ? c + 1 : 0;
       para.frameId = 0;
-      s.text[static_cast<std::size_t>(para.end) - 1] = model::kCellMark;
+      s.SetChar(s.ParaEnd(at) - 1, model::kCellMark);
     }
   auto& t = data.tables[id];
   const auto& ps = data.sections[static_cast<std::size_t>(ed.SectionIndexAt(p))]->pageSetup;

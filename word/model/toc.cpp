@@ -31,13 +31,13 @@ void Build(word::Document* doc, model::TocData& t) {
     word::Text page;
   };
   std::vector<Entry> entries;
-  for (int k = 0; k < static_cast<int>(s.paras.size()); ++k) {
+  for (int k = 0; k < s.ParaCount(); ++k) {
     int ps = Editor::ParaStart(s, k);
-    const auto& p = s.paras[static_cast<std::size_t>(k)];
+    const auto& p = s.Para(k);
     if (ps >= a.start && ps < a.end) continue;  // not its own entries
     for (auto& [name, level] : t.headingStyles) {
       if (p.style->name != name) continue;
-      word::Text text = s.text.substr(static_cast<std::size_t>(ps), static_cast<std::size_t>(p.end - ps - 1));
+      word::Text text = s.Slice(ps, s.ParaEnd(k) - 1);
       std::erase_if(text, [](char16_t c) { return c == model::kBreakChar || c == model::kCellMark; });
       if (IsBlank(text)) break;  // empty paragraphs make no entry
       // A numbered heading's entry starts with its number, as the heading shows it.
@@ -58,11 +58,11 @@ void Build(word::Document* doc, model::TocData& t) {
   // Entry paragraphs take the contents styles of their levels.
   int k = Editor::ParaIndexAt(s, start);
   for (std::size_t i = 0; i < std::max<std::size_t>(1, entries.size()); ++i, ++k) {
-    auto& p = s.paras[static_cast<std::size_t>(k)];
+    auto& p = s.Para(k);
     int level = entries.empty() ? 1 : std::clamp(entries[i].level, 1, 9);
     model::StyleData* st = model::FindStyle(data, u"目录 " + Num(level));
     if (st) p.style = st;
-    p.direct = ParaProps{};
+    p.paraFormat = 0;
     p.listId = -1;
   }
   SetPageTabs(*doc, t);
@@ -77,9 +77,12 @@ void SetPageTabs(word::Document& doc, const model::TocData& t) {
   const auto& page = doc.Data().sections[static_cast<std::size_t>(doc.Editor().SectionIndexAt(a.start))]->pageSetup;
   const float width = page.pageWidth - page.leftMargin - page.rightMargin - page.gutter;
   const std::vector<TabStopData> tabs{{.position = width, .alignment = 2, .leader = t.tabLeader}};
-  for (int k = Editor::ParaIndexAt(s, a.start); k < static_cast<int>(s.paras.size()); ++k) {
+  for (int k = Editor::ParaIndexAt(s, a.start); k < s.ParaCount(); ++k) {
     if (Editor::ParaStart(s, k) >= a.end) break;
-    s.paras[static_cast<std::size_t>(k)].direct.tabStops = tabs;
+    auto& p = s.Para(k);
+    ParaProps direct = model::ParaFormat(doc.Data(), p.paraFormat);
+    direct.tabStops = tabs;
+    p.paraFormat = model::InternParaFormat(doc.Data(), direct);
   }
 }
 

@@ -117,8 +117,9 @@ class Reader {
     Finish(d_.main);
     // Each section but the last knows where its closing break stands.
     std::size_t k = 0;
-    for (const ParaData& p : d_.main.paras) {
-      if (p.kind == ParaEnd::SectionBreak && k + 1 < d_.sections.size()) d_.sections[k++]->breakPos = p.end - 1;
+    for (int i = 0; i < d_.main.ParaCount(); ++i) {
+      if (d_.main.Para(i).kind == ParaEnd::SectionBreak && k + 1 < d_.sections.size())
+        d_.sections[k++]->breakPos = d_.main.ParaEnd(i) - 1;
     }
     d_.sections.back()->breakPos = -1;
     if (oddEven_) d_.oddAndEvenPagesHeaderFooter = 1;
@@ -453,36 +454,34 @@ class Reader {
         }
         Charge(sizeof(CellData));
         t.cells.back().push_back(c);
-        const std::size_t before = s.paras.size();
+        const int before = s.ParaCount();
         ReadBlocks(s, tc, main, id, row, col);
-        if (s.paras.size() == before) EmptyParagraph(s, id, row, col);
+        if (s.ParaCount() == before) EmptyParagraph(s, id, row, col);
         // The cell's last paragraph ends with the end-of-cell mark.
-        s.text.back() = kCellMark;
-        s.paras.back().kind = ParaEnd::Cell;
+        s.SetChar(s.Size() - 1, kCellMark);
+        s.LastPara().kind = ParaEnd::Cell;
       }
       // The end-of-row mark stands in a paragraph of its own.
       AppendChar(s, kCellMark, 0);
       ParaData p;
-      p.end = static_cast<int>(s.text.size());
       p.kind = ParaEnd::RowEnd;
       p.style = NormalStyle();
       p.tableId = id;
       p.row = row;
       Charge(sizeof(ParaData));
-      s.paras.push_back(std::move(p));
+      s.AppendPara(p);
     }
   }
 
   void EmptyParagraph(Story& s, int tableId, int row, int col) {
     AppendChar(s, kParagraphMark, 0);
     ParaData p;
-    p.end = static_cast<int>(s.text.size());
     p.style = NormalStyle();
     p.tableId = tableId;
     p.row = row;
     p.col = col;
     Charge(sizeof(ParaData));
-    s.paras.push_back(std::move(p));
+    s.AppendPara(p);
   }
 
   // Counts what a new object of the model costs; a file that would need more
@@ -500,22 +499,21 @@ class Reader {
   }
 
   static void AppendChar(Story& s, char16_t c, std::uint32_t fmt) {
-    s.text += c;
-    s.fmt.push_back(fmt);
+    s.Append(c, fmt);
   }
 
-  // The text decoded onto the story's end from `from` on, as the story holds
-  // it: returns, cell and page marks go, line feeds become line breaks.
-  static void KeepDecoded(Story& s, std::size_t from, std::uint32_t fmt) {
-    auto out = std::find_if(s.text.begin() + static_cast<std::ptrdiff_t>(from), s.text.end(),
+  // A run's decoded text appended as the story holds it: returns, cell and
+  // page marks go, line feeds become line breaks.
+  static void KeepDecoded(Story& s, Text& run, std::uint32_t fmt) {
+    auto out = std::find_if(run.begin(), run.end(),
                             [](char16_t ch) { return ch == 13 || ch == 7 || ch == 12 || ch == 10; });
-    for (auto in = out; in != s.text.end(); ++in) {
+    for (auto in = out; in != run.end(); ++in) {
       const char16_t ch = *in;
       if (ch == 13 || ch == 7 || ch == 12) continue;
       *out++ = ch == 10 ? kLineBreakChar : ch;
     }
-    s.text.erase(out, s.text.end());
-    s.fmt.resize(s.text.size(), fmt);
+    run.erase(out, run.end());
+    s.Append(run, fmt);
   }
 
   // Allocates the main story once: its paragraphs and at most its characters
@@ -545,9 +543,7 @@ class Reader {
     }
     chars = std::min<std::size_t>(chars, kMaxCharacters);
     paras = std::min<std::size_t>(paras, kMaxModelBytes / sizeof(ParaData));
-    s.text.reserve(chars);
-    s.fmt.reserve(chars);
-    s.paras.reserve(paras);
+    s.Reserve(chars, paras);
   }
 
   // The format of a run's or a mark's properties; most have none.
@@ -565,12 +561,12 @@ class Reader {
   }
 
   void Paragraph(Story& s, pugi::xml_node p, bool main, int tableId, int row, int col) {
-    const int start = static_cast<int>(s.text.size());
+    const int start = s.Size();
     pugi::xml_node pPr = p.child("w:pPr");
     ParaData para;
     para.style = StyleById(pPr.child("w:pStyle").attribute("w:val").value());
     if (!para.style) para.style = NormalStyle();
-    para.direct = ReadParaProps(pPr);
+    ParaProps direct = ReadParaProps(pPr);
     para.tableId = tableId;
     para.row = row;
     para.col = col;
@@ -584,7 +580,7 @@ class Reader {
       }
     }
     if (pugi::xml_node fp = pPr.child("w:framePr")) {
-      para.frameId = Frame(fp, pPr, para.direct);
+      para.frameId = Frame(fp, pPr, direct);
     } else {
       lastFrameKey_.clear();
     }
@@ -601,14 +597,18 @@ class Reader {
     // inside a table cell is no break (the cell's mark stands there).
     const bool sectionBreak = main && tableId == 0 && pPr.child("w:sectPr");
     AppendChar(s, sectionBreak ? kBreakChar : kParagraphMark, InternOf(pPr.child("w:rPr")));
-    para.end = static_cast<int>(s.text.size());
+    const int end = s.Size();
     // Parts read again for every reference (headers of many sections) could
     // multiply a small file: the text read in all is bounded.
-    charsRead_ += static_cast<std::uint64_t>(para.end - start);
+    charsRead_ += static_cast<std::uint64_t>(end - start);
     if (charsRead_ > kMaxCharacters) RaiseUnreadable(pkg_.Label(), reason::kTooLarge);
     para.kind = sectionBreak ? ParaEnd::SectionBreak : ParaEnd::Paragraph;
-    Charge(sizeof(ParaData) + (para.direct.tabStops ? para.direct.tabStops->size() * sizeof(TabStopData) : 0));
-    s.paras.push_back(std::move(para));
+    const std::size_t formats = d_.paraFormats.size();
+    para.paraFormat = InternParaFormat(d_, direct);
+    Charge(sizeof(ParaData));
+    if (d_.paraFormats.size() > formats)
+      Charge(2 * sizeof(ParaProps) + kNodeBytes + (direct.tabStops ? direct.tabStops->size() * sizeof(TabStopData) : 0));
+    s.AppendPara(para);
     if (sectionBreak) {
       // A field's result never spans a section break (an update would delete
       // the break): a field still open here is dropped, its text kept.
@@ -680,9 +680,9 @@ class Reader {
       } else if (name == "w:bookmarkEnd") {
         BookmarkEnd(s, n);
       } else if (name == "w:fldSimple") {
-        const int start = static_cast<int>(s.text.size());
+        const int start = s.Size();
         Inline(s, n);
-        AddField(s, AttrText(n, "w:instr"), start, static_cast<int>(s.text.size()));
+        AddField(s, AttrText(n, "w:instr"), start, s.Size());
       } else if (name == "w:hyperlink" || name == "w:smartTag" || name == "w:ins" ||
                  name == "w:moveTo" || name == "w:customXml") {
         Inline(s, n);
@@ -698,7 +698,7 @@ class Reader {
     // Names are unique without regard to case: a later bookmark of a name
     // already read goes, as its end will.
     if (!bookmarkNames_.insert(UCase(b.name)).second) return;
-    const int pos = static_cast<int>(s.text.size());
+    const int pos = s.Size();
     b.anchor = std::make_shared<Anchor>(Anchor{&s, pos, pos, AnchorKind::Normal, false});
     openBookmarks_[n.attribute("w:id").value()] = d_.bookmarks.size();
     Charge(sizeof(BookmarkData) + sizeof(Anchor) + 2 * b.name.size());
@@ -709,7 +709,7 @@ class Reader {
     auto found = openBookmarks_.find(n.attribute("w:id").value());
     if (found == openBookmarks_.end()) return;
     Anchor& a = *d_.bookmarks[found->second].anchor;
-    if (a.story == &s) a.end = std::max(a.start, static_cast<int>(s.text.size()));
+    if (a.story == &s) a.end = std::max(a.start, s.Size());
     openBookmarks_.erase(found);
   }
 
@@ -740,17 +740,18 @@ class Reader {
   // The format keeps a table's leader only on its entries' right tab stops.
   void TocLeader(TocData& t) const {
     int start = 0;
-    for (const ParaData& p : d_.main.paras) {
+    for (int k = 0; k < d_.main.ParaCount(); ++k) {
       if (start >= t.range->end) break;
-      if (p.end > t.range->start && p.direct.tabStops) {
-        for (const TabStopData& tab : *p.direct.tabStops) {
+      const ParaProps& direct = ParaFormat(d_, d_.main.Para(k).paraFormat);
+      if (d_.main.ParaEnd(k) > t.range->start && direct.tabStops) {
+        for (const TabStopData& tab : *direct.tabStops) {
           if (tab.alignment == 2) {
             t.tabLeader = tab.leader;
             return;
           }
         }
       }
-      start = p.end;
+      start = d_.main.ParaEnd(k);
     }
   }
 
@@ -774,11 +775,11 @@ class Reader {
           d_.fields.push_back(nullptr);
         } else if (type == "separate" && !fieldStack_.empty()) {
           fieldStack_.back().inCode = false;
-          fieldStack_.back().start = static_cast<int>(s.text.size());
+          fieldStack_.back().start = s.Size();
         } else if (type == "end" && !fieldStack_.empty()) {
           OpenField f = fieldStack_.back();
           fieldStack_.pop_back();
-          const int end = static_cast<int>(s.text.size());
+          const int end = s.Size();
           AddField(s, f.code, f.inCode ? end : f.start, end, f.slot);
         }
         continue;
@@ -789,15 +790,14 @@ class Reader {
       }
       if (InFieldCode()) continue;
       if (name == "w:t") {
-        const std::size_t from = s.text.size();
-        DecodeUtf8(c.text().get(), s.text);
-        if (markFollows && TextView(s.text).substr(from) == kMarkInNextRun) {
-          s.text.resize(from);
+        run_.clear();
+        DecodeUtf8(c.text().get(), run_);
+        if (markFollows && run_ == kMarkInNextRun) {
           markInNextRun_ = true;
           markFollows = false;
           continue;
         }
-        KeepDecoded(s, from, fmt);
+        KeepDecoded(s, run_, fmt);
         if (markFollows) {
           FinishFootnoteMark(s);
           markFollows = false;
@@ -869,7 +869,7 @@ class Reader {
     if (!footnotesUsed_.insert(found->first).second) return false;  // one footnote, one reference
     Charge(sizeof(FootnoteData) + sizeof(Anchor) + sizeof(Story));
     auto fn = std::make_unique<FootnoteData>();
-    const int pos = static_cast<int>(s.text.size());
+    const int pos = s.Size();
     fn->reference = std::make_shared<Anchor>(Anchor{&s, pos, pos, AnchorKind::Atomic, false});
     const std::string_view custom = ref.attribute("w:customMarkFollows").value();
     const bool follows = custom == "1" || custom == "true" || custom == "on";
@@ -887,9 +887,8 @@ class Reader {
   void FinishFootnoteMark(Story& s) {
     if (!pendingFootnote_) return;
     FootnoteData& fn = *d_.footnotes.back();
-    fn.reference->end = static_cast<int>(s.text.size());
-    fn.mark = s.text.substr(static_cast<std::size_t>(fn.reference->start),
-                            static_cast<std::size_t>(fn.reference->end - fn.reference->start));
+    fn.reference->end = s.Size();
+    fn.mark = s.Slice(fn.reference->start, fn.reference->end);
     pugi::xml_node node = pendingFootnote_;
     pendingFootnote_ = pugi::xml_node();
     fn.text = std::make_unique<Story>();
@@ -931,13 +930,12 @@ class Reader {
 
   // Every story ends with a paragraph mark in a paragraph outside any table.
   void Finish(Story& s) {
-    if (s.paras.empty() || s.paras.back().tableId != 0 || s.text.back() != kParagraphMark) {
+    if (s.ParaCount() == 0 || s.LastPara().tableId != 0 || s.CharAt(s.Size() - 1) != kParagraphMark) {
       AppendChar(s, kParagraphMark, 0);
       ParaData p;
-      p.end = static_cast<int>(s.text.size());
       p.style = NormalStyle();
       Charge(sizeof(ParaData));
-      s.paras.push_back(std::move(p));
+      s.AppendPara(p);
     }
   }
 
@@ -961,6 +959,7 @@ class Reader {
   bool markInNextRun_ = false;  // the reference's run held kMarkInNextRun
   Text currentMark_;
   std::unordered_map<FontProps, std::uint32_t, FontPropsHash> fontIds_;
+  Text run_;  // a run's text as decoded, reused from run to run
   ByName<std::size_t> openBookmarks_;
   std::vector<OpenField> fieldStack_;
   std::string lastHeaderParts_[6];

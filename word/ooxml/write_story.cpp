@@ -92,7 +92,7 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
     if (!a || a->dead || !a->story) continue;
     Add(marks[a->story], a->start, Mark::FootnoteRef, 0, static_cast<int>(i));
     const model::FootnoteData& f = *d.footnotes[i];
-    if (f.numbered && f.text && f.text->text.starts_with(f.mark)) {
+    if (f.numbered && f.text && f.text->Slice(0, static_cast<int>(f.mark.size())) == f.mark) {
       Add(marks[f.text.get()], 0, Mark::FootnoteNumber, 0, static_cast<int>(i));
     }
   }
@@ -157,10 +157,10 @@ class StoryWriter {
 
   void Write(XmlWriter& out) {
     out_ = &out;
-    const int count = static_cast<int>(s_.paras.size());
+    const int count = s_.ParaCount();
     int i = 0;
     while (i < count) {
-      const ParaData& p = s_.paras[static_cast<std::size_t>(i)];
+      const ParaData& p = s_.Para(i);
       if (p.tableId != 0) {
         i = WriteTable(i);
       } else {
@@ -171,16 +171,16 @@ class StoryWriter {
   }
 
  private:
-  int ParaStart(int i) const { return i == 0 ? 0 : s_.paras[static_cast<std::size_t>(i) - 1].end; }
+  int ParaStart(int i) const { return i == 0 ? 0 : s_.ParaEnd(i - 1); }
 
   // --- tables ---
   // The most cells any row of the table starting at `first` has.
   int GridColumns(int first, int tableId) const {
-    const int count = static_cast<int>(s_.paras.size());
+    const int count = s_.ParaCount();
     int columns = 0, col = 0;
     bool inCell = false;
-    for (int i = first; i < count && s_.paras[static_cast<std::size_t>(i)].tableId == tableId; ++i) {
-      const ParaEnd kind = s_.paras[static_cast<std::size_t>(i)].kind;
+    for (int i = first; i < count && s_.Para(i).tableId == tableId; ++i) {
+      const ParaEnd kind = s_.Para(i).kind;
       if (kind == ParaEnd::RowEnd) {
         columns = std::max(columns, col + (inCell ? 1 : 0));
         col = 0;
@@ -197,7 +197,7 @@ class StoryWriter {
 
   int WriteTable(int first) {
     XmlWriter& out = *out_;
-    const int tableId = s_.paras[static_cast<std::size_t>(first)].tableId;
+    const int tableId = s_.Para(first).tableId;
     const auto found = d_.tables.find(tableId);
     const model::TableData empty;
     const model::TableData& t = found == d_.tables.end() ? empty : found->second;
@@ -225,10 +225,10 @@ class StoryWriter {
     for (float w : widths) out.Leaf("w:gridCol", "w:w", Dec(Twips(w)));
     out.Close();
 
-    const int count = static_cast<int>(s_.paras.size());
+    const int count = s_.ParaCount();
     int i = first;
     int rowIndex = 0;
-    while (i < count && s_.paras[static_cast<std::size_t>(i)].tableId == tableId) {
+    while (i < count && s_.Para(i).tableId == tableId) {
       out.Open("w:tr");
       const model::RowData row = rowIndex < static_cast<int>(t.rows.size())
                                      ? t.rows[static_cast<std::size_t>(rowIndex)]
@@ -246,8 +246,8 @@ class StoryWriter {
       trPr.WriteTo(out, "w:trPr");
       int col = 0;
       bool inCell = false;
-      while (i < count && s_.paras[static_cast<std::size_t>(i)].tableId == tableId) {
-        const ParaData& p = s_.paras[static_cast<std::size_t>(i)];
+      while (i < count && s_.Para(i).tableId == tableId) {
+        const ParaData& p = s_.Para(i);
         if (p.kind == ParaEnd::RowEnd) {
           ++i;
           break;
@@ -290,10 +290,10 @@ class StoryWriter {
 
   // --- paragraphs ---
   void WriteParagraph(int index) {
-    const ParaData& p = s_.paras[static_cast<std::size_t>(index)];
+    const ParaData& p = s_.Para(index);
     const int start = ParaStart(index);
-    const int mark = p.end - 1;
-    const bool last = index + 1 == static_cast<int>(s_.paras.size());
+    const int mark = s_.ParaEnd(index) - 1;
+    const bool last = index + 1 == s_.ParaCount();
     out_->Open("w:p");
     inRun_ = false;
     PropsXml& pPr = paraProps_;
@@ -306,15 +306,15 @@ class StoryWriter {
           .Close();
     }
     if (p.frameId != 0) {
-      ParaProps direct = p.direct;
+      ParaProps direct = ParaFormat(d_, p.paraFormat);
       WriteFrame(pPr, p.frameId, direct);
       WriteParaProps(pPr, direct);
     } else {
-      WriteParaProps(pPr, p.direct);
+      WriteParaProps(pPr, ParaFormat(d_, p.paraFormat));
     }
-    if (mark >= 0 && static_cast<std::size_t>(mark) < s_.fmt.size() && s_.fmt[static_cast<std::size_t>(mark)] != 0) {
+    if (mark >= 0 && mark < s_.Size() && s_.FmtAt(mark) != 0) {
       runProps_.Clear();
-      WriteFontProps(runProps_, d_.fonts[s_.fmt[static_cast<std::size_t>(mark)]]);
+      WriteFontProps(runProps_, d_.fonts[s_.FmtAt(mark)]);
       runProps_.WriteInto(pPr, "w:rPr", /*keepEmpty=*/true);
     }
     if (p.kind == ParaEnd::SectionBreak && sectPr_) sectPr_(pPr, sectionsSeen_);
@@ -331,7 +331,7 @@ class StoryWriter {
       // Bookmarks that take in the story's final mark close after its paragraph:
       // inside it they would read back as ending before the mark.
       afterParagraph_ = true;
-      EmitMarksUpTo(static_cast<int>(s_.text.size()));
+      EmitMarksUpTo(s_.Size());
       afterParagraph_ = false;
     }
     EndRun();
@@ -360,15 +360,15 @@ class StoryWriter {
   // of one paragraph whose text holds no field, footnote or shape, so that
   // everything of it reads back in its place.
   bool UpwardFrameText(int index) const {
-    const ParaData& p = s_.paras[static_cast<std::size_t>(index)];
+    const ParaData& p = s_.Para(index);
     if (p.frameId == 0 || p.tableId != 0 || p.kind != ParaEnd::Paragraph) return false;
     auto found = d_.frames.find(p.frameId);
     if (found == d_.frames.end() || found->second.orientation != 2) return false;
     auto framed = [&](int k) {
-      return k >= 0 && k < static_cast<int>(s_.paras.size()) && s_.paras[static_cast<std::size_t>(k)].frameId == p.frameId;
+      return k >= 0 && k < s_.ParaCount() && s_.Para(k).frameId == p.frameId;
     };
     if (framed(index - 1) || framed(index + 1)) return false;
-    const int start = ParaStart(index), mark = p.end - 1;
+    const int start = ParaStart(index), mark = s_.ParaEnd(index) - 1;
     if (mark <= start) return false;
     if (marks_) {
       for (const Mark& m : *marks_) {
@@ -380,7 +380,7 @@ class StoryWriter {
   }
 
   void WriteUpwardFrameText(int index, int start, int mark) {
-    const ParaData& p = s_.paras[static_cast<std::size_t>(index)];
+    const ParaData& p = s_.Para(index);
     // Marks at the paragraph's start stay outside the box, with the frame.
     EmitMarksUpTo(start);
     EndRun();
@@ -390,7 +390,7 @@ class StoryWriter {
     float length = 0, thickness = 0;
     for (int pos = start; pos < mark; ++pos) {
       const float size = FontSizeAt(p, pos);
-      const char16_t c = s_.text[static_cast<std::size_t>(pos)];
+      const char16_t c = s_.CharAt(pos);
       length += size * (c >= 0x2000 ? 1.0f : 0.62f);
       thickness = std::max(thickness, size * 1.5f);
     }
@@ -417,7 +417,7 @@ class StoryWriter {
   }
 
   float FontSizeAt(const ParaData& p, int pos) const {
-    const std::uint32_t fmt = s_.fmt[static_cast<std::size_t>(pos)];
+    const std::uint32_t fmt = s_.FmtAt(pos);
     if (fmt != 0 && fmt < d_.fonts.size() && d_.fonts[fmt].size) return *d_.fonts[fmt].size;
     for (const model::StyleData* st = p.style; st; st = st->base)
       if (st->font.size) return *st->font.size;
@@ -468,8 +468,8 @@ class StoryWriter {
 
   // --- runs ---
   void WriteChar(int pos) {
-    const char16_t c = s_.text[static_cast<std::size_t>(pos)];
-    const std::uint32_t fmt = s_.fmt[static_cast<std::size_t>(pos)];
+    const char16_t c = s_.CharAt(pos);
+    const std::uint32_t fmt = s_.FmtAt(pos);
     switch (c) {
       case 9: Element(fmt, "w:tab").Close(); return;
       case 10:
@@ -618,8 +618,8 @@ class StoryWriter {
       EndRun();
       StartRun(fmt);
     }
-    for (int p = start; p < end && !f.numbered && static_cast<std::size_t>(p) < s_.text.size(); ++p) {
-      const char16_t c = s_.text[static_cast<std::size_t>(p)];
+    for (int p = start; p < end && !f.numbered && p < s_.Size(); ++p) {
+      const char16_t c = s_.CharAt(p);
       if (c >= 0x20) pending_ += c;
     }
     EndRun();
@@ -635,7 +635,7 @@ class StoryWriter {
   }
 
   std::uint32_t FmtAt(int pos) const {
-    return s_.fmt[static_cast<std::size_t>(std::min<int>(pos, static_cast<int>(s_.fmt.size()) - 1))];
+    return s_.FmtAt(std::min<int>(pos, s_.Size() - 1));
   }
 
   WriteContext& ctx_;
