@@ -196,6 +196,19 @@ TEST_F(Objects, FootnoteIndexesFollowDocumentOrder) {
   EXPECT_EQ(doc.Footnotes().Separator().Text(), u"──");
 }
 
+// A mark of several characters leaves room for the cursor inside it; a
+// footnote added there goes behind the mark and leaves it whole.
+TEST_F(Objects, AFootnoteAddedInsideAnotherMarkGoesBehindIt) {
+  sel.TypeText(u"AB");
+  auto first = doc.Footnotes().Add(doc.Range(1, 1), u"19）", u"first");
+  auto second = doc.Footnotes().Add(doc.Range(2, 2), u"20）", u"second");
+  EXPECT_EQ(doc.Range().Text(), u"A19）20）B\r");
+  EXPECT_EQ(first.Reference().Text(), u"19）");
+  EXPECT_EQ(second.Reference().Text(), u"20）");
+  EXPECT_EQ(first.Index(), 1);
+  EXPECT_EQ(second.Index(), 2);
+}
+
 TEST_F(Objects, AFootnoteMarkChangesInPlaceKeepingTheFootnote) {
   sel.TypeText(u"AB");
   auto f = doc.Footnotes().Add(doc.Range(1, 1), u"9）", u"见表 ");

@@ -97,6 +97,12 @@ Footnote Footnotes::Add(const word::Range& range, const word::Text& mark, const 
   auto& ed = doc_->Editor();
   int p = range.Start();
   if (range.End() > p) ed.Delete(s, p, range.End());
+  // A reference mark is one piece: a place inside one (a mark such as "12）"
+  // has room for the cursor) means the place behind it.
+  for (const auto& other : data.footnotes) {
+    const model::Anchor& a = *other->reference;
+    if (a.story == &s && a.start < p && p < a.end) p = a.end;
+  }
   model::StyleData* refStyle = model::FindStyle(data, u"脚注引用");
   FontProps markFont = refStyle ? ed.StyleFont(refStyle) : FontProps{};
   FontProps sup;
