@@ -1,6 +1,7 @@
 #include "elements/clause_footnotes.h"
 
 #include <optional>
+#include <vector>
 
 #include "component/module.h"
 #include "elements/element_steps.h"
@@ -32,10 +33,11 @@ void StyleFirstParagraph(const word::Footnote& f) {
 // Every footnote whose mark is not its place's gets that mark in place; the
 // ones already right are not touched.
 void RenumberPass(word::Document& doc) {
-  word::Footnotes notes = doc.Footnotes();
-  for (int i = 1; i <= notes.Count(); ++i) {
-    word::Footnote f = notes.Item(i);
-    const Text mark = ClauseFootnoteMark(i);
+  // A new mark never changes the order, so one list serves the whole pass.
+  std::vector<word::Footnote> notes = doc.Footnotes().All();
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    word::Footnote& f = notes[i];
+    const Text mark = ClauseFootnoteMark(static_cast<int>(i) + 1);
     if (f.Reference().Text() == mark) continue;
     f.SetReferenceMark(mark);
     UnraiseFirstParagraph(f);

@@ -251,6 +251,26 @@ TEST_F(Objects, CaptionNumbersFollowAnEarlierCaptionInsertedLater) {
   EXPECT_EQ(app.CaptionLabels()(u"附录表").Name(), l.Name());
 }
 
+// A renumbered caption of the same width keeps what stands around its number:
+// a bookmark over the whole caption still ends behind the number, and a
+// bookmark that starts right after it does not take the number in.
+TEST_F(Objects, ARenumberedCaptionKeepsTheBookmarksAroundItsNumber) {
+  sel.TypeText(u"one\r\rtwo\r");
+  doc.Paragraphs()(4).Range().Select();
+  sel.Collapse();
+  sel.InsertCaption(u"表");
+  const int end = doc.Paragraphs()(4).Range().End() - 1;
+  doc.Bookmarks().Add(u"Whole", doc.Range(doc.Paragraphs()(4).Range().Start(), end));
+  sel.TypeText(u"X");
+  doc.Bookmarks().Add(u"After", doc.Range(end, end + 1));
+  doc.Paragraphs()(2).Range().Select();
+  sel.Collapse();
+  sel.InsertCaption(u"表");
+  EXPECT_EQ(doc.Paragraphs()(4).Range().Text(), u"表 2X\r");
+  EXPECT_EQ(doc.Bookmarks()(u"Whole").Range().Text(), u"表 2");
+  EXPECT_EQ(doc.Bookmarks()(u"After").Range().Text(), u"X");
+}
+
 TEST_F(Objects, ContentsListExactlyItsStyles) {
   doc.Styles().Add(u"章");
   sel.TypeText(u"\r");

@@ -276,10 +276,29 @@ void Editor::Delete(Story& s, int start, int end) {
   if constexpr (kCheckInvariants) CheckInvariants(s, start, start);
 }
 
+bool Editor::Overwrite(Story& s, int start, TextView text, std::uint32_t fmt) {
+  const int n = static_cast<int>(text.size());
+  if (n == 0 || start < 0 || start + n >= s.Size()) return false;
+  auto structural = [](char16_t c) { return c == kParagraphMark || c == kBreakChar || c == kCellMark; };
+  for (int i = 0; i < n; ++i)
+    if (structural(text[static_cast<std::size_t>(i)]) || structural(s.CharAt(start + i))) return false;
+  for (int i = 0; i < n; ++i) {
+    s.SetChar(start + i, text[static_cast<std::size_t>(i)]);
+    s.SetFmt(start + i, fmt);
+  }
+  Touch();
+  Record(u"Typing");
+  if constexpr (kCheckInvariants) CheckInvariants(s, start, start + n);
+  return true;
+}
+
 void Editor::ReplaceSpan(Anchor& own, TextView text) {
   Story& s = *own.story;
   int start = own.start, oldEnd = own.end;
   int n = static_cast<int>(text.size());
+  // A result of the same width (most renumbered fields) is written over the
+  // old one: what stands at either side of it stays on its side.
+  if (n == oldEnd - start && Overwrite(s, start, text, InsertionFormat(s, start))) return;
   // Collapsed anchors at the old end that stand in front of the new text stay there.
   std::vector<Anchor*> stay;  // kept alive by the registry meanwhile
   if (start == oldEnd)

@@ -66,6 +66,11 @@ class Editor {
   // Replaces the text of `own` (a field result, a table of contents) so that
   // `own` itself survives and spans the new text afterwards.
   void ReplaceSpan(Anchor& own, TextView text);
+  // Puts text over [start, start + text.size()) in font fmt, character for
+  // character, when neither holds a paragraph, cell or section mark: nothing
+  // moves, so every anchor keeps its place (a number changing to one of the
+  // same width). Returns false, changing nothing, otherwise.
+  bool Overwrite(Story& s, int start, TextView text, std::uint32_t fmt);
   // A section break at p in the main story; splits the section holding p.
   // breakType 2 next page, 3 continuous, 4 even, 5 odd page.
   void InsertSectionBreak(int p, int breakType);

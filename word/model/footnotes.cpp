@@ -29,6 +29,7 @@ std::vector<model::FootnoteData*> InOrder(word::Document* doc, const std::shared
 void ReplaceMark(model::Editor& ed, model::Story& s, int start, int end, const word::Text& mark,
                  model::Anchor* own = nullptr) {
   const int n = static_cast<int>(mark.size());
+  if (n == end - start && ed.Overwrite(s, start, mark, s.FmtAt(start))) return;
   ed.Insert(s, start, mark, s.FmtAt(start));
   if (own) *own = model::Anchor{own->story, start, end + n, own->kind, false};  // not deleted with the old mark
   if (end > start) ed.Delete(s, start + n, end + n);
@@ -82,6 +83,12 @@ void Footnote::Delete() {
 }
 
 int Footnotes::Count() const { return static_cast<int>(InOrder(doc_, scope_).size()); }
+
+std::vector<Footnote> Footnotes::All() const {
+  std::vector<Footnote> out;
+  for (auto* f : InOrder(doc_, scope_)) out.emplace_back(doc_, f);
+  return out;
+}
 
 Footnote Footnotes::Item(int index) const {
   auto v = InOrder(doc_, scope_);

@@ -1,5 +1,7 @@
 #pragma once
 // Footnotes with custom reference marks (the layer numbers none of them).
+#include <vector>
+
 #include "word/model/range.h"
 
 namespace word {
@@ -35,6 +37,8 @@ class Footnotes {
   int Count() const;
   Footnote Item(int index) const;  // 5941 otherwise
   Footnote operator()(int index) const { return Item(index); }
+  // Every footnote in the order of the references (one sort for all of them).
+  std::vector<Footnote> All() const;
   // The mark replaces the range's text; a copy starts the footnote's text,
   // followed by text. 5935 in a footnote, header, footer or text box.
   Footnote Add(const word::Range& range, const word::Text& referenceMark, const word::Text& text = u"");
