@@ -7,8 +7,8 @@
 
 namespace bench {
 
-// The deflate level of the writer's packages (the zip library's default).
-inline constexpr int kWriterDeflateLevel = 9;
+// The deflate level of the writer's packages (zlib's default).
+inline constexpr int kWriterDeflateLevel = 6;
 
 // Reads, parses, serialises and deflates every part of the package at `path`;
 // returns the deflated size of all its parts. Throws std::runtime_error when
