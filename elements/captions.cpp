@@ -17,13 +17,12 @@ namespace elements {
 namespace {
 
 using word::Text;
+using word::wd::kCaptionPositionAbove;
+using word::wd::kCaptionPositionBelow;
 
-constexpr int kAbove = 0;
-constexpr int kBelow = 1;
-constexpr int kMainStory = 1;
 // Both body captions go below the paragraph at a collapsed selection; the
 // label's own position does not enter.
-constexpr int kCaptionBelow = 1;
+constexpr int kCaptionBelow = kCaptionPositionBelow;
 
 struct CaptionKind {
   const char16_t* label;
@@ -33,10 +32,10 @@ struct CaptionKind {
   const char16_t* sequenceCode;  // annex captions: the number inside the annex
 };
 
-constexpr CaptionKind kBodyFigure{u"图", kBelow, kBodyFigureCaptionStyle, nullptr, nullptr};
-constexpr CaptionKind kBodyTable{u"表", kAbove, kBodyTableCaptionStyle, nullptr, nullptr};
-constexpr CaptionKind kAnnexFigure{u"附录图", kBelow, kAnnexFigureCaptionStyle, u"图 ", u"SEQ 附录图 "};
-constexpr CaptionKind kAnnexTable{u"附录表", kAbove, kAnnexTableCaptionStyle, u"表 ", u"SEQ 附录表"};
+constexpr CaptionKind kBodyFigure{u"图", kCaptionPositionBelow, kBodyFigureCaptionStyle, nullptr, nullptr};
+constexpr CaptionKind kBodyTable{u"表", kCaptionPositionAbove, kBodyTableCaptionStyle, nullptr, nullptr};
+constexpr CaptionKind kAnnexFigure{u"附录图", kCaptionPositionBelow, kAnnexFigureCaptionStyle, u"图 ", u"SEQ 附录图 "};
+constexpr CaptionKind kAnnexTable{u"附录表", kCaptionPositionAbove, kAnnexTableCaptionStyle, u"表 ", u"SEQ 附录表"};
 constexpr char16_t kAnnexLetterCode[] = u"SEQ 附录 \\* ALPHABETIC\\c";
 
 // An existing caption style is applied as it is, never defined again.
@@ -89,7 +88,7 @@ void InsertAnnexCaption(word::Application& app, const CaptionKind& annex, const 
 
 bool AnnexHeadingBefore(word::Application& app) {
   word::Selection& sel = app.Selection();
-  if (sel.StoryType() != kMainStory) return false;
+  if (sel.StoryType() != word::wd::kMainTextStory) return false;
   word::Fields before = app.ActiveDocument().Range(0, sel.Start()).Fields();
   for (const word::Field& f : before.All()) {
     if (word::Trim(f.Code()) == structure::kAnnexSequenceFields[0]) return true;

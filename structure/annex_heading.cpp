@@ -20,10 +20,6 @@ namespace structure {
 namespace {
 
 constexpr char16_t kLineBreak = 11;
-constexpr int kPageBreak = 7;
-constexpr int kAbove = 0;
-constexpr int kBelow = 1;
-constexpr int kArabic = 0;
 // A missing annex style is defined this many times in one call at most.
 constexpr int kStyleRetries = 2;
 
@@ -31,7 +27,9 @@ struct LabelSetting {
   const char16_t* name;
   int position;  // -1: as the word processor sets a new label
 };
-constexpr LabelSetting kAnnexLabels[] = {{u"附录", -1}, {u"附录表", kAbove}, {u"附录图", kBelow}};
+constexpr LabelSetting kAnnexLabels[] = {{u"附录", -1},
+                                         {u"附录表", word::wd::kCaptionPositionAbove},
+                                         {u"附录图", word::wd::kCaptionPositionBelow}};
 
 }  // namespace
 
@@ -51,7 +49,7 @@ void EnsureCaptionLabel(word::Application& app, const word::Text& name, int posi
   if (labels.Exists(name)) return;
   word::CaptionLabel label = labels.Add(name);
   if (position >= 0) label.SetPosition(position);
-  label.SetNumberStyle(kArabic);
+  label.SetNumberStyle(word::wd::kListNumberStyleArabic);
   label.SetIncludeChapterNumber(false);
 }
 
@@ -82,7 +80,7 @@ int AddBzfl(word::Application& app, const word::Text& annexType, const word::Tex
           [&] { EnsureAnnexCaptionLabels(app); },
           [&] { sel().Collapse(word::wd::kCollapseEnd); },
           [&] {
-            if (newPage) sel().InsertBreak(kPageBreak);
+            if (newPage) sel().InsertBreak(word::wd::kPageBreak);
           },
           addField(kAnnexSequenceFields[0]),
           addField(kAnnexSequenceFields[1]),

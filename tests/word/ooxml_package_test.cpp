@@ -236,7 +236,8 @@ TEST(OoxmlXml, AnyPrefixIsReadAsTheLayersOwn) {
 
 TEST(OoxmlXml, ControlCharactersAndMarkupSurviveAttributesAndText) {
   pugi::xml_document out;
-  pugi::xml_node root = StartXml(out, "w:v", {{"xmlns:w", ns::kW}});
+  pugi::xml_node root = out.append_child("w:v");
+  root.append_attribute("xmlns:w").set_value(ns::kW);
   root.append_attribute("w:val").set_value("a\r\nb\t<&>\"'");
   root.append_child(pugi::node_pcdata).set_value("  x <&> \r\n ");
   pugi::xml_document in;

@@ -7,6 +7,9 @@ namespace word {
 inline constexpr int kUndefined = 9999999;
 
 namespace wd {
+// Where a caption goes, from its label or for one caption.
+inline constexpr int kCaptionPositionAbove = 0;
+inline constexpr int kCaptionPositionBelow = 1;
 // Collapse directions.
 inline constexpr int kCollapseEnd = 0;
 inline constexpr int kCollapseStart = 1;

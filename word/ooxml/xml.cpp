@@ -218,13 +218,6 @@ void AppendXmlFragment(pugi::xml_node parent, std::string_view xml) {
   (void)result;
 }
 
-pugi::xml_node StartXml(pugi::xml_document& doc, const char* root_name,
-                        std::initializer_list<std::pair<const char*, const char*>> namespaces) {
-  pugi::xml_node root = doc.append_child(root_name);
-  for (const auto& [attr, uri] : namespaces) root.append_attribute(attr).set_value(uri);
-  return root;
-}
-
 Text AttrText(pugi::xml_node node, const char* name) {
   return FromUtf8(node.attribute(name).value());
 }

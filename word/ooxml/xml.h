@@ -49,7 +49,8 @@ struct XmlPart {
 // As ParseXml, into `into`, which takes the bytes over.
 void ParseXmlInPlace(XmlPart& into, std::string bytes, const Text& file, std::string_view part);
 
-// The part's bytes: UTF-8 with the standalone declaration, no indentation.
+// A tree's bytes as a part's: UTF-8 with the standalone declaration, no
+// indentation (what XmlWriter writes for the same content).
 std::string SaveXml(const pugi::xml_document& doc);
 
 // The element's bytes as SaveXml writes them (no declaration).
@@ -58,10 +59,6 @@ std::string SaveXmlNode(pugi::xml_node node);
 // Parses XML content written by XmlWriter (elements, text) and appends it to
 // the element: for content of a tree built around it.
 void AppendXmlFragment(pugi::xml_node parent, std::string_view xml);
-
-// A new document whose root element carries the given namespace declarations.
-pugi::xml_node StartXml(pugi::xml_document& doc, const char* root_name,
-                        std::initializer_list<std::pair<const char*, const char*>> namespaces);
 
 // Small accessors the mapping uses everywhere.
 inline bool Is(pugi::xml_node node, const char* name) {
