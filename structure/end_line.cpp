@@ -6,6 +6,7 @@
 #include "component/module.h"
 #include "structure/bookmark_names.h"
 #include "structure/page_steps.h"
+#include "structure/parts.h"
 #include "word/model/application.h"
 #include "word/shell/dialog_host.h"
 #include "word/model/document.h"
@@ -102,6 +103,16 @@ void InsertLastLine(component::Module& m) {
           [&] { busy.reset(); },
       },
       report);
+}
+
+void DrawEndLineAtEndOfPart(component::Module& m) {
+  word::Document& doc = m.gWordGlobal().ActiveDocument();
+  word::Range end = PartText(doc);
+  end.Collapse(word::wd::kCollapseEnd);
+  end.Select();
+  word::Selection& sel = doc.Selection();
+  if (sel.Start() != sel.Paragraphs().Item(1).Range().Start()) sel.TypeParagraph();
+  InsertLastLine(m);
 }
 
 }  // namespace structure

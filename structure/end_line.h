@@ -14,4 +14,10 @@ namespace structure {
 // itself and passes none on; leaves the end-line cell selected.
 void InsertLastLine(component::Module& m);
 
+// With the selection in a part's section: draws the end line at the end of the
+// part's text, in front of its closing break. When the last paragraph holds
+// text, a new paragraph is typed behind that text for the end line, which
+// otherwise would go in front of the next paragraph: onto the next section.
+void DrawEndLineAtEndOfPart(component::Module& m);
+
 }  // namespace structure

@@ -42,7 +42,7 @@ void InsertIntroductionPage(component::Module& m) {
   std::optional<word::Range> foreword;
   // Without its own section the page would be written into the foreword.
   if (!steps.Run([&] {
-        GoToPart(doc(), SectionRole::Foreword);
+        GoToLastSectionOfPart(doc(), SectionRole::Foreword);
         foreword = PartText(doc());
         OpenSectionBehind(doc(), *foreword);
       }))
@@ -68,7 +68,7 @@ void InsertContentsPage(component::Module& m) {
   PageSteps steps = PageStepsDefining(m, StepReport::kDescription, styles::DefineMcTitleStyle);
   const bool hasForeword = steps.Test([&] { return PartPresent(doc(), SectionRole::Foreword); });
   if (hasForeword) {
-    steps.Run([&] { GoToPart(doc(), SectionRole::Foreword); });
+    steps.Run([&] { GoToLastSectionOfPart(doc(), SectionRole::Foreword); });
   } else if (steps.Ask([&] {
                return app.Platform().MsgBox(kNoForewordForContents,
                                             word::mb::kYesNo | word::mb::kInformation);

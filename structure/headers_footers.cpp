@@ -1,5 +1,7 @@
 #include "structure/headers_footers.h"
 
+#include <utility>
+
 #include "component/module.h"
 #include "structure/page_number_frame.h"
 #include "structure/parts.h"
@@ -21,6 +23,7 @@ constexpr int kPageNumberOutside = 4;
 constexpr int kNumberArabic = 0;
 constexpr int kNumberUpperRoman = 1;
 constexpr int kSeparatorHyphen = 0;
+constexpr int kStartNextPage = 2;
 
 word::Document& ActiveDocument(component::Module& m) { return m.gWordGlobal().ActiveDocument(); }
 
@@ -187,11 +190,31 @@ void TakeOverFromCurrentSection(component::Module& m) {
   word::Section going = CurrentSection(doc);
   if (going.Index() >= doc.Sections().Count()) return;
   word::Section next = doc.Sections().Item(going.Index() + 1);
-  next.PageSetup().SetSectionStart(going.PageSetup().SectionStart());
+  // A section split off in front of the next one took that one's start,
+  // headers, footers and numbering along, and left it starting on the next
+  // page, linked and going on counting. What the next section set for itself
+  // stays.
+  if (next.PageSetup().SectionStart() == kStartNextPage)
+    next.PageSetup().SetSectionStart(going.PageSetup().SectionStart());
   for (int index : {kHeaderFooterPrimary, kHeaderFooterEvenPages}) {
-    next.Headers().Item(index).SetLinkToPrevious(false);
-    next.Footers().Item(index).SetLinkToPrevious(false);
+    for (auto [own, shown] : {std::pair{going.Headers().Item(index), next.Headers().Item(index)},
+                              std::pair{going.Footers().Item(index), next.Footers().Item(index)}})
+      if (!own.LinkToPrevious() && shown.LinkToPrevious()) shown.SetLinkToPrevious(false);
   }
+  word::PageNumbers numbers = going.Footers().Item(kHeaderFooterPrimary).PageNumbers();
+  if (numbers.RestartNumberingAtSection()) {
+    word::PageNumbers taking = next.Footers().Item(kHeaderFooterPrimary).PageNumbers();
+    taking.SetRestartNumberingAtSection(true);
+    taking.SetStartingNumber(numbers.StartingNumber());
+  }
+}
+
+bool ContinuesPreviousSection(const word::Section& section) {
+  if (section.PageSetup().SectionStart() != kStartNextPage) return false;
+  for (int index : {kHeaderFooterPrimary, kHeaderFooterEvenPages})
+    if (!section.Headers().Item(index).LinkToPrevious() || !section.Footers().Item(index).LinkToPrevious())
+      return false;
+  return !section.Footers().Item(kHeaderFooterPrimary).PageNumbers().RestartNumberingAtSection();
 }
 
 }  // namespace structure

@@ -4,6 +4,10 @@
 // handling applies. None moves the selection.
 #include "word/model/text.h"
 
+namespace word {
+class Section;
+}
+
 namespace component {
 class Module;
 }
@@ -32,9 +36,17 @@ void ContinuePageNumbering(component::Module& m);
 // The current section's footers count from 1 again; their links stay.
 void RestartPageNumbering(component::Module& m);
 
-// Before the current section goes, the section behind it takes its place: it
-// starts as the current one does and keeps, as its own, the headers and
-// footers it showed through its links. Nothing happens in the last section.
+// Before the current section goes, the section behind it takes its place as
+// far as it had taken the section behind's when it was split off in front of
+// it: a section behind that starts on the next page starts as the current one
+// does; headers and footers that it showed of the current one through links
+// it keeps as its own; and when the current one's page numbers restart, its
+// own restart at the same number. Nothing happens in the last section.
 void TakeOverFromCurrentSection(component::Module& m);
+
+// Whether the section goes on from the one before, as one split off behind it
+// does: on the next page, showing the headers and footers before it through
+// links, its page numbers going on.
+bool ContinuesPreviousSection(const word::Section& section);
 
 }  // namespace structure

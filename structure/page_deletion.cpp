@@ -27,12 +27,8 @@ void RedrawEndLine(component::Module& m, PageSteps& steps, OptionalPage deleted)
   for (SectionRole anchor : PartsBefore(deleted)) {
     if (!steps.Test([&] { return PartPresent(app.ActiveDocument(), anchor); })) continue;
     steps.Run([&] {
-      word::Document& doc = app.ActiveDocument();
-      GoToPart(doc, anchor);
-      word::Range end = PartText(doc);
-      end.Collapse(word::wd::kCollapseEnd);
-      end.Select();
-      InsertLastLine(m);
+      GoToLastSectionOfPart(app.ActiveDocument(), anchor);
+      DrawEndLineAtEndOfPart(m);
     });
     return;
   }
@@ -66,17 +62,25 @@ void DeleteOptionalPage(component::Module& m, OptionalPage which) {
   // second end line is ever drawn.
   const bool endLineHeld = InfoOf(page.role).place > InfoOf(SectionRole::Body).place &&
                            steps.Test([&] { return PartHoldsBookmark(doc(), page.role, kLastLineBookmark); });
+  std::optional<int> seam;  // where the page's section stood
   steps.Run({
       [&] {
         GoToPart(doc(), page.role);
-        // The section behind the contents took its start and showed its
-        // headers and footers through links: it keeps them when they go.
-        if (contents) TakeOverFromCurrentSection(m);
+        // A page split off in front of the section behind it (the contents
+        // always are) took that section's start, headers, footers and
+        // numbering: the section gets them back when the page goes.
+        TakeOverFromCurrentSection(m);
       },
       [&] {
         GoToPart(doc(), page.role);
-        CurrentSection(doc()).Range().Delete();
+        word::Range section = CurrentSection(doc()).Range();
+        seam = section.Start();
+        section.Delete();
         if (!contents) doc().Selection().Collapse(word::wd::kCollapseStart);
+      },
+      // A page put into a section at the cursor leaves that section whole again.
+      [&] {
+        if (seam) RejoinSectionAt(m, doc(), *seam);
       },
       [&] { SetPageItemsAfterDelete(m, page); },
   });

@@ -33,10 +33,12 @@ void InsertIndexPage(component::Module& m);
 void InsertContentsPage(component::Module& m);
 
 // Deletes the page's whole section after the user's Yes, resets its 插入
-// items, and mends what the deletion breaks: the section behind the contents
-// takes the contents' place (start, headers, footers) and numbers its pages
-// from 1; an end line that went with the annexes, the bibliography or the index
-// is drawn again at the end of the nearest part before it.
+// items, and mends what the deletion breaks: a section that the page was split
+// off in front of (the contents always are) gets back its start, headers,
+// footers and numbering, the foreword numbers its pages from 1 when the
+// contents go, a section that the page was put into at the cursor is whole
+// again, and an end line that went with the annexes, the bibliography or the
+// index is drawn again at the end of the nearest part before it.
 void DeleteOptionalPage(component::Module& m, OptionalPage page);
 
 }  // namespace structure

@@ -52,7 +52,39 @@ void OpenSectionAtCursor(component::Module& m, word::Document& doc) {
     doc.Range(place, place).Select();
     ContinuePageNumbering(m);
   }
-  BreakAt(doc, place);
+  if (place == 0) {
+    BreakAt(doc, place);
+    return;
+  }
+  // Behind the section in front, as a page behind a part goes: the sections
+  // on both sides keep their own start, headers, footers and numbering, and
+  // the page's section is all that goes when the page is deleted.
+  doc.Range(place - 1, place - 1).Select();
+  doc.Selection().InsertBreak(word::wd::kSectionBreakNextPage);
+}
+
+void RejoinSectionAt(component::Module& m, word::Document& doc, int seam) {
+  if (seam <= 0 || seam >= doc.Content().End()) return;
+  const word::Section second = doc.Range(seam, seam).Sections().Item(1);
+  if (second.Index() <= 1 || second.Index() >= doc.Sections().Count()) return;
+  const word::Range secondRange = second.Range();
+  const word::Range firstRange = doc.Sections().Item(second.Index() - 1).Range();
+  if (secondRange.Start() != seam) return;
+  // Two parts of their own stay apart.
+  for (const SectionRoleInfo& role : SectionRoles()) {
+    if (!*role.bookmark || !doc.Bookmarks().Exists(role.bookmark)) continue;
+    const word::Range mark = doc.Bookmarks().Item(role.bookmark).Range();
+    if (mark.Start() == seam || mark.IsEqual(firstRange)) return;
+  }
+  if (!ContinuesPreviousSection(second)) return;
+  // The split's break stands in a paragraph of its own.
+  word::Range closing = firstRange.Paragraphs().Last().Range();
+  if (closing.Start() != seam - 1) return;
+  const word::Range cursor = doc.Selection().Range();
+  firstRange.Select();
+  TakeOverFromCurrentSection(m);
+  closing.Delete();
+  cursor.Select();
 }
 
 std::optional<word::Range> WritePage(PageSteps& steps, word::Document& doc,

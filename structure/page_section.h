@@ -29,9 +29,20 @@ void OpenSectionInFront(word::Document& doc, const word::Range& partText);
 // front of the paragraph whose start the insertion point is, else behind the
 // paragraph that holds it (a selection counts by its end). A section that is
 // split for it keeps its text on both sides; the text behind the page
-// continues the page numbering. The selection is left in the new, empty
-// section.
+// continues the page numbering. The page goes behind the section in front of
+// it, so that the sections on both sides keep their start, headers, footers
+// and numbering. The selection is left in the new, empty section.
 void OpenSectionAtCursor(component::Module& m, word::Document& doc);
+
+// Where a page's section went (`seam`, the start of the section that followed
+// it): when the sections on both sides are the two halves of one section that
+// the page was put into at the insertion point, they become one again, with
+// the first half's start, headers, footers and numbering. They are taken for
+// halves when neither is a part of its own (no section bookmark spans the
+// first exactly or begins at the second), the second is not the last section
+// and goes on from the first as a split leaves it, and the first ends with a
+// paragraph that holds nothing but its closing break.
+void RejoinSectionAt(component::Module& m, word::Document& doc, int seam);
 
 // With the selection in a new section that holds only its closing paragraph:
 // writes the page's title in the title style, its empty body paragraph in the

@@ -1,5 +1,7 @@
 #include "structure/parts.h"
 
+#include <algorithm>
+
 #include "word/model/document.h"
 
 namespace structure {
@@ -10,6 +12,12 @@ bool PartPresent(word::Document& doc, SectionRole role) {
 
 void GoToPart(word::Document& doc, SectionRole role) {
   doc.Bookmarks().Item(SectionBookmark(role)).Range().Select();
+}
+
+void GoToLastSectionOfPart(word::Document& doc, SectionRole role) {
+  word::Range mark = doc.Bookmarks().Item(SectionBookmark(role)).Range();
+  const int last = std::max(mark.Start(), mark.End() - 1);
+  doc.Range(last, last).Sections().Item(1).Range().Select();
 }
 
 word::Section CurrentSection(word::Document& doc) {

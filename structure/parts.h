@@ -19,6 +19,12 @@ bool PartPresent(word::Document& doc, SectionRole role);
 // is the part's. Raises 5941 when the part is absent.
 void GoToPart(word::Document& doc, SectionRole role);
 
+// Selects the part's own section: the last one its bookmark spans, which
+// holds the bookmark's last character. A page put in at the start of a part
+// stretches the part's bookmark over itself; the part is still the section
+// that the bookmark ends with, and pages go next to that one.
+void GoToLastSectionOfPart(word::Document& doc, SectionRole role);
+
 // The section that holds the start of the selection.
 word::Section CurrentSection(word::Document& doc);
 

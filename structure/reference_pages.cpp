@@ -71,17 +71,16 @@ void InsertReferencePage(component::Module& m, const ReferencePage& ref) {
       OpenSectionAtCursor(m, doc());
       return;
     }
-    GoToPart(doc(), next->neighbour);
-    if (next->side == Side::InFront) {
-      neighbour = PartText(doc());
-      OpenSectionInFront(doc(), *neighbour);
-      return;
-    }
     // The end line goes along when it stands in the part the page follows;
     // wherever it stood there, the page goes behind the part's whole text.
-    endLineThere = steps.Test([&] { return PartHoldsBookmark(doc(), next->neighbour, kLastLineBookmark); });
+    if (next->side == Side::Behind)
+      endLineThere = steps.Test([&] { return PartHoldsBookmark(doc(), next->neighbour, kLastLineBookmark); });
+    GoToLastSectionOfPart(doc(), next->neighbour);
     neighbour = PartText(doc());
-    OpenSectionBehind(doc(), *neighbour);
+    if (next->side == Side::InFront)
+      OpenSectionInFront(doc(), *neighbour);
+    else
+      OpenSectionBehind(doc(), *neighbour);
   });
   // Without its own section the page would be written into the user's text.
   if (!opened) return;
@@ -105,10 +104,7 @@ void InsertReferencePage(component::Module& m, const ReferencePage& ref) {
         if (!endLineMoved) return;
         // In front of the page's closing paragraph, behind its body paragraph.
         Need(body).Select();
-        word::Range end = PartText(doc());
-        end.Collapse(word::wd::kCollapseEnd);
-        end.Select();
-        InsertLastLine(m);
+        DrawEndLineAtEndOfPart(m);
       },
       [&] { SetPageItemsAfterInsert(m, page); },
       [&] { Need(body).Select(); },

@@ -2,6 +2,7 @@
 // A standard built the builder's way (cover, foreword, body with its end line,
 // back cover; every part bookmarked and the page-title styles defined) with
 // its command bar, and a reader's view of its sections.
+#include <algorithm>
 #include <string>
 
 #include "host/bar_access.h"
@@ -80,6 +81,39 @@ class OptionalPagesTest : public NewDocumentTest {
     end.Select();
     InsertLastLine(m);
   }
+
+  // The last section of the part's bookmark range: the one that holds its
+  // last character.
+  word::Range LastSectionOf(SectionRole role) {
+    word::Range b = Doc().Bookmarks().Item(SectionBookmark(role)).Range();
+    const int last = std::max(b.Start(), b.End() - 1);
+    return Doc().Range(last, last).Sections().Item(1).Range();
+  }
+  // Text typed into the part's last paragraph, in front of its closing break.
+  void TypeInLastParagraphOf(SectionRole role, const word::Text& text) {
+    const int at = LastSectionOf(role).End() - 1;
+    Doc().Range(at, at).Select();
+    Sel().TypeText(text);
+  }
+  // The part's bookmark stretched back over the section in front of it, as
+  // a page put in front of the part at the cursor leaves it.
+  void SpanSectionInFront(SectionRole role) {
+    const word::Text name = SectionBookmark(role);
+    word::Range b = Doc().Bookmarks().Item(name).Range();
+    word::Range before = Doc().Sections().Item(b.Sections().Item(1).Index() - 1).Range();
+    Doc().Bookmarks().Add(name, Doc().Range(before.Start(), b.End()));
+  }
+
+  // Every bookmark of the document with its span, one a line.
+  std::string BookmarkSpans() {
+    std::string out;
+    for (const word::Bookmark& b : Doc().Bookmarks().All())
+      out += word::ToUtf8(b.Name()) + " " + std::to_string(b.Start()) + "-" + std::to_string(b.End()) + "\n";
+    return out;
+  }
+  // What a page inserted and deleted again has to give back: the sections with
+  // their paragraphs, their layout and numbering, and every bookmark.
+  std::string Snapshot() { return Layout() + "--\n" + Numbering() + "--\n" + BookmarkSpans(); }
 
   // Each section on a line: the section bookmark that spans it exactly (a
   // bookmark that begins there with another span is marked "!"), then its

@@ -20,6 +20,10 @@ struct Deletion {
   bool annexes, bibliography;
   SectionRole endLine;
   std::string sections;  // between the foreword and the back cover, afterwards
+  // The nearest part before the page: text typed into its last paragraph, and
+  // its bookmark stretched over the section in front of it.
+  bool anchorTextAtEnd = false;
+  bool anchorSpansTwoSections = false;
 };
 
 class DeletionTest : public OptionalPagesTest, public ::testing::WithParamInterface<Deletion> {};
@@ -31,6 +35,12 @@ TEST_P(DeletionTest, ThePageGoesAndTheEndLineComesBackBehindTheNearestPartBefore
   if (c.bibliography || c.page == OptionalPage::Bibliography) InsertBibliographyPage(m);
   if (c.page == OptionalPage::Index) InsertIndexPage(m);
   DrawEndLineIn(c.endLine);
+  for (SectionRole anchor : PartsBefore(c.page)) {
+    if (!PartPresent(Doc(), anchor)) continue;
+    if (c.anchorTextAtEnd) TypeInLastParagraphOf(anchor, u"末段");
+    if (c.anchorSpansTwoSections) SpanSectionInFront(anchor);
+    break;
+  }
   const int sections = Doc().Sections().Count();
   Host().AnswerMessageBox(word::mb::kYes);
   DeleteOptionalPage(m, c.page);
@@ -66,7 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
         Deletion{"IndexGivesTheEndLineToTheBody", OptionalPage::Index, false, false, Index,
                  "BzSecZW5:|正文一|正文二|正文三|终结线|\n"},
         Deletion{"IndexWithoutTheEndLineLeavesItWhereItIs", OptionalPage::Index, false, false, Body,
-                 "BzSecZW5:|正文一|正文二|正文三|终结线|\n"}),
+                 "BzSecZW5:|正文一|正文二|正文三|终结线|\n"},
+        // The end line goes in a paragraph of its own behind the text, in
+        // front of the part's closing break: never onto the back cover.
+        Deletion{"IndexGivesTheEndLineToABibliographyWhoseLastParagraphHoldsText", OptionalPage::Index, false, true,
+                 Index, "BzSecZW5:|正文一|正文二|正文三|\nBzSecWX7:|参考文献||末段|终结线|\n", true},
+        Deletion{"BibliographyGivesTheEndLineToABodyWhoseLastParagraphHoldsText", OptionalPage::Bibliography, false,
+                 false, Bibliography, "BzSecZW5:|正文一|正文二|正文三|末段|终结线|\n", true},
+        Deletion{"AnnexesGiveTheEndLineToABodyWhoseLastParagraphHoldsText", OptionalPage::Annexes, false, false,
+                 Annexes, "BzSecZW5:|正文一|正文二|正文三|末段|终结线|\n", true},
+        // A bookmark over more than one section: the end line goes to the
+        // last of them, the part's own.
+        Deletion{"IndexGivesTheEndLineToTheLastSectionOfABibliographyBookmark", OptionalPage::Index, true, true,
+                 Index, "BzSecZW5:|正文一|正文二|正文三|\nBzSecFL6:|附录A|附录正文|\n?:|参考文献||末段|终结线|\n",
+                 true, true}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // Each page inserted and deleted again leaves the standard as it was: no empty
@@ -140,7 +163,8 @@ TEST_F(OptionalPagesTest, AnEndLineWithNowhereToGoIsLeftToTheUser) {
 
 // Inserted at the insertion point, a page is a section of its own between two
 // paragraphs: the selected text stays, the user's text behind the cursor stays
-// where it was, and deleting the page later takes none of it along.
+// where it was, and deleting the page later takes none of it along and makes
+// the section it was put into whole again.
 class AtCursorTest : public OptionalPagesTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(AtCursorTest, APageInsertedAtTheCursorHoldsOnlyItsOwnParagraphs) {
@@ -169,7 +193,10 @@ TEST_P(AtCursorTest, APageInsertedAtTheCursorHoldsOnlyItsOwnParagraphs) {
 
   Host().AnswerMessageBox(word::mb::kYes);
   DeleteOptionalPage(m, OptionalPage::Bibliography);
-  EXPECT_EQ(Layout(), before + behind + kBack);
+  EXPECT_EQ(Layout(), std::string(kFront) +
+                          (pageExists ? "BzSecZW5:|正文一|正文二|正文三|\n?:|参考文献||终结线|\n"
+                                      : "?:|正文一|正文二|正文三|终结线|\n") +
+                          kBack);
   EXPECT_TRUE(BusyClosed());
 }
 

@@ -34,6 +34,10 @@ struct Placement {
   bool annexes, bibliography, index;
   SectionRole endLine;  // BackCover: no end line
   std::string sections;  // between the foreword and the back cover
+  // The part the page is placed by: text typed into its last paragraph, and
+  // its bookmark stretched over the section in front of it.
+  bool anchorTextAtEnd = false;
+  bool anchorSpansTwoSections = false;
 };
 
 class PlacementTest : public OptionalPagesTest, public ::testing::WithParamInterface<Placement> {};
@@ -45,6 +49,12 @@ TEST_P(PlacementTest, ThePageTakesItsPlaceInTheStandardsOrder) {
   if (c.bibliography) InsertBibliographyPage(m);
   DrawEndLineIn(c.endLine);
   const OptionalPageInfo& page = InfoOf(c.page);
+  for (const PlaceNextTo& place : page.places) {
+    if (!PartPresent(Doc(), place.neighbour)) continue;
+    if (c.anchorTextAtEnd) TypeInLastParagraphOf(place.neighbour, u"末段");
+    if (c.anchorSpansTwoSections) SpanSectionInFront(place.neighbour);
+    break;
+  }
   if (c.page == OptionalPage::Bibliography) InsertBibliographyPage(m);
   if (c.page == OptionalPage::Index) InsertIndexPage(m);
 
@@ -106,7 +116,25 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"IndexBehindTheBibliographyTakesItsEndLine", OptionalPage::Index, true, true, false,
                   Bibliography, Join({kBody, kAnnexes, kBibliography, kIndexWithEndLine})},
         Placement{"IndexBehindTheBibliographyLeavesTheBodysEndLine", OptionalPage::Index, false, true, false, Body,
-                  Join({kBodyWithEndLine, kBibliography, kIndex})}),
+                  Join({kBodyWithEndLine, kBibliography, kIndex})},
+        // The page goes behind all the anchor's text; its end line goes along.
+        Placement{"BibliographyBehindABodyWhoseLastParagraphHoldsText", OptionalPage::Bibliography, false, false,
+                  false, Body, Join({"BzSecZW5:|正文一|正文二|正文三|末段\n", kBibliographyWithEndLine}), true},
+        Placement{"IndexBehindABibliographyWhoseLastParagraphHoldsText", OptionalPage::Index, false, true, false,
+                  Bibliography, Join({kBody, "BzSecWX7:|参考文献||末段\n", kIndexWithEndLine}), true},
+        Placement{"BibliographyInFrontOfAnIndexWhoseLastParagraphHoldsText", OptionalPage::Bibliography, false,
+                  false, true, Index, Join({kBody, kBibliography, "BzSecSY8:|索    引||终结线|末段\n"}), true},
+        // A bookmark that spans more than one section stands for the last of
+        // them: the page goes next to that one, which alone is marked again.
+        Placement{"BibliographyBehindABodyBookmarkSpanningTwoSections", OptionalPage::Bibliography, false, false,
+                  false, Body, Join({kBody, kBibliographyWithEndLine}), false, true},
+        Placement{"IndexBehindABibliographyBookmarkSpanningTwoSections", OptionalPage::Index, true, true, false,
+                  Bibliography, Join({kBody, kAnnexes, kBibliography, kIndexWithEndLine}), false, true},
+        Placement{"BibliographyInFrontOfAnIndexBookmarkSpanningTwoSections", OptionalPage::Bibliography, true,
+                  false, true, Index, Join({kBody, kAnnexes, kBibliography, kIndexWithEndLine}), false, true},
+        Placement{"BibliographyBehindAnAnnexBookmarkSpanningTwoSectionsWithTextAtItsEnd",
+                  OptionalPage::Bibliography, true, false, false, Annexes,
+                  Join({kBody, "BzSecFL6:|附录A|附录正文|末段\n", kBibliographyWithEndLine}), true, true}),
     [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
