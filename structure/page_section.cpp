@@ -77,9 +77,12 @@ void RejoinSectionAt(component::Module& m, word::Document& doc, int seam) {
     if (mark.Start() == seam || mark.IsEqual(firstRange)) return;
   }
   if (!ContinuesPreviousSection(second)) return;
-  // The split's break stands in a paragraph of its own.
+  // The split's break stands in a paragraph of its own, which took the style
+  // of the paragraph it was put in front of.
   word::Range closing = firstRange.Paragraphs().Last().Range();
-  if (closing.Start() != seam - 1) return;
+  if (closing.Start() != seam - 1 ||
+      closing.Style().NameLocal() != secondRange.Paragraphs().Item(1).Range().Style().NameLocal())
+    return;
   const word::Range cursor = doc.Selection().Range();
   firstRange.Select();
   TakeOverFromCurrentSection(m);

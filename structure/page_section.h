@@ -41,7 +41,8 @@ void OpenSectionAtCursor(component::Module& m, word::Document& doc);
 // halves when neither is a part of its own (no section bookmark spans the
 // first exactly or begins at the second), the second is not the last section
 // and goes on from the first as a split leaves it, and the first ends with a
-// paragraph that holds nothing but its closing break.
+// paragraph that holds nothing but its closing break, in the style of the
+// second's first paragraph.
 void RejoinSectionAt(component::Module& m, word::Document& doc, int seam);
 
 // With the selection in a new section that holds only its closing paragraph:

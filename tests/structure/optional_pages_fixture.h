@@ -61,6 +61,8 @@ class OptionalPagesTest : public NewDocumentTest {
     word::Range body = PartText(Doc());
     OpenSectionBehind(Doc(), body);
     Sel().TypeText(u"附录A\r附录正文\r");
+    styles::DefineAnnexStyles(app);
+    CurrentSection(Doc()).Range().Paragraphs().Item(1).SetStyle(u"附录标题");
     MarkPart(Doc(), SectionRole::Annexes);
     ContinuePageNumbering(m);
     body.Select();

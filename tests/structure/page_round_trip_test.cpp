@@ -17,7 +17,7 @@ enum class Cursor {
   None,            // the page is placed by its neighbours
   InsideParagraph,  // inside 正文二: behind that paragraph
   ParagraphStart,   // at the start of 正文二: in front of it
-  BodyStart,        // at the start of the body's first paragraph
+  SectionStart,     // at the start of the section's first paragraph
 };
 
 struct RoundTrip {
@@ -39,7 +39,7 @@ class RoundTripTest : public OptionalPagesTest, public ::testing::WithParamInter
       case Cursor::None: return;
       case Cursor::InsideParagraph: Doc().Range(second.Start() + 1, second.Start() + 1).Select(); return;
       case Cursor::ParagraphStart: Doc().Range(second.Start(), second.Start()).Select(); return;
-      case Cursor::BodyStart: {
+      case Cursor::SectionStart: {
         const int start = Doc().Sections().Item(section).Range().Start();
         Doc().Range(start, start).Select();
         return;
@@ -94,14 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"BibliographyAtTheCursorAtABodyParagraphsStart", Bibliography, false, false, false,
                   {u"BzSecZW5"}, ParagraphStart},
         RoundTrip{"BibliographyAtTheCursorAtTheBodysStart", Bibliography, false, false, false, {u"BzSecZW5"},
-                  BodyStart},
+                  SectionStart},
         RoundTrip{"IndexBehindTheBody", Index, false, false, false, {}, None},
         RoundTrip{"IndexBehindTheAnnexes", Index, true, false, false, {}, None},
         RoundTrip{"IndexBehindTheBibliography", Index, false, true, false, {}, None},
         RoundTrip{"IndexAtTheCursorInsideABodyParagraph", Index, false, false, false, {u"BzSecZW5"},
                   InsideParagraph},
         RoundTrip{"IndexAtTheCursorInsideTheAnnexes", Index, true, false, false, {u"BzSecZW5", u"BzSecFL6"},
-                  InsideParagraph, 4}),
+                  InsideParagraph, 4},
+        // Two parts whose bookmarks are lost stay two sections.
+        RoundTrip{"BibliographyAtTheCursorAtTheAnnexesStart", Bibliography, true, false, false,
+                  {u"BzSecZW5", u"BzSecFL6"}, SectionStart, 4}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // A page put in front of the body at the cursor stretches the body's bookmark
