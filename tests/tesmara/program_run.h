@@ -3,6 +3,7 @@
 // test's own.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -50,12 +51,14 @@ inline void ExpectInOrder(const Result& r, std::initializer_list<std::string> li
   }
 }
 
-// A fresh folder named after the test, gone when the test ends.
+// A fresh folder named after the test and this process (two checkouts may run the
+// same test at once), gone when the test ends.
 class ProgramTest : public ::testing::Test {
  protected:
   ProgramTest() {
     root = fs::temp_directory_path() /
-           ("tesmara-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("tesmara-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
   }
