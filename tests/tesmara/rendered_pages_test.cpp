@@ -12,6 +12,7 @@
 #include "styles/definers.h"
 #include "word/model/enums.h"
 #include "word/model/selection.h"
+#include "office_rendering.h"
 #include "program_run.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
@@ -34,14 +35,8 @@ class RenderedPagesTest : public ProgramTest {
   // The text of each page of the rendered document, or empty when the office
   // suite or the PDF tools are missing.
   std::vector<std::string> RenderedPages(const fs::path& docx) {
-    if (RunShell("command -v soffice || command -v libreoffice").status != 0 ||
-        RunShell("command -v pdftotext").status != 0)
-      return {};
-    const fs::path pages = root / "pages";
-    Result render = RunShell("'" + std::string(TESMARA_SOURCE_DIR) + "/scripts/render-pages.sh' '" + docx.string() +
-                          "' '" + pages.string() + "'");
-    EXPECT_EQ(render.status, 0) << render.out;
-    const fs::path pdf = pages / (docx.stem().string() + ".pdf");
+    if (!tesmara_test::CanRender()) return {};
+    const fs::path pdf = tesmara_test::RenderToPdf(docx, root / "pages");
     Result text = RunShell("pdftotext -layout '" + pdf.string() + "' -");
     EXPECT_EQ(text.status, 0) << text.out;
     std::vector<std::string> out(1);
