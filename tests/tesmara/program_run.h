@@ -3,6 +3,7 @@
 // test's own.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -54,8 +55,10 @@ inline void ExpectInOrder(const Result& r, std::initializer_list<std::string> li
 class ProgramTest : public ::testing::Test {
  protected:
   ProgramTest() {
+    // The process id keeps runs of the same test in other builds apart.
     root = fs::temp_directory_path() /
-           ("tesmara-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("tesmara-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
   }
