@@ -38,6 +38,9 @@ std::vector<bool> FootnoteMarks(const DocData& d, const Story& s, int from, int 
 
 void DropMostlyDirectFont(Editor& ed, Story& s, int index) {
   const int from = s.ParaStart(index), to = s.ParaEnd(index);
+  bool direct = false;
+  for (int p = from; p < to && !direct; ++p) direct = s.FmtAt(p) != 0;
+  if (!direct) return;  // most paragraphs: nothing to look at
   const std::vector<bool> marks = FootnoteMarks(ed.Data(), s, from, to);
   std::array<int, kFontFields> covered{};
   int counted = 0;
