@@ -50,7 +50,10 @@ void RenumberPass(word::Document& doc) {
 // one's text, inside it, not at the start of the paragraph after.
 word::Range MarkPlace(word::Range selected) {
   int at = selected.End();
-  if (at > selected.Start() && selected.Text().back() == u'\r') --at;
+  if (at > selected.Start()) {
+    selected.SetRange(at - 1, at);
+    if (selected.Text() == u"\r") --at;
+  }
   selected.SetRange(at, at);
   return selected;
 }
