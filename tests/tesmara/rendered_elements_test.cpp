@@ -95,7 +95,8 @@ TEST_F(RenderedElementsTest, FootnotesAnotherWriterNumberedShowTheirClauseMarksO
   if (!shown) GTEST_SKIP() << "the office suite or the PDF tools are not installed";
   const std::string all = Joined(*shown);
   for (const char* mark : {"1）", "2）", "3）", "4）"}) EXPECT_EQ(Count(all, mark), 2u) << mark << "\n" << all;
-  for (const char* note : {"1）注甲", "2）注乙", "3）新注", "4）注丙"}) EXPECT_NE(all.find(note), std::string::npos) << note << "\n" << all;
+  for (const char* note : {"1）注甲", "2）注乙", "3）新注", "4）注丙"})
+    EXPECT_NE(all.find(note), std::string::npos) << note << "\n" << all;
 }
 
 // The dash and dot marks and the example label stand where their numbering
