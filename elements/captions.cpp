@@ -43,16 +43,17 @@ void DefineStyleIfMissing(word::Application& app, const CaptionKind& kind) {
   if (styles::StyleMissing(app, kind.style)) styles::DefineCaptionStyle(app, kind.style);
 }
 
+// Each step takes the selection anew, so that without a document each one
+// fails on its own and the procedures that pass over failures do.
 std::vector<word::Step> BodyCaptionSteps(word::Application& app, const CaptionKind& kind) {
-  auto& sel = app.Selection();
   return {
       [&app, &kind] { structure::EnsureCaptionLabel(app, kind.label, kind.labelPosition); },
-      [&sel] { sel.Collapse(word::wd::kCollapseEnd); },
-      [&sel, &kind] { sel.InsertCaption(kind.label, u"", kCaptionBelow); },
-      [&sel] { sel.Collapse(word::wd::kCollapseEnd); },
+      [&app] { app.Selection().Collapse(word::wd::kCollapseEnd); },
+      [&app, &kind] { app.Selection().InsertCaption(kind.label, u"", kCaptionBelow); },
+      [&app] { app.Selection().Collapse(word::wd::kCollapseEnd); },
       [&app, &kind] { DefineStyleIfMissing(app, kind); },
       [&app] { app.ActiveDocument().Fields().Update(); },
-      [&app, &sel, &kind] { sel.SetStyle(app.ActiveDocument().Styles().Item(Text(kind.style))); },
+      [&app, &kind] { app.Selection().SetStyle(app.ActiveDocument().Styles().Item(Text(kind.style))); },
   };
 }
 
@@ -63,23 +64,26 @@ void AddFieldAtSelection(word::Application& app, const Text& code) {
 void InsertAnnexCaption(word::Application& app, const CaptionKind& annex, const CaptionKind& body) {
   // Without an annex heading in front there is no letter to count from (the
   // caption would read 图 0.1): the body caption stands in.
-  if (!AnnexHeadingBefore(app)) {
+  // Without a document there is none either; every step below passes over its failure.
+  bool annexBefore = false;
+  word::TryStep([&] { annexBefore = AnnexHeadingBefore(app); }, [](const word::Error&) {});
+  if (!annexBefore) {
     word::RunSteps(BodyCaptionSteps(app, body));
     return;
   }
-  auto& sel = app.Selection();
+  auto sel = [&app]() -> word::Selection& { return app.Selection(); };
   word::RunSteps({
       [&app, &annex] { structure::EnsureCaptionLabel(app, annex.label, annex.labelPosition); },
-      [&sel] { sel.Collapse(word::wd::kCollapseEnd); },
-      [&sel, &annex] { sel.TypeText(annex.word); },
+      [&sel] { sel().Collapse(word::wd::kCollapseEnd); },
+      [&sel, &annex] { sel().TypeText(annex.word); },
       [&app] { AddFieldAtSelection(app, kAnnexLetterCode); },
-      [&sel] { sel.Collapse(word::wd::kCollapseEnd); },
-      [&sel] { sel.TypeText(u"."); },
-      [&sel] { sel.Collapse(word::wd::kCollapseEnd); },
+      [&sel] { sel().Collapse(word::wd::kCollapseEnd); },
+      [&sel] { sel().TypeText(u"."); },
+      [&sel] { sel().Collapse(word::wd::kCollapseEnd); },
       [&app, &annex] { AddFieldAtSelection(app, annex.sequenceCode); },
-      [&sel] { sel.Collapse(word::wd::kCollapseEnd); },
+      [&sel] { sel().Collapse(word::wd::kCollapseEnd); },
       [&app, &annex] { DefineStyleIfMissing(app, annex); },
-      [&sel, &annex] { sel.Paragraphs().SetStyle(Text(annex.style)); },
+      [&sel, &annex] { sel().Paragraphs().SetStyle(Text(annex.style)); },
       [&app] { app.ActiveDocument().Fields().Update(); },
   });
 }

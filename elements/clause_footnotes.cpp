@@ -45,14 +45,28 @@ void RenumberPass(word::Document& doc) {
   }
 }
 
+// Where the mark of a footnote over the selection goes: behind what is
+// selected, which stays as it is; over whole paragraphs, behind the last
+// one's text, inside it, not at the start of the paragraph after.
+word::Range MarkPlace(word::Range selected) {
+  int at = selected.End();
+  if (at > selected.Start()) {
+    selected.SetRange(at - 1, at);
+    if (selected.Text() == u"\r") --at;
+  }
+  selected.SetRange(at, at);
+  return selected;
+}
+
 }  // namespace
 
 Text ClauseFootnoteMark(int index) { return word::Num(index) + u"）"; }
 
 void InsertClauseFootnote(component::Module& m) {
   word::Application& app = m.gWordGlobal();
-  word::Document& doc = app.ActiveDocument();
-  word::Selection& sel = app.Selection();
+  // Each step takes the document anew: without one every step fails, and
+  // each failure is reported on its own.
+  auto doc = [&app]() -> word::Document& { return app.ActiveDocument(); };
   int retries = 0;
   bool refused = false;
   // One handler for every step: a footnote in a footnote is refused, a missing
@@ -83,31 +97,32 @@ void InsertClauseFootnote(component::Module& m) {
       if (++retries >= 2) return;
     }
   };
-  const int before = doc.Footnotes().Count();
-  step([&] { doc.Footnotes().SetLocation(0); });
-  step([&] { doc.Footnotes().SetNumberingRule(0); });
-  step([&] { doc.Footnotes().SetStartingNumber(1); });
-  step([&] { doc.Footnotes().SetNumberStyle(0); });
+  int before = 0;
   std::optional<word::Footnote> added;
-  // The mark goes behind what is selected, which stays as it is.
-  step([&] {
-    word::Range at = sel.Range();
-    at.Collapse(word::wd::kCollapseEnd);
-    added = doc.Footnotes().Add(at, ClauseFootnoteMark(before + 1));
-  });
-  if (refused || !added) return;
-  step([&] { added->Range().Select(); });
-  step([&] { UnraiseFirstParagraph(*added); });
-  step([&] { StyleFirstParagraph(*added); });
+  // The new footnote; a step that needs it fails as one without it does.
+  auto theFootnote = [&added]() -> word::Footnote& {
+    if (!added) word::Raise(word::err::kObjectNotSet);
+    return *added;
+  };
+  step([&] { before = doc().Footnotes().Count(); });
+  step([&] { doc().Footnotes().SetLocation(0); });
+  step([&] { doc().Footnotes().SetNumberingRule(0); });
+  step([&] { doc().Footnotes().SetStartingNumber(1); });
+  step([&] { doc().Footnotes().SetNumberStyle(0); });
+  step([&] { added = doc().Footnotes().Add(MarkPlace(app.Selection().Range()), ClauseFootnoteMark(before + 1)); });
+  step([&] { theFootnote().Index(); });
+  step([&] { theFootnote().Range().Select(); });
+  step([&] { UnraiseFirstParagraph(theFootnote()); });
+  step([&] { StyleFirstParagraph(theFootnote()); });
   if (before <= 2) {
     step([&] {
-      word::Range separator = doc.Footnotes().Separator();
+      word::Range separator = doc().Footnotes().Separator();
       separator.Delete();
       separator.InsertBefore(kClauseFootnoteSeparator);
     });
   }
-  if (before >= 1) step([&] { RenumberPass(doc); });
-  step([&] { added->Range().Select(); });
+  if (before >= 1) step([&] { RenumberPass(doc()); });
+  step([&] { theFootnote().Range().Select(); });
 }
 
 void RenumberClauseFootnotes(component::Module& m) {

@@ -50,7 +50,9 @@ frmSL::frmSL(word::Application& app)
 
 void frmSL::cmdFinish_Click() {
   word::Application& app = App();
-  word::Selection& sel = app.Selection();
+  // Taken in each step: without a document the first step fails, is reported
+  // and the dialog stays.
+  auto sel = [&app]() -> word::Selection& { return app.Selection(); };
   const bool single = Selected(u"Opt1");
   const bool ownLine = Controls<word::CheckBox>(u"CheckBox1").Value();
   {
@@ -59,16 +61,16 @@ void frmSL::cmdFinish_Click() {
     const word::Step defineLabel = [&app] { styles::DefineSLLabelStyle(app); };
     const word::Step defineOther = [&app] { styles::DefineOtherParaStyle(app); };
     if (single) {
-      steps.Run([&] { sel.SetStyle(app.ActiveDocument().Styles().Item(kSingleExampleStyle)); }, defineLabel,
+      steps.Run([&] { sel().SetStyle(app.ActiveDocument().Styles().Item(kSingleExampleStyle)); }, defineLabel,
                 word::err::kMemberMissing);
     } else {
       steps.Run([&] { bzInsertSL(app, kNumberedExampleStyle, kExampleTemplate, !Selected(u"Opt2")); });
     }
     if (ownLine) {
-      steps.Run([&] { sel.Collapse(word::wd::kCollapseEnd); });
-      if (!single) steps.Run([&] { sel.TypeText(u" "); });
-      steps.Run([&] { sel.TypeParagraph(); });
-      steps.Run([&] { sel.SetStyle(Text(kOtherParaStyle)); }, defineOther);
+      steps.Run([&] { sel().Collapse(word::wd::kCollapseEnd); });
+      if (!single) steps.Run([&] { sel().TypeText(u" "); });
+      steps.Run([&] { sel().TypeParagraph(); });
+      steps.Run([&] { sel().SetStyle(Text(kOtherParaStyle)); }, defineOther);
     }
     // After a failure other than a missing style the dialog stays for the
     // user to choose again or cancel; the bracket ends all the same.

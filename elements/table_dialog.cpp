@@ -204,7 +204,8 @@ void tablefrm::BuildTableBlock(int rows, int columns) {
   if (services_.module == nullptr) word::Raise(word::err::kObjectNotSet);
   component::BusyBracket busy(*services_.module);
   word::Application& app = App();
-  word::Selection& sel = app.Selection();
+  // Taken in each step: without a document each step fails and is reported.
+  auto sel = [&app]() -> word::Selection& { return app.Selection(); };
   const Text title = Controls<word::TextBox>(u"Textbt").Value();
   const Text unit = word::Trim(Controls<word::TextBox>(u"TxtUnit").Text());
   const bool notes = Controls<word::CheckBox>(u"Checkzu").Value();
@@ -235,15 +236,15 @@ void tablefrm::BuildTableBlock(int rows, int columns) {
       {
           [&] {
             if (test([&] {
-                  word::Range first = sel.Paragraphs().Item(1).Range();
+                  word::Range first = sel().Paragraphs().Item(1).Range();
                   return !word::Range(&first.Document(), &first.StoryRef(), first.Start(), first.End() - 1)
                               .Text()
                               .empty();
                 })) {
-              sel.InsertParagraphAfter();
-              sel.Collapse(word::wd::kCollapseEnd);
+              sel().InsertParagraphAfter();
+              sel().Collapse(word::wd::kCollapseEnd);
             } else {
-              sel.Collapse(word::wd::kCollapseStart);
+              sel().Collapse(word::wd::kCollapseStart);
             }
           },
           [&] {
@@ -252,40 +253,40 @@ void tablefrm::BuildTableBlock(int rows, int columns) {
             } else {
               InsertAnnexTableCaption(app);
             }
-            sel.Collapse(word::wd::kCollapseEnd);
+            sel().Collapse(word::wd::kCollapseEnd);
           },
           [&] {
             if (title.empty()) return;
-            sel.TypeText(u"  " + title);
-            sel.Collapse(word::wd::kCollapseEnd);
+            sel().TypeText(u"  " + title);
+            sel().Collapse(word::wd::kCollapseEnd);
           },
-          [&] { sel.TypeParagraph(); },
-          [&] { sel.SetStyle(u"正文"); },
+          [&] { sel().TypeParagraph(); },
+          [&] { sel().SetStyle(u"正文"); },
           [&] {
             if (unit.empty()) return;
             word::RunSteps(
                 {
-                    [&] { sel.InsertAfter(u"单位为" + unit); },
+                    [&] { sel().InsertAfter(u"单位为" + unit); },
                     [&] {
-                      sel.Font().SetSize(9);
-                      sel.Font().SetName(u"宋体");
+                      sel().Font().SetSize(9);
+                      sel().Font().SetName(u"宋体");
                     },
                     [&] {
-                      word::ParagraphFormat pf = sel.Paragraphs().Item(1).Range().ParagraphFormat();
+                      word::ParagraphFormat pf = sel().Paragraphs().Item(1).Range().ParagraphFormat();
                       pf.SetAlignment(kRightAligned);
                       pf.SetRightIndent(word::MillimetersToPoints(1));
                     },
-                    [&] { sel.Collapse(word::wd::kCollapseEnd); },
-                    [&] { sel.TypeParagraph(); },
-                    [&] { sel.SetStyle(u"正文"); },
+                    [&] { sel().Collapse(word::wd::kCollapseEnd); },
+                    [&] { sel().TypeParagraph(); },
+                    [&] { sel().SetStyle(u"正文"); },
                 },
                 report);
           },
-          [&] { table = app.ActiveDocument().Tables().Add(sel.Range(), rows, columns); },
+          [&] { table = app.ActiveDocument().Tables().Add(sel().Range(), rows, columns); },
           [&] {
             theTable().Select();
-            sel.Font().SetName(u"宋体");
-            sel.Font().SetSize(9);
+            sel().Font().SetName(u"宋体");
+            sel().Font().SetSize(9);
           },
           [&] { borders({kOuterBorders[0], kOuterBorders[1], kOuterBorders[2], kOuterBorders[3]}, kOuterWidth); },
           [&] {
@@ -293,7 +294,7 @@ void tablefrm::BuildTableBlock(int rows, int columns) {
           },
           [&] {
             if (!notes) {
-              sel.Collapse();
+              sel().Collapse();
               return;
             }
             word::RunSteps(
@@ -301,7 +302,7 @@ void tablefrm::BuildTableBlock(int rows, int columns) {
                     [&] { theTable().Rows().Last().Cells().Merge(); },
                     [&] {
                       theTable().Rows().Last().Range().Select();
-                      sel.Collapse(word::wd::kCollapseStart);
+                      sel().Collapse(word::wd::kCollapseStart);
                     },
                     [&] {
                       if (numberedNotes) {

@@ -42,9 +42,19 @@ FontProps FontOf(const StyleDefinition& def) {
   return f;
 }
 
+// A style linked to a numbering level takes the level's indents (text at the
+// text position, first line at the number's): in the format a style's own
+// indent outranks its level's, so any other would move the marks.
+std::pair<float, float> IndentsMmOf(const StyleDefinition& def) {
+  if (def.list != ListStep::kLink) return {def.leftIndentMm, def.firstLineIndentMm};
+  const LevelDefinition& level = LevelOf(def.listTemplate, def.level);
+  return {level.textPositionMm, level.numberPositionMm - level.textPositionMm};
+}
+
 ParaProps ParagraphOf(const StyleDefinition& def) {
+  const auto [leftMm, firstLineMm] = IndentsMmOf(def);
   ParaProps p;
-  p.leftIndent = word::MillimetersToPoints(def.leftIndentMm);
+  p.leftIndent = word::MillimetersToPoints(leftMm);
   p.rightIndent = word::MillimetersToPoints(0);
   p.spaceBefore = def.spaceBefore;
   p.spaceAfter = def.spaceAfter;
@@ -53,7 +63,7 @@ ParaProps ParagraphOf(const StyleDefinition& def) {
   p.widowControl = def.widowControl;
   p.keepWithNext = p.keepTogether = p.pageBreakBefore = p.noLineNumber = 0;
   p.hyphenation = 1;
-  p.firstLineIndent = word::MillimetersToPoints(def.firstLineIndentMm);
+  p.firstLineIndent = word::MillimetersToPoints(firstLineMm);
   p.outlineLevel = def.outlineLevel;
   p.autoAdjustRightIndent = def.autoAdjustRightIndent;
   p.disableLineHeightGrid = def.disableLineHeightGrid;

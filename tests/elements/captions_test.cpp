@@ -15,6 +15,7 @@
 #include "word/model/paragraphs.h"
 #include "word/model/selection.h"
 #include "word/model/styles.h"
+#include "tests/common/raised.h"
 
 namespace elements {
 namespace {
@@ -94,6 +95,15 @@ TEST_F(CaptionTest, AnAnnexCaptionWithNoAnnexHeadingBeforeItIsTheBodyCaption) {
   Caption(InsertAnnexFigureCaption);
   Caption(InsertAnnexTableCaption);
   EXPECT_EQ(Captions(), (std::vector<Text>{u"图 1|标准图题", u"表 1|标准表题"}));
+}
+
+// Without a document the captions that pass over their failures pass over
+// every one; the body figure caption hands its first failure back.
+TEST_F(CaptionTest, WithoutADocumentOnlyTheBodyFigureCaptionFails) {
+  Doc().Close();
+  for (auto insert : {InsertTableCaption, InsertAnnexFigureCaption, InsertAnnexTableCaption})
+    EXPECT_NO_THROW(insert(app));
+  EXPECT_EQ(testing_support::Raised([&] { InsertFigureCaption(app); }), word::err::kNoDocument);
 }
 
 TEST_F(CaptionTest, TheFigureFontMakesAMixedSelectionPlainSmallAndKerned) {

@@ -86,6 +86,33 @@ TEST_F(ClauseFootnoteTest, TheMarkGoesBehindTheSelectionAndKeepsIt) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+// A whole paragraph selected, its mark included: the footnote's mark goes
+// behind the paragraph's text, inside it, the document's last one too.
+TEST_F(ClauseFootnoteTest, OverWholeParagraphsTheMarkStaysInTheSelectedParagraph) {
+  Write({u"AB", u"CD"});
+  SelectParagraphs(1, 1);
+  EXPECT_TRUE(UseDialog(u"OptionButton1"));
+  SelectParagraphs(2, 2);
+  EXPECT_TRUE(UseDialog(u"OptionButton1"));
+  EXPECT_EQ(Doc().Content().Text(), u"AB1）\rCD2）\r");
+  EXPECT_EQ(Doc().Paragraphs().Count(), 2);
+}
+
+// Without a document every step fails on its own and is reported on its own:
+// those on the document with 4248, those on the footnote that was never made
+// with 91; the dialog closes all the same.
+TEST_F(ClauseFootnoteTest, WithoutADocumentEachFailingStepIsReported) {
+  Doc().Close();
+  for (int i = 0; i < 12; ++i) Host().AnswerMessageBox(word::mb::kOk);
+  EXPECT_TRUE(UseDialog(u"OptionButton1"));
+  std::vector<Text> numbers;
+  for (const auto& box : Boxes()) numbers.push_back(box.prompt.substr(0, box.prompt.find_first_not_of(u"0123456789")));
+  // Count, four options, add; index, select, superscript, style; separator; select.
+  EXPECT_EQ(numbers, (std::vector<Text>{u"4248", u"4248", u"4248", u"4248", u"4248", u"4248", u"91", u"91", u"91",
+                                        u"91", u"4248", u"91"}));
+  EXPECT_TRUE(app.Platform().ScreenUpdating());
+}
+
 TEST_F(ClauseFootnoteTest, NoFootnoteInAFootnote) {
   Write({u"ABC"});
   InsertAt(1, u"脚注");

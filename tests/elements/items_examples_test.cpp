@@ -112,6 +112,21 @@ TEST_F(ItemsTest, AFailingStyleDefinitionIsReportedAndTheDialogCloses) {
   EXPECT_TRUE(app.Platform().ScreenUpdating());
 }
 
+// Without a document the example's first step fails: its 4248 is reported,
+// the command stops and the dialog stays for the user to cancel.
+TEST_F(ItemsTest, WithoutADocumentTheExampleDialogReportsAndStays) {
+  Doc().Close();
+  auto& dialog = Open<frmSL>();
+  Host().AnswerMessageBox(word::mb::kOk);
+  dialog.Controls(u"cmdFinish").UserClick();
+  EXPECT_TRUE(dialog.Loaded());
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].prompt.substr(0, 4), u"4248");
+  EXPECT_TRUE(app.Platform().ScreenUpdating());
+  dialog.Controls(u"CmdCancel").UserClick();
+  EXPECT_FALSE(dialog.Loaded());
+}
+
 TEST_F(ItemsTest, FigureFootnotesAreLetteredSuperscriptAndContinue) {
   Write({u"甲", u"乙", u"丙", u"丁"});
   Host().AnswerMessageBox(word::mb::kOk);

@@ -138,6 +138,22 @@ TEST_F(TableDialogTest, ASingleNoteRowBehindTheTextOfTheParagraph) {
   EXPECT_TRUE(app.Selection().InRange(t.Rows().Last().Range()));
 }
 
+// Without a document every step fails on its own and is reported, none
+// escapes, and the busy state and the dialog end.
+TEST_F(TableDialogTest, WithoutADocumentEachFailingStepIsReportedAndTheDialogCloses) {
+  Doc().Close();
+  tablefrm& f = Open();
+  Fill(f, u"1", u"1");
+  for (int i = 0; i < 20; ++i) app.Platform().Host().AnswerMessageBox(word::mb::kOk);
+  EXPECT_NO_THROW(f.CommandButton1_Click());
+  EXPECT_FALSE(f.Loaded());
+  EXPECT_TRUE(app.Platform().ScreenUpdating());
+  ASSERT_GE(Boxes().size(), 2u);
+  for (const auto& box : Boxes()) {
+    EXPECT_TRUE(box.prompt.starts_with(u"4248") || box.prompt.starts_with(u"5941")) << word::ToUtf8(box.prompt);
+  }
+}
+
 TEST_F(TableDialogTest, TheBoxesFollowTheirRules) {
   tablefrm& f = Open();
   auto& rows = f.Controls<word::TextBox>(u"Textrow");

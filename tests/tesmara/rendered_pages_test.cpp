@@ -12,6 +12,7 @@
 #include "styles/definers.h"
 #include "word/model/enums.h"
 #include "word/model/selection.h"
+#include "office_rendering.h"
 #include "program_run.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
@@ -29,19 +30,15 @@ using tesmara_test::ProgramTest;
 using tesmara_test::Result;
 using tesmara_test::RunShell;
 
+bool Shows(const std::string& page, const std::string& text);
+
 class RenderedPagesTest : public ProgramTest {
  protected:
   // The text of each page of the rendered document, or empty when the office
   // suite or the PDF tools are missing.
   std::vector<std::string> RenderedPages(const fs::path& docx) {
-    if (RunShell("command -v soffice || command -v libreoffice").status != 0 ||
-        RunShell("command -v pdftotext").status != 0)
-      return {};
-    const fs::path pages = root / "pages";
-    Result render = RunShell("'" + std::string(TESMARA_SOURCE_DIR) + "/scripts/render-pages.sh' '" + docx.string() +
-                          "' '" + pages.string() + "'");
-    EXPECT_EQ(render.status, 0) << render.out;
-    const fs::path pdf = pages / (docx.stem().string() + ".pdf");
+    if (!tesmara_test::CanRender()) return {};
+    const fs::path pdf = tesmara_test::RenderToPdf(docx, root / "pages");
     Result text = RunShell("pdftotext -layout '" + pdf.string() + "' -");
     EXPECT_EQ(text.status, 0) << text.out;
     std::vector<std::string> out(1);
@@ -54,6 +51,19 @@ class RenderedPagesTest : public ProgramTest {
     }
     if (out.back().find_first_not_of(" \n") == std::string::npos) out.pop_back();
     return out;
+  }
+
+  // Runs the example after new-standard.session and renders what it saved:
+  // the page that holds the chapter 要求, or empty when the tools are missing.
+  std::string RequirementsPage(const char* session, const char* saved) {
+    Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
+    EXPECT_EQ(made.status, 0) << made.out;
+    Result r = RunSession(tesmara_test::Example(session), "--quiet");
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::string body;
+    for (const std::string& page : RenderedPages(root / "out" / saved))
+      if (Shows(page, "3 要求")) body = page;
+    return body;
   }
 };
 
@@ -250,15 +260,8 @@ TEST_F(RenderedPagesTest, BodyAndAnnexCaptionsShowTheNumbersOfTheModel) {
 // examples' labels and numbers before their texts, each clause footnote's mark
 // once in the text and once beside its own text at the foot of the page.
 TEST_F(RenderedPagesTest, ElementsShowTheirMarksAndNumbers) {
-  Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
-  ASSERT_EQ(made.status, 0) << made.out;
-  Result r = RunSession(tesmara_test::Example("elements.session"), "--quiet");
-  ASSERT_EQ(r.status, 0) << r.out;
-  std::vector<std::string> pages = RenderedPages(root / "out" / "elements.docx");
-  if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
-  std::string body;
-  for (const std::string& page : pages)
-    if (Shows(page, "3 要求")) body = page;
+  if (!tesmara_test::CanRender()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  const std::string body = RequirementsPage("elements.session", "elements.docx");
   ASSERT_FALSE(body.empty());
   for (const char* shown : {"注：单独的注。", "注 1：第一个注。", "注 2：第二个注。", "a） 字母列项；", "1） 数字列项；",
                             "b） 继续的字母列项。", "示例1：第一个示例。", "示例2：第二个示例。", "本部分规定了……。2）",
@@ -266,6 +269,21 @@ TEST_F(RenderedPagesTest, ElementsShowTheirMarksAndNumbers) {
     EXPECT_TRUE(Shows(body, shown)) << shown << "\n" << body;
   // A custom mark shows once in its footnote, not twice.
   for (const char* doubled : {"1）1）", "2）2）"}) EXPECT_FALSE(Shows(body, doubled)) << doubled << "\n" << body;
+}
+
+// The tables example as the office suite prints it: the figure's text, the
+// captions and the unit line under 要求, in the order typed, then the table.
+TEST_F(RenderedPagesTest, TheTablesExampleShowsItsFigureCaptionsAndUnitLine) {
+  if (!tesmara_test::CanRender()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  const std::string body = Collapsed(RequirementsPage("tables.session", "tables.docx"));
+  ASSERT_FALSE(body.empty());
+  std::size_t from = body.find("3 要求");
+  for (const char* shown : {"图中文字", "图 1 结构示意图", "图 2 安装示意图", "表 1 尺寸", "表 2 钢材成分", "单位为毫米",
+                            "注 1：钢材的成分按熔炼分析。", "4 试验方法"}) {
+    const std::size_t at = body.find(shown, from);
+    EXPECT_NE(at, std::string::npos) << shown << "\n" << body;
+    if (at != std::string::npos) from = at;
+  }
 }
 
 // A word of a rendered page: its text and its box's left and top edges.

@@ -3,6 +3,8 @@
 
 #include "word/model/application.h"
 #include "word/model/document.h"
+#include "word/model/footnotes.h"
+#include "word/model/font.h"
 #include "word/model/list_galleries.h"
 #include "word/model/units.h"
 #include "tests/common/raised.h"
@@ -98,6 +100,30 @@ TEST_F(Styles, StyleFormattingResolvesThroughTheBase) {
   sel.SetStyle(u"段");
   EXPECT_FLOAT_EQ(sel.ParagraphFormat().FirstLineIndent(), 21.259842f);
   EXPECT_FLOAT_EQ(word::MillimetersToPoints(25.4f), 72.f);
+}
+
+// A paragraph style takes away the direct character formatting that covers
+// more than half of the paragraph, property by property; what sets a word or
+// two apart and footnote marks stay.
+TEST_F(Styles, AParagraphStyleDropsTheDirectFormattingOfMostOfTheParagraph) {
+  auto s = doc.Styles().Add(u"题");
+  s.Font().SetSize(10.5f);
+  sel.TypeText(u"ABCDEFGH");
+  doc.Range(0, 9).Font().SetSize(7.5f);
+  doc.Range(0, 2).Font().SetBold(1);
+  doc.Footnotes().Add(doc.Range(8, 8), u"1）", u"注");
+  sel.TypeParagraph();  // an empty paragraph that goes on in the small size
+  doc.Range(0, 0).Select();
+  sel.SetStyle(u"题");
+  EXPECT_FLOAT_EQ(doc.Range(0, 8).Font().Size(), 10.5f);
+  EXPECT_EQ(doc.Range(0, 2).Font().Bold(), 1);
+  EXPECT_EQ(doc.Range(2, 8).Font().Bold(), 0);
+  EXPECT_EQ(doc.Range(8, 10).Font().Superscript(), 1);
+  sel.EndKey(6);
+  EXPECT_FLOAT_EQ(sel.Font().Size(), 7.5f);
+  sel.SetStyle(u"题");
+  sel.TypeText(u"I");
+  EXPECT_FLOAT_EQ(sel.Paragraphs().Item(1).Range().Font().Size(), 10.5f);
 }
 
 TEST_F(Styles, HeadingNumbersFollowTheOutlineTemplate) {

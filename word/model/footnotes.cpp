@@ -73,6 +73,8 @@ void Footnote::SetReferenceMark(const word::Text& mark) {
     ed.Insert(t, 0, mark, t.FmtAt(0));
   }
   f.mark = mark;
+  // A mark of its own: readers show it as written, no longer a number of theirs.
+  f.numbered = false;
   ed.Record(u"Footnote mark");
 }
 

@@ -21,7 +21,8 @@ class Footnote {
   word::Range Reference() const;
   // Changes the custom mark in the text and its copy at the start of the
   // footnote's text, each keeping its formatting; the footnote, its text and
-  // everything in it stay. 5 for an empty mark.
+  // everything in it stay; a footnote the file's reader numbered gets a
+  // custom mark from then on. 5 for an empty mark.
   void SetReferenceMark(const word::Text& mark);
   void Delete();
 

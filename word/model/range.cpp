@@ -11,6 +11,7 @@
 #include "word/model/movement.h"
 #include "word/model/paragraphs.h"
 #include "word/model/sections.h"
+#include "word/model/style_application.h"
 #include "word/model/styles.h"
 
 namespace word {
@@ -189,6 +190,7 @@ void Range::SetStyle(const word::Style& style) {
     p.paraFormat = 0;
     p.listId = 0;
     p.listLevel = 0;
+    model::DropMostlyDirectFont(ed, s, k);
   }
   ed.Touch();
   ed.Record(u"Style");
