@@ -56,7 +56,6 @@ inline void ExpectInOrder(const Result& r, std::initializer_list<std::string> li
 class ProgramTest : public ::testing::Test {
  protected:
   ProgramTest() {
-    // The process id keeps runs of the same test in other builds apart.
     root = fs::temp_directory_path() /
            ("tesmara-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
             std::to_string(::getpid()));
