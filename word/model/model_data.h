@@ -62,8 +62,8 @@ class Story;
 // footnote references are anchors; the edit routine moves them.
 enum class AnchorKind : std::uint8_t {
   Normal,  // insert at p: q > p moves, q == p stays
-  Atomic,  // a field result or footnote reference: text inserted at its start goes in front of it,
-           // text inserted at an empty one goes behind it
+  Atomic,  // a field result or footnote reference: text inserted at its start goes in front of it;
+           // at an empty one, see Editor::Insert
 };
 struct Anchor {
   Story* story = nullptr;
@@ -245,7 +245,6 @@ struct VariableData {
 };
 
 struct FieldData {
-  long serial = 0;                  // creation order: breaks ties between fields at one place
   int type = -1;                    // -1 empty (code decides), 33 PAGE, 12 SEQ, 13 TOC, 51 MACROBUTTON
   Text code;                        // verbatim, without the field braces
   std::shared_ptr<Anchor> result;   // the result's span in its story (may be collapsed)
@@ -351,7 +350,7 @@ struct DocData {
   std::map<int, ListData> lists;
   std::vector<BookmarkData> bookmarks;
   std::vector<VariableData> variables;                 // insertion order
-  std::vector<std::unique_ptr<FieldData>> fields;
+  std::vector<std::unique_ptr<FieldData>> fields;      // fields at one place stand in this order
   std::map<int, FrameData> frames;
   std::vector<std::unique_ptr<ShapeData>> shapes;
   std::vector<std::unique_ptr<FootnoteData>> footnotes;

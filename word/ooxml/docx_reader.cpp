@@ -123,7 +123,13 @@ class Reader {
     }
     d_.sections.back()->breakPos = -1;
     if (oddEven_) d_.oddAndEvenPagesHeaderFooter = 1;
-    for (auto& t : d_.tocs) TocLeader(*t);
+    for (auto& t : d_.tocs) {
+      TocLeader(*t);
+      // A table whose end stands in front of its last paragraph's mark spans
+      // that paragraph whole.
+      Anchor& a = *t->range;
+      if (a.end > a.start && a.end < d_.main.Size() && d_.main.CharAt(a.end) == model::kParagraphMark) ++a.end;
+    }
   }
 
  private:
