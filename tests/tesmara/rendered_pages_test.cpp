@@ -13,6 +13,7 @@
 #include "word/model/enums.h"
 #include "word/model/selection.h"
 #include "program_run.h"
+#include "tests/common/rendered_pages.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/paragraphs.h"
@@ -34,26 +35,7 @@ class RenderedPagesTest : public ProgramTest {
   // The text of each page of the rendered document, or empty when the office
   // suite or the PDF tools are missing.
   std::vector<std::string> RenderedPages(const fs::path& docx) {
-    if (RunShell("command -v soffice || command -v libreoffice").status != 0 ||
-        RunShell("command -v pdftotext").status != 0)
-      return {};
-    const fs::path pages = root / "pages";
-    Result render = RunShell("'" + std::string(TESMARA_SOURCE_DIR) + "/scripts/render-pages.sh' '" + docx.string() +
-                          "' '" + pages.string() + "'");
-    EXPECT_EQ(render.status, 0) << render.out;
-    const fs::path pdf = pages / (docx.stem().string() + ".pdf");
-    Result text = RunShell("pdftotext -layout '" + pdf.string() + "' -");
-    EXPECT_EQ(text.status, 0) << text.out;
-    std::vector<std::string> out(1);
-    for (char c : text.out) {
-      if (c == '\f') {
-        out.emplace_back();
-      } else {
-        out.back() += c;
-      }
-    }
-    if (out.back().find_first_not_of(" \n") == std::string::npos) out.pop_back();
-    return out;
+    return testing_support::RenderedPages(docx, root / "pages");
   }
 };
 

@@ -142,11 +142,12 @@ void Editor::DropContentInside(Story& s, int start, int end) {
     b.anchor->dead = true;
     return true;
   });
-  // An empty field at the start of a paragraph belongs to the text behind it:
-  // a deletion from there takes it along.
-  const bool fromParagraphStart = start == ParaStart(s, ParaIndexAt(s, start));
+  // An empty field at the start of a paragraph belongs to that paragraph: a
+  // deletion of whole paragraphs from there takes it along.
+  auto startsParagraph = [&s](int p) { return p == ParaStart(s, ParaIndexAt(s, p)); };
+  const bool wholeParagraphs = startsParagraph(start) && (end >= s.Size() - 1 || startsParagraph(end));
   auto fieldInside = [&](const Anchor& a) {
-    return inside(a) || (fromParagraphStart && a.story == &s && a.start == start && a.end == start);
+    return inside(a) || (wholeParagraphs && a.story == &s && a.start == start && a.end == start);
   };
   std::erase_if(d.fields, [&](const std::unique_ptr<FieldData>& f) {
     if (!fieldInside(*f->result)) return false;
