@@ -8,6 +8,7 @@
 #include "host/command_bar.h"
 #include "host/command_bar_items.h"
 #include "standard_fixture.h"
+#include "structure/annex_heading.h"
 #include "structure/bookmark_names.h"
 #include "structure/end_line.h"
 #include "structure/headers_footers.h"
@@ -18,6 +19,7 @@
 #include "styles/definers.h"
 #include "word/shell/commandbars.h"
 #include "word/model/enums.h"
+#include "word/model/fields.h"
 #include "word/model/paragraphs.h"
 #include "word/model/sections.h"
 #include "word/system/system.h"
@@ -59,11 +61,20 @@ class OptionalPagesTest : public NewDocumentTest {
     GoToPart(Doc(), SectionRole::Body);
     word::Range body = PartText(Doc());
     OpenSectionBehind(Doc(), body);
+    const int heading = Sel().Start();
     Sel().TypeText(u"附录A\r附录正文\r");
+    // The heading's hidden fields stand at the start of the annex section.
+    for (int i = 2; i >= 0; --i) Doc().Fields().Add(Doc().Range(heading, heading), -1, kAnnexSequenceFields[i]);
     MarkPart(Doc(), SectionRole::Annexes);
     ContinuePageNumbering(m);
     body.Select();
     MarkPart(Doc(), SectionRole::Body);
+  }
+  // The annex headings' hidden fields in the document.
+  int AnnexFields() {
+    int n = 0;
+    for (const word::Field& f : Doc().Fields().All()) n += f.Code().starts_with(u"SEQ 附录") ? 1 : 0;
+    return n;
   }
   void RemoveEndLine() {
     if (Doc().Bookmarks().Exists(kLastLineBookmark))
