@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "marked_standard.h"
 #include "structure/annex_dialog.h"
@@ -262,7 +265,8 @@ TEST_F(AnnexPlacementTest, EachHeadingKeepsItsOwnFieldsAndEachAnnexNumbersItsCap
       {u"D", u"OptionButton1", "PPRPP"}, {u"D", u"OptionButton2", "PPRRP"}, {u"D", u"OptionButton3", "PPRPR"},
       {u"E", u"OptionButton1", "PPRPP"}, {u"E", u"OptionButton2", "PPRPR"},
   };
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tesmara-annex-placements";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tesmara-annex-placements-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::string fields;

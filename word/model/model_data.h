@@ -37,6 +37,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -362,6 +363,7 @@ struct DocData {
   // Page settings that hold for the whole document.
   int oddAndEvenPagesHeaderFooter = 0;
   int mirrorMargins = 0;
+  std::set<int> compatibility;                          // the compatibility options that are on
   std::optional<WriteProtectionData> writeProtection;  // set by a save with a write password
 };
 
