@@ -86,7 +86,7 @@ TEST_F(Objects, AFieldWithAnEmptyResultKeepsItsPlaceWhenTextIsTypedAtIt) {
 // those the insertion point was left behind, in front of those that begin a
 // paragraph; and a deletion from a paragraph's start takes them along.
 TEST_F(Objects, EmptyFieldsAtAParagraphStartBelongToItsText) {
-  auto codes = [this](const word::Range& r) {
+  auto codes = [](const word::Range& r) {
     std::vector<word::Text> out;
     for (const word::Field& f : r.Fields().All()) out.push_back(f.Code());
     return out;
