@@ -16,6 +16,7 @@
 #include "styles/definers.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
+#include "word/model/enums.h"
 #include "word/ooxml/document_files.h"
 #include "word/system/paths.h"
 #include "word/shell/platform.h"
@@ -113,6 +114,9 @@ void LayOutStandard(frmWizD& w, component::Module& m, word::Document& doc, Layou
 
   std::vector<word::Step> steps{
           [&] { structure::SetupDocumentPage(m, doubleSided); },
+          // The annex headings' and the contents' lines that end in a line
+          // break stand as typed, not stretched across the justified line.
+          [&] { doc.SetCompatibility(word::wd::kExpandShiftReturn, true); },
           [&] { structure::CreateStandardSections(m); },
           [&] { structure::SetupCoverSection(m); },
           [&] { structure::SetupBackCoverSection(m); },

@@ -339,19 +339,22 @@ word::Range BzInsertFrm::InsertBeforeAnnex(const Text& title, char16_t letter) {
     }
   }
   const AnnexPlaces later(doc, letter, NextLetter());
-  // A heading on a new page of its own begins with a page break. Run on after
-  // the previous annex, the new heading goes in front of that break; run on
-  // before the next one, it takes the break and the old annex follows it.
+  // The new heading goes in front of the old one, which keeps its hidden
+  // fields. A heading on a new page of its own begins with a page break: run
+  // on before the next annex, the new heading takes that break and the old
+  // annex follows it on the same page.
+  const int at = heading.Start();
   const bool pageBreakInFront = !heading.Text().empty() && heading.Text()[0] == kPageBreak;
   const bool newPage = Controls<word::OptionButton>(u"OptionButton1").Value();
-  const bool runOnAfterPrevious = Controls<word::OptionButton>(u"OptionButton2").Value();
-  const bool firstInSection = heading.Start() == section.Start();
-  const int at = heading.Start() + (runOnAfterPrevious || !pageBreakInFront ? 0 : 1);
+  const bool runOnBeforeNext = Controls<word::OptionButton>(u"OptionButton3").Value();
+  const bool firstInSection = at == section.Start();
+  const bool takesOldBreak = runOnBeforeNext && pageBreakInFront;
+  if (takesOldBreak) doc.Range(at, at + 1).Delete();
   doc.Range(at, at).Select();
-  word::Range insertion =
-      WriteHeading(App(), type, title, newPage && !pageBreakInFront && !firstInSection, letter);
-  if (newPage) {
-    // The annex that was here begins a new page after the new one.
+  // The first annex begins its section's page: a new one in front of it takes
+  // that page, and the old annex begins a new one.
+  word::Range insertion = WriteHeading(App(), type, title, (newPage && !firstInSection) || takesOldBreak, letter);
+  if (newPage && firstInSection) {
     word::Range old = insertion.Paragraphs().Item(1).Next().Range();
     doc.Range(old.Start(), old.Start()).InsertBefore(Text(1, kPageBreak));
   }

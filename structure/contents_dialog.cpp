@@ -198,16 +198,22 @@ void frmAddContent::PrepareUpdate() {
   word::Document& doc = App().ActiveDocument();
   word::Selection& sel = App().Selection();
   auto report = [this](const word::Error& e) { App().Platform().MsgBox(e.Description()); };
+  bool titleLost = false;
   word::RunSteps(
       {
           [&] { GoToPart(doc, SectionRole::Contents); },
           [&] {
             word::Paragraphs paragraphs = CurrentSection(doc).Range().Paragraphs();
-            if (paragraphs.Count() != 1) return;
+            titleLost = paragraphs.Count() == 1;
+            if (!titleLost) return;
             paragraphs.Item(1).Range().Select();
             sel.Collapse(word::wd::kCollapseStart);
-            WriteContentsPageTitle(App());
           },
+      },
+      report);
+  if (titleLost) word::RunSteps(ContentsPageTitleSteps(App()), report);
+  word::RunSteps(
+      {
           [&] {
             // Only the page's own tables go; one the user placed elsewhere stays.
             const word::Range page = doc.Bookmarks().Item(SectionBookmark(SectionRole::Contents)).Range();

@@ -11,22 +11,31 @@
 
 namespace structure {
 
-void WriteContentsPageTitle(word::Application& app) {
+std::vector<word::Step> ContentsPageTitleSteps(word::Application& app) {
   const OptionalPageInfo& page = InfoOf(OptionalPage::Contents);
   word::Selection& sel = app.Selection();
-  word::Document& doc = app.ActiveDocument();
-  sel.TypeParagraph();
-  CurrentSection(doc).Range().Paragraphs().Item(1).Range().Select();
-  sel.Collapse(word::wd::kCollapseStart);
-  sel.TypeText(page.title);
-  sel.Paragraphs().Item(1).Range().Select();
-  sel.SetStyle(page.titleStyle);
-  sel.Collapse(word::wd::kCollapseEnd);
-  sel.TypeParagraph();
-  sel.SetStyle(page.bodyStyle);
-  sel.MoveStart(word::wd::kCharacter, -1);
-  sel.Collapse(word::wd::kCollapseStart);
-  sel.SetStyle(page.bodyStyle);
+  return {
+      [&sel] { sel.TypeParagraph(); },
+      [&app, &sel, &page] {
+        CurrentSection(app.ActiveDocument()).Range().Paragraphs().Item(1).Range().Select();
+        sel.Collapse(word::wd::kCollapseStart);
+        sel.TypeText(page.title);
+      },
+      [&sel, &page] {
+        sel.Paragraphs().Item(1).Range().Select();
+        sel.SetStyle(page.titleStyle);
+      },
+      [&sel] {
+        sel.Collapse(word::wd::kCollapseEnd);
+        sel.TypeParagraph();
+      },
+      [&sel, &page] { sel.SetStyle(page.bodyStyle); },
+      [&sel, &page] {
+        sel.MoveStart(word::wd::kCharacter, -1);
+        sel.Collapse(word::wd::kCollapseStart);
+        sel.SetStyle(page.bodyStyle);
+      },
+  };
 }
 
 }  // namespace structure

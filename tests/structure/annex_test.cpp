@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "marked_standard.h"
 #include "structure/annex_dialog.h"
 #include "structure/annex_heading.h"
@@ -13,6 +18,7 @@
 #include "word/model/selection.h"
 #include "word/system/system.h"
 #include "styles/definers.h"
+#include "tests/common/rendered_pages.h"
 
 namespace structure {
 namespace {
@@ -206,6 +212,112 @@ TEST_P(AnnexRunOnTest, RunningOnAfterThePreviousOrBeforeTheNextAnnexDiffers) {
 
 INSTANTIATE_TEST_SUITE_P(Options, AnnexRunOnTest,
                          ::testing::Values(RunOnCase{u"OptionButton2", false}, RunOnCase{u"OptionButton3", true}));
+
+// Every placement of a new annex among annexes A (first in its section), B
+// (on a new page), C (run on) and D (on a new page), and after them.
+struct PlacementCase {
+  const char16_t* letter;
+  const char16_t* option;
+  // Each heading afterwards: P begins a page, R runs on.
+  const char* pages;
+};
+
+class AnnexPlacementTest : public AnnexTest {
+ protected:
+  // A blank document in place of every open one.
+  void Reset() {
+    while (app.Documents().Count() > 0) app.Documents().Item(1).Close();
+    app.Documents().Add();
+    itemStates.clear();
+  }
+  // A caption of the annex figures at the cursor, numbered as the annex
+  // captions number themselves.
+  void TypeCaption() {
+    Sel().TypeText(u"图 ");
+    Doc().Fields().Add(Sel().Range(), -1, u"SEQ 附录 \\* ALPHABETIC\\c");
+    Sel().TypeText(u".");
+    Doc().Fields().Add(Sel().Range(), -1, u"SEQ 附录图");
+  }
+  // Per heading: whether it begins a page, its own fields, and the caption
+  // that follows it, as "P|code;code;code|图 A.1".
+  static std::vector<std::string> Annexes(word::Document& doc) {
+    std::vector<std::string> out;
+    const word::Range section = doc.Bookmarks().Item(u"BzSecFL6").Range();
+    for (int i = 1; i <= doc.Paragraphs().Count(); ++i) {
+      word::Paragraph p = doc.Paragraphs().Item(i);
+      if (p.Style().NameLocal() != u"附录标题") continue;
+      const word::Range heading = p.Range();
+      std::string line = heading.Start() == section.Start() || heading.Text()[0] == kPageBreak ? "P|" : "R|";
+      for (const word::Field& f : heading.Fields().All()) line += word::ToUtf8(f.Code()) + ";";
+      Text caption = p.Next().Range().Text();
+      line += "|" + word::ToUtf8(caption.substr(0, caption.size() - 1));
+      out.push_back(line);
+    }
+    return out;
+  }
+};
+
+TEST_F(AnnexPlacementTest, EachHeadingKeepsItsOwnFieldsAndEachAnnexNumbersItsCaptions) {
+  const PlacementCase cases[] = {
+      {u"A", u"OptionButton1", "PPPRP"}, {u"A", u"OptionButton3", "PRPRP"},
+      {u"B", u"OptionButton1", "PPPRP"}, {u"B", u"OptionButton2", "PRPRP"}, {u"B", u"OptionButton3", "PPRRP"},
+      {u"C", u"OptionButton1", "PPPRP"}, {u"C", u"OptionButton2", "PPRRP"}, {u"C", u"OptionButton3", "PPRRP"},
+      {u"D", u"OptionButton1", "PPRPP"}, {u"D", u"OptionButton2", "PPRRP"}, {u"D", u"OptionButton3", "PPRPR"},
+      {u"E", u"OptionButton1", "PPRPP"}, {u"E", u"OptionButton2", "PPRPR"},
+  };
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tesmara-annex-placements-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::string fields;
+  for (const char16_t* code : kAnnexSequenceFields) fields += word::ToUtf8(code) + ";";
+  int n = 0;
+  for (const PlacementCase& c : cases) {
+    const std::string name = word::ToUtf8(c.letter) + word::ToUtf8(Text(c.option).substr(12));
+    SCOPED_TRACE(name);
+    Reset();
+    BuildMarkedStandard();
+    const char16_t* existing[] = {u"OptionButton1", u"OptionButton1", u"OptionButton2", u"OptionButton1"};
+    for (const char16_t* option : existing) {
+      AddAnnex(u"旧", u"", option);
+      TypeCaption();
+    }
+    AddAnnex(u"新", c.letter, c.option);
+    TypeCaption();
+    Doc().Fields().Update();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 5; ++i)
+      expected.push_back(std::string(1, c.pages[i]) + "|" + fields + "|图 " + std::string(1, char('A' + i)) + ".1");
+    EXPECT_EQ(Annexes(Doc()), expected);
+    EXPECT_TRUE(Boxes().empty());
+
+    const std::filesystem::path file = folder / (name + ".docx");
+    Doc().SaveAs(word::FromUtf8(file.string()));
+    word::Document& saved = app.Documents().Open(word::FromUtf8(file.string()));
+    EXPECT_EQ(Annexes(saved), expected);
+    saved.Close();
+
+    // As the office suite lays it out: the captions in their annexes' order,
+    // each annex on the page the break or its run-on gives it.
+    std::vector<std::string> pages = testing_support::RenderedPages(file, folder / "pages");
+    if (pages.empty()) continue;
+    ++n;
+    std::vector<std::size_t> pageOf;
+    for (int i = 0; i < 5; ++i) {
+      const std::string caption = "图 " + std::string(1, char('A' + i)) + ".1";
+      std::size_t found = pages.size();
+      for (std::size_t k = 0; k < pages.size() && found == pages.size(); ++k)
+        if (pages[k].find(caption) != std::string::npos) found = k;
+      ASSERT_LT(found, pages.size()) << caption;
+      pageOf.push_back(found);
+    }
+    for (int i = 1; i < 5; ++i)
+      EXPECT_EQ(pageOf[static_cast<std::size_t>(i)] > pageOf[static_cast<std::size_t>(i - 1)], c.pages[i] == 'P')
+          << "annex " << char('A' + i);
+    for (const std::string& page : pages) EXPECT_EQ(page.find("0."), std::string::npos) << page;
+  }
+  std::filesystem::remove_all(folder);
+}
 
 TEST_F(AnnexTest, AtTheCursorTheNewSectionHoldsOnlyTheAnnex) {
   // A document without the body's bookmark: the user agrees to insert here.

@@ -133,6 +133,28 @@ TEST_F(ContentsDialogTest, AnUpdateGivesAPageReducedToItsBreakItsTitleBack) {
   EXPECT_TRUE(Tables().Item(1).Range().InRange(Bookmark(u"BzSecMC2")));
 }
 
+TEST_F(ContentsDialogTest, AMissingTitleStyleIsReportedAndTheRestOfTheTitleIsWritten) {
+  dialog().CommandButton1_Click();
+  const word::Range page = Bookmark(u"BzSecMC2");
+  Doc().Range(page.Start(), page.End() - 1).Delete();
+  Doc().Styles().Item(u"目次标题").SetNameLocal(u"旧目次标题");
+  Host().AnswerMessageBox(word::mb::kOk);
+  dialog().CommandButton1_Click();
+
+  ASSERT_EQ(Boxes().size(), 1u);
+  word::Paragraphs paragraphs = Bookmark(u"BzSecMC2").Paragraphs();
+  ASSERT_GE(paragraphs.Count(), 3);
+  EXPECT_EQ(paragraphs.Item(1).Range().Text(), u"目    次\r");
+  ASSERT_EQ(Tables().Count(), 1);
+  const word::Range table = Tables().Item(1).Range();
+  EXPECT_EQ(table.Start(), paragraphs.Item(1).Range().End());
+  // Behind the table the empty paragraph and the page's last one, in 正文.
+  word::Paragraphs after = Doc().Range(table.End(), Bookmark(u"BzSecMC2").End()).Paragraphs();
+  ASSERT_EQ(after.Count(), 2);
+  EXPECT_EQ(after.Item(1).Range().Text(), u"\r");
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(after.Item(i).Style().NameLocal(), u"正文");
+}
+
 TEST_F(ContentsDialogTest, CancelAndTheCloseBoxGiveTheSelectionBack) {
   dialog().CommandButton1_Click();
   for (bool closeBox : {false, true}) {

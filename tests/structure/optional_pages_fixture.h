@@ -9,6 +9,7 @@
 #include "host/command_bar.h"
 #include "host/command_bar_items.h"
 #include "standard_fixture.h"
+#include "structure/annex_heading.h"
 #include "structure/bookmark_names.h"
 #include "structure/end_line.h"
 #include "structure/headers_footers.h"
@@ -19,6 +20,7 @@
 #include "styles/definers.h"
 #include "word/shell/commandbars.h"
 #include "word/model/enums.h"
+#include "word/model/fields.h"
 #include "word/model/paragraphs.h"
 #include "word/model/sections.h"
 #include "word/system/system.h"
@@ -60,13 +62,22 @@ class OptionalPagesTest : public NewDocumentTest {
     GoToPart(Doc(), SectionRole::Body);
     word::Range body = PartText(Doc());
     OpenSectionBehind(Doc(), body);
+    const int heading = Sel().Start();
     Sel().TypeText(u"附录A\r附录正文\r");
     styles::DefineAnnexStyles(app);
     CurrentSection(Doc()).Range().Paragraphs().Item(1).SetStyle(u"附录标题");
+    // The heading's hidden fields stand at the start of the annex section.
+    for (int i = 2; i >= 0; --i) Doc().Fields().Add(Doc().Range(heading, heading), -1, kAnnexSequenceFields[i]);
     MarkPart(Doc(), SectionRole::Annexes);
     ContinuePageNumbering(m);
     body.Select();
     MarkPart(Doc(), SectionRole::Body);
+  }
+  // The annex headings' hidden fields in the document.
+  int AnnexFields() {
+    int n = 0;
+    for (const word::Field& f : Doc().Fields().All()) n += f.Code().starts_with(u"SEQ 附录") ? 1 : 0;
+    return n;
   }
   void RemoveEndLine() {
     if (Doc().Bookmarks().Exists(kLastLineBookmark))

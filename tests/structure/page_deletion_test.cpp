@@ -53,6 +53,8 @@ TEST_P(DeletionTest, ThePageGoesAndTheEndLineComesBackBehindTheNearestPartBefore
   EXPECT_EQ(Doc().Sections().Count(), sections - 1);
   EXPECT_EQ(Layout(), kFront + c.sections + kBack);
   EXPECT_FALSE(Doc().Bookmarks().Exists(page.positionBookmark));
+  // Every field goes with its part; the annexes' stay while they do.
+  EXPECT_EQ(AnnexFields(), c.annexes && c.page != OptionalPage::Annexes ? 3 : 0);
   EXPECT_TRUE(PageItem(page.pageWord, page.insertTag).Enabled);
   EXPECT_FALSE(PageItem(page.pageWord, page.deleteTag).Enabled);
   EXPECT_TRUE(BusyClosed());

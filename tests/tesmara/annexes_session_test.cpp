@@ -10,6 +10,7 @@
 #include "word/model/application.h"
 #include "word/model/bookmarks.h"
 #include "word/model/document.h"
+#include "word/model/enums.h"
 #include "word/model/fields.h"
 #include "word/shell/forms/forms.h"
 #include "word/model/paragraphs.h"
@@ -32,6 +33,7 @@ struct Annex {
   const char16_t* letter;
   const char16_t* type;
   const char16_t* title;
+  const char16_t* caption;  // the annex's figure caption, if it has one
 };
 
 TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
@@ -48,10 +50,12 @@ TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
   for (int i = 1; i <= d.Sections().Count(); ++i) onASection |= d.Sections().Item(i).Range().IsEqual(annexes);
   EXPECT_TRUE(onASection);
 
-  const Annex expected[] = {{u"A", u"（规范性附录）", u"术语"},
-                            {u"B", u"（规范性附录）", u"检验规则"},
-                            {u"C", u"（资料性附录）", u"使用说明"},
-                            {u"D", u"（规范性附录）", u"记录表格"}};
+  // The annex put in front of the others numbers its caption from A, the one
+  // that was A before from B.
+  const Annex expected[] = {{u"A", u"（规范性附录）", u"术语", u"图 A.1  术语图示"},
+                            {u"B", u"（规范性附录）", u"检验规则", u"图 B.1  检验装置"},
+                            {u"C", u"（资料性附录）", u"使用说明", nullptr},
+                            {u"D", u"（规范性附录）", u"记录表格", nullptr}};
   for (const Annex& a : expected) {
     SCOPED_TRACE(word::ToUtf8(a.title));
     const Text bookmark = Text(u"DWFL") + a.letter;
@@ -64,21 +68,23 @@ TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
     Text text = heading.Range().Text();
     if (!text.empty() && text[0] == 12) text.erase(0, 1);  // the page break of a new page
     EXPECT_EQ(text, Text(1, kBreak) + a.type + kBreak + a.title + u"\r");
-    // Each annex's own text follows its heading.
-    EXPECT_NE(place.Paragraphs().Item(1).Range().Text().find(a.title), Text::npos);
-  }
-
-  // Every heading carries the three hidden sequence fields, which show nothing.
-  std::vector<Text> codes;
-  for (const word::Field& f : d.Fields().All()) {
-    if (f.Code().starts_with(u"SEQ 附录")) {
+    // Each heading carries its own three hidden sequence fields, which show nothing.
+    std::vector<Text> codes;
+    for (const word::Field& f : heading.Range().Fields().All()) {
       codes.push_back(f.Code());
       EXPECT_EQ(f.Result().Text(), u"");
     }
+    EXPECT_EQ(codes, (std::vector<Text>{u"SEQ 附录 \\h", u"SEQ 附录表 \\h\\r", u"SEQ 附录图 \\h\\r"}));
+    // Each annex's own text follows its heading, then its caption.
+    word::Paragraph body = place.Paragraphs().Item(1);
+    EXPECT_NE(body.Range().Text().find(a.title), Text::npos);
+    if (a.caption) {
+      EXPECT_EQ(body.Next().Range().Text(), Text(a.caption) + u"\r");
+      EXPECT_EQ(body.Next().Style().NameLocal(), u"附录图题");
+    }
   }
-  ASSERT_EQ(codes.size(), 12u);
-  EXPECT_EQ(codes[0], u"SEQ 附录 \\h");
-  EXPECT_EQ(codes[2], u"SEQ 附录图 \\h\\r");
+  // Lines that end in a line break are not stretched in the office suite.
+  EXPECT_TRUE(d.Compatibility(word::wd::kExpandShiftReturn));
 
   // The end line that closed the body now closes the last annex.
   ASSERT_TRUE(d.Bookmarks().Exists(u"XBzLastLine"));
@@ -87,7 +93,7 @@ TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
   EXPECT_GT(endLine.Start(), d.Bookmarks().Item(u"DWFLD").Start());
 
   word::TablesOfContents tables = d.TablesOfContents();
-  ASSERT_EQ(tables.Count(), 1);
+  ASSERT_EQ(tables.Count(), 2);
   EXPECT_TRUE(tables.Item(1).Range().InRange(d.Bookmarks().Item(u"BzSecMC2").Range()));
   word::HeadingStyles styles = tables.Item(1).HeadingStyles();
   std::vector<Text> names;
@@ -108,6 +114,9 @@ TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
   EXPECT_EQ(entries[0], u"前    言\tII");
   EXPECT_EQ(entries[1], u"1  范围\t1");
   EXPECT_EQ(entries[6], u"附　录　A");
+  // The list of annex figures follows the contents, in paragraphs of its own.
+  EXPECT_EQ(tables.Item(2).Range().Start(), tables.Item(1).Range().End());
+  EXPECT_EQ(tables.Item(2).Range().Text(), u"图 A.1  术语图示\t2\r图 B.1  检验装置\t2\r");
 
   // Opened again, the contents dialog offers the choices made last time.
   auto& dialog = app.Platform().Forms().Get<structure::frmAddContent>();
@@ -115,6 +124,7 @@ TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
   EXPECT_TRUE(dialog.Controls<word::CheckBox>(u"ChkT").Value());
   EXPECT_EQ(dialog.Controls<word::ComboBox>(u"CmbT").Text(), u"条2");
   EXPECT_FALSE(dialog.Controls<word::CheckBox>(u"ChkFT").Value());
+  EXPECT_TRUE(dialog.Controls<word::CheckBox>(u"ChkFd").Value());
   dialog.CommandButton2_Click();
 }
 

@@ -14,6 +14,7 @@
 #include "word/model/selection.h"
 #include "office_rendering.h"
 #include "program_run.h"
+#include "tests/common/rendered_pages.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/paragraphs.h"
@@ -37,31 +38,23 @@ class RenderedPagesTest : public ProgramTest {
   // The text of each page of the rendered document, or empty when the office
   // suite or the PDF tools are missing.
   std::vector<std::string> RenderedPages(const fs::path& docx) {
-    if (!tesmara_test::CanRender()) return {};
-    const fs::path pdf = tesmara_test::RenderToPdf(docx, root / "pages");
-    Result text = RunShell("pdftotext -layout '" + pdf.string() + "' -");
-    EXPECT_EQ(text.status, 0) << text.out;
-    std::vector<std::string> out(1);
-    for (char c : text.out) {
-      if (c == '\f') {
-        out.emplace_back();
-      } else {
-        out.back() += c;
-      }
-    }
-    if (out.back().find_first_not_of(" \n") == std::string::npos) out.pop_back();
-    return out;
+    return testing_support::RenderedPages(docx, root / "pages");
+  }
+  // The pages of the standard that an example session saves as `saved`, run
+  // after new-standard.session.
+  std::vector<std::string> ExamplePages(const std::string& session, const std::string& saved) {
+    Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
+    EXPECT_EQ(made.status, 0) << made.out;
+    Result r = RunSession(tesmara_test::Example(session), "--quiet");
+    EXPECT_EQ(r.status, 0) << r.out;
+    return RenderedPages(root / "out" / saved);
   }
 
   // Runs the example after new-standard.session and renders what it saved:
   // the page that holds the chapter 要求, or empty when the tools are missing.
   std::string RequirementsPage(const char* session, const char* saved) {
-    Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
-    EXPECT_EQ(made.status, 0) << made.out;
-    Result r = RunSession(tesmara_test::Example(session), "--quiet");
-    EXPECT_EQ(r.status, 0) << r.out;
     std::string body;
-    for (const std::string& page : RenderedPages(root / "out" / saved))
+    for (const std::string& page : ExamplePages(session, saved))
       if (Shows(page, "3 要求")) body = page;
     return body;
   }
@@ -149,6 +142,43 @@ TEST_F(RenderedPagesTest, TheOptionalPagesPrintOnPagesOfTheirOwnInTheStandardsOr
     }
   }
   EXPECT_NE(Collapsed(pages[at[5]]).find("索引条目"), std::string::npos) << pages[at[5]];
+}
+
+// The annexes example as the office suite prints it: each annex begun on a new
+// page begins one, the captions read their own annex's letter, and every
+// entry of the contents and of the list of annex figures has its leader and
+// its page number, the annex entries' lines standing as typed.
+TEST_F(RenderedPagesTest, TheAnnexesBeginTheirPagesAndTheContentsListsHaveLeadersOnEveryEntry) {
+  std::vector<std::string> pages = ExamplePages("annexes.session", "annexes.docx");
+  if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  // The last page that shows the text (captions show on the contents page too).
+  auto pageOf = [&pages](const std::string& text) {
+    for (std::size_t i = pages.size(); i-- > 0;)
+      if (Shows(pages[i], text)) return i;
+    ADD_FAILURE() << "not shown: " << text;
+    return pages.size();
+  };
+  // A in front of the others, B after a page break, C on a new page, D run on.
+  EXPECT_EQ(pageOf("术语的正文。"), pageOf("图 A.1 术语图示"));
+  EXPECT_EQ(pageOf("检验规则的正文。"), pageOf("图 B.1 检验装置"));
+  EXPECT_LT(pageOf("术语的正文。"), pageOf("检验规则的正文。"));
+  EXPECT_LT(pageOf("检验规则的正文。"), pageOf("使用说明的正文。"));
+  EXPECT_EQ(pageOf("使用说明的正文。"), pageOf("记录表格的正文。"));
+
+  const std::size_t contents = pageOf("目 次");
+  ASSERT_LT(contents, pages.size());
+  const std::string& page = pages[contents];
+  EXPECT_TRUE(Shows(Collapsed(page), "（规范性附录）")) << page;
+  for (const char* entry : {"前 言", "1 范围", "术语", "记录表格", "图 A.1 术语图示", "图 B.1 检验装置"}) {
+    std::istringstream lines(page);
+    std::string found;
+    for (std::string line; std::getline(lines, line);)
+      if (Shows(line, entry)) found = line;
+    const std::size_t end = found.find_last_not_of(' ');
+    EXPECT_NE(found.find("··"), std::string::npos) << entry << "\n" << page;
+    ASSERT_NE(end, std::string::npos) << entry << "\n" << page;
+    EXPECT_TRUE(found[end] == '2' || found[end] == '1' || found[end] == 'I') << entry << "\n" << page;
+  }
 }
 
 // Sequence fields and custom footnote marks as the office suite shows them:

@@ -82,6 +82,45 @@ TEST_F(Objects, AFieldWithAnEmptyResultKeepsItsPlaceWhenTextIsTypedAtIt) {
   EXPECT_EQ(results, (std::vector<std::pair<int, int>>{{2, 2}, {3, 3}, {5, 6}}));
 }
 
+// Where text goes among fields with an empty result at one place: behind
+// those the insertion point was left behind, in front of those that begin a
+// paragraph; and a deletion from a paragraph's start takes them along.
+TEST_F(Objects, EmptyFieldsAtAParagraphStartBelongToItsText) {
+  auto codes = [](const word::Range& r) {
+    std::vector<word::Text> out;
+    for (const word::Field& f : r.Fields().All()) out.push_back(f.Code());
+    return out;
+  };
+  sel.TypeText(u"x\r");
+  auto writeHeading = [&](const word::Text& name) {
+    AddAtSelection(u"SEQ 附录 \\h " + name);
+    AddAtSelection(u"SEQ 附录表 \\h\\r " + name);
+    sel.TypeText(name);
+    sel.TypeParagraph();
+  };
+  writeHeading(u"old");
+  // A new heading written at the start of the old one keeps its own fields.
+  const int oldStart = doc.Paragraphs()(2).Range().Start();
+  doc.Range(oldStart, oldStart).Select();
+  writeHeading(u"new");
+  EXPECT_EQ(codes(doc.Paragraphs()(2).Range()), (std::vector<word::Text>{u"SEQ 附录 \\h new", u"SEQ 附录表 \\h\\r new"}));
+  EXPECT_EQ(codes(doc.Paragraphs()(3).Range()), (std::vector<word::Text>{u"SEQ 附录 \\h old", u"SEQ 附录表 \\h\\r old"}));
+  // So does text put in front of a paragraph through a range.
+  const int at = doc.Paragraphs()(3).Range().Start();
+  doc.Range(at, at).InsertBefore(u"\f");
+  EXPECT_EQ(doc.Paragraphs()(3).Range().Fields()(1).Result().Start(), at + 1);
+  // At the end of a paragraph's text, typing goes behind an empty field.
+  sel.EndKey(word::wd::kStory);
+  sel.TypeText(u"end");
+  auto last = AddAtSelection(u"SEQ 末 \\h");
+  const int mark = sel.Start();
+  doc.Range(mark, mark).InsertBefore(u"!");
+  EXPECT_EQ(last.Result().Start(), mark);
+  // Deleting the paragraphs from the new heading's start leaves no field of theirs.
+  doc.Range(doc.Paragraphs()(2).Range().Start(), doc.Paragraphs()(3).Range().End()).Delete();
+  EXPECT_EQ(codes(doc.Content()), (std::vector<word::Text>{u"SEQ 末 \\h"}));
+}
+
 TEST_F(Objects, TableInAnEmptyParagraphAndRowsJoiningTheTableAbove) {
   sel.TypeText(u"before\r");
   doc.Paragraphs()(2).SetStyle(u"标题 1");

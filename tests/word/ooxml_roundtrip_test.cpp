@@ -12,6 +12,9 @@
 #include "word/model/application.h"
 #include "word/model/bookmarks.h"
 #include "word/model/document.h"
+#include "word/model/enums.h"
+#include "word/model/fields.h"
+#include "word/model/toc.h"
 #include "word/model/paragraphs.h"
 #include "word/model/range.h"
 #include "word/model/sections.h"
@@ -117,6 +120,44 @@ TEST(OoxmlRoundTrip, FootnotesAreWrittenInTheOrderOfTheirReferences) {
     notesRead.push_back(f.Reference().Text() + u"|" + f.Range().Text());
   }
   EXPECT_EQ(notesRead, (std::vector<Text>{u"1）|甲注", u"2）|乙注", u"3）|丙注"}));
+}
+
+// What the office suite needs to lay out: a page break written behind the
+// hidden fields that follow it, a table of contents ending in its last
+// paragraph so that the next one begins a paragraph of its own, and the
+// setting for lines that end in a line break; each read back as it was.
+TEST(OoxmlRoundTrip, BreaksBeforeHiddenFieldsTablesOfContentsInARowAndCompatibility) {
+  Application app;
+  Document& doc = app.Documents().Add();
+  Selection& sel = doc.Selection();
+  sel.TypeText(u"甲\r\f");
+  doc.Fields().Add(sel.Range(), -1, u"SEQ 附录 \\h");
+  sel.TypeText(u"乙\r");
+  doc.Paragraphs()(1).SetStyle(u"标题 1");
+  doc.TablesOfContents().Add(sel.Range(), u"标题 1,1", false, true, true, true);
+  sel.Collapse(0);
+  doc.TablesOfContents().Add(sel.Range(), u"标题 1,1", false, true, true, true);
+  doc.SetCompatibility(wd::kExpandShiftReturn, true);
+  const std::string bytes = ooxml::WriteDocx(doc.Data(), u"t.docx");
+  ooxml::PackageReader package(bytes, u"t.docx");
+  const std::string body = package.Read("word/document.xml");
+  EXPECT_LT(body.find("SEQ 附录"), body.find("w:type=\"page\"")) << body;
+  // The first table's end and the second one's beginning are in different paragraphs.
+  const std::size_t second = body.find("TOC", body.find("TOC") + 1);
+  const std::size_t firstEnd = body.rfind("w:fldCharType=\"end\"", second);
+  EXPECT_NE(body.substr(firstEnd, second - firstEnd).find("</w:p>"), std::string::npos) << body;
+  EXPECT_NE(package.Read("word/settings.xml").find("<w:compat><w:doNotExpandShiftReturn/></w:compat>"),
+            std::string::npos);
+
+  Document& again = app.Documents().Add(ooxml::ReadDocx(bytes, u"t.docx"));
+  EXPECT_TRUE(again.Compatibility(wd::kExpandShiftReturn));
+  ASSERT_EQ(again.TablesOfContents().Count(), 2);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(again.TablesOfContents()(i).Range().Start(), doc.TablesOfContents()(i).Range().Start()) << i;
+    EXPECT_EQ(again.TablesOfContents()(i).Range().End(), doc.TablesOfContents()(i).Range().End()) << i;
+  }
+  EXPECT_EQ(again.Range().Text(), doc.Range().Text());
+  EXPECT_EQ(ooxml::WriteDocx(again.Data(), u"t.docx"), bytes);
 }
 
 TEST(OoxmlRoundTrip, ABlankDocumentComesBackEqual) {

@@ -138,7 +138,6 @@ void Range::Paste() {
   }
   for (auto& [code, span] : clip.fields) {
     auto fd = std::make_unique<model::FieldData>();
-    fd->serial = data.nextId++;
     fd->code = code;
     fd->type = model::FieldTypeOf(code);
     fd->result = ed.NewAnchor(&s, p + span.first, p + span.second, model::AnchorKind::Atomic);

@@ -57,6 +57,17 @@ void Document::Close() { app_.Documents().Close(*this); }
 
 void Document::UndoClear() { editor_->UndoList().clear(); }
 
+bool Document::Compatibility(int type) const { return data_->compatibility.count(type) > 0; }
+
+void Document::SetCompatibility(int type, bool on) {
+  if (on) {
+    data_->compatibility.insert(type);
+  } else {
+    data_->compatibility.erase(type);
+  }
+  saved_ = false;
+}
+
 int Document::UndoCount() const { return static_cast<int>(editor_->UndoList().size()); }
 
 Document& Documents::Item(int index) {

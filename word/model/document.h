@@ -94,6 +94,10 @@ class Document {
   // Closes the document (it leaves Documents; the object is destroyed).
   void Close();
 
+  // Compatibility options (wd::kExpandShiftReturn …), kept with the document.
+  bool Compatibility(int type) const;
+  void SetCompatibility(int type, bool on);
+
   // The undo list: every edit adds an entry; UndoClear empties it.
   void UndoClear();
   int UndoCount() const;

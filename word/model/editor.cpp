@@ -87,11 +87,23 @@ std::uint32_t Editor::InsertionFormat(const Story& s, int p) const {
   return s.FmtAt(p);
 }
 
-void Editor::ShiftAnchorsInsert(Story& s, int p, int n, bool inFront) {
+bool Editor::EndsParagraphText(const Story& s, int p) {
+  if (p <= 0 || p >= s.Size()) return false;
+  const int k = ParaIndexAt(s, p);
+  return p > ParaStart(s, k) && p == s.ParaEnd(k) - 1;
+}
+
+void Editor::ShiftAnchorsInsert(Story& s, int p, int n, bool inFront, bool endsText,
+                                std::span<const Anchor* const> behind) {
   anchors_.ForEach(&s, [&](Anchor& a) {
     if (a.end < p) return;
-    // A field with an empty result keeps its place: text typed at it goes behind it.
-    if (a.kind == AnchorKind::Atomic && !inFront && a.start == p && a.end == p) return;
+    // A field with an empty result has no text to tell its side by: it stays
+    // in front of text typed behind it (at the end of a paragraph, or from an
+    // insertion point that stands behind it); anywhere else, as at the start
+    // of a paragraph, the text goes in front of it.
+    if (a.kind == AnchorKind::Atomic && !inFront && a.start == p && a.end == p &&
+        (endsText || std::find(behind.begin(), behind.end(), &a) != behind.end()))
+      return;
     if (a.kind == AnchorKind::Atomic || inFront) {
       if (a.start >= p) {
         a.start += n;
@@ -130,8 +142,15 @@ void Editor::DropContentInside(Story& s, int start, int end) {
     b.anchor->dead = true;
     return true;
   });
+  // An empty field at the start of a paragraph belongs to that paragraph: a
+  // deletion of whole paragraphs from there takes it along.
+  auto startsParagraph = [&s](int p) { return p == ParaStart(s, ParaIndexAt(s, p)); };
+  const bool wholeParagraphs = startsParagraph(start) && (end >= s.Size() - 1 || startsParagraph(end));
+  auto fieldInside = [&](const Anchor& a) {
+    return inside(a) || (wholeParagraphs && a.story == &s && a.start == start && a.end == start);
+  };
   std::erase_if(d.fields, [&](const std::unique_ptr<FieldData>& f) {
-    if (!inside(*f->result)) return false;
+    if (!fieldInside(*f->result)) return false;
     f->result->dead = true;
     return true;
   });
@@ -190,10 +209,12 @@ void Editor::DropFramesAndTablesOf(const Story& s, int from, int to) {
   }
 }
 
-int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFront) {
+int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFront,
+                   std::span<const Anchor* const> behind) {
   if (text.empty()) return p;
   int size = s.Size();
   p = std::clamp(p, 0, std::max(0, size - 1));
+  const bool endsText = EndsParagraphText(s, p);
   int n = static_cast<int>(text.size());
   int k = ParaIndexAt(s, p);
   s.InsertText(p, text, fmt);
@@ -205,7 +226,7 @@ int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFro
   if (&s == &Data().main)
     for (auto& sec : Data().sections)
       if (sec->breakPos >= p) sec->breakPos += n;
-  ShiftAnchorsInsert(s, p, n, inFront);
+  ShiftAnchorsInsert(s, p, n, inFront, endsText, behind);
   Touch();
   Record(u"Typing");
   if constexpr (kCheckInvariants) CheckInvariants(s, p, p + n);
@@ -325,6 +346,7 @@ void Editor::InsertSectionBreak(int p, int breakType) {
   int sec = SectionIndexAt(p);
   int k = ParaIndexAt(s, p);
   std::uint32_t fmt = InsertionFormat(s, p);
+  const bool endsText = EndsParagraphText(s, p);
   ParaData nd = s.Para(k);
   nd.kind = ParaEnd::SectionBreak;
   nd.tableId = nd.row = nd.col = 0;
@@ -347,7 +369,7 @@ void Editor::InsertSectionBreak(int p, int breakType) {
     default: old.pageSetup.sectionStart = 2; break;
   }
   data.sections.insert(data.sections.begin() + sec, std::move(first));
-  ShiftAnchorsInsert(s, p, 1);
+  ShiftAnchorsInsert(s, p, 1, false, endsText);
   Touch();
   Record(u"Section break");
   if constexpr (kCheckInvariants) CheckInvariants(s, p, p + 1);

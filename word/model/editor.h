@@ -12,6 +12,7 @@
 //  - list numbers: O(P) once after an edit, then O(log P) per query.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "word/model/anchor_registry.h"
@@ -58,7 +59,14 @@ class Editor {
   // Returns where the text went.
   // inFront: the text goes in front of everything at p (positions equal to p
   // move too), as a new paragraph put in front of an existing one does.
-  int Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFront = false);
+  // A field with an empty result at p stays in front of the text when p is
+  // the end of a paragraph's text or the field is one of `behind` (the
+  // insertion point stands behind it); otherwise the text goes in front of it.
+  int Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFront = false,
+             std::span<const Anchor* const> behind = {});
+  // Whether p is a paragraph's mark with text in front of it: what stands at
+  // p belongs to that text, and text typed there goes behind it.
+  static bool EndsParagraphText(const Story& s, int p);
   // Formatting for the next typed text at p (set on a collapsed span; kept until the next edit).
   void SetPendingFormat(const Story& s, int p, std::uint32_t fmt);
   // Deletes [start, end) (never the final paragraph mark).
@@ -104,7 +112,8 @@ class Editor {
   std::shared_ptr<void>& CacheSlot() { return cache_; }
 
  private:
-  void ShiftAnchorsInsert(Story& s, int p, int n, bool inFront = false);
+  void ShiftAnchorsInsert(Story& s, int p, int n, bool inFront, bool endsText,
+                          std::span<const Anchor* const> behind = {});
   void ShiftAnchorsDelete(Story& s, int start, int end);
   void DropContentInside(Story& s, int start, int end);
   // Frames and tables that paragraphs [from, to) of s hold and no other

@@ -27,6 +27,9 @@ inline constexpr int kSectionBreakEvenPage = 4;
 inline constexpr int kSectionBreakOddPage = 5;
 inline constexpr int kLineBreak = 6;
 inline constexpr int kPageBreak = 7;
+// Document.Compatibility: on, a justified line that ends in a manual line
+// break is not stretched across the line.
+inline constexpr int kExpandShiftReturn = 14;
 // PageSetup.SectionStart.
 inline constexpr int kSectionContinuous = 0;
 inline constexpr int kSectionNewColumn = 1;

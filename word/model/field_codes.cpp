@@ -173,7 +173,7 @@ std::vector<FieldData*> MainFieldsInOrder(Document& doc) {
   for (auto& f : doc.Data().fields)
     if (f->result->story == &doc.Data().main) out.push_back(f.get());
   std::stable_sort(out.begin(), out.end(), [](FieldData* a, FieldData* b) {
-    return a->result->start != b->result->start ? a->result->start < b->result->start : a->serial < b->serial;
+    return a->result->start < b->result->start;
   });
   return out;
 }

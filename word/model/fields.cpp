@@ -13,16 +13,22 @@ namespace {
 
 std::vector<model::FieldData*> InScope(word::Document* doc, const std::shared_ptr<model::Anchor>& scope) {
   std::vector<model::FieldData*> out;
+  // An empty field at the start of the paragraph behind the span belongs to
+  // that paragraph's text, not to the span.
+  const bool endsAtParagraphStart =
+      scope && scope->end > scope->start && scope->end < scope->story->Size() &&
+      scope->end == model::Editor::ParaStart(*scope->story, model::Editor::ParaIndexAt(*scope->story, scope->end));
   for (auto& f : doc->Data().fields) {
     const auto& a = *f->result;
     if (scope && (a.story != scope->story || a.start < scope->start || a.end > scope->end)) continue;
+    if (endsAtParagraphStart && a.start == scope->end && a.end == scope->end) continue;
     out.push_back(f.get());
   }
   std::stable_sort(out.begin(), out.end(), [doc](model::FieldData* a, model::FieldData* b) {
     bool am = a->result->story == &doc->Data().main, bm = b->result->story == &doc->Data().main;
     if (am != bm) return am;
     if (a->result->story != b->result->story) return false;
-    return a->result->start != b->result->start ? a->result->start < b->result->start : a->serial < b->serial;
+    return a->result->start < b->result->start;
   });
   return out;
 }
@@ -95,17 +101,34 @@ Field Fields::Add(const word::Range& range, int type, const word::Text& text, bo
   int start = range.Start(), end = range.End();
   auto& sel = doc_->Selection();
   bool selectionHere = &sel.StoryRef() == &s && sel.Start() == start && sel.End() == end;
+  auto behind = selectionHere ? sel.FieldsInFront() : std::vector<std::shared_ptr<model::Anchor>>{};
   if (end > start) ed.Delete(s, start, end);
   auto f = std::make_unique<model::FieldData>();
-  f->serial = doc_->Data().nextId++;
   f->code = code;
   f->type = model::FieldTypeOf(code);
   f->result = ed.NewAnchor(&s, start, start, model::AnchorKind::Atomic);
-  doc_->Data().fields.push_back(std::move(f));
-  Field field(doc_, doc_->Data().fields.back().get());
+  model::FieldData* added = f.get();
+  // The field goes where typed text would: behind the empty fields at the
+  // place that the insertion point stands behind, in front of the others.
+  auto& fields = doc_->Data().fields;
+  auto at = fields.end();
+  if (!model::Editor::EndsParagraphText(s, start)) {
+    at = std::find_if(fields.begin(), fields.end(), [&](const std::unique_ptr<model::FieldData>& other) {
+      const model::Anchor& a = *other->result;
+      return a.story == &s && !a.dead && a.start == start && a.end == start &&
+             std::none_of(behind.begin(), behind.end(), [&](const auto& b) { return b.get() == &a; });
+    });
+  }
+  fields.insert(at, std::move(f));
+  Field field(doc_, added);
   field.Update();
   ed.Record(u"Field");
-  if (selectionHere) sel.SetRange(field.Data()->result->end, field.Data()->result->end);
+  if (selectionHere) {
+    const model::Anchor& result = *added->result;
+    sel.SetRange(result.end, result.end);
+    if (result.start == result.end) behind.push_back(added->result);
+    sel.SetFieldsInFront(std::move(behind));
+  }
   return field;
 }
 

@@ -37,6 +37,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -62,8 +63,8 @@ class Story;
 // footnote references are anchors; the edit routine moves them.
 enum class AnchorKind : std::uint8_t {
   Normal,  // insert at p: q > p moves, q == p stays
-  Atomic,  // a field result or footnote reference: text inserted at its start goes in front of it,
-           // text inserted at an empty one goes behind it
+  Atomic,  // a field result or footnote reference: text inserted at its start goes in front of it;
+           // at an empty one, see Editor::Insert
 };
 struct Anchor {
   Story* story = nullptr;
@@ -245,7 +246,6 @@ struct VariableData {
 };
 
 struct FieldData {
-  long serial = 0;                  // creation order: breaks ties between fields at one place
   int type = -1;                    // -1 empty (code decides), 33 PAGE, 12 SEQ, 13 TOC, 51 MACROBUTTON
   Text code;                        // verbatim, without the field braces
   std::shared_ptr<Anchor> result;   // the result's span in its story (may be collapsed)
@@ -351,7 +351,7 @@ struct DocData {
   std::map<int, ListData> lists;
   std::vector<BookmarkData> bookmarks;
   std::vector<VariableData> variables;                 // insertion order
-  std::vector<std::unique_ptr<FieldData>> fields;
+  std::vector<std::unique_ptr<FieldData>> fields;      // fields at one place stand in this order
   std::map<int, FrameData> frames;
   std::vector<std::unique_ptr<ShapeData>> shapes;
   std::vector<std::unique_ptr<FootnoteData>> footnotes;
@@ -363,6 +363,7 @@ struct DocData {
   // Page settings that hold for the whole document.
   int oddAndEvenPagesHeaderFooter = 0;
   int mirrorMargins = 0;
+  std::set<int> compatibility;                          // the compatibility options that are on
   std::optional<WriteProtectionData> writeProtection;  // set by a save with a write password
 };
 

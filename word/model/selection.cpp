@@ -45,13 +45,39 @@ static word::Text Normalised(const word::Text& t) {
   return out;
 }
 
+std::vector<std::shared_ptr<model::Anchor>> Selection::FieldsInFront() const {
+  std::vector<std::shared_ptr<model::Anchor>> out;
+  const model::Anchor& here = *anchor_;
+  if (inFrontVersion_ != doc_->Editor().Version() || here.start != here.end || here.start != inFrontAt_) return out;
+  for (const auto& weak : inFront_) {
+    auto a = weak.lock();
+    if (a && !a->dead && a->story == here.story && a->start == here.start && a->end == here.start)
+      out.push_back(std::move(a));
+  }
+  return out;
+}
+
+void Selection::SetFieldsInFront(std::vector<std::shared_ptr<model::Anchor>> fields) {
+  inFront_.assign(fields.begin(), fields.end());
+  inFrontVersion_ = doc_->Editor().Version();
+  inFrontAt_ = anchor_->start;
+}
+
+std::vector<const model::Anchor*> Selection::FieldsInFrontRaw() const {
+  std::vector<const model::Anchor*> out;
+  for (const auto& a : FieldsInFront()) out.push_back(a.get());
+  return out;
+}
+
 void Selection::TypeText(const word::Text& t) {
   auto& ed = doc_->Editor();
   auto& s = *anchor_->story;
   std::uint32_t fmt = ed.InsertionFormat(s, anchor_->start);
+  const auto behind = FieldsInFront();  // kept alive while typing
+  const auto raw = FieldsInFrontRaw();
   if (anchor_->end > anchor_->start) ed.Delete(s, anchor_->start, anchor_->end);
   word::Text text = Normalised(t);
-  int p = ed.Insert(s, anchor_->start, text, fmt);
+  int p = ed.Insert(s, anchor_->start, text, fmt, false, raw);
   anchor_->start = anchor_->end = p + static_cast<int>(text.size());
 }
 
@@ -62,7 +88,9 @@ void Selection::TypeParagraph() {
   int p = anchor_->start;
   int k = Editor::ParaIndexAt(s, p);
   bool atEnd = p == s.ParaEnd(k) - 1;
-  p = ed.Insert(s, p, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, p));
+  const auto behind = FieldsInFront();  // kept alive while typing
+  const auto raw = FieldsInFrontRaw();
+  p = ed.Insert(s, p, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, p), false, raw);
   if (atEnd) {
     // The new paragraph is the one after the inserted mark.
     auto& next = s.Para(k + 1);

@@ -1,6 +1,9 @@
 #pragma once
 // Selection: one per document window. A Range with the typing commands.
 // It may stand in any story of its document (a header, a text box).
+#include <cstdint>
+#include <vector>
+
 #include "word/model/range.h"
 
 namespace word {
@@ -58,6 +61,19 @@ class Selection : public Range {
   void SetOrientation(int v);
   // Captions (caption label, title after the number, position 0 above 1 below).
   void InsertCaption(const word::Text& label, const word::Text& title = u"", int position = 1);
+
+  // The fields with an empty result that the insertion point stands behind:
+  // a field added at the selection leaves it behind that field, so that text
+  // typed next goes behind it. Any edit or move ends it.
+  std::vector<std::shared_ptr<model::Anchor>> FieldsInFront() const;
+  void SetFieldsInFront(std::vector<std::shared_ptr<model::Anchor>> fields);
+
+ private:
+  std::vector<const model::Anchor*> FieldsInFrontRaw() const;
+
+  std::vector<std::weak_ptr<model::Anchor>> inFront_;
+  std::uint64_t inFrontVersion_ = 0;
+  int inFrontAt_ = -1;
 };
 
 }  // namespace word

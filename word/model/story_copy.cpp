@@ -51,7 +51,6 @@ std::unique_ptr<Story> Editor::CopyStory(const Story& s) {
   for (const auto& f : data.fields) {
     if (f->result->story != &s) continue;
     auto copy = std::make_unique<FieldData>();
-    copy->serial = data.nextId++;
     copy->type = f->type;
     copy->code = f->code;
     copy->result = NewAnchor(c.get(), f->result->start, f->result->end, f->result->kind);

@@ -123,7 +123,13 @@ class Reader {
     }
     d_.sections.back()->breakPos = -1;
     if (oddEven_) d_.oddAndEvenPagesHeaderFooter = 1;
-    for (auto& t : d_.tocs) TocLeader(*t);
+    for (auto& t : d_.tocs) {
+      TocLeader(*t);
+      // A table whose end stands in front of its last paragraph's mark spans
+      // that paragraph whole.
+      Anchor& a = *t->range;
+      if (a.end > a.start && a.end < d_.main.Size() && d_.main.CharAt(a.end) == model::kParagraphMark) ++a.end;
+    }
   }
 
  private:
@@ -259,12 +265,12 @@ class Reader {
       d_.variables.push_back({AttrText(v, "w:name"), AttrText(v, "w:val")});
       Charge(sizeof(d_.variables.back()) + 2 * (d_.variables.back().name.size() + d_.variables.back().value.size()));
     }
-    auto on = [&](const char* name) {
-      pugi::xml_node n = root.child(name);
+    auto isOn = [](pugi::xml_node n) {
       if (!n) return false;
       const std::string_view v = n.attribute("w:val").value();
       return !(v == "0" || v == "false" || v == "off");
     };
+    auto on = [&](const char* name) { return isOn(root.child(name)); };
     pugi::xml_node wp = root.child("w:writeProtection");
     if (wp.attribute("w:hashValue") || wp.attribute("w:hash")) {
       // Only the hashed form is checked here; the older forms keep "" and
@@ -275,6 +281,9 @@ class Reader {
                                                wp.attribute("w:spinCount").as_uint()};
     }
     d_.mirrorMargins = on("w:mirrorMargins") ? 1 : 0;
+    for (const FormatName& option : kCompatibilityOptions) {
+      if (isOn(root.child("w:compat").child(option.name))) d_.compatibility.insert(option.value);
+    }
     oddEven_ = on("w:evenAndOddHeaders");
     gutterAtTop_ = on("w:gutterAtTop");
     twoOnOne_ = on("w:printTwoOnOne");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "word/model/editor.h"
 #include "word/ooxml/builtin_style_names.h"
@@ -336,6 +337,13 @@ class PackageWriter {
     out.Leaf("w:footnote", "w:id", "-1");
     out.Leaf("w:footnote", "w:id", "0");
     out.Close();
+    bool compat = false;
+    for (const FormatName& option : kCompatibilityOptions) {
+      if (!d_.compatibility.count(option.value)) continue;
+      if (!std::exchange(compat, true)) out.Open("w:compat");
+      out.Leaf(option.name);
+    }
+    if (compat) out.Close();
     if (!d_.variables.empty()) {
       out.Open("w:docVars");
       for (const model::VariableData& v : d_.variables) {

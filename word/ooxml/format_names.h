@@ -18,6 +18,8 @@ inline constexpr FormatName kListNumberFormats[] = {
 // Page and footnote number styles.
 inline constexpr FormatName kPageNumberFormats[] = {
     {0, "decimal"}, {1, "upperRoman"}, {2, "lowerRoman"}, {3, "upperLetter"}, {4, "lowerLetter"}};
+// Compatibility options (Document.Compatibility), each an element of w:compat.
+inline constexpr FormatName kCompatibilityOptions[] = {{14, "w:doNotExpandShiftReturn"}};
 // Section starts (PageSetup.SectionStart).
 inline constexpr FormatName kSectionStarts[] = {
     {0, "continuous"}, {1, "nextColumn"}, {2, "nextPage"}, {3, "evenPage"}, {4, "oddPage"}};

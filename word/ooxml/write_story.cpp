@@ -39,6 +39,28 @@ void Add(std::vector<Mark>& into, int pos, Mark::Kind kind, int tiebreak, int in
   into.push_back(Mark{pos, kind, tiebreak, index});
 }
 
+bool HiddenSequence(const Text& code);
+
+// Where an empty field is written. The office suite ignores a page break that
+// hidden field runs follow: a hidden sequence field right behind page breaks
+// of its paragraph is written in front of them, which changes nothing that
+// shows.
+int FieldPointPlace(const Story& s, int pos, const Text& code) {
+  if (!HiddenSequence(code)) return pos;
+  const int k = s.ParaIndexAt(pos);
+  while (pos > s.ParaStart(k) && s.CharAt(pos - 1) == model::kBreakChar) --pos;
+  return pos;
+}
+
+// Where a field's end is written. A table of contents spans whole paragraphs:
+// its end goes in front of its last paragraph's mark, so that a table that
+// follows begins in a paragraph of its own, as the office suite needs to lay
+// out its first entry.
+int FieldEndPlace(const Story& s, int end, bool contents) {
+  if (contents && end > 0 && s.CharAt(end - 1) == model::kParagraphMark) return end - 1;
+  return end;
+}
+
 }  // namespace
 
 WriteContext::WriteContext(const DocData& d) : data(d) {
@@ -75,10 +97,11 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
     auto& m = marks[a->story];
     const int idx = static_cast<int>(i);
     if (a->start == a->end) {
-      Add(m, a->start, Mark::FieldPoint, 0, idx);
+      Add(m, FieldPointPlace(*a->story, a->start, fieldCodes[i]), Mark::FieldPoint, 0, idx);
     } else {
+      const bool contents = i >= d.fields.size();
       Add(m, a->start, Mark::FieldBegin, -a->end, idx);   // the outer field begins first
-      Add(m, a->end, Mark::FieldEnd, -a->start, idx);     // the inner field ends first
+      Add(m, FieldEndPlace(*a->story, a->end, contents), Mark::FieldEnd, -a->start, idx);  // the inner field ends first
     }
   }
   for (std::size_t i = 0; i < d.shapes.size(); ++i) {
