@@ -10,6 +10,8 @@
 #include "word/ooxml/compound_file.h"
 #include "word/ooxml/crypto.h"
 #include "word/ooxml/errors.h"
+#include "word/ooxml/limits.h"
+#include "word/ooxml/units.h"
 
 namespace word::ooxml {
 namespace {
@@ -26,7 +28,6 @@ constexpr std::size_t kSegmentBytes = 4096;
 
 // What a file may ask of the reader.
 constexpr std::uint64_t kMaxInfoBytes = 1 << 20;
-constexpr std::uint32_t kMaxSpinCount = 10000000;
 
 constexpr char kInfoStream[] = "EncryptionInfo";
 constexpr char kPackageStream[] = "EncryptedPackage";
@@ -177,24 +178,27 @@ std::optional<std::string> Base64Attribute(pugi::xml_node n, const char* name) {
   return crypto::FromBase64(a.value());
 }
 
-std::optional<Cipher> ReadCipher(pugi::xml_node n) {
-  if (std::string_view(n.attribute("cipherAlgorithm").value()) != "AES" ||
-      std::string_view(n.attribute("cipherChaining").value()) != "ChainingModeCBC" ||
-      n.attribute("blockSize").as_uint() != kBlockBytes) {
-    return std::nullopt;
-  }
-  Cipher c;
+enum class CipherRead { kOk, kOther, kBroken };
+
+CipherRead ReadCipher(pugi::xml_node n, Cipher& c) {
+  if (!n) return CipherRead::kBroken;
   const auto hash = crypto::HashNamed(n.attribute("hashAlgorithm").value());
-  const unsigned bits = n.attribute("keyBits").as_uint();
+  const auto bits = ParseUnsigned(n.attribute("keyBits").value());
+  if (std::string_view(n.attribute("cipherAlgorithm").value()) != "AES" ||
+      std::string_view(n.attribute("cipherChaining").value()) != "ChainingModeCBC" || !hash ||
+      (bits != 128 && bits != 192 && bits != 256)) {
+    return CipherRead::kOther;
+  }
   auto salt = Base64Attribute(n, "saltValue");
-  if (!hash || (bits != 128 && bits != 192 && bits != 256) || !salt || salt->empty() ||
-      salt->size() > 65536 || n.attribute("hashSize").as_uint() != crypto::HashSize(*hash)) {
-    return std::nullopt;
+  if (ParseUnsigned(n.attribute("blockSize").value()) != kBlockBytes || !salt || salt->empty() ||
+      salt->size() > 65536 || ParseUnsigned(n.attribute("saltSize").value()) != salt->size() ||
+      ParseUnsigned(n.attribute("hashSize").value()) != crypto::HashSize(*hash)) {
+    return CipherRead::kBroken;
   }
   c.hash = *hash;
-  c.keyBytes = bits / 8;
+  c.keyBytes = *bits / 8;
   c.salt = std::move(*salt);
-  return c;
+  return CipherRead::kOk;
 }
 
 class Decryptor {
@@ -203,7 +207,12 @@ class Decryptor {
 
   std::string Run(const Text& password, std::uint64_t max_package_bytes) {
     auto info = compound_.Read(kInfoStream, kMaxInfoBytes);
-    if (!info) RaiseUnreadable(label_, reason::kNotPackage);
+    if (!info) {
+      // A file of the older binary kind holds neither stream; a package
+      // stream without its description is a damaged encrypted file.
+      if (compound_.Has(kPackageStream)) Damaged();
+      RaiseUnreadable(label_, u"它是复合文件，但其中没有加密的文字处理文档包。");
+    }
     if (info->size() < 8) Damaged();
     if (ReadLe(*info, 0, 2) != 4 || ReadLe(*info, 2, 2) != 4) Unsupported();
     pugi::xml_document doc;
@@ -211,18 +220,20 @@ class Decryptor {
     pugi::xml_node root = doc.document_element();
     if (Local(root.name()) != "encryption") Damaged();
 
-    auto keyData = ReadCipher(Child(root, "keyData"));
+    const Cipher keyData = CipherOf(Child(root, "keyData"));
     pugi::xml_node encryptedKey = PasswordKey(root);
-    auto keyCipher = ReadCipher(encryptedKey);
-    if (!keyData || !keyCipher) Unsupported();
-    const std::uint32_t spinCount = encryptedKey.attribute("spinCount").as_uint();
-    if (spinCount > kMaxSpinCount) Unsupported();
+    const Cipher keyCipher = CipherOf(encryptedKey);
+    const auto spinCount = ParseUnsigned(encryptedKey.attribute("spinCount").value());
+    if (!spinCount) Damaged();
+    if (*spinCount > kMaxSpinCount) {
+      RaiseUnreadable(label_, u"加密文档要求的密码迭代次数超过了允许的 " + FromUtf8(std::to_string(kMaxSpinCount)) + u" 次。");
+    }
 
-    std::string secret = SecretKey(*keyCipher, encryptedKey, password, spinCount);
+    std::string secret = SecretKey(keyCipher, encryptedKey, password, *spinCount);
     auto stream = compound_.Read(kPackageStream, UINT64_MAX);
     if (!stream) Damaged();
-    CheckIntegrity(*keyData, secret, Child(root, "dataIntegrity"), *stream);
-    std::string package = Decrypt(*keyData, secret, *stream, max_package_bytes);
+    CheckIntegrity(keyData, secret, Child(root, "dataIntegrity"), *stream);
+    std::string package = Decrypt(keyData, secret, *stream, max_package_bytes);
     crypto::Wipe(secret);
     return package;
   }
@@ -230,6 +241,18 @@ class Decryptor {
  private:
   [[noreturn]] void Damaged() const { RaiseUnreadable(label_, kDamaged); }
   [[noreturn]] void Unsupported() const { RaiseUnreadable(label_, kUnsupported); }
+
+  // Another cipher is unsupported; a description of ours that does not hold
+  // together is damage.
+  Cipher CipherOf(pugi::xml_node n) const {
+    Cipher c;
+    switch (ReadCipher(n, c)) {
+      case CipherRead::kOk: return c;
+      case CipherRead::kOther: Unsupported();
+      case CipherRead::kBroken: break;
+    }
+    Damaged();
+  }
 
   pugi::xml_node PasswordKey(pugi::xml_node root) const {
     for (pugi::xml_node e : Child(root, "keyEncryptors").children()) {
@@ -286,7 +309,7 @@ class Decryptor {
     if (stream.size() < 8) Damaged();
     const std::uint64_t size = ReadLe(stream, 0, 8);
     const std::string_view body = stream.substr(8);
-    if (size > max_package_bytes) RaiseUnreadable(label_, reason::kTooLarge);
+    if (size > max_package_bytes) RaiseUnreadable(label_, FileTooLarge());
     if (size > body.size()) Damaged();
     std::string out;
     out.reserve(static_cast<std::size_t>(size));
