@@ -67,6 +67,7 @@ PackageReader::PackageReader(std::string bytes, Text label, PackageLimits limits
     zip_source_free(source);
     const int code = zip_error_code_zip(&error);
     zip_error_fini(&error);
+    if (code == ZIP_ER_MEMORY) RaiseUnreadable(label_, reason::kOutOfMemory);
     const bool zip_like = bytes_.size() >= 4 && bytes_.compare(0, 2, "PK") == 0;
     RaiseUnreadable(label_,
                     code == ZIP_ER_NOZIP || !zip_like ? reason::kNotPackage : reason::kDamaged);
@@ -113,6 +114,7 @@ std::string PackageReader::Read(std::string_view part) {
     const int code = zip_error_code_zip(zip_get_error(archive_->zip));
     const bool locked = code == ZIP_ER_NOPASSWD || code == ZIP_ER_WRONGPASSWD ||
                         code == ZIP_ER_ENCRNOTSUPP;
+    if (code == ZIP_ER_MEMORY) RaiseUnreadable(label_, reason::kOutOfMemory);
     RaiseUnreadable(label_, locked ? reason::kEncrypted : reason::kDamaged);
   }
   struct Closer {
@@ -137,7 +139,10 @@ std::string PackageReader::Read(std::string_view part) {
     // `had` stays below `most`: a part past its limit is refused.
     if (out.size() == had) out.resize(static_cast<std::size_t>(std::min(std::max<std::uint64_t>(2 * had, kFirst), most)));
     const zip_int64_t got = zip_fread(file, out.data() + had, out.size() - had);
-    if (got < 0) RaiseUnreadable(label_, reason::kDamaged);  // also a checksum mismatch
+    if (got < 0) {  // also a checksum mismatch
+      const bool memory = zip_error_code_zip(zip_file_get_error(file)) == ZIP_ER_MEMORY;
+      RaiseUnreadable(label_, memory ? reason::kOutOfMemory : reason::kDamaged);
+    }
     if (got == 0) break;
     had += static_cast<std::size_t>(got);
     total_read_ += static_cast<std::uint64_t>(got);
