@@ -20,7 +20,6 @@ using crypto::Hash;
 
 // What packages are written with.
 constexpr Hash kHash = Hash::kSha512;
-constexpr std::uint32_t kSpinCount = 100000;
 constexpr std::size_t kKeyBytes = 32;  // AES-256
 constexpr std::size_t kSaltBytes = 16;
 constexpr std::size_t kBlockBytes = 16;
@@ -330,7 +329,8 @@ class Decryptor {
 
 }  // namespace
 
-std::string EncryptPackage(std::string_view package, const Text& password, const Text& label) {
+std::string EncryptPackage(std::string_view package, const Text& password, const Text& label,
+                           std::uint32_t spinCount) {
   Cipher keyData;
   keyData.salt = crypto::RandomBytes(kSaltBytes);
   std::string secret = crypto::RandomBytes(kKeyBytes);
@@ -347,7 +347,7 @@ std::string EncryptPackage(std::string_view package, const Text& password, const
 
   Cipher keyCipher;
   keyCipher.salt = crypto::RandomBytes(kSaltBytes);
-  std::string h = crypto::IteratedPasswordHash(kHash, keyCipher.salt, password, kSpinCount,
+  std::string h = crypto::IteratedPasswordHash(kHash, keyCipher.salt, password, spinCount,
                                                crypto::Round::kNumberFirst);
   const std::string verifier = crypto::RandomBytes(kSaltBytes);
   const std::string iv = crypto::Fitted(keyCipher.salt, kBlockBytes, 0x36);
@@ -366,7 +366,7 @@ std::string EncryptPackage(std::string_view package, const Text& password, const
   pugi::xml_node encryptor = root.append_child("keyEncryptors").append_child("keyEncryptor");
   encryptor.append_attribute("uri").set_value(kPasswordNs);
   pugi::xml_node key = encryptor.append_child("p:encryptedKey");
-  key.append_attribute("spinCount").set_value(kSpinCount);
+  key.append_attribute("spinCount").set_value(spinCount);
   AddCipherAttributes(key, keyCipher);
   const auto put = [&](const char* name, const char (&block)[9], std::string_view value) {
     key.append_attribute(name).set_value(
