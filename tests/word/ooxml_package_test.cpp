@@ -135,7 +135,7 @@ TEST(OoxmlPackage, InflationPastTheLimitsIsRefused) {
   const std::string zeros(2 << 20, '\0');
   {
     PackageReader reader(Zip({{"big.xml", zeros}}), u"t", limits);
-    EXPECT_TRUE(Mentions(Raised([&] { reader.Read("big.xml"); }), u"超出允许的大小"));
+    EXPECT_TRUE(Mentions(Raised([&] { reader.Read("big.xml"); }), u"压缩比"));
   }
   // Inflated within the limit, but not with the tree parsed from it.
   limits.max_ratio = 100000;
@@ -150,6 +150,10 @@ TEST(OoxmlPackage, InflationPastTheLimitsIsRefused) {
     EXPECT_EQ(reader.Read("a.xml").size(), zeros.size());
     EXPECT_TRUE(Mentions(Raised([&] { reader.Read("b.xml"); }), u"XML 部件"));
   }
+  // The writer refuses an archive the reader would: one part packed tighter.
+  const std::string dense = Zip({{"word/document.xml", std::string(8 << 20, '\0')}});
+  EXPECT_TRUE(Mentions(Raised([&] { CheckArchiveWritable(dense, u"t"); }), u"压缩比"));
+  EXPECT_NO_THROW(CheckArchiveWritable(Zip({{"word/document.xml", "<a/>"}}), u"t"));
   limits.max_entries = 3;
   EXPECT_TRUE(Mentions(Raised([&] {
                          PackageReader reader(

@@ -423,7 +423,7 @@ std::string WriteDocx(const DocData& data, const Text& label) {
   for (const PackagePart& part : parts) xml.push_back(part.bytes);
   CheckPartsWritable(xml, label);
   std::string package = BuildPackage(parts, label);
-  CheckFileWritable(package.size(), label);
+  CheckArchiveWritable(package, label);
   return package;
 }
 

@@ -30,6 +30,7 @@ constexpr std::uint64_t kMaxInfoBytes = 1 << 20;
 
 constexpr char kInfoStream[] = "EncryptionInfo";
 constexpr char kPackageStream[] = "EncryptedPackage";
+constexpr char kDataSpaces[] = "\x06" "DataSpaces";
 constexpr char kEncryptionNs[] = "http://schemas.microsoft.com/office/2006/encryption";
 constexpr char kPasswordNs[] = "http://schemas.microsoft.com/office/2006/keyEncryptor/password";
 constexpr char kCertificateNs[] = "http://schemas.microsoft.com/office/2006/keyEncryptor/certificate";
@@ -81,7 +82,7 @@ std::uint64_t ReadLe(std::string_view s, std::size_t at, int n) {
 
 // The data-space streams that say the package stream is encrypted.
 std::vector<CompoundStream> DataSpaceStreams() {
-  const std::string root = "\x06" "DataSpaces/";
+  const std::string root = std::string(kDataSpaces) + "/";
   LeWriter version;
   version.Unicode(u"Microsoft.Container.DataSpaces").U16(1).U16(0).U16(1).U16(0).U16(1).U16(0);
 
@@ -207,9 +208,10 @@ class Decryptor {
   std::string Run(const Text& password, std::uint64_t max_package_bytes) {
     auto info = compound_.Read(kInfoStream, kMaxInfoBytes);
     if (!info) {
-      // A file of the older binary kind holds neither stream; a package
-      // stream without its description is a damaged encrypted file.
-      if (compound_.Has(kPackageStream)) Damaged();
+      // A file of the older binary kind holds none of these; a package
+      // stream or data spaces without the description is a damaged
+      // encrypted file.
+      if (compound_.Has(kPackageStream) || compound_.Has(kDataSpaces)) Damaged();
       RaiseUnreadable(label_, u"它是复合文件，但其中没有加密的文字处理文档包。");
     }
     if (info->size() < 8) Damaged();

@@ -1,5 +1,7 @@
 #include "word/ooxml/limits.h"
 
+#include <zip.h>
+
 #include <cstring>
 #include <string>
 
@@ -129,6 +131,29 @@ void CheckFileWritable(std::uint64_t bytes, const Text& label) {
   if (bytes > kLimits.max_file_bytes) RaiseUnsavable(label, FileTooLarge() + u"这样的文件将无法再打开，已拒绝保存。");
 }
 
+void CheckArchiveWritable(const std::string& archive, const Text& label) {
+  CheckFileWritable(archive.size(), label);
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
+  zip_t* zip = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+  zip_error_fini(&error);
+  if (!zip) {
+    if (source) zip_source_free(source);
+    RaiseUnsavable(label, u"无法建立文档包。");
+  }
+  bool tooDense = false;
+  const zip_int64_t count = zip_get_num_entries(zip, 0);
+  for (zip_int64_t i = 0; i < count && !tooDense; ++i) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat) != 0) continue;
+    tooDense = stat.size > kLimits.ratio_floor && stat.size / (stat.comp_size + 1) > kLimits.max_ratio;
+  }
+  zip_discard(zip);
+  if (tooDense) RaiseUnsavable(label, TooDense() + u"这样的文件将无法再打开，已拒绝保存。");
+}
+
 Text TooManyCharacters() { return u"文档的文字超过允许的 " + Number(kLimits.max_characters) + u" 个字符。"; }
 Text TooManyParagraphs() { return u"文档的段落超过允许的 " + Number(kLimits.max_paragraphs) + u" 个。"; }
 Text TooManyCells() { return u"文档的表格单元格超过允许的 " + Number(kLimits.max_cells) + u" 个。"; }
@@ -139,6 +164,9 @@ Text TooMuchXml() {
 }
 Text TooManyObjects() {
   return u"文档的对象（段落、样式、列表、域、书签……）所占内存超过允许的 " + MiB(kLimits.max_model_bytes) + u"。";
+}
+Text TooDense() {
+  return u"文档包中有部件的压缩比超过允许的 " + Number(kLimits.max_ratio) + u" 倍（大段重复的文字）。";
 }
 Text FileTooLarge() { return u"文件超过允许的 " + MiB(kLimits.max_file_bytes) + u"。"; }
 

@@ -66,8 +66,10 @@ bool TableFitsInDocument(const model::DocData& data, int rows, int columns);
 // document, or the XML parts written of it, would pass a limit of the reader.
 void CheckModelWritable(const model::DocData& data, const Text& label);
 void CheckPartsWritable(const std::vector<std::string_view>& xmlParts, const Text& label);
-// The same for the file's bytes as they go to disk (encrypted or not).
+// The same for the file's bytes as they go to disk (encrypted or not), and
+// for the archive's size and the compression ratio of each of its parts.
 void CheckFileWritable(std::uint64_t bytes, const Text& label);
+void CheckArchiveWritable(const std::string& archive, const Text& label);
 
 // The reasons a file past a limit is refused, naming the limit.
 Text TooManyCharacters();
@@ -77,6 +79,7 @@ Text TooManyFields();
 Text TooManySections();
 Text TooMuchXml();
 Text TooManyObjects();
+Text TooDense();
 Text FileTooLarge();
 
 }  // namespace word::ooxml

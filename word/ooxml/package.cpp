@@ -148,7 +148,7 @@ std::string PackageReader::Read(std::string_view part) {
     total_read_ += static_cast<std::uint64_t>(got);
     if (total_read_ > limits_.max_xml_bytes) RaiseUnreadable(label_, TooMuchXml());
     if (had > limits_.ratio_floor && had / (compressed + 1) > limits_.max_ratio) {
-      RaiseUnreadable(label_, reason::kTooLarge);
+      RaiseUnreadable(label_, TooDense());
     }
   }
   out.resize(had);
