@@ -60,6 +60,9 @@ class Module {
   word::Text gDocumentWritePassword;
   word::Text gEnterpriseName;
   word::Text gEnterpriseCode;
+  // Why the settings could not be read, when they could not: the passwords
+  // are then unknown, and a save that may have had them is refused.
+  word::Text gSettingsFault;
 
  private:
   word::Application& word_;

@@ -15,6 +15,7 @@
 #include "word/model/steps.h"
 #include "word/model/tables.h"
 #include "word/model/units.h"
+#include "word/ooxml/limits.h"
 #include "word/shell/dialog_host.h"
 #include "word/shell/options.h"
 #include "word/shell/platform.h"
@@ -175,8 +176,13 @@ void tablefrm::Checkzu_Click() {
   if (ticked) Controls<word::OptionButton>(u"OpbSingle").SetValue(true);
 }
 
+word::Text TableTooLargeMessage() {
+  return u"表格过大：一个文档的表格共至多 " + word::FromUtf8(std::to_string(word::ooxml::kLimits.max_cells)) +
+         u" 个单元格，插入这样的表格后文档将无法保存！";
+}
+
 bool tablefrm::CountsAccepted(int& rows, int& columns) {
-  auto refuse = [this](const char16_t* message, const char16_t* box) {
+  auto refuse = [this](const word::Text& message, const char16_t* box) {
     App().Platform().MsgBox(message, word::mb::kExclamation);
     Controls(box).SetFocus();
     return false;
@@ -187,6 +193,9 @@ bool tablefrm::CountsAccepted(int& rows, int& columns) {
   if (!c) return refuse(kBadColumnCountMessage, u"Textcol");
   // A notes row is the last of at least two: a one-row table has none to spare.
   if (Controls<word::CheckBox>(u"Checkzu").Value() && *r < 2) return refuse(kNotesNeedTwoRowsMessage, u"Textrow");
+  if (App().Documents().Count() > 0 && !word::ooxml::TableFitsInDocument(App().ActiveDocument().Data(), *r, *c)) {
+    return refuse(TableTooLargeMessage(), u"Textrow");
+  }
   rows = *r;
   columns = *c;
   return true;

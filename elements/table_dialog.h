@@ -24,6 +24,9 @@ inline constexpr char16_t kTableInTableMessage[] = u"请不要在表中插入表
 inline constexpr char16_t kBadRowCountMessage[] = u"行数应为 1 到 32767 之间的整数！";
 inline constexpr char16_t kBadColumnCountMessage[] = u"列数应为 1 到 23 之间的整数！";
 inline constexpr char16_t kNotesNeedTwoRowsMessage[] = u"表中有注时，表格至少应有 2 行！";
+// The message for a table whose document could no longer be saved (the
+// number is the limit on a document's cells).
+word::Text TableTooLargeMessage();
 
 // What the dialog takes from the component above it: the module, for the busy
 // bracket, and the reader of the writing mode (raises when it cannot be read).

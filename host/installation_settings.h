@@ -17,7 +17,13 @@ inline constexpr char16_t kSettingsSection[] = u"Installation";
 word::Text InstallationSettingsFile(const word::Text& installPath);
 
 // Reads the four settings of the install folder gInstallPath into the module
-// state. A file that exists but cannot be read raises 5174 and changes nothing.
+// state. A file that exists but cannot be read, or that sets a password
+// outside its section (where it would be passed over), raises 5174 naming the
+// file, keeps the reason in gSettingsFault and changes nothing else.
 void LoadInstallationSettings(Module& m);
+
+// Raises 5153 when the settings could not be read: a document saved now might
+// go out without the passwords it should have.
+void RequireKnownPasswords(const Module& m);
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/bar_access.h"
+#include "host/installation_settings.h"
 #include "host/module.h"
 #include "host/user_settings.h"
 #include "standardinfo/frm_wiz_d.h"
@@ -143,6 +144,7 @@ void FileSaveAsCommand(Module& m) {
   // picked, with the passwords, and kept off the recent-files list.
   word::TryStep(
       [&] {
+        RequireKnownPasswords(m);
         m.gWordApp().ActiveDocument().SaveAs(fileName, 0, false, m.gDocumentOpenPassword, false,
                                              m.gDocumentWritePassword, false, false, false, false, false);
       },

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes each target of fuzz/ for SECONDS (default 60) with libFuzzer under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
-#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: package_reader document_parts session_parser
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: package_reader document_parts session_parser encrypted_package
 # Seed corpora are made by the project's own generators (the example sessions,
 # the documents the program writes, their XML parts); the corpora grow in
 # build-checked/fuzz/corpus/TARGET across runs. Each finding is left in
@@ -13,11 +13,11 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(package_reader document_parts session_parser)
+((${#targets[@]})) || targets=(package_reader document_parts session_parser encrypted_package)
 
 TESMARA_WITH_CHECKS=1 scripts/install-deps.sh
 scripts/configure-checked.sh
-cmake --build build-checked --target tesmara make-old-standard make-bare-standard \
+cmake --build build-checked --target tesmara make-old-standard make-bare-standard make-encrypted-seeds \
   $(printf 'fuzz_%s ' "${targets[@]}")
 
 work=build-checked/fuzz
@@ -27,7 +27,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 make_seeds() {
   rm -rf "$seeds"
-  mkdir -p "$seeds"/{package_reader,document_parts,session_parser} "$seeds/out"
+  mkdir -p "$seeds"/{package_reader,document_parts,session_parser,encrypted_package} "$seeds/out"
   # Documents the project writes: a new standard from the example session, the
   # document template of an installation, the example standards' generators.
   XDG_DATA_HOME="$seeds/home" build-checked/tesmara/tesmara run examples/new-standard.session \
@@ -52,6 +52,7 @@ for name in sorted(os.listdir(source)):
     with open(os.path.join(target, name + ".parts"), "wb") as out:
         out.write(b"\n--part--\n".join(pieces))
 PY
+  build-checked/fuzz/make-encrypted-seeds examples/bare-standard.docx "$seeds/encrypted_package" >/dev/null 2>&1 || true
   cp examples/*.session "$seeds/session_parser/"
   cp fuzz/regressions/session_parser/* "$seeds/session_parser/" 2>/dev/null || true
 }

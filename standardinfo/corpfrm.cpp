@@ -74,6 +74,10 @@ void corpfrm::Initialize() {
         mOldNumber = asRead.mOldNumber;
         mOldDoubleSided = asRead.mOldDoubleSided;
       },
+      // The composed dates follow the boxes as they stand, whatever the
+      // reading managed (without a document the boxes keep their first dates).
+      [&] { f.TxtTempFbrq_Change(); },
+      [&] { f.TxtTempSsrq_Change(); },
       [&] { f.cmbCycd_Change(); },
       [&] { f.ChkDt_Click(); },
       [&] { f.ChkBah_Click(); },
@@ -102,11 +106,13 @@ void corpfrm::CommandButton1_Click() {
   const bool printChanged = Fields().OptDouble.Value() != mOldDoubleSided;
   {
     FormBusy busy(app);
-    // Without a document, that is reported once and nothing else is tried on it.
+    // Without a document every step on it is passed over, silently: there
+    // is nothing to carry the information into, and the dialog closes.
     word::Document* doc = nullptr;
     word::RunSteps(
         {
             [&] {
+              if (app.Documents().Count() == 0) return;
               doc = &app.Selection().Document();
               Maximise(platform, *doc);
             },
@@ -120,9 +126,11 @@ void corpfrm::CommandButton1_Click() {
               // The cover shows the number too: it follows whatever changed the number.
               if (doc && (mInfoChanged || numberChanged)) RebuildCoverAndTitle(*doc);
             },
-            [&] { SetBzDocVariables(); },
             [&] {
-              if (mSavedRange) mSavedRange->Select();
+              if (doc) SetBzDocVariables();
+            },
+            [&] {
+              if (doc && mSavedRange) mSavedRange->Select();
             },
         },
         report);

@@ -1,7 +1,12 @@
 #include "tesmara/installation.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "host/installation_settings.h"
 #include "standardinfo/new_standard_builder.h"
@@ -65,8 +70,20 @@ fs::path SystemFolder(const word::Platform& platform) {
   return fs::path(word::ToUtf8(const_cast<word::Platform&>(platform).Folders().SystemFolder()));
 }
 
+// The settings file always stands, with its section, so that keys added to it
+// by hand land where they are read. It is created readable by its owner alone.
+void CreateSettingsFile(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0 && errno == EEXIST) return;
+  if (fd < 0) throw std::runtime_error("cannot write " + file.string() + ": " + std::error_code(errno, std::generic_category()).message());
+  const std::string section = "[" + word::ToUtf8(host::kSettingsSection) + "]\n";
+  const bool written = ::write(fd, section.data(), section.size()) == static_cast<ssize_t>(section.size());
+  if (::close(fd) != 0 || !written) throw std::runtime_error("cannot write " + file.string());
+}
+
 void WriteSettings(word::Platform& platform, const fs::path& dir, const InstallationSettings& settings) {
   const word::Text file = host::InstallationSettingsFile(word::FromUtf8(dir.string()));
+  CreateSettingsFile(word::NativePath(file));
   auto write = [&](const char16_t* key, const std::string& value) {
     if (value.empty()) return;
     try {

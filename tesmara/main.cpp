@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     return tesmara::RunProgram(args, std::cout, std::cerr);
   } catch (const std::bad_alloc&) {
-    std::cerr << "tesmara: out of memory\n";
+    std::cerr << "tesmara: " << tesmara::kOutOfMemoryMessage << '\n';
   } catch (const std::exception& e) {
     std::cerr << "tesmara: " << e.what() << '\n';
   } catch (...) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <ostream>
 
 #include "tesmara/component.h"
@@ -165,6 +166,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     LoadedComponent component(app);
     SessionRunner runner(app, options, out, err);
     return runner.Run(script) ? 0 : 1;
+  } catch (const std::bad_alloc&) {
+    err << "tesmara: " << kOutOfMemoryMessage << '\n';
+    return 1;
   } catch (const std::exception& e) {
     err << "tesmara: " << e.what() << '\n';
     return 1;
@@ -193,6 +197,9 @@ int InstallCommand(const std::vector<std::string>& args, std::ostream& out, std:
     out << "installed in " << fs::absolute(folder).lexically_normal().string() << '\n'
         << "system folder: " << word::ToUtf8(app.Platform().Folders().SystemFolder()) << '\n';
     return 0;
+  } catch (const std::bad_alloc&) {
+    err << "tesmara: " << kOutOfMemoryMessage << '\n';
+    return 1;
   } catch (const std::exception& e) {
     err << "tesmara: " << e.what() << '\n';
     return 1;

@@ -8,6 +8,9 @@
 
 namespace tesmara {
 
+// What the program says when memory runs out, wherever it does.
+inline constexpr char kOutOfMemoryMessage[] = "内存不足，无法继续。";
+
 int RunProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tesmara

@@ -1,6 +1,10 @@
 // The table dialog: the block it builds, and the counts it refuses before the
 // document is touched.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "component/module.h"
 #include "elements/table_dialog.h"
@@ -52,13 +56,15 @@ TEST_F(TableDialogTest, CountsTheTableCannotTakeAreRefusedBeforeTheDocumentIsTou
     const char16_t* rows;
     const char16_t* cols;
     bool notes;
-    const char16_t* message;
+    Text message;
   };
   const Case cases[] = {
       {u"0", u"3", false, kBadRowCountMessage},      {u"-1", u"3", false, kBadRowCountMessage},
       {u"40000", u"3", false, kBadRowCountMessage},  {u"2.5", u"3", false, kBadRowCountMessage},
       {u"3", u"0", false, kBadColumnCountMessage},   {u"3", u"-2", false, kBadColumnCountMessage},
       {u"1", u"3", true, kNotesNeedTwoRowsMessage},
+      // A table the document could no longer be saved with.
+      {u"32767", u"23", false, TableTooLargeMessage()},
   };
   Doc().Content().InsertAfter(u"正文");
   for (const Case& c : cases) {
@@ -77,6 +83,22 @@ TEST_F(TableDialogTest, CountsTheTableCannotTakeAreRefusedBeforeTheDocumentIsTou
     EXPECT_EQ(Doc().Tables().Count(), 0);
     f.CommandButton2_Click();
   }
+}
+
+TEST_F(TableDialogTest, ALargeTableIsSavedAndOpensAgain) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("table-dialog-" + std::to_string(::getpid()) + ".docx");
+  tablefrm& f = Open();
+  Fill(f, u"2000", u"23");
+  f.Controls<word::TextBox>(u"Textbt").SetText(u"标题");
+  f.CommandButton1_Click();
+  ASSERT_EQ(Doc().Tables().Count(), 1);
+  Doc().SaveAs(word::FromUtf8(file.string()));
+  word::Document& again = app.Documents().Open(word::FromUtf8(file.string()));
+  std::filesystem::remove(file);
+  ASSERT_EQ(again.Tables().Count(), 1);
+  EXPECT_EQ(again.Tables().Item(1).Rows().Count(), 2000);
+  EXPECT_EQ(again.Tables().Item(1).Rows().Item(1000).Cells().Count(), 23);
 }
 
 TEST_F(TableDialogTest, TheBlockHasItsCaptionUnitLineBordersAndNumberedNotesRow) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "host/installation_settings.h"
@@ -82,6 +84,48 @@ TEST_F(SettingsTest, ReadFromTheInstallationsFile) {
   EXPECT_EQ(module.gEnterpriseCode, u"HWT");
   EXPECT_EQ(module.gDocumentOpenPassword, u"o-secret");
   EXPECT_EQ(module.gDocumentWritePassword, u"w-secret");
+}
+
+// Passwords that cannot be read, or that stand where they are not read, are
+// reported naming the file; the state keeps the reason, and saves refuse.
+TEST_F(SettingsTest, SettingsThatCannotBeTakenAreReportedByName) {
+  const auto file = word::NativePath(InstallationSettingsFile(module.gInstallPath));
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char16_t* says;
+  } cases[] = {
+      {"a folder", [&] { std::filesystem::create_directories(file); }, u"不是普通文件"},
+      {"a password before the section",
+       [&] { std::ofstream(file) << "DocumentOpenPassword=o-secret\n[Installation]\nEnterpriseCode=HWT\n"; }, u"DocumentOpenPassword"},
+      {"a password in another section",
+       [&] { std::ofstream(file) << "[Installation]\nEnterpriseCode=HWT\n[Other]\nDocumentWritePassword=w\n"; },
+       u"DocumentWritePassword"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(file);
+    c.make();
+    module.gEnterpriseCode = u"before";
+    word::Error e(0, u"");
+    try {
+      LoadInstallationSettings(module);
+      ADD_FAILURE() << "read";
+    } catch (const word::Error& raised) {
+      e = raised;
+    }
+    EXPECT_EQ(e.Number(), word::err::kFileError);
+    EXPECT_NE(e.Description().find(word::FromUtf8(file)), word::Text::npos) << word::ToUtf8(e.Description());
+    EXPECT_NE(e.Description().find(c.says), word::Text::npos) << word::ToUtf8(e.Description());
+    EXPECT_EQ(e.Description().find(u"secret"), word::Text::npos);
+    EXPECT_EQ(module.gEnterpriseCode, u"before");
+    EXPECT_EQ(module.gSettingsFault, e.Description());
+    EXPECT_THROW(RequireKnownPasswords(module), word::Error);
+  }
+  std::filesystem::remove_all(file);
+  LoadInstallationSettings(module);
+  EXPECT_TRUE(module.gSettingsFault.empty());
+  EXPECT_NO_THROW(RequireKnownPasswords(module));
 }
 
 TEST_F(SettingsTest, MissingFileMeansNoPasswordAndNoEnterprise) {

@@ -180,6 +180,20 @@ TEST_F(ReplacedCommandsTest, SaveAsFailureIsShownAsAWarningAndTheDocumentStaysUn
   EXPECT_EQ(doc.FullName(), unsavedName);
 }
 
+TEST_F(ReplacedCommandsTest, SaveAsWithSettingsThatCouldNotBeReadIsRefusedNotWrittenPlain) {
+  module.gDocumentOpenPassword.clear();
+  module.gDocumentWritePassword.clear();
+  module.gSettingsFault = u"无法读取设置文件“/inst/Tesmara.ini”：没有访问权限。";
+  const fs::path target = root / "plain.docx";
+  AnswerSaveAs(word::dlg::kOk, word::FromUtf8(target.string()));
+  Host().AnswerMessageBox(word::mb::kOk);
+  FileSaveAsCommand(module);
+  ASSERT_EQ(Host().MessageBoxes().size(), 1u);
+  EXPECT_NE(Host().MessageBoxes()[0].prompt.find(u"/inst/Tesmara.ini"), Text::npos);
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_EQ(doc.FullName(), unsavedName);
+}
+
 TEST_F(ReplacedCommandsTest, SaveAsWhoseDialogCannotBeShownSavesNothing) {
   module.ReleaseWordApp();
   Host().AnswerMessageBox(word::mb::kOk);

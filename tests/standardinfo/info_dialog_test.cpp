@@ -228,6 +228,23 @@ TEST_F(InfoDialogTest, OnlyACoverThatIsThereIsRebuilt) {
   EXPECT_EQ(Variable(u"ParName"), u"第三个名称");
 }
 
+// With no document open the steps that need one are passed over: OK takes the
+// dates the boxes show and closes without a message.
+TEST_F(InfoDialogTest, WithoutADocumentOkClosesWithoutAMessage) {
+  ASSERT_EQ(app.Documents().Count(), 0);
+  EXPECT_EQ(D().TxtTempFbrq.Text(), u"2001-08-01");
+  for (auto [box, text] : {std::pair{&D().TextBzmc, u"名称"}, {&D().TextDh, u"Q/HWT"}, {&D().TxtBzNo, u"001"},
+                           {&D().Textbj, u"Q/HWT"}}) {
+    box->SetText(text);
+  }
+  D().CmbDr.SetListIndex(1);
+  D().textfl.SetListIndex(1);
+  for (int i = 0; i < 3; ++i) Host().AnswerMessageBox(word::mb::kOk);
+  Dialog().CommandButton1_Click();
+  for (const auto& box : Boxes()) ADD_FAILURE() << word::ToUtf8(box.prompt);
+  EXPECT_FALSE(DialogLoaded());
+}
+
 TEST_F(InfoDialogTest, WithoutAValidIssueDateOkAsksForItInsteadOfAYearOfNought) {
   word::Document& doc = Build();
   doc.Variables().Item(u"IssueDate").Delete();

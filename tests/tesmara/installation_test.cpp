@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "host/installation_settings.h"
@@ -53,9 +54,17 @@ TEST_F(InstallationTest, TheSettingsFileIsTheOwnersAloneAndStaysSo) {
   EXPECT_EQ(fs::status(SettingsFile()).permissions(), ownerOnly);
 }
 
-TEST_F(InstallationTest, WithoutSettingsNoSettingsFileIsWritten) {
+// Without an enterprise the file stands all the same, private, with its
+// section: passwords added to it by hand land where they are read.
+TEST_F(InstallationTest, WithoutSettingsTheSettingsFileStandsWithItsSection) {
   tesmara::Install(app.Platform(), root / "inst");
-  EXPECT_FALSE(fs::exists(SettingsFile()));
+  ASSERT_TRUE(fs::exists(SettingsFile()));
+  EXPECT_EQ(fs::status(SettingsFile()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  std::ofstream(SettingsFile(), std::ios::app) << "DocumentOpenPassword=o-secret\n";
+  host::Module m(app);
+  m.gInstallPath = word::FromUtf8((root / "inst").string());
+  host::LoadInstallationSettings(m);
+  EXPECT_EQ(m.gDocumentOpenPassword, u"o-secret");
 }
 
 TEST_F(InstallationTest, ValuesTheSettingsFilesCannotKeepAreRefusedBeforeAnythingIsWritten) {

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/parts_package.h"
 #include "program_run.h"
+#include "tests/common/sanitized.h"
 
 namespace {
 
@@ -48,6 +50,33 @@ TEST_F(ProgramTest, ASaveBeyondTheFileSizeLimitFailsLikeAnyOtherWrite) {
   EXPECT_NE(r.out.find("error"), std::string::npos) << r.out;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     EXPECT_EQ(entry.path().filename().string().find(".saving"), std::string::npos) << entry.path();
+  }
+}
+
+// Memory running out, wherever it does, is said to be memory running out.
+TEST_F(ProgramTest, MemoryRunningOutIsReportedAsSuch) {
+  if (testing_support::kSanitized) GTEST_SKIP() << "a sanitized program needs more address space than it limits";
+  // A standard whose parts take a few hundred megabytes to parse.
+  std::string document = "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'><w:body>";
+  while (document.size() < (30u << 20)) document += "<w:x/>";
+  document += "</w:body></w:document>";
+  for (int part = 0; part < 5; ++part) {
+    document += fuzz::kPartSeparator;
+    document += "<w:x xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'/>";
+  }
+  std::ofstream(root / "large.docx", std::ios::binary) << fuzz::PartsPackage(document);
+  std::ofstream(root / "open.session") << "dialog bzselection\n  click CommandButton2\nend\n"
+                                          "command open\n  dialog bzselection\n    click CommandButton1\n  end\n"
+                                          "  builtin 80 OK Name=" << (root / "large.docx").string() << "\n";
+  // The lowest fails before the file is read, the others while it is parsed.
+  for (const int kib : {80000, 250000, 300000}) {
+    SCOPED_TRACE(kib);
+    Result r = tesmara_test::RunShell("ulimit -v " + std::to_string(kib) + "; XDG_DATA_HOME='" +
+                                      (root / "home").string() + "' '" + TESMARA_BINARY_DIR + "/tesmara/tesmara' run '" +
+                                      (root / "open.session").string() + "' --quiet");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("内存不足"), std::string::npos) << r.out;
+    for (const char* wrong : {"bad_alloc", "out of memory", "XML"}) EXPECT_EQ(r.out.find(wrong), std::string::npos) << r.out;
   }
 }
 

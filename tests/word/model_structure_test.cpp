@@ -213,6 +213,23 @@ TEST_F(Structure, VariablesKeepOrderMatchNamesWithoutCase) {
   EXPECT_THROW(doc.Variables().Add(u"ver"), word::Error);
 }
 
+// A file may hold names that differ only in letter case: each taken by its
+// index is that one, not the first of its name.
+TEST_F(Structure, AVariableTakenByIndexIsThatVariable) {
+  doc.Data().variables = {{u"ReplaceNo", u"Q/HWT 1—2001"}, {u"REPLACENO", u"Q/HWT 2—2002"}};
+  word::Variable second = doc.Variables()(2);
+  EXPECT_EQ(second.Name(), u"REPLACENO");
+  EXPECT_EQ(second.Value(), u"Q/HWT 2—2002");
+  EXPECT_EQ(second.Index(), 2);
+  second.SetValue(u"changed");
+  EXPECT_EQ(doc.Variables()(1).Value(), u"Q/HWT 1—2001");
+  second.Delete();
+  ASSERT_EQ(doc.Variables().Count(), 1);
+  EXPECT_EQ(doc.Variables()(1).Name(), u"ReplaceNo");
+  // By name, the first that matches without regard to case.
+  EXPECT_EQ(doc.Variables()(u"REPLACENO").Value(), u"Q/HWT 1—2001");
+}
+
 TEST_F(Structure, NoDocumentRaises4248) {
   word::Application other;
   try {

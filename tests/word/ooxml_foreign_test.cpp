@@ -245,7 +245,7 @@ TEST(OoxmlForeign, PartsReadAgainAndAgainAreBounded) {
     ooxml::ReadDocx(bytes, u"many.docx");
     ADD_FAILURE() << "read";
   } catch (const Error& e) {
-    EXPECT_NE(e.Description().find(u"超出允许的大小"), Text::npos);
+    EXPECT_NE(e.Description().find(u"超过允许的"), Text::npos);
   }
 }
 

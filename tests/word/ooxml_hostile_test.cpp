@@ -5,7 +5,10 @@
 
 #include <pugixml.hpp>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -19,6 +22,7 @@
 #include "word/model/lists.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
+#include "word/ooxml/limits.h"
 #include "word/ooxml/package.h"
 #include "word/ooxml/units.h"
 #include "word/model/range.h"
@@ -91,20 +95,71 @@ std::string LargeBody(std::size_t bytes, const char* paragraph) {
 
 TEST(OoxmlHostile, APartPastTheLimitIsRefusedOnceItsLimitIsInflated) {
   const std::string package = fuzz::PartsPackage(Joined(LargeBody(24 * kMiB, "<w:r><w:t>text</w:t></w:r>")));
-  EXPECT_EQ(testing_support::Raised([&] { ooxml::ReadDocx(package, u"large.docx"); }), err::kFileError);
+  ooxml::PackageLimits limits;
+  limits.max_xml_bytes = 16 * kMiB;
+  EXPECT_EQ(testing_support::Raised([&] { ooxml::ReadDocx(package, u"large.docx", limits); }), err::kFileError);
   if (!testing_support::kMemoryIsMeasured) GTEST_SKIP() << "memory is not measured under AddressSanitizer";
-  const std::int64_t peak = testing_support::PeakMemoryOf([&] { ooxml::ReadDocx(package, u"large.docx"); });
+  const std::int64_t peak = testing_support::PeakMemoryOf([&] { ooxml::ReadDocx(package, u"large.docx", limits); });
   EXPECT_GT(peak, 0);
   EXPECT_LT(peak, static_cast<std::int64_t>(package.size()) + 64 * kMiB);
 }
 
-TEST(OoxmlHostile, TheDensestPartIsReadOrRefusedWithinTheBudget) {
+// A main part of `bytes` bytes of the same element, over and over.
+// (inside `around`'s two halves, when given).
+std::string Repeated(std::size_t bytes, const std::string& element,
+                     std::pair<const char*, const char*> around = {"", ""}) {
+  std::string body = kDocumentOpen;
+  body.reserve(bytes + 1024);
+  body += around.first;
+  while (body.size() < bytes) body += element;
+  return body + around.second + kDocumentClose;
+}
+
+// What costs the reader most for the bytes it takes, at the limits: the
+// parsed tree (empty elements it does not read, attributes), the model's
+// paragraphs with their text, its cells.
+TEST(OoxmlHostile, TheDensestPartsAreReadOrRefusedWithinTheBudget) {
   if (!testing_support::kMemoryIsMeasured) GTEST_SKIP() << "memory is not measured under AddressSanitizer";
-  // Empty paragraphs cost the model most for the bytes they take.
-  const std::string package = fuzz::PartsPackage(Joined(LargeBody(15 * kMiB, "")));
-  const std::int64_t peak = testing_support::PeakMemoryOf([&] { ooxml::ReadDocx(package, u"dense.docx"); });
-  EXPECT_GT(peak, 0);
-  EXPECT_LT(peak, kBudget);
+  const std::string row = "<w:tr>" + [] {
+    std::string cells;
+    for (int i = 0; i < 23; ++i) cells += "<w:tc><w:p/></w:tc>";
+    return cells;
+  }() + "</w:tr>";
+  struct Case {
+    const char* what;
+    std::string document;
+  } cases[] = {
+      {"nodes", Repeated(34 * kMiB, "<w:x/>")},
+      {"attributes", Repeated(40 * kMiB, "<w:x a='' b='' c='' d='' e='' f='' g=''/>")},
+      // Paragraphs and their text both just within their limits.
+      {"paragraphs and characters", Repeated(46 * kMiB, "<w:p><w:r><w:t>" + std::string(15, 'x') + "</w:t></w:r></w:p>")},
+      {"cells", Repeated(12 * kMiB, row, {"<w:tbl>", "</w:tbl>"})},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string package = fuzz::PartsPackage(Joined(c.document));
+    c.document.clear();
+    const std::int64_t peak = testing_support::PeakMemoryOf([&] { ooxml::ReadDocx(package, u"dense.docx"); });
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, kBudget);
+  }
+}
+
+// The writer refuses what the reader would, before anything is written.
+TEST(OoxmlHostile, AFileTheReaderWouldRefuseIsNotWritten) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("hostile-limits-" + std::to_string(::getpid()) + ".docx");
+  const Text name = FromUtf8(file.string());
+  Application app;
+  Document& doc = app.Documents().Add();
+  doc.Content().InsertAfter(u"earlier");
+  doc.SaveAs(name);
+  doc.Content().InsertAfter(Text(ooxml::kLimits.max_characters, u'x'));
+  Text description;
+  EXPECT_EQ(testing_support::Raised([&] { doc.SaveAs(name); }, &description), err::kSaveFailed);
+  EXPECT_NE(description.find(u"字符"), Text::npos) << ToUtf8(description);
+  EXPECT_EQ(app.Documents().Open(name).Content().Text(), u"earlier\r");
+  std::filesystem::remove(file);
 }
 
 TEST(OoxmlHostile, FieldsOpenedInOneStoryNeverCloseInAnotherNorSpanASectionBreak) {

@@ -1,17 +1,23 @@
 // The package layer: archives read within limits, XML read safely, relationship
 // targets kept inside the package, and files replaced atomically.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <zip.h>
 #include <zlib.h>
 
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "word/model/error.h"
 #include "word/ooxml/file_io.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/package.h"
 #include "word/ooxml/xml.h"
+#include "word/system/system_errors.h"
 
 namespace fs = std::filesystem;
 using word::Error;
@@ -80,7 +86,7 @@ TEST(OoxmlPackage, EveryPartIsStoredDeflatedWithItsSizeAndChecksum) {
   zip_discard(zip);
   zip_error_fini(&error);
 
-  PackageReader reader(archive, u"t", PackageLimits{.max_part_bytes = 8u << 20});
+  PackageReader reader(archive, u"t");
   for (const PackagePart& part : parts) EXPECT_EQ(reader.Read(part.name), part.bytes) << part.name;
 }
 
@@ -123,26 +129,31 @@ TEST(OoxmlPackage, EntriesNamedOutsideThePackageAreRefused) {
 
 TEST(OoxmlPackage, InflationPastTheLimitsIsRefused) {
   PackageLimits limits;
-  limits.max_part_bytes = 1 << 20;
-  limits.max_total_bytes = 3 << 20;
+  limits.max_xml_bytes = 3 << 20;
   limits.ratio_floor = 1 << 16;
   limits.max_ratio = 100;
   const std::string zeros(2 << 20, '\0');
   {
     PackageReader reader(Zip({{"big.xml", zeros}}), u"t", limits);
-    EXPECT_TRUE(Mentions(Raised([&] { reader.Read("big.xml"); }), u"超出允许的大小"));
+    EXPECT_TRUE(Mentions(Raised([&] { reader.Read("big.xml"); }), u"压缩比"));
   }
-  limits.max_part_bytes = 4 << 20;
+  // Inflated within the limit, but not with the tree parsed from it.
+  limits.max_ratio = 100000;
   {
     PackageReader reader(Zip({{"big.xml", zeros}}), u"t", limits);
-    EXPECT_TRUE(Mentions(Raised([&] { reader.Read("big.xml"); }), u"超出允许的大小"));
+    EXPECT_TRUE(Mentions(Raised([&] { reader.Read("big.xml"); }), u"XML 部件"));
   }
-  limits.max_ratio = 100000;
+  // Parts read add up.
+  limits.max_xml_bytes = 7 << 20;
   {
     PackageReader reader(Zip({{"a.xml", zeros}, {"b.xml", zeros}}), u"t", limits);
     EXPECT_EQ(reader.Read("a.xml").size(), zeros.size());
-    EXPECT_TRUE(Mentions(Raised([&] { reader.Read("b.xml"); }), u"超出允许的大小"));
+    EXPECT_TRUE(Mentions(Raised([&] { reader.Read("b.xml"); }), u"XML 部件"));
   }
+  // The writer refuses an archive the reader would: one part packed tighter.
+  const std::string dense = Zip({{"word/document.xml", std::string(8 << 20, '\0')}});
+  EXPECT_TRUE(Mentions(Raised([&] { CheckArchiveWritable(dense, u"t"); }), u"压缩比"));
+  EXPECT_NO_THROW(CheckArchiveWritable(Zip({{"word/document.xml", "<a/>"}}), u"t"));
   limits.max_entries = 3;
   EXPECT_TRUE(Mentions(Raised([&] {
                          PackageReader reader(
@@ -182,9 +193,9 @@ TEST(OoxmlPackage, APartIsReadAsInflatedWhateverItsDirectorySays) {
     EXPECT_EQ(read, text);
   }
   PackageLimits limits;
-  limits.max_part_bytes = 1 << 20;
+  limits.max_xml_bytes = 1 << 20;
   PackageReader small(WithClaimedSize(zip, 100), u"t", limits);
-  EXPECT_TRUE(Mentions(Raised([&] { small.Read("word/document.xml"); }), u"超出允许的大小"));
+  EXPECT_TRUE(Mentions(Raised([&] { small.Read("word/document.xml"); }), u"XML 部件"));
 }
 
 TEST(OoxmlXml, MalformedDeclaredOrDeepXmlIsRefused) {
@@ -337,6 +348,47 @@ TEST_F(OoxmlFiles, FailedWriteKeepsTheEarlierFileWhole) {
   EXPECT_EQ(Raised([&] { WriteFileAtomically(dir_ / "missing" / "a.docx", "x", u"f"); }).Number(),
             word::err::kSaveFailed);
   EXPECT_EQ(EntriesInDir(), 2u);  // no temporary file left behind
+}
+
+// A process id that no process holds: a child's, once it is reaped.
+pid_t DeadProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(OoxmlFiles, ASaveRemovesTheTemporaryFilesKilledSavesOfItsTargetLeft) {
+  const fs::path target = dir_ / "a.docx";
+  const auto beside = [&](const std::string& name) {
+    std::ofstream(dir_ / name) << "partial";
+    return dir_ / name;
+  };
+  const std::string dead = std::to_string(DeadProcess());
+  const fs::path stale = beside(".a.docx.saving-" + dead + "-0-17");
+  const fs::path live = beside(".a.docx.saving-" + std::to_string(::getpid()) + "-0-18");
+  const fs::path other = beside(".b.docx.saving-" + dead + "-0-19");
+  const fs::path unnamed = beside(".a.docx.saving-x");
+  const auto past = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  for (const fs::path& p : {stale, live, other, unnamed}) fs::last_write_time(p, past);
+  // Newer than the save that finds it: it may be another save's, just begun.
+  const fs::path fresh = beside(".a.docx.saving-" + dead + "-0-20");
+  fs::last_write_time(fresh, fs::file_time_type::clock::now() + std::chrono::minutes(5));
+
+  WriteFileAtomically(target, "saved", u"a.docx");
+  EXPECT_EQ(Slurp(target), "saved");
+  EXPECT_FALSE(fs::exists(stale));
+  for (const fs::path& p : {live, other, unnamed, fresh}) EXPECT_TRUE(fs::exists(p)) << p;
+}
+
+TEST_F(OoxmlFiles, SystemReasonsAreSaidInChinese) {
+  Error missing = Raised([&] { WriteFileAtomically(dir_ / "missing" / "a.docx", "x", u"a.docx"); });
+  EXPECT_TRUE(Mentions(missing, u"不存在")) << word::ToUtf8(missing.Description());
+  EXPECT_TRUE(Mentions(Raised([&] { ReadWholeFile(dir_ / "none", u"none", 10); }), u"不存在"));
+  for (const int error : {ENOENT, EACCES, ENOSPC, EROFS, EFBIG, 12345}) {
+    const std::string text = word::ToUtf8(word::SystemErrorText(error));
+    EXPECT_EQ(text.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << text;
+  }
 }
 
 TEST_F(OoxmlFiles, ReadingRefusesWhatIsNoFileOrTooLong) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "ooxml_document_model.h"
@@ -132,8 +134,10 @@ TEST_F(PasswordFiles, AWritePasswordAloneLeavesThePackagePlainAndKeepsOnlyAHash)
   const std::string settings = package.Read("word/settings.xml");
   EXPECT_NE(settings.find("<w:settings xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\""),
             std::string::npos);
-  for (const char* attribute : {"<w:writeProtection w:algorithmName=\"SHA-512\" w:hashValue=\"",
-                                "w:saltValue=\"", "w:spinCount=\"100000\""}) {
+  // In the newer attributes and in the older ones alike.
+  for (const char* attribute : {"<w:writeProtection ", " w:algorithmName=\"SHA-512\" w:hashValue=\"",
+                                "w:saltValue=\"", "w:spinCount=\"100000\"", " w:cryptAlgorithmSid=\"14\"",
+                                " w:cryptSpinCount=\"100000\"", " w:hash=\"", " w:salt=\""}) {
     EXPECT_NE(settings.find(attribute), std::string::npos) << attribute << "\n" << settings;
   }
   ExpectNoPassword(bytes);
@@ -159,7 +163,9 @@ TEST(WriteProtection, OnlyThePasswordItWasMadeFromMatches) {
   endless.spinCount = 4000000000u;
   model::WriteProtectionData damaged = made;
   damaged.hashValue = "not base64!";
-  for (const auto& p : {legacy, endless, damaged}) EXPECT_FALSE(ooxml::WritePasswordMatches(p, kWrite));
+  model::WriteProtectionData costly = made;  // past what writers use
+  costly.spinCount = 100001;
+  for (const auto& p : {legacy, endless, damaged, costly}) EXPECT_FALSE(ooxml::WritePasswordMatches(p, kWrite));
 }
 
 TEST(EncryptedPackage, DamageAndOversizeAreRefusedAsFileErrors) {
@@ -181,6 +187,77 @@ TEST(EncryptedPackage, DamageAndOversizeAreRefusedAsFileErrors) {
   EXPECT_EQ(Raised([&] { ooxml::DecryptPackage(other, kOpen, u"t.doc", 256u << 20); }), err::kFileError);
   EXPECT_EQ(Raised([&] { ooxml::DecryptPackage(file.substr(0, 700), kOpen, u"t.docx", 256u << 20); }),
             err::kFileError);
+}
+
+// The encrypted file again with its description changed by `edit`.
+std::string WithInfo(const std::string& file, const std::function<void(std::string&)>& edit) {
+  ooxml::CompoundFileReader reader(file, u"t.docx");
+  std::string info = *reader.Read("EncryptionInfo", 1 << 20);
+  edit(info);
+  return ooxml::BuildCompoundFile({{"EncryptionInfo", info}, {"EncryptedPackage", *reader.Read("EncryptedPackage", UINT64_MAX)}},
+                                  u"t.docx");
+}
+
+void Replace(std::string& s, const std::string& from, const std::string& to) {
+  const std::size_t at = s.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  s.replace(at, from.size(), to);
+}
+
+TEST(EncryptedPackage, EachRefusalNamesItsCause) {
+  const std::string package = ooxml::WriteDocx(*ooxml_test::EveryKindOfObject(), u"t.docx");
+  const std::string file = ooxml::EncryptPackage(package, kOpen, u"t.docx");
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> edit;
+    const char16_t* reason;
+  } cases[] = {
+      {"spin count not a number", [](std::string& i) { Replace(i, "spinCount=\"100000\"", "spinCount=\"x100\""); }, u"已损坏"},
+      {"spin count missing", [](std::string& i) { Replace(i, "spinCount=\"100000\"", "spinKount=\"100000\""); }, u"已损坏"},
+      {"spin count past what writers use",
+       [](std::string& i) { Replace(i, "spinCount=\"100000\"", "spinCount=\"10000000\""); }, u"迭代次数"},
+      {"salt size disagrees", [](std::string& i) { Replace(i, "saltSize=\"16\"", "saltSize=\"17\""); }, u"已损坏"},
+      {"another cipher", [](std::string& i) { Replace(i, "ChainingModeCBC", "ChainingModeCFB"); }, u"加密方式"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string changed = WithInfo(file, c.edit);
+    Text description;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(Raised([&] { ooxml::DecryptPackage(changed, kOpen, u"t.docx", 256u << 20); }, &description),
+              err::kFileError);
+    EXPECT_NE(description.find(c.reason), Text::npos) << ToUtf8(description);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  }
+  // A compound file whose package stream has lost its description is damaged,
+  // not another kind of file.
+  ooxml::CompoundFileReader reader(file, u"t.docx");
+  const std::string headless =
+      ooxml::BuildCompoundFile({{"EncryptedPackage", *reader.Read("EncryptedPackage", UINT64_MAX)}}, u"t.docx");
+  Text description;
+  EXPECT_EQ(Raised([&] { ooxml::DecryptPackage(headless, kOpen, u"t.docx", 256u << 20); }, &description),
+            err::kFileError);
+  EXPECT_NE(description.find(u"已损坏"), Text::npos) << ToUtf8(description);
+  EXPECT_EQ(description.find(u"ZIP"), Text::npos) << ToUtf8(description);
+}
+
+TEST(WriteProtection, EitherFormOfTheRecordKeepsTheFileReadOnly) {
+  const std::string package = ooxml::WriteDocx(*ooxml_test::EveryKindOfObject(), u"t.docx");
+  ooxml::PackageReader reader(package, u"t.docx");
+  std::vector<ooxml::PackagePart> parts;
+  for (const char* name : {"[Content_Types].xml", "_rels/.rels", "word/_rels/document.xml.rels", "word/document.xml",
+                           "word/styles.xml", "word/footnotes.xml", "word/numbering.xml"}) {
+    parts.push_back({name, reader.Read(name)});
+  }
+  std::string settings = reader.Read("word/settings.xml");
+  Replace(settings, "<w:mirrorMargins/>",
+          "<w:writeProtection w:cryptProviderType='rsaAES' w:cryptAlgorithmClass='hash' w:cryptAlgorithmType='typeAny'"
+          " w:cryptAlgorithmSid='14' w:cryptSpinCount='100000' w:hash='AAAA' w:salt='AAAA'/><w:mirrorMargins/>");
+  parts.push_back({"word/settings.xml", settings});
+  auto data = ooxml::ReadDocx(ooxml::BuildPackage(parts, u"t.docx"), u"t.docx");
+  ASSERT_TRUE(data->writeProtection.has_value());
+  EXPECT_FALSE(ooxml::WritePasswordMatches(*data->writeProtection, kWrite));
+  EXPECT_FALSE(ooxml::WritePasswordMatches(*data->writeProtection, u""));
 }
 
 }  // namespace

@@ -14,8 +14,17 @@ model::VariableData* FindVar(word::Document* doc, const word::Text& name) {
   return nullptr;
 }
 
+// The variable a Variable stands for: the one of exactly its name (a file
+// may hold names that differ only in letter case), else the first that
+// matches without regard to case.
+model::VariableData* FindOwn(word::Document* doc, const word::Text& name) {
+  for (auto& v : doc->Data().variables)
+    if (v.name == name) return &v;
+  return FindVar(doc, name);
+}
+
 model::VariableData& Get(word::Document* doc, const word::Text& name) {
-  auto* v = FindVar(doc, name);
+  auto* v = FindOwn(doc, name);
   if (!v) Raise(err::kVariableMissing);
   return *v;
 }
@@ -29,14 +38,10 @@ void Variable::SetValue(const word::Text& v) {
   doc_->SetSaved(false);
 }
 void Variable::Delete() {
-  std::erase_if(doc_->Data().variables, [&](auto& v) { return EqualsNoCase(v.name, name_); });
-}
-int Variable::Index() const {
   auto& all = doc_->Data().variables;
-  for (std::size_t i = 0; i < all.size(); ++i)
-    if (EqualsNoCase(all[i].name, name_)) return static_cast<int>(i) + 1;
-  Raise(err::kVariableMissing);
+  if (auto* v = FindOwn(doc_, name_)) all.erase(all.begin() + (v - all.data()));
 }
+int Variable::Index() const { return static_cast<int>(&Get(doc_, name_) - doc_->Data().variables.data()) + 1; }
 
 int Variables::Count() const { return static_cast<int>(doc_->Data().variables.size()); }
 

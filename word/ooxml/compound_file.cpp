@@ -120,6 +120,11 @@ CompoundFileReader::CompoundFileReader(std::string_view bytes, Text label)
 
 CompoundFileReader::~CompoundFileReader() = default;
 
+bool CompoundFileReader::Has(const char* name) const {
+  Ref<GsfInput> stream(gsf_infile_child_by_name(handles_->root.p, name));
+  return stream.p != nullptr;
+}
+
 std::optional<std::string> CompoundFileReader::Read(const char* name, std::uint64_t max_bytes) {
   Ref<GsfInput> stream(gsf_infile_child_by_name(handles_->root.p, name));
   if (!stream.p) return std::nullopt;

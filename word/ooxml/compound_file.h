@@ -37,6 +37,7 @@ class CompoundFileReader {
   // A stream of the root storage; nullopt when there is none. Raises
   // err::kFileError when it is longer than max_bytes or cannot be read.
   std::optional<std::string> Read(const char* name, std::uint64_t max_bytes);
+  bool Has(const char* name) const;
 
  private:
   struct Handles;

@@ -12,6 +12,7 @@
 #include "word/ooxml/encrypted_package.h"
 #include "word/ooxml/errors.h"
 #include "word/ooxml/file_io.h"
+#include "word/ooxml/limits.h"
 #include "word/ooxml/write_protection.h"
 #include "word/system/paths.h"
 
@@ -20,7 +21,7 @@ namespace word {
 namespace {
 
 // The package reader refuses a larger archive anyway; this spares reading it.
-constexpr std::uint64_t kMaxFileBytes = ooxml::PackageLimits{}.max_file_bytes;
+constexpr std::uint64_t kMaxFileBytes = ooxml::kLimits.max_file_bytes;
 
 // The file's model; `encrypted` tells whether the open password was needed.
 std::unique_ptr<model::DocData> ReadFile(const Text& fileName, const Text& openPassword,
@@ -52,7 +53,10 @@ void SaveDocumentAs(Document& doc, const Text& fileName, int /*fileFormat*/) {
   data.writeProtection.reset();
   if (!doc.WritePassword().empty()) data.writeProtection = ooxml::MakeWriteProtection(doc.WritePassword());
   std::string bytes = ooxml::WriteDocx(data, fileName);
-  if (!doc.Password().empty()) bytes = ooxml::EncryptPackage(bytes, doc.Password(), fileName);
+  if (!doc.Password().empty()) {
+    bytes = ooxml::EncryptPackage(bytes, doc.Password(), fileName);
+    ooxml::CheckFileWritable(bytes.size(), fileName);
+  }
   const std::filesystem::path file = NativePath(fileName);
   ooxml::WriteFileAtomically(file, bytes, fileName);
   if (auto& told = doc.App().Model().fileWritten) told(file);

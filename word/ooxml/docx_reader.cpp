@@ -278,7 +278,7 @@ class Reader {
       d_.writeProtection = WriteProtectionData{wp.attribute("w:algorithmName").value(),
                                                wp.attribute("w:hashValue").value(),
                                                wp.attribute("w:saltValue").value(),
-                                               wp.attribute("w:spinCount").as_uint()};
+                                               ParseUnsigned(wp.attribute("w:spinCount").value()).value_or(UINT32_MAX)};
     }
     d_.mirrorMargins = on("w:mirrorMargins") ? 1 : 0;
     for (const FormatName& option : kCompatibilityOptions) {
@@ -314,6 +314,7 @@ class Reader {
 
   // --- sections ---
   std::unique_ptr<SectionData> Section(pugi::xml_node sp) {
+    Count(sections_, limits_.max_sections, TooManySections);
     Charge(sizeof(SectionData));
     auto s = std::make_unique<SectionData>();
     PageSetupData& ps = s->pageSetup;
@@ -461,6 +462,7 @@ class Reader {
           if (!side && *kAlt[b]) side = cb.child(kAlt[b]);
           if (side) c.borders[static_cast<std::size_t>(b)] = ReadBorder(side);
         }
+        Count(cells_, limits_.max_cells, TooManyCells);
         Charge(sizeof(CellData));
         t.cells.back().push_back(c);
         const int before = s.ParaCount();
@@ -477,7 +479,7 @@ class Reader {
       p.style = NormalStyle();
       p.tableId = id;
       p.row = row;
-      Charge(sizeof(ParaData));
+      CountParagraph();
       s.AppendPara(p);
     }
   }
@@ -489,7 +491,7 @@ class Reader {
     p.tableId = tableId;
     p.row = row;
     p.col = col;
-    Charge(sizeof(ParaData));
+    CountParagraph();
     s.AppendPara(p);
   }
 
@@ -497,7 +499,16 @@ class Reader {
   // than the reader allows is refused before it is held.
   void Charge(std::size_t bytes) {
     modelBytes_ += bytes;
-    if (modelBytes_ > kMaxModelBytes) RaiseUnreadable(pkg_.Label(), reason::kTooLarge);
+    if (modelBytes_ > limits_.max_model_bytes) RaiseUnreadable(pkg_.Label(), TooManyObjects());
+  }
+
+  void Count(std::uint64_t& count, std::uint64_t most, Text (*reason)()) {
+    if (++count > most) RaiseUnreadable(pkg_.Label(), reason());
+  }
+
+  void CountParagraph() {
+    Count(paragraphs_, limits_.max_paragraphs, TooManyParagraphs);
+    Charge(sizeof(ParaData));
   }
 
   StyleData* NormalStyle() {
@@ -550,8 +561,8 @@ class Reader {
       while (n != body && !n.next_sibling()) n = n.parent();
       n = n == body ? pugi::xml_node() : n.next_sibling();
     }
-    chars = std::min<std::size_t>(chars, kMaxCharacters);
-    paras = std::min<std::size_t>(paras, kMaxModelBytes / sizeof(ParaData));
+    chars = std::min<std::size_t>(chars, limits_.max_characters);
+    paras = std::min<std::size_t>(paras, limits_.max_paragraphs);
     s.Reserve(chars, paras);
   }
 
@@ -610,11 +621,11 @@ class Reader {
     // Parts read again for every reference (headers of many sections) could
     // multiply a small file: the text read in all is bounded.
     charsRead_ += static_cast<std::uint64_t>(end - start);
-    if (charsRead_ > kMaxCharacters) RaiseUnreadable(pkg_.Label(), reason::kTooLarge);
+    if (charsRead_ > limits_.max_characters) RaiseUnreadable(pkg_.Label(), TooManyCharacters());
     para.kind = sectionBreak ? ParaEnd::SectionBreak : ParaEnd::Paragraph;
     const std::size_t formats = d_.paraFormats.size();
     para.paraFormat = InternParaFormat(d_, direct);
-    Charge(sizeof(ParaData));
+    CountParagraph();
     if (d_.paraFormats.size() > formats)
       Charge(2 * sizeof(ParaProps) + kNodeBytes + (direct.tabStops ? direct.tabStops->size() * sizeof(TabStopData) : 0));
     s.AppendPara(para);
@@ -734,6 +745,7 @@ class Reader {
       d_.tocs.push_back(std::move(t));
       return;  // an empty place in the fields goes at the end
     }
+    Count(fields_, limits_.max_fields, TooManyFields);
     Charge(sizeof(FieldData) + sizeof(Anchor) + 2 * code.size());
     auto f = std::make_unique<FieldData>();
     f->type = FieldTypeOf(code);
@@ -943,7 +955,7 @@ class Reader {
       AppendChar(s, kParagraphMark, 0);
       ParaData p;
       p.style = NormalStyle();
-      Charge(sizeof(ParaData));
+      CountParagraph();
       s.AppendPara(p);
     }
   }
@@ -977,13 +989,12 @@ class Reader {
   int upwardFrame_ = 0;  // the frame of upward text whose paragraph is being read
   int lastFrameId_ = 0;
   int paraStart_ = 0;
-  // What the model read from one file may hold: its text in characters, and
-  // the objects made for it (paragraphs, styles, lists, fields …) in bytes.
-  static constexpr std::uint64_t kMaxCharacters = 4ull << 20;
-  static constexpr std::uint64_t kMaxModelBytes = 128ull << 20;
   static constexpr std::size_t kNodeBytes = 48;  // a map's entry around its value
+  // What the model read so far holds, against the limits.
+  const PackageLimits& limits_ = pkg_.Limits();
   std::uint64_t charsRead_ = 0;
   std::uint64_t modelBytes_ = 0;
+  std::uint64_t paragraphs_ = 0, cells_ = 0, fields_ = 0, sections_ = 0;
   std::set<std::string> footnotesUsed_;
   std::set<Text> bookmarkNames_;  // upper case
   bool oddEven_ = false, gutterAtTop_ = false, twoOnOne_ = false;

@@ -14,6 +14,6 @@ namespace word::ooxml {
 // Raises err::kFileError (labelled with `label`) when the bytes are no
 // package, a damaged or oversized one, hold malformed XML or no main document.
 std::unique_ptr<model::DocData> ReadDocx(std::string bytes, const Text& label,
-                                         const PackageLimits& limits = {});
+                                         const PackageLimits& limits = kLimits);
 
 }  // namespace word::ooxml

@@ -8,6 +8,7 @@
 #include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/doc_grid.h"
 #include "word/ooxml/format_names.h"
+#include "word/ooxml/limits.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/package.h"
 #include "word/ooxml/parts.h"
@@ -355,8 +356,17 @@ class PackageWriter {
     return bytes;
   }
 
+  // In the newer attributes and again in the older ones, which some readers
+  // take alone (the algorithm by its number: 14 is SHA-512).
   static void WriteProtection(XmlWriter& out, const model::WriteProtectionData& p) {
     out.Open("w:writeProtection")
+        .Attr("w:cryptProviderType", "rsaAES")
+        .Attr("w:cryptAlgorithmClass", "hash")
+        .Attr("w:cryptAlgorithmType", "typeAny")
+        .Attr("w:cryptAlgorithmSid", p.algorithm == "SHA-512" ? "14" : "0")
+        .Attr("w:cryptSpinCount", p.spinCount)
+        .Attr("w:hash", p.hashValue)
+        .Attr("w:salt", p.saltValue)
         .Attr("w:algorithmName", p.algorithm)
         .Attr("w:hashValue", p.hashValue)
         .Attr("w:saltValue", p.saltValue)
@@ -414,8 +424,15 @@ class PackageWriter {
 }  // namespace
 
 std::string WriteDocx(const DocData& data, const Text& label) {
+  // What the reader would refuse is refused here, before anything is written.
+  CheckModelWritable(data, label);
   std::vector<PackagePart> parts = PackageWriter(data).Build();
-  return BuildPackage(parts, label);
+  std::vector<std::string_view> xml;
+  for (const PackagePart& part : parts) xml.push_back(part.bytes);
+  CheckPartsWritable(xml, label);
+  std::string package = BuildPackage(parts, label);
+  CheckArchiveWritable(package, label);
+  return package;
 }
 
 }  // namespace word::ooxml

@@ -10,6 +10,8 @@
 #include "word/ooxml/compound_file.h"
 #include "word/ooxml/crypto.h"
 #include "word/ooxml/errors.h"
+#include "word/ooxml/limits.h"
+#include "word/ooxml/units.h"
 
 namespace word::ooxml {
 namespace {
@@ -18,7 +20,6 @@ using crypto::Hash;
 
 // What packages are written with.
 constexpr Hash kHash = Hash::kSha512;
-constexpr std::uint32_t kSpinCount = 100000;
 constexpr std::size_t kKeyBytes = 32;  // AES-256
 constexpr std::size_t kSaltBytes = 16;
 constexpr std::size_t kBlockBytes = 16;
@@ -26,10 +27,10 @@ constexpr std::size_t kSegmentBytes = 4096;
 
 // What a file may ask of the reader.
 constexpr std::uint64_t kMaxInfoBytes = 1 << 20;
-constexpr std::uint32_t kMaxSpinCount = 10000000;
 
 constexpr char kInfoStream[] = "EncryptionInfo";
 constexpr char kPackageStream[] = "EncryptedPackage";
+constexpr char kDataSpaces[] = "\x06" "DataSpaces";
 constexpr char kEncryptionNs[] = "http://schemas.microsoft.com/office/2006/encryption";
 constexpr char kPasswordNs[] = "http://schemas.microsoft.com/office/2006/keyEncryptor/password";
 constexpr char kCertificateNs[] = "http://schemas.microsoft.com/office/2006/keyEncryptor/certificate";
@@ -81,7 +82,7 @@ std::uint64_t ReadLe(std::string_view s, std::size_t at, int n) {
 
 // The data-space streams that say the package stream is encrypted.
 std::vector<CompoundStream> DataSpaceStreams() {
-  const std::string root = "\x06" "DataSpaces/";
+  const std::string root = std::string(kDataSpaces) + "/";
   LeWriter version;
   version.Unicode(u"Microsoft.Container.DataSpaces").U16(1).U16(0).U16(1).U16(0).U16(1).U16(0);
 
@@ -177,24 +178,27 @@ std::optional<std::string> Base64Attribute(pugi::xml_node n, const char* name) {
   return crypto::FromBase64(a.value());
 }
 
-std::optional<Cipher> ReadCipher(pugi::xml_node n) {
-  if (std::string_view(n.attribute("cipherAlgorithm").value()) != "AES" ||
-      std::string_view(n.attribute("cipherChaining").value()) != "ChainingModeCBC" ||
-      n.attribute("blockSize").as_uint() != kBlockBytes) {
-    return std::nullopt;
-  }
-  Cipher c;
+enum class CipherRead { kOk, kOther, kBroken };
+
+CipherRead ReadCipher(pugi::xml_node n, Cipher& c) {
+  if (!n) return CipherRead::kBroken;
   const auto hash = crypto::HashNamed(n.attribute("hashAlgorithm").value());
-  const unsigned bits = n.attribute("keyBits").as_uint();
+  const auto bits = ParseUnsigned(n.attribute("keyBits").value());
+  if (std::string_view(n.attribute("cipherAlgorithm").value()) != "AES" ||
+      std::string_view(n.attribute("cipherChaining").value()) != "ChainingModeCBC" || !hash ||
+      (bits != 128 && bits != 192 && bits != 256)) {
+    return CipherRead::kOther;
+  }
   auto salt = Base64Attribute(n, "saltValue");
-  if (!hash || (bits != 128 && bits != 192 && bits != 256) || !salt || salt->empty() ||
-      salt->size() > 65536 || n.attribute("hashSize").as_uint() != crypto::HashSize(*hash)) {
-    return std::nullopt;
+  if (ParseUnsigned(n.attribute("blockSize").value()) != kBlockBytes || !salt || salt->empty() ||
+      salt->size() > 65536 || ParseUnsigned(n.attribute("saltSize").value()) != salt->size() ||
+      ParseUnsigned(n.attribute("hashSize").value()) != crypto::HashSize(*hash)) {
+    return CipherRead::kBroken;
   }
   c.hash = *hash;
-  c.keyBytes = bits / 8;
+  c.keyBytes = *bits / 8;
   c.salt = std::move(*salt);
-  return c;
+  return CipherRead::kOk;
 }
 
 class Decryptor {
@@ -203,7 +207,13 @@ class Decryptor {
 
   std::string Run(const Text& password, std::uint64_t max_package_bytes) {
     auto info = compound_.Read(kInfoStream, kMaxInfoBytes);
-    if (!info) RaiseUnreadable(label_, reason::kNotPackage);
+    if (!info) {
+      // A file of the older binary kind holds none of these; a package
+      // stream or data spaces without the description is a damaged
+      // encrypted file.
+      if (compound_.Has(kPackageStream) || compound_.Has(kDataSpaces)) Damaged();
+      RaiseUnreadable(label_, u"它是复合文件，但其中没有加密的文字处理文档包。");
+    }
     if (info->size() < 8) Damaged();
     if (ReadLe(*info, 0, 2) != 4 || ReadLe(*info, 2, 2) != 4) Unsupported();
     pugi::xml_document doc;
@@ -211,18 +221,20 @@ class Decryptor {
     pugi::xml_node root = doc.document_element();
     if (Local(root.name()) != "encryption") Damaged();
 
-    auto keyData = ReadCipher(Child(root, "keyData"));
+    const Cipher keyData = CipherOf(Child(root, "keyData"));
     pugi::xml_node encryptedKey = PasswordKey(root);
-    auto keyCipher = ReadCipher(encryptedKey);
-    if (!keyData || !keyCipher) Unsupported();
-    const std::uint32_t spinCount = encryptedKey.attribute("spinCount").as_uint();
-    if (spinCount > kMaxSpinCount) Unsupported();
+    const Cipher keyCipher = CipherOf(encryptedKey);
+    const auto spinCount = ParseUnsigned(encryptedKey.attribute("spinCount").value());
+    if (!spinCount) Damaged();
+    if (*spinCount > kMaxSpinCount) {
+      RaiseUnreadable(label_, u"加密文档要求的密码迭代次数超过了允许的 " + FromUtf8(std::to_string(kMaxSpinCount)) + u" 次。");
+    }
 
-    std::string secret = SecretKey(*keyCipher, encryptedKey, password, spinCount);
+    std::string secret = SecretKey(keyCipher, encryptedKey, password, *spinCount);
     auto stream = compound_.Read(kPackageStream, UINT64_MAX);
     if (!stream) Damaged();
-    CheckIntegrity(*keyData, secret, Child(root, "dataIntegrity"), *stream);
-    std::string package = Decrypt(*keyData, secret, *stream, max_package_bytes);
+    CheckIntegrity(keyData, secret, Child(root, "dataIntegrity"), *stream);
+    std::string package = Decrypt(keyData, secret, *stream, max_package_bytes);
     crypto::Wipe(secret);
     return package;
   }
@@ -230,6 +242,18 @@ class Decryptor {
  private:
   [[noreturn]] void Damaged() const { RaiseUnreadable(label_, kDamaged); }
   [[noreturn]] void Unsupported() const { RaiseUnreadable(label_, kUnsupported); }
+
+  // Another cipher is unsupported; a description of ours that does not hold
+  // together is damage.
+  Cipher CipherOf(pugi::xml_node n) const {
+    Cipher c;
+    switch (ReadCipher(n, c)) {
+      case CipherRead::kOk: return c;
+      case CipherRead::kOther: Unsupported();
+      case CipherRead::kBroken: break;
+    }
+    Damaged();
+  }
 
   pugi::xml_node PasswordKey(pugi::xml_node root) const {
     for (pugi::xml_node e : Child(root, "keyEncryptors").children()) {
@@ -286,7 +310,7 @@ class Decryptor {
     if (stream.size() < 8) Damaged();
     const std::uint64_t size = ReadLe(stream, 0, 8);
     const std::string_view body = stream.substr(8);
-    if (size > max_package_bytes) RaiseUnreadable(label_, reason::kTooLarge);
+    if (size > max_package_bytes) RaiseUnreadable(label_, FileTooLarge());
     if (size > body.size()) Damaged();
     std::string out;
     out.reserve(static_cast<std::size_t>(size));
@@ -307,7 +331,8 @@ class Decryptor {
 
 }  // namespace
 
-std::string EncryptPackage(std::string_view package, const Text& password, const Text& label) {
+std::string EncryptPackage(std::string_view package, const Text& password, const Text& label,
+                           std::uint32_t spinCount) {
   Cipher keyData;
   keyData.salt = crypto::RandomBytes(kSaltBytes);
   std::string secret = crypto::RandomBytes(kKeyBytes);
@@ -324,7 +349,7 @@ std::string EncryptPackage(std::string_view package, const Text& password, const
 
   Cipher keyCipher;
   keyCipher.salt = crypto::RandomBytes(kSaltBytes);
-  std::string h = crypto::IteratedPasswordHash(kHash, keyCipher.salt, password, kSpinCount,
+  std::string h = crypto::IteratedPasswordHash(kHash, keyCipher.salt, password, spinCount,
                                                crypto::Round::kNumberFirst);
   const std::string verifier = crypto::RandomBytes(kSaltBytes);
   const std::string iv = crypto::Fitted(keyCipher.salt, kBlockBytes, 0x36);
@@ -343,7 +368,7 @@ std::string EncryptPackage(std::string_view package, const Text& password, const
   pugi::xml_node encryptor = root.append_child("keyEncryptors").append_child("keyEncryptor");
   encryptor.append_attribute("uri").set_value(kPasswordNs);
   pugi::xml_node key = encryptor.append_child("p:encryptedKey");
-  key.append_attribute("spinCount").set_value(kSpinCount);
+  key.append_attribute("spinCount").set_value(spinCount);
   AddCipherAttributes(key, keyCipher);
   const auto put = [&](const char* name, const char (&block)[9], std::string_view value) {
     key.append_attribute(name).set_value(

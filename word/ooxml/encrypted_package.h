@@ -11,9 +11,14 @@
 
 namespace word::ooxml {
 
+// The password hash rounds packages are written with.
+inline constexpr std::uint32_t kWrittenSpinCount = 100000;
+
 // The file's bytes for the package's archive bytes. Raises err::kSaveFailed
-// (labelled with `label`) when the file cannot be built.
-std::string EncryptPackage(std::string_view package, const Text& password, const Text& label);
+// (labelled with `label`) when the file cannot be built. Fewer hash rounds
+// than written serve only inputs for tests that must decrypt quickly.
+std::string EncryptPackage(std::string_view package, const Text& password, const Text& label,
+                           std::uint32_t spinCount = kWrittenSpinCount);
 
 // True when the file is a compound file: an encrypted package, or a document of
 // the older binary kind (which DecryptPackage refuses).

@@ -19,6 +19,7 @@ inline constexpr char16_t kTooLarge[] = u"文档包解压后超出允许的大�
 inline constexpr char16_t kTooManyEntries[] = u"文档包中的条目过多。";
 inline constexpr char16_t kEncrypted[] = u"文档包中的条目已加密。";
 inline constexpr char16_t kNotWordDocument[] = u"文档包中没有文字处理主文档部件。";
+inline constexpr char16_t kOutOfMemory[] = u"内存不足。";
 }  // namespace reason
 
 }  // namespace word::ooxml

@@ -52,7 +52,7 @@ Text Quoted(std::string_view name) { return u"“" + FromUtf8(name) + u"”"; }
 PackageReader::PackageReader(std::string bytes, Text label, PackageLimits limits)
     : bytes_(std::move(bytes)), label_(std::move(label)), limits_(limits),
       archive_(std::make_unique<Archive>()) {
-  if (bytes_.size() > limits_.max_file_bytes) RaiseUnreadable(label_, reason::kTooLarge);
+  if (bytes_.size() > limits_.max_file_bytes) RaiseUnreadable(label_, FileTooLarge());
   // libzip takes an empty buffer for an empty archive; an empty file is no package.
   if (bytes_.empty()) RaiseUnreadable(label_, reason::kNotPackage);
   zip_error_t error;
@@ -67,6 +67,7 @@ PackageReader::PackageReader(std::string bytes, Text label, PackageLimits limits
     zip_source_free(source);
     const int code = zip_error_code_zip(&error);
     zip_error_fini(&error);
+    if (code == ZIP_ER_MEMORY) RaiseUnreadable(label_, reason::kOutOfMemory);
     const bool zip_like = bytes_.size() >= 4 && bytes_.compare(0, 2, "PK") == 0;
     RaiseUnreadable(label_,
                     code == ZIP_ER_NOZIP || !zip_like ? reason::kNotPackage : reason::kDamaged);
@@ -113,6 +114,7 @@ std::string PackageReader::Read(std::string_view part) {
     const int code = zip_error_code_zip(zip_get_error(archive_->zip));
     const bool locked = code == ZIP_ER_NOPASSWD || code == ZIP_ER_WRONGPASSWD ||
                         code == ZIP_ER_ENCRNOTSUPP;
+    if (code == ZIP_ER_MEMORY) RaiseUnreadable(label_, reason::kOutOfMemory);
     RaiseUnreadable(label_, locked ? reason::kEncrypted : reason::kDamaged);
   }
   struct Closer {
@@ -123,30 +125,36 @@ std::string PackageReader::Read(std::string_view part) {
   const std::uint64_t compressed =
       (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : bytes_.size();
   // Inflated straight into the part's bytes, and never more than one byte past
-  // the part's or the package's limit. The directory's size only guides the
-  // first allocation (one byte over, for the read that finds the end): the
-  // limits are checked on what inflating gives.
-  const std::uint64_t most = std::min(limits_.max_part_bytes, limits_.max_total_bytes - total_read_) + 1;
+  // what the XML read so far leaves. The directory's size only guides the
+  // first allocation (one byte over, for the read that finds the end), within
+  // what the compression ratio allows: the limits are checked on what
+  // inflating gives.
+  const std::uint64_t most = limits_.max_xml_bytes - total_read_ + 1;
+  const std::uint64_t ratioMost = (compressed + 1) * limits_.max_ratio + limits_.ratio_floor + 1;
   constexpr std::uint64_t kFirst = 1 << 20;
   std::string out;
   std::size_t had = 0;
-  if (stat.valid & ZIP_STAT_SIZE) out.resize(static_cast<std::size_t>(std::min(stat.size + 1, most)));
+  if (stat.valid & ZIP_STAT_SIZE) out.resize(static_cast<std::size_t>(std::min({stat.size + 1, most, ratioMost})));
   for (;;) {
     // `had` stays below `most`: a part past its limit is refused.
     if (out.size() == had) out.resize(static_cast<std::size_t>(std::min(std::max<std::uint64_t>(2 * had, kFirst), most)));
     const zip_int64_t got = zip_fread(file, out.data() + had, out.size() - had);
-    if (got < 0) RaiseUnreadable(label_, reason::kDamaged);  // also a checksum mismatch
+    if (got < 0) {  // also a checksum mismatch
+      const bool memory = zip_error_code_zip(zip_file_get_error(file)) == ZIP_ER_MEMORY;
+      RaiseUnreadable(label_, memory ? reason::kOutOfMemory : reason::kDamaged);
+    }
     if (got == 0) break;
     had += static_cast<std::size_t>(got);
     total_read_ += static_cast<std::uint64_t>(got);
-    if (had > limits_.max_part_bytes || total_read_ > limits_.max_total_bytes) {
-      RaiseUnreadable(label_, reason::kTooLarge);
-    }
+    if (total_read_ > limits_.max_xml_bytes) RaiseUnreadable(label_, TooMuchXml());
     if (had > limits_.ratio_floor && had / (compressed + 1) > limits_.max_ratio) {
-      RaiseUnreadable(label_, reason::kTooLarge);
+      RaiseUnreadable(label_, TooDense());
     }
   }
   out.resize(had);
+  // The tree parsed from the part counts too; its bytes are counted already.
+  total_read_ += XmlTreeBytes(out) - had;
+  if (total_read_ > limits_.max_xml_bytes) RaiseUnreadable(label_, TooMuchXml());
   return out;
 }
 

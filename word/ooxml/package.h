@@ -10,39 +10,26 @@
 #include <vector>
 
 #include "word/model/text.h"
+#include "word/ooxml/limits.h"
 
 namespace word::ooxml {
-
-// What a package may cost to read. An archive past any of these is refused,
-// whatever its directory claims: the counts are taken on the bytes inflated.
-// Only XML parts are inflated, and their parsed trees take up to about 17
-// times their size, so these keep the whole reading within the README's
-// memory budget.
-struct PackageLimits {
-  std::uint64_t max_file_bytes = 128ull << 20;
-  std::uint64_t max_entries = 10000;
-  std::uint64_t max_part_bytes = 16ull << 20;
-  std::uint64_t max_total_bytes = 32ull << 20;
-  // Inflated to compressed; only checked once a part is past ratio_floor bytes,
-  // so small, very regular parts pass.
-  std::uint64_t max_ratio = 1000;
-  std::uint64_t ratio_floor = 1ull << 20;
-};
 
 class PackageReader {
  public:
   // `label` names the file in error descriptions. Raises err::kFileError when
   // the bytes are no archive, the archive is damaged, has too many entries or
   // an entry whose name points outside it.
-  PackageReader(std::string bytes, Text label, PackageLimits limits = {});
+  PackageReader(std::string bytes, Text label, PackageLimits limits = kLimits);
   ~PackageReader();
   PackageReader(const PackageReader&) = delete;
   PackageReader& operator=(const PackageReader&) = delete;
 
   bool Has(std::string_view part) const;
-  // The part's bytes; raises when it is missing, damaged or too large.
+  // The part's bytes; raises when it is missing, damaged, or when it and the
+  // tree parsed from it would pass what the XML read so far leaves.
   std::string Read(std::string_view part);
   const Text& Label() const { return label_; }
+  const PackageLimits& Limits() const { return limits_; }
 
  private:
   struct Archive;

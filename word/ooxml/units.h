@@ -1,7 +1,10 @@
 #pragma once
 // The format's units: twentieths of a point, half-points, eighths, EMUs.
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace word::ooxml {
 
@@ -18,6 +21,10 @@ inline std::string Dec(long long n) { return std::to_string(n); }
 // A whole number from attribute text (a decimal one is rounded); fallback
 // when it is none.
 long ParseLong(const char* text, long fallback);
+
+// A count as a description states it: decimal digits only, below 2^32;
+// nullopt for anything else (a sign, blanks, letters, nothing).
+std::optional<std::uint32_t> ParseUnsigned(std::string_view text);
 
 // An RGB colour as the word processor passes it (0xBBGGRR) to "RRGGBB", and back.
 std::string HexColor(int bgr);

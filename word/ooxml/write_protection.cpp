@@ -1,13 +1,12 @@
 #include "word/ooxml/write_protection.h"
 
 #include "word/ooxml/crypto.h"
+#include "word/ooxml/limits.h"
 
 namespace word::ooxml {
 namespace {
 
 constexpr std::uint32_t kSpinCount = 100000;
-// Past this a file would make every open hash for minutes.
-constexpr std::uint32_t kMaxSpinCount = 10000000;
 constexpr std::size_t kSaltBytes = 16;
 
 }  // namespace

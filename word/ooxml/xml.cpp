@@ -169,6 +169,7 @@ constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pug
 void CheckParsed(pugi::xml_document& doc, const pugi::xml_parse_result& result, const Text& file,
                  std::string_view part) {
   const Text where = u"文档包中的部件“" + FromUtf8(part) + u"”";
+  if (result.status == pugi::status_out_of_memory) RaiseUnreadable(file, reason::kOutOfMemory);
   if (!result) RaiseUnreadable(file, where + u"不是格式正确的 XML。");
   for (pugi::xml_node child : doc.children()) {
     if (child.type() == pugi::node_doctype) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "word/model/error.h"
+#include "word/system/system_errors.h"
 
 namespace word {
 
@@ -22,16 +23,33 @@ struct ProfileFile {
   bool bom = false;
 };
 
-// False when the file does not exist; raises when it exists but cannot be read.
+[[noreturn]] void Unreadable(const std::string& file, const Text& reason) {
+  Raise(err::kFileError, u"无法读取设置文件“" + FromUtf8(file) + u"”：" + reason);
+}
+
+// False when the file does not exist; raises, naming the file and the
+// reason, when it exists but cannot be read (a folder, no permission …).
 bool Load(const std::string& file, ProfileFile& out) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return false;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) Raise(err::kFileError);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) Raise(err::kFileError);
-  std::string data = buffer.str();
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0 && errno == ENOENT) return false;
+  if (fd < 0) Unreadable(file, SystemErrorText(errno));
+  std::string data;
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  int error = 0;
+  if (regular) {
+    char chunk[8192];
+    for (;;) {
+      const ssize_t got = ::read(fd, chunk, sizeof chunk);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) error = errno;
+      if (got <= 0) break;
+      data.append(chunk, static_cast<std::size_t>(got));
+    }
+  }
+  ::close(fd);
+  if (!regular) Unreadable(file, u"它不是普通文件。");
+  if (error) Unreadable(file, SystemErrorText(error));
   if (data.rfind("\xEF\xBB\xBF", 0) == 0) {
     out.bom = true;
     data.erase(0, 3);
@@ -153,6 +171,19 @@ Text ReadProfileString(const std::string& file, TextView section, TextView key) 
     if (KeyOf(f.lines[i], k, v) && Same(k, key)) return FromUtf8(v);
   }
   return {};
+}
+
+bool ProfileKeyOutsideSection(const std::string& file, TextView section, TextView key) {
+  ProfileFile f;
+  if (!Load(file, f)) return false;
+  std::size_t header = 0, end = 0;
+  FindSection(f, section, header, end);
+  std::string k, v, name;
+  for (std::size_t i = 0; i < f.lines.size(); ++i) {
+    if (header != std::string::npos && i > header && i < end) continue;
+    if (!SectionOf(f.lines[i], name) && KeyOf(f.lines[i], k, v) && Same(k, key)) return true;
+  }
+  return false;
 }
 
 void WriteProfileString(const std::string& file, TextView section, TextView key, TextView value) {

@@ -10,8 +10,12 @@
 
 namespace word {
 
-// Raises 5174 when the file exists but cannot be read.
+// Raises 5174, naming the file and the reason, when the file exists but
+// cannot be read.
 Text ReadProfileString(const std::string& file, TextView section, TextView key);
+// True when the key stands in the file outside the section (before any
+// section, or in another one), where ReadProfileString does not look.
+bool ProfileKeyOutsideSection(const std::string& file, TextView section, TextView key);
 // Raises 5 for a section or key that a profile line cannot hold, 5153 when
 // the file cannot be written.
 void WriteProfileString(const std::string& file, TextView section, TextView key, TextView value);

@@ -14,6 +14,10 @@ Text System::PrivateProfileString(TextView file, TextView section, TextView key)
   return ReadProfileString(NativePath(file), section, key);
 }
 
+bool System::PrivateProfileKeyOutside(TextView file, TextView section, TextView key) const {
+  return ProfileKeyOutsideSection(NativePath(file), section, key);
+}
+
 void System::SetPrivateProfileString(TextView file, TextView section, TextView key, TextView value) {
   WriteProfileString(NativePath(file), section, key, value);
 }

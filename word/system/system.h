@@ -24,6 +24,8 @@ class System {
   // `file` may use "\" between its parts. See word/profile.h for the rules.
   Text PrivateProfileString(TextView file, TextView section, TextView key) const;
   void SetPrivateProfileString(TextView file, TextView section, TextView key, TextView value);
+  // True when the key stands in the file outside the section.
+  bool PrivateProfileKeyOutside(TextView file, TextView section, TextView key) const;
 
  private:
   int cursor_ = cursor::kNormal;

@@ -1,0 +1,173 @@
+#include "word/ooxml/limits.h"
+
+#include <zip.h>
+
+#include <cstring>
+#include <string>
+
+#include "word/model/para_props.h"
+#include "word/ooxml/errors.h"
+
+namespace word::ooxml {
+namespace {
+
+// pugixml's node and attribute records on a 64-bit system.
+constexpr std::uint64_t kNodeBytes = 64;
+constexpr std::uint64_t kAttributeBytes = 40;
+
+Text Number(std::uint64_t n) { return FromUtf8(std::to_string(n)); }
+Text MiB(std::uint64_t bytes) { return Number(bytes >> 20) + u" MB"; }
+
+}  // namespace
+
+std::uint64_t XmlTreeBytes(std::string_view xml) {
+  // An element, comment or instruction starts at each '<' not closing one;
+  // a text ends at each '<' that follows no '>' (and at the end).
+  std::uint64_t nodes = 2, attributes = 0;
+  const char* const begin = xml.data();
+  const char* const end = begin + xml.size();
+  for (const char* p = begin; p < end;) {
+    const void* found = std::memchr(p, '<', static_cast<std::size_t>(end - p));
+    if (!found) break;
+    const char* lt = static_cast<const char*>(found);
+    if (lt + 1 < end && lt[1] != '/') ++nodes;
+    if (lt > begin && lt[-1] != '>') ++nodes;
+    p = lt + 1;
+  }
+  for (const char* p = begin; p < end;) {
+    const void* found = std::memchr(p, '=', static_cast<std::size_t>(end - p));
+    if (!found) break;
+    ++attributes;
+    p = static_cast<const char*>(found) + 1;
+  }
+  return 2 * static_cast<std::uint64_t>(xml.size()) + nodes * kNodeBytes + attributes * kAttributeBytes;
+}
+
+namespace {
+
+// A map's entry around its value, as the reader charges it.
+constexpr std::uint64_t kEntryBytes = 48;
+
+void CountStory(const model::Story* story, ModelCounts& c) {
+  if (!story) return;
+  c.characters += static_cast<std::uint64_t>(story->Size());
+  c.paragraphs += static_cast<std::uint64_t>(story->ParaCount());
+}
+
+}  // namespace
+
+ModelCounts CountModel(const model::DocData& d) {
+  using namespace model;
+  ModelCounts c;
+  CountStory(&d.main, c);
+  CountStory(d.footnoteSeparator.get(), c);
+  for (const auto& s : d.sections) {
+    for (const auto& story : s->headersFooters) CountStory(story.get(), c);
+  }
+  for (const auto& f : d.footnotes) CountStory(f->text.get(), c);
+  for (const auto& s : d.shapes) CountStory(s->text.get(), c);
+  c.fields = d.fields.size();
+  c.sections = d.sections.size();
+  std::uint64_t& b = c.bytes;
+  b += c.paragraphs * sizeof(ParaData);
+  for (const auto& [id, t] : d.tables) {
+    b += sizeof(TableData) + kEntryBytes;
+    for (const auto& row : t.cells) {
+      b += sizeof(RowData) + sizeof(row);
+      c.cells += row.size();
+      b += row.size() * sizeof(CellData);
+    }
+  }
+  b += d.listTemplates.size() * sizeof(ListTemplateData);
+  b += d.lists.size() * (sizeof(ListData) + kEntryBytes);
+  b += d.styles.size() * sizeof(StyleData);
+  for (const VariableData& v : d.variables) b += sizeof(VariableData) + 2 * (v.name.size() + v.value.size());
+  b += d.sections.size() * sizeof(SectionData);
+  b += d.fonts.size() * (2 * sizeof(FontProps) + kEntryBytes);
+  for (const ParaProps& p : d.paraFormats) {
+    b += 2 * sizeof(ParaProps) + kEntryBytes + (p.tabStops ? p.tabStops->size() * sizeof(TabStopData) : 0);
+  }
+  b += d.frames.size() * (sizeof(FrameData) + kEntryBytes);
+  for (const BookmarkData& m : d.bookmarks) b += sizeof(BookmarkData) + sizeof(Anchor) + 2 * m.name.size();
+  b += d.tocs.size() * (sizeof(TocData) + sizeof(Anchor));
+  for (const auto& f : d.fields) b += sizeof(FieldData) + sizeof(Anchor) + 2 * (f ? f->code.size() : 0);
+  b += d.shapes.size() * (sizeof(ShapeData) + sizeof(Anchor) + sizeof(Story));
+  b += d.footnotes.size() * (sizeof(FootnoteData) + sizeof(Anchor) + sizeof(Story));
+  return c;
+}
+
+bool TableFitsInDocument(const model::DocData& data, int rows, int columns) {
+  if (rows < 1 || columns < 1) return true;
+  const ModelCounts c = CountModel(data);
+  const auto cells = static_cast<std::uint64_t>(rows) * static_cast<std::uint64_t>(columns);
+  // Each cell holds a paragraph, each row an end-of-row mark.
+  const std::uint64_t paragraphs = cells + static_cast<std::uint64_t>(rows);
+  return c.cells + cells <= kLimits.max_cells && c.paragraphs + paragraphs <= kLimits.max_paragraphs &&
+         c.bytes + cells * sizeof(model::CellData) + paragraphs * sizeof(model::ParaData) <= kLimits.max_model_bytes;
+}
+
+void CheckModelWritable(const model::DocData& data, const Text& label) {
+  const ModelCounts c = CountModel(data);
+  const auto refuse = [&](Text reason) {
+    RaiseUnsavable(label, reason + u"这样的文件将无法再打开，已拒绝保存。");
+  };
+  if (c.characters > kLimits.max_characters) refuse(TooManyCharacters());
+  if (c.paragraphs > kLimits.max_paragraphs) refuse(TooManyParagraphs());
+  if (c.cells > kLimits.max_cells) refuse(TooManyCells());
+  if (c.fields > kLimits.max_fields) refuse(TooManyFields());
+  if (c.sections > kLimits.max_sections) refuse(TooManySections());
+  if (c.bytes > kLimits.max_model_bytes) refuse(TooManyObjects());
+}
+
+void CheckPartsWritable(const std::vector<std::string_view>& xmlParts, const Text& label) {
+  std::uint64_t bytes = 0;
+  for (std::string_view part : xmlParts) bytes += XmlTreeBytes(part);
+  if (bytes > kLimits.max_xml_bytes || xmlParts.size() > kLimits.max_entries) {
+    RaiseUnsavable(label, TooMuchXml() + u"这样的文件将无法再打开，已拒绝保存。");
+  }
+}
+
+void CheckFileWritable(std::uint64_t bytes, const Text& label) {
+  if (bytes > kLimits.max_file_bytes) RaiseUnsavable(label, FileTooLarge() + u"这样的文件将无法再打开，已拒绝保存。");
+}
+
+void CheckArchiveWritable(const std::string& archive, const Text& label) {
+  CheckFileWritable(archive.size(), label);
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
+  zip_t* zip = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+  zip_error_fini(&error);
+  if (!zip) {
+    if (source) zip_source_free(source);
+    RaiseUnsavable(label, u"无法建立文档包。");
+  }
+  bool tooDense = false;
+  const zip_int64_t count = zip_get_num_entries(zip, 0);
+  for (zip_int64_t i = 0; i < count && !tooDense; ++i) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat) != 0) continue;
+    tooDense = stat.size > kLimits.ratio_floor && stat.size / (stat.comp_size + 1) > kLimits.max_ratio;
+  }
+  zip_discard(zip);
+  if (tooDense) RaiseUnsavable(label, TooDense() + u"这样的文件将无法再打开，已拒绝保存。");
+}
+
+Text TooManyCharacters() { return u"文档的文字超过允许的 " + Number(kLimits.max_characters) + u" 个字符。"; }
+Text TooManyParagraphs() { return u"文档的段落超过允许的 " + Number(kLimits.max_paragraphs) + u" 个。"; }
+Text TooManyCells() { return u"文档的表格单元格超过允许的 " + Number(kLimits.max_cells) + u" 个。"; }
+Text TooManyFields() { return u"文档的域超过允许的 " + Number(kLimits.max_fields) + u" 个。"; }
+Text TooManySections() { return u"文档的节超过允许的 " + Number(kLimits.max_sections) + u" 个。"; }
+Text TooMuchXml() {
+  return u"文档包的 XML 部件（连同解析它们所需的内存）超过允许的 " + MiB(kLimits.max_xml_bytes) + u"。";
+}
+Text TooManyObjects() {
+  return u"文档的对象（段落、样式、列表、域、书签……）所占内存超过允许的 " + MiB(kLimits.max_model_bytes) + u"。";
+}
+Text TooDense() {
+  return u"文档包中有部件的压缩比超过允许的 " + Number(kLimits.max_ratio) + u" 倍（大段重复的文字）。";
+}
+Text FileTooLarge() { return u"文件超过允许的 " + MiB(kLimits.max_file_bytes) + u"。"; }
+
+}  // namespace word::ooxml
