@@ -3,6 +3,7 @@
 // installation: the install folder (with "dizo"), the platform's system and
 // Windows folders, all under one temporary folder removed afterwards.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,8 @@ class StartupTest : public ::testing::Test {
   StartupTest() : module(app) {
     AttachHostServices(module);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root = fs::temp_directory_path() / (std::string("startup-") + info->test_suite_name() + "-" + info->name());
+    root = fs::temp_directory_path() / (std::string("startup-") + info->test_suite_name() + "-" + info->name() + "-" +
+                                        std::to_string(::getpid()));
     fs::remove_all(root);
     install = root / "install";
     fs::create_directories(install / "dizo");

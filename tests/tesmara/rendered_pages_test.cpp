@@ -388,3 +388,80 @@ TEST_F(RenderedPagesTest, PageNumbersStandOnTheOutsideOfEachPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Enter at the end of the body title's first paragraph carries its frame on;
+// text typed there and a table inserted through the table dialog stand in
+// that frame, between the title's paragraphs.
+constexpr const char* kTextInTheTitlesFrame = R"(dialog bzselection
+  click OpbRepair
+  click CommandButton1
+end
+builtin 80 OK Name=new-standard.docx
+goto bookmark BzSecZW5
+goto paragraph-end
+enter
+type 框中的文字
+enter
+click 表格
+  dialog tablefrm
+    set Textrow = 2
+    set Textcol = 2
+    set Textbt = 框中的表
+    click CommandButton1
+  end
+type 表中的文字
+command save-as
+  builtin 84 OK Name=framed.docx
+)";
+
+// Every text of the frame shows, on the body's first page (not the
+// foreword's), in the order typed: the text, the table's caption and cell,
+// then the standard's name, all above the first chapter. The Python reader
+// reads them in the same order.
+TEST_F(ProgramTest, TextAndATableTypedInTheBodyTitlesFrameShowInEveryReader) {
+  Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
+  ASSERT_EQ(made.status, 0) << made.out;
+  const fs::path session = root / "framed.session";
+  std::ofstream(session) << kTextInTheTitlesFrame;
+  Result typed = RunSession(session, "--quiet");
+  ASSERT_EQ(typed.status, 0) << typed.out;
+  const fs::path saved = root / "out" / "framed.docx";
+
+  if (RunShell("/usr/bin/python3 -c 'import docx'").status == 0) {
+    const fs::path script = root / "read.py";
+    std::ofstream(script) << "import sys, docx\n"
+                             "d = docx.Document(sys.argv[1])\n"
+                             "print('|'.join(p.text for p in d.paragraphs if p.text))\n"
+                             "print(d.tables[0].cell(0, 0).text)\n";
+    Result read = RunShell("/usr/bin/python3 '" + script.string() + "' '" + saved.string() + "'");
+    ASSERT_EQ(read.status, 0) << read.out;
+    std::size_t from = read.out.find("前    言");
+    for (const char* text : {"框中的文字", "框中的表", "企业标准编写示例", "范围", "表中的文字"}) {
+      const std::size_t at = read.out.find(text, from);
+      EXPECT_NE(at, std::string::npos) << text << "\n" << read.out;
+      if (at != std::string::npos) from = at;
+    }
+  }
+
+  const auto shown = tesmara_test::RenderedTexts(saved, root / "pages");
+  if (!shown) GTEST_SKIP() << "the office suite or the PDF tools are not installed";
+  const tesmara_test::ShownText* foreword = tesmara_test::FindShown(*shown, "言");
+  ASSERT_NE(foreword, nullptr) << tesmara_test::AllText(*shown);
+  const tesmara_test::ShownText* previous = nullptr;
+  for (const char* text : {"框中的文字", "框中的表", "表中的文字", "企业标准编写示例", "范围"}) {
+    // The body title's name shows on the cover too: the one after the foreword.
+    const tesmara_test::ShownText* t = nullptr;
+    for (const tesmara_test::ShownText& piece : *shown)
+      if (piece.page > foreword->page && piece.text.find(text) != std::string::npos) t = t ? t : &piece;
+    ASSERT_NE(t, nullptr) << text << "\n" << tesmara_test::AllText(*shown);
+    if (previous) {
+      EXPECT_EQ(t->page, previous->page) << text;
+      EXPECT_GT(t->top, previous->top) << text;
+    }
+    previous = t;
+  }
+}
+
+}  // namespace

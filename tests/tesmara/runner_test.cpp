@@ -1,6 +1,7 @@
 #include "tesmara/runner.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -89,7 +90,8 @@ class RunnerTest : public ::testing::Test {
  protected:
   RunnerTest() {
     out = fs::temp_directory_path() /
-          ("tesmara-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("tesmara-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     fs::remove_all(out);
     fs::create_directories(out);
     auto& p = app.Platform();

@@ -2,7 +2,6 @@
 // and through the document API.
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -14,15 +13,18 @@
 #include "word/model/document.h"
 #include "word/model/enums.h"
 #include "word/model/fields.h"
+#include "word/model/frames.h"
 #include "word/model/toc.h"
 #include "word/model/paragraphs.h"
 #include "word/model/range.h"
 #include "word/model/sections.h"
 #include "word/model/selection.h"
+#include "word/model/tables.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
 #include "word/ooxml/document_files.h"
 #include "word/ooxml/file_io.h"
+#include "word/ooxml/framed_section_start.h"
 #include "word/ooxml/package.h"
 
 namespace fs = std::filesystem;
@@ -264,6 +266,68 @@ TEST(OoxmlRoundTrip, SectionBreaksAndBookmarksKeepTheirPlaces) {
       SCOPED_TRACE(ToUtf8(b));
       EXPECT_EQ(BookmarkSpan(opened, b), span);
     }
+  }
+  fs::remove_all(dir);
+}
+
+// Framed paragraphs that open a section and come to a table: a table between
+// paragraphs of one frame stands in the frame (its cells carry the frame too),
+// one after the frame's paragraphs stays outside. Either way a hidden empty
+// paragraph opens the section in front of the frame for other readers, and
+// reading the file leaves it out: the same paragraphs and frames come back,
+// and the next save gives the same bytes.
+TEST(OoxmlRoundTrip, FramedParagraphsOpeningASectionBeforeATable) {
+  const fs::path dir = fs::temp_directory_path() / ("ooxml-framed-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path file = dir / "framed.docx";
+  struct Case {
+    const char* label;
+    int lastFramed;    // the frame's last paragraph
+    int framedCells;   // cells written with the frame
+  };
+  for (const Case& c : {Case{"table inside the frame", 4, 2}, Case{"table after the frame", 2, 0}}) {
+    SCOPED_TRACE(c.label);
+    int paragraphs = 0;
+    {
+      Application app;
+      Document& doc = app.Documents().Add();
+      Selection& sel = doc.Selection();
+      sel.TypeText(u"封面");
+      sel.InsertBreak(2);
+      for (const char16_t* text : {u"框中一", u"", u"框中二", u"正文"}) {
+        sel.TypeText(text);
+        if (std::u16string_view(text) != u"正文") sel.TypeParagraph();
+      }
+      Paragraphs ps = doc.Paragraphs();
+      doc.Frames().Add(doc.Range(ps.Item(2).Range().Start(), ps.Item(c.lastFramed).Range().End()));
+      const int at = ps.Item(3).Range().Start();
+      doc.Tables().Add(doc.Range(at, at), 1, 2);
+      paragraphs = doc.Paragraphs().Count();
+      doc.SaveAs(FromUtf8(file.string()));
+    }
+    const std::string bytes = ooxml::ReadWholeFile(file, u"f", 1 << 24);
+    const std::string xml = ooxml::PackageReader(bytes, u"f").Read("word/document.xml");
+    const std::string holder(ooxml::kFramedSectionStart);
+    const std::size_t first = xml.find(holder);
+    // Right behind the section's break, in front of the frame's first paragraph.
+    ASSERT_NE(first, std::string::npos) << xml;
+    EXPECT_EQ(xml.find("</w:p>", xml.find("<w:sectPr")) + 6, first);
+    const std::size_t next = first + holder.size();
+    EXPECT_LT(xml.find("<w:framePr", next), xml.find("</w:pPr>", next));
+    EXPECT_EQ(xml.find(holder, first + 1), std::string::npos);
+    std::size_t cells = 0;
+    const std::size_t table = xml.find("<w:tbl>"), tableEnd = xml.find("</w:tbl>");
+    for (std::size_t p = xml.find("<w:framePr"); p != std::string::npos; p = xml.find("<w:framePr", p + 1)) {
+      if (p > table && p < tableEnd) ++cells;
+    }
+    EXPECT_EQ(cells, static_cast<std::size_t>(c.framedCells));
+
+    Application app;
+    Document& opened = app.Documents().Open(FromUtf8(file.string()));
+    EXPECT_EQ(opened.Paragraphs().Count(), paragraphs);
+    EXPECT_EQ(opened.Frames().Count(), 1);
+    const std::string again = ooxml::WriteDocx(opened.Data(), u"f");
+    EXPECT_EQ(ooxml::PackageReader(again, u"f").Read("word/document.xml"), xml);
   }
   fs::remove_all(dir);
 }

@@ -15,6 +15,7 @@
 #include "word/ooxml/drawing_xml.h"
 #include "word/ooxml/errors.h"
 #include "word/ooxml/format_names.h"
+#include "word/ooxml/framed_section_start.h"
 #include "word/ooxml/number_ranges.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/parts.h"
@@ -397,6 +398,7 @@ class Reader {
   void ReadBlocks(Story& s, pugi::xml_node container, bool main, int tableId = 0, int row = 0, int col = 0) {
     for (pugi::xml_node n : container.children()) {
       if (Is(n, "w:p")) {
+        if (main && tableId == 0 && IsFramedSectionStart(n)) continue;  // the writer's, for other readers
         Paragraph(s, n, main, tableId, row, col);
       } else if (Is(n, "w:tbl")) {
         if (tableId) {

@@ -7,6 +7,7 @@
 #include "word/model/field_codes.h"
 #include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/drawing_xml.h"
+#include "word/ooxml/framed_section_start.h"
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
 #include "word/ooxml/schema_order.h"
@@ -184,8 +185,11 @@ class StoryWriter {
     int i = 0;
     while (i < count) {
       const ParaData& p = s_.Para(i);
+      if (OpensSectionFramedUpToTable(i)) out.Raw(kFramedSectionStart);
       if (p.tableId != 0) {
+        tableFrame_ = FrameAround(i);
         i = WriteTable(i);
+        tableFrame_ = 0;
       } else {
         WriteParagraph(i);
         ++i;
@@ -195,6 +199,34 @@ class StoryWriter {
 
  private:
   int ParaStart(int i) const { return i == 0 ? 0 : s_.ParaEnd(i - 1); }
+
+  // --- frames around tables ---
+  // True when paragraph i opens a section of the main text with framed
+  // paragraphs that run on to a table before any paragraph outside a frame.
+  bool OpensSectionFramedUpToTable(int i) const {
+    if (!sectPr_ || (i > 0 && s_.Para(i - 1).kind != ParaEnd::SectionBreak)) return false;
+    for (int k = i; k < s_.ParaCount(); ++k) {
+      const ParaData& p = s_.Para(k);
+      if (p.tableId != 0) return k > i;
+      if (p.frameId == 0 || p.kind == ParaEnd::SectionBreak) return false;
+    }
+    return false;
+  }
+
+  // The frame whose paragraphs stand on both sides of the table starting at
+  // `first`, or 0. Such a table stands inside the frame, and its cells'
+  // paragraphs carry the frame as well: otherwise the table would split it
+  // into two frames at one place, one over the other.
+  int FrameAround(int first) const {
+    if (first == 0) return 0;
+    const ParaData& before = s_.Para(first - 1);
+    if (before.frameId == 0 || before.tableId != 0) return 0;
+    int after = first;
+    while (after < s_.ParaCount() && s_.Para(after).tableId == s_.Para(first).tableId) ++after;
+    if (after >= s_.ParaCount()) return 0;
+    const ParaData& next = s_.Para(after);
+    return next.tableId == 0 && next.frameId == before.frameId ? before.frameId : 0;
+  }
 
   // --- tables ---
   // The most cells any row of the table starting at `first` has.
@@ -328,9 +360,11 @@ class StoryWriter {
           .Leaf("w:numId", "w:val", Dec(p.listId < 0 ? 0 : p.listId))
           .Close();
     }
-    if (p.frameId != 0) {
+    const int frameId = p.frameId != 0 ? p.frameId : p.tableId != 0 ? tableFrame_ : 0;
+    if (frameId != 0) {
       ParaProps direct = ParaFormat(d_, p.paraFormat);
-      WriteFrame(pPr, p.frameId, direct);
+      // A cell inside a frame takes the frame's place, not its borders.
+      WriteFrame(pPr, frameId, direct, /*borders=*/p.tableId == 0);
       WriteParaProps(pPr, direct);
     } else {
       WriteParaProps(pPr, ParaFormat(d_, p.paraFormat));
@@ -447,7 +481,7 @@ class StoryWriter {
     return 10.5f;
   }
 
-  void WriteFrame(PropsXml& pPr, int frameId, ParaProps& direct) {
+  void WriteFrame(PropsXml& pPr, int frameId, ParaProps& direct, bool borders) {
     auto found = d_.frames.find(frameId);
     if (found == d_.frames.end()) return;
     const model::FrameData& f = found->second;
@@ -481,7 +515,7 @@ class StoryWriter {
     // The frame's borders are its paragraphs' borders in the format.
     std::optional<BorderData>* sides[] = {&direct.borderTop, &direct.borderLeft,
                                           &direct.borderBottom, &direct.borderRight};
-    for (int b = 0; b < 4; ++b) {
+    for (int b = 0; b < 4 && borders; ++b) {
       if (!*sides[b] && f.borders[static_cast<std::size_t>(b)].lineStyle != 0) {
         *sides[b] = f.borders[static_cast<std::size_t>(b)];
       }
@@ -668,6 +702,7 @@ class StoryWriter {
   const std::vector<Mark>* marks_ = nullptr;
   std::size_t next_ = 0;
   int sectionsSeen_ = 0;
+  int tableFrame_ = 0;  // the frame around the table being written
   int skipUntil_ = -1;
   XmlWriter* out_ = nullptr;
   // Marks written after the story's last paragraph, put out once it is closed.
