@@ -1,12 +1,12 @@
 #include "bench/library_floor.h"
 
 #include <zip.h>
-#include <zlib.h>
 
 #include <memory>
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace bench {
 
@@ -43,35 +43,37 @@ std::string Reserialised(const std::string& bytes) {
   return std::move(writer.out);
 }
 
-// Raw deflate, as a zip entry holds it.
-std::size_t Deflated(const std::string& bytes) {
-  z_stream z{};
-  if (deflateInit2(&z, kWriterDeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-    throw std::runtime_error("deflate");
-  std::string out(deflateBound(&z, static_cast<uLong>(bytes.size())), '\0');
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-  z.avail_in = static_cast<uInt>(bytes.size());
-  z.next_out = reinterpret_cast<Bytef*>(out.data());
-  z.avail_out = static_cast<uInt>(out.size());
-  const int result = deflate(&z, Z_FINISH);
-  deflateEnd(&z);
-  if (result != Z_STREAM_END) throw std::runtime_error("deflate");
-  return z.total_out;
-}
-
 }  // namespace
 
-std::size_t LibraryFloorOpenSave(const std::string& path) {
+std::size_t LibraryFloorOpenSave(const std::string& path, const std::string& out) {
   int error = 0;
   std::unique_ptr<zip_t, decltype(&zip_discard)> zip(zip_open(path.c_str(), ZIP_RDONLY, &error), zip_discard);
   if (!zip) throw std::runtime_error("unreadable package " + path);
-  std::size_t total = 0;
-  const zip_int64_t parts = zip_get_num_entries(zip.get(), 0);
-  for (zip_int64_t i = 0; i < parts; ++i) {
+  zip_t* written = zip_open(out.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (!written) throw std::runtime_error("cannot write " + out);
+  std::unique_ptr<zip_t, decltype(&zip_discard)> discard(written, zip_discard);
+  // The parts stay alive until the archive is closed, which deflates them.
+  std::vector<std::string> parts;
+  const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+  parts.reserve(static_cast<std::size_t>(count));
+  for (zip_int64_t i = 0; i < count; ++i) {
     const auto index = static_cast<zip_uint64_t>(i);
+    const char* name = zip_get_name(zip.get(), index, 0);
     const std::string bytes = ReadPart(zip.get(), index);
-    total += Deflated(IsXml(zip_get_name(zip.get(), index, 0)) ? Reserialised(bytes) : bytes);
+    parts.push_back(IsXml(name) ? Reserialised(bytes) : bytes);
+    zip_source_t* source = zip_source_buffer(written, parts.back().data(), parts.back().size(), 0);
+    const zip_int64_t added = source ? zip_file_add(written, name, source, ZIP_FL_ENC_UTF_8) : -1;
+    if (added < 0) {
+      zip_source_free(source);
+      throw std::runtime_error("cannot add a part");
+    }
+    zip_set_file_compression(written, static_cast<zip_uint64_t>(added), ZIP_CM_DEFLATE,
+                             static_cast<zip_uint32_t>(kWriterDeflateLevel));
   }
+  if (zip_close(written) != 0) throw std::runtime_error("cannot write " + out);
+  discard.release();
+  std::size_t total = 0;
+  for (const std::string& part : parts) total += part.size();
   return total;
 }
 

@@ -83,11 +83,13 @@ void Story::EraseText(int a, int b) {
 void Story::InsertPara(int k, const ParaData& p, int end) {
   MoveParaGap(k);
   paras_.Insert(static_cast<std::size_t>(k), 1, Slot{p, end});
+  MarkChanged(k, k + 1, 1);
 }
 
 void Story::EraseParas(int k, int count) {
   MoveParaGap(k);
   paras_.Erase(static_cast<std::size_t>(k), static_cast<std::size_t>(count));
+  MarkChanged(k, k, -count);
 }
 
 }  // namespace word::model
