@@ -1,8 +1,9 @@
 #pragma once
 // The libraries' floor of an open + save: what the zip, XML and deflate
 // libraries alone need to read every part of a package, parse it, serialise it
-// and write it deflated into a package on disk, with the options and the
-// level the program uses, on one thread.
+// and write it deflated into a package on disk as the program writes a file
+// (flushed, then renamed over the old one), with the options and the level the
+// program uses, on one thread.
 #include <cstddef>
 #include <string>
 
