@@ -149,8 +149,9 @@ ParaNumber Count(DocData& d, const ParaData& p, CountState& state) {
         break;
       }
   }
+  if (listId == 0 || level < 1 || level > 9) return ParaNumber{};
   auto it = d.lists.find(listId);
-  if (listId == 0 || it == d.lists.end() || level < 1 || level > 9) return ParaNumber{};
+  if (it == d.lists.end()) return ParaNumber{};
   ListTemplateData& t = *it->second.tmpl;
   Counters& cnt = CountersOf(state, listId);
   auto li = static_cast<std::size_t>(level - 1);
@@ -234,7 +235,9 @@ void Recount(Document& doc, const Story& s, Cache& c, int from, int to, int shif
       if (later != old.end() && later->first + shift == k && later->second == state) break;
     }
     if (k % kStateEvery == 0 || k == start) c.states.emplace_back(k, state);
-    c.numbers[static_cast<std::size_t>(k)] = Count(d, s.Para(k), state);
+    ParaNumber n = Count(d, s.Para(k), state);
+    if (n.listId != 0 || c.numbers[static_cast<std::size_t>(k)].listId != 0)
+      c.numbers[static_cast<std::size_t>(k)] = std::move(n);
   }
   if (k == count) return;
   // From k on everything is as before the edit, `shift` places further on.
