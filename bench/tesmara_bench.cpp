@@ -13,6 +13,7 @@
 
 #include "bench/large_standard.h"
 #include "bench/library_floor.h"
+#include "bench/user_session.h"
 #include "elements/clause_footnotes.h"
 #include "host/command_bar.h"
 #include "host/element_commands.h"
@@ -72,10 +73,11 @@ void OpenSave(benchmark::State& state, int size) {
   }
 }
 
-// The libraries alone reading, parsing, serialising and deflating every part.
+// The libraries alone reading, parsing, serialising and writing every part.
 void LibraryFloor(benchmark::State& state, int size) {
   const std::string path = word::ToUtf8(StandardFile(size));
-  for (auto _ : state) benchmark::DoNotOptimize(bench::LibraryFloorOpenSave(path));
+  const std::string out = word::ToUtf8(ScratchFile());
+  for (auto _ : state) benchmark::DoNotOptimize(bench::LibraryFloorOpenSave(path, out));
 }
 
 void NewStandard(benchmark::State& state, int size) {
@@ -299,9 +301,11 @@ void PrintCounts(const Text& path) {
 }
 
 // tesmara-bench --open-save IN OUT: opens IN and saves it as OUT once, for the
-// script to measure the peak memory of; tesmara-bench --write N: writes the
+// script to measure the peak memory of; tesmara-bench --floor IN OUT: the
+// libraries' floor of the same, as a whole process; tesmara-bench --write N: writes the
 // standard of N paragraphs into TESMARA_BENCH_DIR and names the file;
-// tesmara-bench --stats FILE: what a standard holds.
+// tesmara-bench --stats FILE: what a standard holds; tesmara-bench
+// --user-session FILE: the commands of a user after opening FILE, timed.
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--open-save") {
     word::Application app;
@@ -312,6 +316,11 @@ int main(int argc, char** argv) {
     std::puts(word::ToUtf8(StandardFile(std::stoi(argv[2]))).c_str());
     return 0;
   }
+  if (argc == 4 && std::string(argv[1]) == "--floor") {
+    bench::LibraryFloorOpenSave(argv[2], argv[3]);
+    return 0;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--user-session") return bench::RunUserSession(word::FromUtf8(argv[2]));
   if (argc == 3 && std::string(argv[1]) == "--stats") {
     PrintCounts(word::FromUtf8(argv[2]));
     return 0;

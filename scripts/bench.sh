@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, into build-bench/), runs them and prints a
 # table of their medians, with our open + save against the libraries' floor;
-# then times one open + save of each large standard against python-docx's
-# open + save and the office suite's conversion of the same file, with the
-# peak memory of each, and says what each standard holds.
+# then the commands of a user in a fresh process (median and slowest); then
+# open + save of each large standard as whole processes: `tesmara run` of a
+# session against the libraries' floor, python-docx's Document(p).save(q) and
+# the office suite's conversion, with the peak memory of each and the ratios.
 #   scripts/bench.sh [ARGS…]   (ARGS go to the benchmark program, e.g.
 #                               --benchmark_filter='open|save')
 # The standards are written once into build-bench/bench-data/ and reused.
@@ -20,7 +21,6 @@ py=/usr/bin/python3
 
 "$bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_out="$data/results.json" --benchmark_out_format=json "$@" >/dev/null
-rm -f "$data"/open-save-*.seconds
 "$py" - "$data/results.json" "$data" <<'PY'
 import json, sys
 rows, single = {}, {}
@@ -42,8 +42,6 @@ if rows:
         ratio = by.get("30000", 0) / by["1000"] if by.get("1000") else 0
         print(f"{what:36}" + "".join(f"{fmt(by.get(s)):>14}" for s in sizes) + (f"{ratio:8.1f}×" if ratio else ""))
     ours, floor = rows.get("open+save", {}), rows.get("library floor", {})
-    for s, t in ours.items():  # for the comparison with python-docx below
-        open(f"{sys.argv[2]}/open-save-{s}.seconds", "w").write(str(t))
     if ours and floor:
         print(f"{'open+save / library floor':36}" +
               "".join(f"{ours[s] / floor[s]:13.2f}×" if s in ours and s in floor else f"{'—':>14}" for s in sizes))
@@ -51,9 +49,36 @@ for what, t in single.items():
     print(f"{what:36}{fmt(t):>14}")
 PY
 
-# One open + save each, timed and measured by /usr/bin/time.
+# What a user feels: in a fresh process for each size, the commands after
+# opening, each timed alone (the slowest is the pause a user sees).
 echo
-printf '%-10s %-14s %12s %14s %12s\n' size program "open+save" "peak memory" "vs ours"
+printf '%-8s %-16s %7s %12s %12s\n' size command count "median ms" "slowest ms"
+for size in 1000 10000 30000; do
+  file=$("$bench" --write "$size")
+  "$bench" --user-session "$file" | tail -n +2 |
+    while IFS=$'\t' read -r what count median slowest _; do
+      printf '%-8s %-16s %7d %12.3f %12.3f\n' "$size" "$what" "$count" "$median" "$slowest"
+    done
+done
+
+# Open + save as whole processes, each run $runs times (the median counts):
+# the program running a session that opens the standard and saves it, the
+# libraries' floor writing its package, python-docx's Document(p).save(q), and
+# once the office suite's conversion; with the peak memory of each.
+runs=5
+session="$data/session"
+mkdir -p "$session"
+cat >"$session/open-save.session" <<'SESSION'
+dialog bzselection
+  click OpbRepair
+  click CommandButton1
+end
+builtin 80 OK Name=in.docx
+command save-as
+  builtin 84 OK Name=out.docx
+SESSION
+cmake --build build-bench --target tesmara >/dev/null
+tesmara=build-bench/tesmara/tesmara
 measure() {  # measure LOG COMMAND…: wall seconds and peak kB of one run
   /usr/bin/time -v -o "$1" "${@:2}" >/dev/null 2>&1 || { echo "failed: ${*:2}" >&2; return 1; }
 }
@@ -61,37 +86,44 @@ field() { grep "$2" "$1" | sed 's/.*: //'; }
 seconds() {  # h:mm:ss or m:ss.ss as seconds
   awk -F: '{ s = 0; for (i = 1; i <= NF; i++) s = s * 60 + $i; print s }' <<<"$1"
 }
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+timed() {  # timed NAME COMMAND…: the median wall seconds of $runs runs; NAME.kB the peak memory
+  local log="$data/$1.time" all=()
+  for _ in $(seq "$runs"); do
+    measure "$log" "${@:2}" || return 1
+    all+=("$(seconds "$(field "$log" 'Elapsed (wall')")")
+  done
+  field "$log" 'Maximum resident' >"$data/$1.kB"
+  printf '%s\n' "${all[@]}" | median
+}
+echo
+echo "open + save as whole processes (median of $runs; load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores)"
+printf '%-8s %-22s %10s %12s %10s\n' size program seconds "peak memory" "vs ours"
 ratios=()
 for size in 1000 10000 30000; do
   file=$("$bench" --write "$size")
-  xml=$(unzip -p "$file" word/document.xml | wc -c)
-  deflated=$(unzip -v "$file" word/document.xml | awk '$NF == "word/document.xml" { print $3 }')
-  measure "$data/ours.time" "$bench" --open-save "$file" "$data/ours-out.docx"
-  ours=$(seconds "$(field "$data/ours.time" 'Elapsed (wall')")
-  printf '%-10s %-14s %11.3fs %11d kB %12s\n' "$size" tesmara "$ours" "$(field "$data/ours.time" 'Maximum resident')" "1.0×"
-  # python-docx: its own open + save, timed inside (the start of Python is left out).
-  measure "$data/py.time" "$py" -c "
-import sys, time, docx
-t = time.perf_counter(); docx.Document(sys.argv[1]).save(sys.argv[2])
-open(sys.argv[3], 'w').write(str(time.perf_counter() - t))" "$file" "$data/py-out.docx" "$data/py.seconds"
-  pyt=$(cat "$data/py.seconds")
-  printf '%-10s %-14s %11.3fs %11d kB %11.1f×\n' "$size" python-docx "$pyt" "$(field "$data/py.time" 'Maximum resident')" \
-    "$(awk -v a="$pyt" -v b="$ours" 'BEGIN { print a / b }')"
+  cp "$file" "$session/in.docx"
+  ours=$(timed ours "$tesmara" run "$session/open-save.session" --out "$session" --quiet)
+  floor=$(timed floor "$bench" --floor "$file" "$data/floor-out.docx")
+  pyt=$(timed py "$py" -c "import sys, docx; docx.Document(sys.argv[1]).save(sys.argv[2])" "$file" "$data/py-out.docx")
+  row() { printf '%-8s %-22s %9.3fs %9d kB %9.2f×\n' "$size" "$1" "$2" "$(cat "$data/$3.kB")" \
+            "$(awk -v a="$2" -v b="$ours" 'BEGIN { print a / b }')"; }
+  row "tesmara run" "$ours" ours
+  row "libraries' floor" "$floor" floor
+  row "python-docx" "$pyt" py
   if command -v soffice >/dev/null; then
     rm -rf "$data/office-out" "$data/office-profile"
     measure "$data/office.time" soffice -env:UserInstallation="file://$data/office-profile" --headless \
       --convert-to docx --outdir "$data/office-out" "$file"
-    off=$(seconds "$(field "$data/office.time" 'Elapsed (wall')")
-    printf '%-10s %-14s %11.3fs %11d kB %11.1f×\n' "$size" "office suite" "$off" \
-      "$(field "$data/office.time" 'Maximum resident')" "$(awk -v a="$off" -v b="$ours" 'BEGIN { print a / b }')"
+    field "$data/office.time" 'Maximum resident' >"$data/office.kB"
+    row "office suite (once)" "$(seconds "$(field "$data/office.time" 'Elapsed (wall')")" office
   fi
-  echo "           (document.xml of $size paragraphs: $((xml / 1024)) kB, deflated $((xml / deflated)):1;" \
+  xml=$(unzip -p "$file" word/document.xml | wc -c)
+  deflated=$(unzip -v "$file" word/document.xml | awk '$NF == "word/document.xml" { print $3 }')
+  echo "         (document.xml of $size paragraphs: $((xml / 1024)) kB, deflated $((xml / deflated)):1;" \
        "$("$bench" --stats "$file"))"
-  ratio="$size paragraphs: python-docx / ours $(awk -v a="$pyt" -v b="$ours" 'BEGIN { printf "%.2f", a / b }')× (our process)"
-  if [[ -f "$data/open-save-$size.seconds" ]]; then
-    ratio+=", $(awk -v a="$pyt" -v b="$(cat "$data/open-save-$size.seconds")" 'BEGIN { printf "%.2f", a / b }')× (our median)"
-  fi
-  ratios+=("$ratio")
+  ratios+=("$(awk -v s="$size" -v o="$ours" -v p="$pyt" -v f="$floor" \
+    'BEGIN { printf "%s paragraphs: python-docx / ours %.2f×, ours / floor %.2f×", s, p / o, o / f }')")
 done
 echo
-printf 'one open + save, %s\n' "${ratios[@]}"
+printf 'open + save, whole processes, %s\n' "${ratios[@]}"

@@ -209,6 +209,31 @@ TEST(StoryStorage, AppendedParagraphsKeepTheirEndsWhenEditedInFront) {
   EXPECT_EQ(s.ParaIndexAt(7), 0);
 }
 
+// A buffer grows by a factor, so that a long run of small edits anywhere
+// moves its items a bounded number of times; growing at a place away from the
+// gap keeps every item in order; room reserved is used before it grows again.
+TEST(StoryStorage, GapBuffersGrowByAFactorAndKeepTheirOrder) {
+  word::model::GapBuffer<int> b;
+  std::vector<int> ref;
+  std::mt19937 rng(7);
+  int grows = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const std::size_t at = rng() % (ref.size() + 1);
+    const std::size_t cap = b.Capacity();
+    b.Insert(at, &i, 1);
+    ref.insert(ref.begin() + static_cast<std::ptrdiff_t>(at), i);
+    grows += b.Capacity() != cap;
+  }
+  EXPECT_LT(grows, 30);
+  ASSERT_EQ(b.size(), ref.size());
+  for (std::size_t i = 0; i < ref.size(); ++i) ASSERT_EQ(b[i], ref[i]) << i;
+  word::model::GapBuffer<int> r;
+  r.Reserve(1000);
+  const std::size_t reserved = r.Capacity();
+  for (int i = 0; i < 1000; ++i) r.Insert(r.size(), &i, 1);
+  EXPECT_EQ(r.Capacity(), reserved);
+}
+
 // A bookmark or the selection put into another story follows the edits of
 // that story, and no longer those of the story it left.
 TEST(StoryStorage, AnAnchorMovedToAnotherStoryFollowsThatStory) {

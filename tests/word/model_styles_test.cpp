@@ -1,6 +1,9 @@
 // Styles, fonts and paragraph formats, list galleries and numbering, find.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/footnotes.h"
@@ -143,6 +146,44 @@ TEST_F(Styles, HeadingNumbersFollowTheOutlineTemplate) {
   EXPECT_EQ(doc.Paragraphs()(1).Range().ListFormat().ListType(), 4);
   EXPECT_EQ(doc.Paragraphs()(7).Range().ListFormat().ListType(), 0);
   EXPECT_EQ(doc.Range().ListParagraphs().Count(), 6);
+}
+
+// Numbers stay right through edits anywhere in a long document: paragraphs
+// added, restyled and deleted in front of, among and behind the numbered
+// ones, each edit followed by a reading of every number.
+TEST_F(Styles, HeadingNumbersFollowEditsAnywhereInALongDocument) {
+  LinkHeading(u"章", u"%1  ", 1);
+  LinkHeading(u"条1", u"%1.%2  ", 2);
+  const word::Text styles[] = {u"章", u"条1", u"条1", u"正文", u"条1"};
+  for (int i = 0; i < 600; ++i) Para(u"p", styles[i % 5]);
+  auto expectNumbers = [&](int step) {
+    word::Paragraphs paras = doc.Paragraphs();
+    int chapter = 0, clause = 0;
+    for (int i = 1; i <= paras.Count(); ++i) {
+      const word::Text style = paras(i).Range().Style().NameLocal();
+      word::Text want;
+      if (style == u"章") {
+        want = word::Num(++chapter) + u"  ";
+        clause = 0;
+      } else if (style == u"条1") {
+        want = word::Num(chapter) + u"." + word::Num(++clause) + u"  ";
+      }
+      ASSERT_EQ(paras(i).Range().ListFormat().ListString(), want) << "paragraph " << i << " after step " << step;
+    }
+  };
+  expectNumbers(0);
+  std::mt19937 rng(5);
+  for (int step = 1; step <= 30; ++step) {
+    const int count = doc.Paragraphs().Count();
+    const int k = static_cast<int>(rng() % static_cast<unsigned>(count - 1)) + 1;
+    word::Range para = doc.Paragraphs()(k).Range();
+    switch (step % 3) {
+      case 0: para.InsertParagraphBefore(); doc.Paragraphs()(k).SetStyle(styles[rng() % 5]); break;
+      case 1: doc.Paragraphs()(k).SetStyle(styles[rng() % 5]); break;
+      default: doc.Range(para.Start(), doc.Paragraphs()(std::min(count - 1, k + 3)).Range().End()).Delete(); break;
+    }
+    expectNumbers(step);
+  }
 }
 
 TEST_F(Styles, AnnexHeadingsCountInLetters) {

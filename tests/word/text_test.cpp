@@ -45,12 +45,16 @@ TEST(Text, Utf8IsDecodedStrictly) {
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD", 0}, // past U+10FFFF
       {"ab\xE6\xA0", u"ab\uFFFD", 2},                         // cut short at the end
       {"\x80z", u"\uFFFDz", 0},                                // a lone continuation byte
+      {"\xE6\xA0\x22", u"\uFFFD\"", 0},                     // the third byte missing
   };
   for (const auto& c : kCases) {
     word::Text out;
     EXPECT_EQ(word::DecodeUtf8(c.bytes, out), c.firstBad) << c.bytes;
     EXPECT_EQ(out, c.text) << c.bytes;
     EXPECT_EQ(word::FromUtf8(c.bytes), c.text) << c.bytes;
+    word::Text appended = u"前";  // decoding appends to what is there
+    word::DecodeUtf8(c.bytes, appended);
+    EXPECT_EQ(appended, u"前" + word::Text(c.text)) << c.bytes;
   }
 }
 

@@ -9,7 +9,9 @@
 //  - insert or delete at p: O(d + log P) in the story (see Story), O(A) to
 //    move anchors;
 //  - finding the paragraph at a position: O(log P);
-//  - list numbers: O(P) once after an edit, then O(log P) per query.
+//  - list numbers: after an edit, the paragraphs from the first one changed
+//    until the counters agree with those before the edit (at most O(P)), then
+//    O(log P) per query.
 #include <cstdint>
 #include <memory>
 #include <span>

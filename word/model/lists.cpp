@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
 #include <unordered_map>
+#include <vector>
 
 #include "word/model/document.h"
 #include "word/model/editor.h"
+#include "word/model/invariants.h"
 
 namespace word::model {
 
@@ -46,10 +51,26 @@ Text Letters(int n, bool upper) {
 
 std::uint64_t templateEpoch = 1;
 
+// The counters of every list met so far, by list id.
+struct Counters {
+  std::array<int, 9> value{};
+  std::array<bool, 9> started{};
+  bool operator==(const Counters&) const = default;
+};
+using CountState = std::vector<std::pair<int, Counters>>;  // sorted by list id
+
+// The counters in front of every kStateEvery-th paragraph are kept, so that
+// after an edit the numbers are counted again from the last such paragraph in
+// front of it, and only until the counters agree with those kept for the same
+// paragraph before the edit: from there on every number is as it was.
+constexpr int kStateEvery = 128;
+
 struct Cache {
   std::uint64_t version = 0;
   std::uint64_t epoch = 0;
+  std::vector<std::uint64_t> basis;   // what the numbers depend on besides the paragraphs
   std::vector<ParaNumber> numbers;
+  std::vector<std::pair<int, CountState>> states;  // by paragraph index, ascending
 };
 
 }  // namespace
@@ -105,63 +126,160 @@ int NewList(Document& doc, const std::shared_ptr<ListTemplateData>& tmpl) {
   return id;
 }
 
-static void Compute(Document& doc, const Story& s, Cache& c) {
-  DocData& d = doc.Data();
-  c.numbers.assign(static_cast<std::size_t>(s.ParaCount()), ParaNumber{});
-  struct Counters {
-    std::array<int, 9> value{};
-    std::array<bool, 9> started{};
-  };
-  std::unordered_map<int, Counters> state;
-  for (std::size_t k = 0; k < c.numbers.size(); ++k) {
-    const ParaData& p = s.Para(static_cast<int>(k));
-    int listId = 0, level = 0;
-    if (p.listId > 0) {
-      listId = p.listId;
-      level = p.listLevel;
-    } else if (p.listId == 0) {
-      for (const StyleData* st = p.style; st; st = st->base)
-        if (st->listTemplate) {
-          listId = st->listTemplate->styleListId;
-          level = st->listLevel;
-          break;
-        }
-    }
-    auto it = d.lists.find(listId);
-    if (listId == 0 || it == d.lists.end() || level < 1 || level > 9) continue;
-    ListTemplateData& t = *it->second.tmpl;
-    Counters& cnt = state[listId];
-    auto li = static_cast<std::size_t>(level - 1);
-    const int current = cnt.value[li];
-    cnt.value[li] = !cnt.started[li] ? t.levels[li].startAt
-                    : current < std::numeric_limits<int>::max() ? current + 1 : current;
-    cnt.started[li] = true;
-    for (std::size_t j = li + 1; j < 9; ++j)
-      if (t.levels[j].resetOnHigher) cnt.started[j] = false;
-    Text out;
-    const Text& f = t.levels[li].numberFormat;
-    for (std::size_t i = 0; i < f.size() && out.size() < kMaxNumberText; ++i) {
-      if (f[i] == u'%' && i + 1 < f.size() && f[i + 1] >= u'1' && f[i + 1] <= u'9') {
-        auto lj = static_cast<std::size_t>(f[i + 1] - u'1');
-        int v = cnt.started[lj] ? cnt.value[lj] : t.levels[lj].startAt;
-        out += FormatNumber(v, t.levels[lj].numberStyle);
-        ++i;
-      } else {
-        out.push_back(f[i]);
-      }
-    }
-    if (out.size() > kMaxNumberText) out.resize(kMaxNumberText);
-    c.numbers[k] = ParaNumber{listId, level, &t, out};
-  }
+namespace {
+
+Counters& CountersOf(CountState& state, int listId) {
+  auto it = std::lower_bound(state.begin(), state.end(), listId,
+                             [](const std::pair<int, Counters>& x, int id) { return x.first < id; });
+  if (it == state.end() || it->first != listId) it = state.insert(it, {listId, Counters{}});
+  return it->second;
 }
+
+// The number of paragraph p, counted on from `state`.
+ParaNumber Count(DocData& d, const ParaData& p, CountState& state) {
+  int listId = 0, level = 0;
+  if (p.listId > 0) {
+    listId = p.listId;
+    level = p.listLevel;
+  } else if (p.listId == 0) {
+    for (const StyleData* st = p.style; st; st = st->base)
+      if (st->listTemplate) {
+        listId = st->listTemplate->styleListId;
+        level = st->listLevel;
+        break;
+      }
+  }
+  if (listId == 0 || level < 1 || level > 9) return ParaNumber{};
+  auto it = d.lists.find(listId);
+  if (it == d.lists.end()) return ParaNumber{};
+  ListTemplateData& t = *it->second.tmpl;
+  Counters& cnt = CountersOf(state, listId);
+  auto li = static_cast<std::size_t>(level - 1);
+  const int current = cnt.value[li];
+  cnt.value[li] = !cnt.started[li] ? t.levels[li].startAt
+                  : current < std::numeric_limits<int>::max() ? current + 1 : current;
+  cnt.started[li] = true;
+  for (std::size_t j = li + 1; j < 9; ++j)
+    if (t.levels[j].resetOnHigher) cnt.started[j] = false;
+  Text out;
+  const Text& f = t.levels[li].numberFormat;
+  for (std::size_t i = 0; i < f.size() && out.size() < kMaxNumberText; ++i) {
+    if (f[i] == u'%' && i + 1 < f.size() && f[i + 1] >= u'1' && f[i + 1] <= u'9') {
+      auto lj = static_cast<std::size_t>(f[i + 1] - u'1');
+      int v = cnt.started[lj] ? cnt.value[lj] : t.levels[lj].startAt;
+      out += FormatNumber(v, t.levels[lj].numberStyle);
+      ++i;
+    } else {
+      out.push_back(f[i]);
+    }
+  }
+  if (out.size() > kMaxNumberText) out.resize(kMaxNumberText);
+  return ParaNumber{listId, level, &t, out};
+}
+
+// Everything numbers depend on besides the paragraphs' records: which styles
+// link to which list, the lists' templates and their levels.
+std::vector<std::uint64_t> Basis(const DocData& d) {
+  std::vector<std::uint64_t> b;
+  auto add = [&b](auto v) { b.push_back(static_cast<std::uint64_t>(v)); };
+  auto pointer = [&add](const void* p) { add(reinterpret_cast<std::uintptr_t>(p)); };
+  for (const auto& st : d.styles) {
+    pointer(st.get());
+    pointer(st->base);
+    pointer(st->listTemplate.get());
+    add(st->listLevel);
+  }
+  for (const auto& [id, list] : d.lists) {
+    add(id);
+    const ListTemplateData* t = list.tmpl.get();
+    pointer(t);
+    if (!t) continue;
+    add(t->styleListId);
+    for (const ListLevelData& l : t->levels) {
+      add(l.numberStyle);
+      add(l.startAt);
+      add(l.resetOnHigher);
+      add(l.numberFormat.size());
+      for (char16_t c : l.numberFormat) add(c);
+    }
+  }
+  return b;
+}
+
+// Counts paragraphs from `from` on, starting with the kept counters in front
+// of it; stops early where the counters meet those kept before the edit
+// (`old`, whose paragraphs from `to` on are now `shift` places further on).
+void Recount(Document& doc, const Story& s, Cache& c, int from, int to, int shift,
+             std::vector<std::pair<int, CountState>> old, std::vector<ParaNumber> oldNumbers) {
+  DocData& d = doc.Data();
+  const int count = s.ParaCount();
+  // The last kept counters at or in front of `from`.
+  auto kept = std::upper_bound(old.begin(), old.end(), from,
+                               [](int k, const std::pair<int, CountState>& x) { return k < x.first; });
+  int start = 0;
+  CountState state;
+  if (kept != old.begin()) {
+    start = std::prev(kept)->first;
+    state = std::prev(kept)->second;
+  }
+  c.states.assign(old.begin(), kept);
+  if (!c.states.empty() && c.states.back().first == start) c.states.pop_back();
+  // The kept counters behind the edit, by their paragraph's index now.
+  auto later = std::lower_bound(old.begin(), old.end(), to - shift,
+                                [](const std::pair<int, CountState>& x, int k) { return x.first < k; });
+  c.numbers.resize(static_cast<std::size_t>(count));
+  int k = start;
+  for (; k < count; ++k) {
+    if (k >= to) {
+      while (later != old.end() && later->first + shift < k) ++later;
+      if (later != old.end() && later->first + shift == k && later->second == state) break;
+    }
+    if (k % kStateEvery == 0 || k == start) c.states.emplace_back(k, state);
+    ParaNumber n = Count(d, s.Para(k), state);
+    if (n.listId != 0 || c.numbers[static_cast<std::size_t>(k)].listId != 0)
+      c.numbers[static_cast<std::size_t>(k)] = std::move(n);
+  }
+  if (k == count) return;
+  // From k on everything is as before the edit, `shift` places further on.
+  for (; later != old.end(); ++later) c.states.emplace_back(later->first + shift, std::move(later->second));
+  for (int j = k; j < count; ++j)
+    c.numbers[static_cast<std::size_t>(j)] = std::move(oldNumbers[static_cast<std::size_t>(j - shift)]);
+}
+
+}  // namespace
 
 const ParaNumber& NumberOf(Document& doc, const Story& s, int k) {
   using Caches = std::unordered_map<const Story*, Cache>;
   auto& slot = doc.Editor().CacheSlot();
   if (!slot) slot = std::make_shared<Caches>();
   auto& c = (*static_cast<Caches*>(slot.get()))[&s];
-  if (c.version != doc.Editor().Version() || c.epoch != templateEpoch || c.numbers.size() != static_cast<std::size_t>(s.ParaCount())) {
-    Compute(doc, s, c);
+  if (c.version != doc.Editor().Version() || c.epoch != templateEpoch ||
+      c.numbers.size() != static_cast<std::size_t>(s.ParaCount())) {
+    const Story::ParaChanges changes = s.TakeParaChanges();
+    std::vector<std::uint64_t> basis = Basis(doc.Data());
+    const bool same = c.version != 0 && c.epoch == templateEpoch && basis == c.basis &&
+                      static_cast<long>(c.numbers.size()) + changes.shift == s.ParaCount();
+    if (!same) {
+      Recount(doc, s, c, 0, s.ParaCount(), 0, {}, {});
+    } else if (changes.any) {
+      // Only from the first changed paragraph on, and only as far as the numbers change.
+      auto oldStates = std::move(c.states);
+      auto oldNumbers = std::move(c.numbers);
+      c.numbers.clear();
+      c.numbers.reserve(static_cast<std::size_t>(s.ParaCount()));
+      for (int j = 0; j < changes.from && j < s.ParaCount(); ++j)
+        c.numbers.push_back(std::move(oldNumbers[static_cast<std::size_t>(j)]));
+      Recount(doc, s, c, changes.from, changes.to, changes.shift, std::move(oldStates), std::move(oldNumbers));
+      if constexpr (kCheckInvariants) {
+        Cache whole;
+        Recount(doc, s, whole, 0, s.ParaCount(), 0, {}, {});
+        for (std::size_t j = 0; j < whole.numbers.size(); ++j)
+          if (whole.numbers[j].text != c.numbers[j].text || whole.numbers[j].listId != c.numbers[j].listId ||
+              whole.numbers[j].level != c.numbers[j].level)
+            std::abort();  // a fault of the layer: the recount missed a change
+      }
+    }
+    c.basis = std::move(basis);
     c.version = doc.Editor().Version();
     c.epoch = templateEpoch;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The numbering engine: list membership of paragraphs, document copies of
-// gallery templates, and the numbers shown, computed for a whole story at a
-// time and kept until the next change.
+// gallery templates, and the numbers shown, kept for a whole story and
+// counted again after a change from the first paragraph it touched.
 #include <memory>
 
 #include "word/model/model_data.h"

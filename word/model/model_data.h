@@ -32,6 +32,7 @@
 // Documents::Add(std::move(data), fullName): the Document registers the
 // anchors so that they follow later edits. Cell paragraphs carry tableId/row/
 // col and end with 7; each row ends with a RowEnd paragraph (a lone 7).
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -41,6 +42,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "word/model/font_props.h"
@@ -162,7 +164,10 @@ class Story {
   int ParaEnd(int i) const;         // one past its mark
   int ParaStart(int i) const { return i <= 0 ? 0 : ParaEnd(i - 1); }
   int ParaIndexAt(int pos) const;   // the paragraph holding pos (the last for pos >= Size())
-  ParaData& Para(int i) { return paras_[static_cast<std::size_t>(i)].data; }
+  ParaData& Para(int i) {
+    MarkChanged(i, i + 1, 0);  // written through, perhaps
+    return paras_[static_cast<std::size_t>(i)].data;
+  }
   const ParaData& Para(int i) const { return paras_[static_cast<std::size_t>(i)].data; }
   ParaData& LastPara() { return Para(ParaCount() - 1); }
 
@@ -182,15 +187,48 @@ class Story {
   void InsertPara(int k, const ParaData& p, int end);
   void EraseParas(int k, int count);
 
+  // --- records changed, for what is derived from them (list numbers) ---
+  // Since the mark was last taken, records [from, to) may have changed (or
+  // come or gone); each record from `to` on is the one that stood `shift`
+  // places earlier. Taking the mark clears it.
+  struct ParaChanges {
+    bool any = false;
+    int from = 0, to = 0, shift = 0;
+  };
+  ParaChanges TakeParaChanges() const { return std::exchange(changes_.c, ParaChanges{}); }
+
  private:
   struct Slot {
     ParaData data;
     int end;                        // in front of the gap: the end; behind it: the end less Size()
   };
   void MoveParaGap(int k);
+  // Records [from, to) changed, `added` records added (less if negative) at to.
+  void MarkChanged(int from, int to, int added) {
+    ParaChanges& c = changes_.c;
+    if (!c.any) {
+      c = ParaChanges{true, from, to, added};
+      return;
+    }
+    // Records behind both spans stand `added` further on; the span between grows to cover both.
+    c.to = std::max(c.to + added, to);
+    c.from = std::min(c.from, from);
+    c.shift += added;
+  }
   GapBuffer<char16_t> text_;
   GapBuffer<std::uint32_t> fmt_;
   GapBuffer<Slot> paras_;
+  // A new story, or a copy, counts as changed throughout.
+  struct ChangeMark {
+    ParaChanges c{true, 0, 1 << 30, 0};
+    ChangeMark() = default;
+    ChangeMark(const ChangeMark&) {}
+    ChangeMark& operator=(const ChangeMark&) {
+      c = ChangeMark().c;
+      return *this;
+    }
+  };
+  mutable ChangeMark changes_;
 };
 
 struct PageSetupData {

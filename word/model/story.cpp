@@ -58,10 +58,13 @@ void Story::Append(TextView text, std::uint32_t fmt) {
 }
 
 void Story::Reserve(std::size_t chars, std::size_t paras) {
+  // A quarter more for the edits to come, so that neither typing nor a paste
+  // soon after opening has to move the whole story to larger buffers. Room
+  // not yet written costs no memory.
   MoveParaGap(ParaCount());
-  text_.Reserve(chars);
-  fmt_.Reserve(chars);
-  paras_.Reserve(paras);
+  text_.Reserve(chars + chars / 4);
+  fmt_.Reserve(chars + chars / 4);
+  paras_.Reserve(paras + paras / 4);
 }
 
 void Story::InsertText(int p, TextView text, std::uint32_t fmt) {
@@ -80,11 +83,13 @@ void Story::EraseText(int a, int b) {
 void Story::InsertPara(int k, const ParaData& p, int end) {
   MoveParaGap(k);
   paras_.Insert(static_cast<std::size_t>(k), 1, Slot{p, end});
+  MarkChanged(k, k + 1, 1);
 }
 
 void Story::EraseParas(int k, int count) {
   MoveParaGap(k);
   paras_.Erase(static_cast<std::size_t>(k), static_cast<std::size_t>(count));
+  MarkChanged(k, k, -count);
 }
 
 }  // namespace word::model

@@ -24,28 +24,42 @@ Lead LeadOf(unsigned char c) {
   return {0, 0, 0};
 }
 
-void Append(Text& out, char32_t cp) {
+char16_t* Append(char16_t* out, char32_t cp) {
   if (cp >= 0x10000) {
     cp -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    *out++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+    *out++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
   } else {
-    out.push_back(static_cast<char16_t>(cp));
+    *out++ = static_cast<char16_t>(cp);
   }
+  return out;
 }
 
 }  // namespace
 
 std::size_t DecodeUtf8(std::string_view in, Text& out) {
   std::size_t first_bad = std::string_view::npos;
-  out.reserve(out.size() + in.size());
+  // No more code units than bytes: written in place, then cut to length.
+  const std::size_t had = out.size();
+  out.resize(had + in.size());
+  char16_t* o = out.data() + had;
   std::size_t i = 0;
   while (i < in.size()) {
     const auto c = static_cast<unsigned char>(in[i]);
     if (c < 0x80) {
-      out.push_back(c);
+      *o++ = c;
       ++i;
       continue;
+    }
+    // Most text past ASCII is three bytes a character (Chinese among it).
+    if (c >= 0xE1 && c != 0xED && c <= 0xEF && i + 2 < in.size()) {
+      const auto b1 = static_cast<unsigned char>(in[i + 1]);
+      const auto b2 = static_cast<unsigned char>(in[i + 2]);
+      if (IsContinuation(b1) && IsContinuation(b2)) {
+        *o++ = static_cast<char16_t>(((c & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F));
+        i += 3;
+        continue;
+      }
     }
     const Lead lead = LeadOf(c);
     // How many bytes of the sequence are well placed so far.
@@ -60,13 +74,14 @@ std::size_t DecodeUtf8(std::string_view in, Text& out) {
       }
     }
     if (lead.length > 0 && taken == static_cast<std::size_t>(lead.length)) {
-      Append(out, cp);
+      o = Append(o, cp);
     } else {
       if (first_bad == std::string_view::npos) first_bad = i;
-      out.push_back(u'\uFFFD');
+      *o++ = u'\uFFFD';
     }
     i += taken;
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
   return first_bad;
 }
 
