@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "word/layout/page_layout.h"
+
 #include "word/model/document.h"
 #include "word/model/editor.h"
 #include "word/model/error.h"
@@ -19,37 +21,24 @@ const char16_t kNoEntries[] = u"未找到目录项。";
 
 void SetPageTabs(word::Document& doc, const model::TocData& t);
 
-// Writes the entries of a table of contents over its span.
-void Build(word::Document* doc, model::TocData& t) {
+struct Entry {
+  word::Text text;
+  int level;
+  int para;  // the heading's paragraph
+};
+
+// Writes the entries over the table's span, each with its page text, and
+// gives them the contents styles of their levels.
+void WriteEntries(word::Document* doc, model::TocData& t, const std::vector<Entry>& entries,
+                  const std::vector<word::Text>& pages) {
   auto& ed = doc->Editor();
   auto& data = doc->Data();
   auto& s = data.main;
   model::Anchor& a = *t.range;
-  struct Entry {
-    word::Text text;
-    int level;
-    word::Text page;
-  };
-  std::vector<Entry> entries;
-  for (int k = 0; k < s.ParaCount(); ++k) {
-    int ps = Editor::ParaStart(s, k);
-    const auto& p = s.Para(k);
-    if (ps >= a.start && ps < a.end) continue;  // not its own entries
-    for (auto& [name, level] : t.headingStyles) {
-      if (p.style->name != name) continue;
-      word::Text text = s.Slice(ps, s.ParaEnd(k) - 1);
-      std::erase_if(text, [](char16_t c) { return c == model::kBreakChar || c == model::kCellMark; });
-      if (IsBlank(text)) break;  // empty paragraphs make no entry
-      // A numbered heading's entry starts with its number, as the heading shows it.
-      text = model::NumberOf(*doc, s, k).text + text;
-      entries.push_back({text, level, model::PageNumberText(*doc, ed.SectionIndexAt(ps))});
-      break;
-    }
-  }
   word::Text body;
-  for (auto& e : entries) {
-    body += e.text;
-    if (t.includePageNumbers) body += u"\t" + e.page;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    body += entries[i].text;
+    if (t.includePageNumbers) body += u"\t" + pages[i];
     body.push_back(model::kParagraphMark);
   }
   if (entries.empty()) body = word::Text(kNoEntries) + word::Text(1, model::kParagraphMark);
@@ -66,6 +55,44 @@ void Build(word::Document* doc, model::TocData& t) {
     p.listId = -1;
   }
   SetPageTabs(*doc, t);
+}
+
+// Writes the entries of a table of contents over its span. The page numbers
+// come from laying out the document with the entries in place, since the
+// table's own length moves the pages behind it.
+void Build(word::Document* doc, model::TocData& t) {
+  auto& data = doc->Data();
+  auto& s = data.main;
+  model::Anchor& a = *t.range;
+  std::vector<Entry> entries;
+  for (int k = 0; k < s.ParaCount(); ++k) {
+    int ps = Editor::ParaStart(s, k);
+    const auto& p = s.Para(k);
+    if (ps >= a.start && ps < a.end) continue;  // not its own entries
+    for (auto& [name, level] : t.headingStyles) {
+      if (p.style->name != name) continue;
+      word::Text text = s.Slice(ps, s.ParaEnd(k) - 1);
+      std::erase_if(text, [](char16_t c) { return c == model::kBreakChar || c == model::kCellMark; });
+      if (IsBlank(text)) break;  // empty paragraphs make no entry
+      // A numbered heading's entry starts with its number, as the heading shows it.
+      text = model::NumberOf(*doc, s, k).text + text;
+      entries.push_back({text, level, k});
+      break;
+    }
+  }
+  const int before = s.ParaCount();
+  const int tablePara = Editor::ParaIndexAt(s, a.start);
+  // A page number of the same width keeps the entries' lines as they will be.
+  WriteEntries(doc, t, entries, std::vector<word::Text>(entries.size(), u"0"));
+  if (entries.empty() || !t.includePageNumbers) return;
+  const int moved = s.ParaCount() - before;
+  const layout::Pages pages = layout::LayOut(*doc);
+  std::vector<word::Text> numbers;
+  for (Entry& e : entries) {
+    if (e.para >= tablePara) e.para += moved;  // behind the table
+    numbers.push_back(pages.NumberText(pages.PageOfParagraph(e.para)));
+  }
+  WriteEntries(doc, t, entries, numbers);
 }
 
 // The page numbers stand right-aligned at the text width of the table's
