@@ -1,6 +1,8 @@
 // The standards the example sessions write, as another word processor lays
 // them out: the office suite renders them (blank pages kept, as they print on
 // both sides) and the pages' text is read back from the PDF.
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +14,7 @@
 #include "styles/definers.h"
 #include "word/model/enums.h"
 #include "word/model/selection.h"
+#include "word/model/toc.h"
 #include "program_run.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
@@ -337,6 +340,89 @@ TEST_F(RenderedPagesTest, PageNumbersStandOnTheOutsideOfEachPage) {
     EXPECT_EQ(words[0].text, e.number);
     EXPECT_EQ(words[0].left > width / 2, e.right) << words[0].left << " of " << width;
   }
+}
+
+// The page a number of the footer shows, Roman or Arabic; 0 for none.
+int PageValue(const std::string& number) {
+  if (!number.empty() && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::stoi(number);
+  auto digit = [](char c) { return c == 'I' ? 1 : c == 'V' ? 5 : c == 'X' ? 10 : c == 'L' ? 50 : 0; };
+  int value = 0;
+  for (std::size_t i = 0; i < number.size(); ++i) {
+    const int d = digit(number[i]);
+    if (d == 0) return 0;
+    value += i + 1 < number.size() && digit(number[i + 1]) > d ? -d : d;
+  }
+  return value;
+}
+
+// The text without blanks of any width.
+std::string Unspaced(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ' || text[i] == '\n') continue;
+    if (text.compare(i, 3, "\u3000") == 0) {
+      i += 2;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+TEST_F(RenderedPagesTest, TheContentsGiveThePagesTheHeadingsStandOnInTheOfficeSuite) {
+  for (const char* session : {"new-standard.session", "complete-standard.session"}) {
+    Result r = RunSession(tesmara_test::Example(session), "--quiet");
+    ASSERT_EQ(r.status, 0) << session << "\n" << r.out;
+  }
+  const fs::path docx = root / "out" / "complete-standard.docx";
+  // Each entry of the contents and the lists of figures and tables: the first
+  // line of its text and the page it gives.
+  std::vector<std::pair<std::string, std::string>> entries;
+  {
+    word::Application app;
+    word::Document& doc = app.Documents().Open(word::FromUtf8(docx.string()));
+    word::TablesOfContents tables = doc.TablesOfContents();
+    for (int t = 1; t <= tables.Count(); ++t) {
+      std::stringstream lines(word::ToUtf8(tables.Item(t).Range().Text()));
+      for (std::string line; std::getline(lines, line, '\r');) {
+        const std::size_t tab = line.rfind('\t');
+        if (tab == std::string::npos) continue;
+        entries.emplace_back(Unspaced(line.substr(0, std::min(tab, line.find('\v')))), line.substr(tab + 1));
+      }
+    }
+  }
+  // Clauses at five levels, the annexes' clauses, figures and tables.
+  ASSERT_GE(entries.size(), 25u);
+  const std::vector<std::string> pages = RenderedPages(docx);
+  if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  // The page each heading stands on, behind the contents pages (those with leaders).
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    if (pages[i].find("\u00b7\u00b7\u00b7") != std::string::npos) first = i + 1;
+  int exact = 0, offByOne = 0;
+  std::string report;
+  for (const auto& [heading, number] : entries) {
+    std::string shown;
+    for (std::size_t i = first; i < pages.size() && shown.empty(); ++i) {
+      std::stringstream lines(pages[i]);
+      std::string foot;
+      bool found = false;
+      for (std::string line; std::getline(lines, line);) {
+        if (Unspaced(line).empty()) continue;
+        found = found || Unspaced(line).rfind(heading, 0) == 0;
+        foot = Unspaced(line);
+      }
+      if (found) shown = foot;
+    }
+    const int given = PageValue(number), actual = PageValue(shown);
+    if (given == actual && given > 0) ++exact;
+    else if (given > 0 && actual > 0 && std::abs(given - actual) == 1) ++offByOne;
+    report += heading + ": contents " + number + ", page " + shown + "\n";
+  }
+  const int total = static_cast<int>(entries.size());
+  EXPECT_GE(exact * 100, total * 95) << report;
+  EXPECT_EQ(exact + offByOne, total) << "entries off by more than one page\n" << report;
 }
 
 }  // namespace
