@@ -210,6 +210,26 @@ TEST_F(Layout, ARowIsAsTallAsItsTallestCellAndPlacedFramesStandAside) {
   EXPECT_EQ(pages.PageOfParagraph(behind), 1);   // the 43rd line is the row's rule
 }
 
+TEST_F(Layout, FramesAgainstTheTopOfTheMarginHoldTheTextBelowThemWithoutAddingUp) {
+  word::model::FrameData atTop;
+  atTop.textWrap = 0;
+  atTop.relativeVerticalPosition = 0;
+  for (int id : {8, 9}) {
+    atTop.id = id;
+    data->frames[id] = atTop;
+  }
+  Para(u"标准名称").frameId = 8;
+  Lines(41);
+  Para(u"同处页顶").frameId = 9;
+  Para(kLine);
+  const int last = Last();
+  Para(kLine);
+  Open();
+  auto pages = Laid();
+  EXPECT_EQ(pages.PageOfParagraph(last), 0);      // one line for the frames, 42 of text
+  EXPECT_EQ(pages.PageOfParagraph(last + 1), 1);
+}
+
 TEST_F(Layout, ContentsAndPageFieldsGiveThePagesTheirParagraphsStandOn) {
   Para(u"封面");
   Section(4, 1, true);

@@ -15,6 +15,7 @@ namespace {
 constexpr float kCellMargins = 10.8f;   // left and right cell margins together
 constexpr float kNoteLine = 1.58f;      // a footnote's line, in font sizes
 constexpr float kRowBorder = 0.5f;      // the rule between rows
+constexpr float kAlignTop = -999999.f;  // a frame aligned to the top
 
 using model::Story;
 
@@ -25,7 +26,7 @@ struct NoteRef {
 
 class FlowBuilder {
  public:
-  explicit FlowBuilder(Document& doc) : doc_(doc), data_(doc.Data()), s_(data_.main), measure_(doc) {
+  explicit FlowBuilder(Document& doc) : data_(doc.Data()), s_(data_.main), measure_(doc) {
     for (auto& sec : data_.sections) flow_.geometry.push_back(GeometryOf(sec->pageSetup));
     for (auto& f : data_.footnotes)
       if (f->reference && f->reference->story == &s_ && !f->reference->dead && f->text)
@@ -125,22 +126,37 @@ class FlowBuilder {
     b.keepTogether = props.keepTogether.value_or(0) != 0;
     b.widowControl = props.widowControl.value_or(0) != 0;
     b.breakBefore = b.breakBefore || props.pageBreakBefore.value_or(0) != 0;
-    if (frame) {
-      // The frame's own height with its distance from the text above and
-      // below, in whole lines of the grid: the text goes on below it.
-      float height = b.Height();
-      if (frame->heightRule == 2 || (frame->heightRule == 1 && frame->height > height)) height = frame->height;
-      const bool first = k == 0 || s_.Para(k - 1).frameId != p.frameId;
-      const bool last = k + 1 >= s_.ParaCount() || s_.Para(k + 1).frameId != p.frameId;
-      height += static_cast<float>(first + last) * frame->verticalDistanceFromText;
-      if (g.pitch > 0) height = std::ceil(height / g.pitch - 0.01f) * g.pitch;
-      float notes = 0;
-      for (float n : b.notes) notes += n;
-      b.lines.assign(1, height);
-      b.notes.assign(1, notes);
-      b.before = b.after = 0;
-    }
+    if (frame) PlaceFramed(b, k, *frame, g);
     return b;
+  }
+
+  // A framed paragraph's room. A frame against the top of the margin holds
+  // the text below its foot; one that moves with its paragraph takes its
+  // height in the text. Either way with its distance from the text above and
+  // below, ending on a line of the grid.
+  void PlaceFramed(Block& b, int k, const model::FrameData& frame, const Geometry& g) {
+    const int id = s_.Para(k).frameId;
+    const bool first = k == 0 || s_.Para(k - 1).frameId != id;
+    const bool last = k + 1 >= s_.ParaCount() || s_.Para(k + 1).frameId != id;
+    float height = b.Height();
+    if (frame.heightRule == 2) height = first ? frame.height : 0;
+    else if (frame.heightRule == 1 && first) height = std::max(height, frame.height);
+    if (first) frameHeight_ = frame.verticalDistanceFromText;
+    const float above = frameHeight_;
+    frameHeight_ += height;
+    float notes = 0;
+    for (float n : b.notes) notes += n;
+    b.before = b.after = 0;
+    auto onGrid = [&](float y) { return g.pitch > 0 ? std::ceil(y / g.pitch - 0.01f) * g.pitch : y; };
+    const float foot = frameHeight_ + (last ? frame.verticalDistanceFromText : 0);
+    if (frame.relativeVerticalPosition == 0) {
+      b.lines.clear();
+      b.notes.clear();
+      b.clearTo = onGrid(std::max(0.f, frame.verticalPosition) + foot);
+      return;
+    }
+    b.lines.assign(1, (last ? onGrid(foot) : foot) - above + (first ? above : 0));
+    b.notes.assign(1, notes);
   }
 
   // A frame takes room in the text when the text cannot stand beside it (it
@@ -148,6 +164,8 @@ class FlowBuilder {
   // against the margin or its paragraph, not the page).
   bool InFlow(const model::FrameData& f) const {
     if (f.relativeVerticalPosition == 1) return false;
+    // Against the margin only from its top (set, or aligned to the top).
+    if (f.relativeVerticalPosition == 0 && f.verticalPosition < 0 && f.verticalPosition != kAlignTop) return false;
     return f.textWrap == 0 || f.width <= 0 || f.width >= 0.8f * Geo().bodyWidth;
   }
 
@@ -207,13 +225,13 @@ class FlowBuilder {
     return end;
   }
 
-  Document& doc_;
   model::DocData& data_;
   const Story& s_;
   ParagraphMeasurer measure_;
   Flow flow_;
   std::vector<NoteRef> notes_;
   int section_ = 0;
+  float frameHeight_ = 0;  // the frame being laid out, so far
 };
 
 }  // namespace

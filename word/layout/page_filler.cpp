@@ -26,6 +26,10 @@ class Filler {
         continue;
       }
       if (b.lines.empty()) {
+        if (b.clearTo > y_) {
+          y_ = b.clearTo;
+          placed_ = true;
+        }
         Mark(b);
         continue;
       }
