@@ -41,8 +41,8 @@ class Layout : public ::testing::Test {
     ps.layoutMode = 2;  // the line grid
   }
 
-  word::model::ParaData& Para(const Text& text, ParaEnd kind = ParaEnd::Paragraph) {
-    return ooxml_test::AddParagraph(*data, data->main, text, u"正文", 0, kind);
+  word::model::ParaData& Para(const Text& text, ParaEnd kind = ParaEnd::Paragraph, const Text& style = u"正文") {
+    return ooxml_test::AddParagraph(*data, data->main, text, style, 0, kind);
   }
   void Lines(int n) {
     for (int i = 0; i < n; ++i) Para(kLine);
@@ -254,6 +254,32 @@ TEST_F(Layout, ContentsAndPageFieldsGiveThePagesTheirParagraphsStandOn) {
 
   doc->TablesOfContents().Add(doc->Range(0, 0), u"标题 1,1", false);
   EXPECT_EQ(doc->TablesOfContents()(1).Range().Text(), u"前言\tI\r范围\t1\r要求\t2\r");
+}
+
+// A list added behind the contents makes the contents page longer: the
+// contents give the pages that follow from it, and each table keeps its own
+// entries.
+TEST_F(Layout, AListAddedBehindTheContentsMovesThePagesTheContentsGive) {
+  Para(u"封面");
+  Section(2, 1, true);  // the contents, Roman from I
+  const int contents = data->main.Size();
+  Para(u"");
+  Section(2, 1);        // the foreword behind them, Roman going on
+  Para(u"前言", ParaEnd::Paragraph, u"标题 1");
+  Section(4, 0, true);
+  for (int i = 0; i < 60; ++i) Para(u"条" + word::Num(i), ParaEnd::Paragraph, u"标题 2");
+  Open();
+  auto tables = doc->TablesOfContents();
+  tables.Add(doc->Range(contents, contents), u"标题 1,1", false);
+  EXPECT_EQ(tables(1).Range().Text(), u"前言\tII\r");
+  const int end = tables(1).Range().End();
+  tables.Add(doc->Range(end, end), u"标题 2,1", false);
+  EXPECT_EQ(tables(1).Range().Text(), u"前言\tIII\r");
+  EXPECT_EQ(tables(2).Range().Text().substr(0, 7), u"条0\t1\r条1");
+  // Updating the first leaves the second where it stands.
+  tables(1).Update();
+  EXPECT_EQ(tables(1).Range().Text(), u"前言\tIII\r");
+  EXPECT_EQ(tables(2).Range().Text().substr(0, 7), u"条0\t1\r条1");
 }
 
 }  // namespace

@@ -43,7 +43,15 @@ void WriteEntries(word::Document* doc, model::TocData& t, const std::vector<Entr
   }
   if (entries.empty()) body = word::Text(kNoEntries) + word::Text(1, model::kParagraphMark);
   int start = a.start;
+  // A table standing right behind this one starts behind its new entries.
+  std::vector<std::pair<model::Anchor*, bool>> behind;
+  for (auto& other : data.tocs)
+    if (other.get() != &t && other->range->start == a.end) behind.emplace_back(other->range.get(), other->range->end == a.end);
   ed.ReplaceSpan(a, body);
+  for (auto& [next, collapsed] : behind) {
+    next->start = a.end;
+    if (collapsed) next->end = a.end;
+  }
   // Entry paragraphs take the contents styles of their levels.
   int k = Editor::ParaIndexAt(s, start);
   for (std::size_t i = 0; i < std::max<std::size_t>(1, entries.size()); ++i, ++k) {
@@ -60,7 +68,7 @@ void WriteEntries(word::Document* doc, model::TocData& t, const std::vector<Entr
 // Writes the entries of a table of contents over its span. The page numbers
 // come from laying out the document with the entries in place, since the
 // table's own length moves the pages behind it.
-void Build(word::Document* doc, model::TocData& t) {
+void BuildOne(word::Document* doc, model::TocData& t) {
   auto& data = doc->Data();
   auto& s = data.main;
   model::Anchor& a = *t.range;
@@ -93,6 +101,14 @@ void Build(word::Document* doc, model::TocData& t) {
     numbers.push_back(pages.NumberText(pages.PageOfParagraph(e.para)));
   }
   WriteEntries(doc, t, entries, numbers);
+}
+
+// Builds a table of contents, then the others again: its length may have
+// moved the pages their entries give.
+void Build(word::Document* doc, model::TocData& t) {
+  BuildOne(doc, t);
+  for (auto& other : doc->Data().tocs)
+    if (other.get() != &t && !other->range->dead) BuildOne(doc, *other);
 }
 
 // The page numbers stand right-aligned at the text width of the table's
