@@ -230,6 +230,21 @@ TEST_F(Layout, FramesAgainstTheTopOfTheMarginHoldTheTextBelowThemWithoutAddingUp
   EXPECT_EQ(pages.PageOfParagraph(last + 1), 1);
 }
 
+TEST_F(Layout, AFooterHigherThanItsRoomTakesLinesFromTheBody) {
+  Lines(42);
+  const int last = Last();
+  auto& ps = data->sections.front()->pageSetup;
+  ps.footerDistance = 49.6f;  // 15.6 points of room above it
+  Open();
+  EXPECT_EQ(Laid().PageOfParagraph(last), 0);
+  auto footer = std::make_unique<word::model::Story>();
+  footer->type = 9;
+  for (int i = 0; i < 3; ++i) ooxml_test::AddParagraph(doc->Data(), *footer, u"页脚", u"正文");
+  doc->Data().sections.front()->headersFooters[3] = std::move(footer);
+  EXPECT_EQ(Laid().PageOfParagraph(last - 1), 0);  // 41 lines stay
+  EXPECT_EQ(Laid().PageOfParagraph(last), 1);
+}
+
 TEST_F(Layout, ContentsAndPageFieldsGiveThePagesTheirParagraphsStandOn) {
   Para(u"封面");
   Section(4, 1, true);

@@ -27,7 +27,10 @@ struct NoteRef {
 class FlowBuilder {
  public:
   explicit FlowBuilder(Document& doc) : data_(doc.Data()), s_(data_.main), measure_(doc) {
-    for (auto& sec : data_.sections) flow_.geometry.push_back(GeometryOf(sec->pageSetup));
+    for (std::size_t i = 0; i < data_.sections.size(); ++i) {
+      flow_.geometry.push_back(GeometryOf(data_.sections[i]->pageSetup));
+      MakeRoomForHeadersAndFooters(i);
+    }
     for (auto& f : data_.footnotes)
       if (f->reference && f->reference->story == &s_ && !f->reference->dead && f->text)
         notes_.push_back({f->reference->start, f.get()});
@@ -65,6 +68,38 @@ class FlowBuilder {
     float h = 0;
     auto at = std::lower_bound(notes_.begin(), notes_.end(), from, [](const NoteRef& r, int p) { return r.pos < p; });
     for (; at != notes_.end() && at->pos < to; ++at) h += NoteHeight(*at->note);
+    return h;
+  }
+
+  // A header or footer higher than the room between its distance from the
+  // page's edge and the margin takes the rest from the body.
+  void MakeRoomForHeadersAndFooters(std::size_t section) {
+    const model::PageSetupData& ps = data_.sections[section]->pageSetup;
+    Geometry& g = flow_.geometry[section];
+    for (std::size_t slot = 0; slot < 6; ++slot) {
+      const Story* story = nullptr;
+      for (std::size_t j = section + 1; j-- > 0 && !story;) story = data_.sections[j]->headersFooters[slot].get();
+      if (!story) continue;
+      const float height = StoryHeight(*story, g);
+      const float room = slot < 3 ? ps.topMargin - ps.headerDistance : ps.bottomMargin - ps.footerDistance;
+      if (height > room) g.bodyHeight = std::max(36.f, g.bodyHeight - (height - std::max(0.f, room)));
+    }
+  }
+
+  // The height of a story's paragraphs one below the other, off the grid
+  // (framed ones too: the office suite sets a header's frame above its text).
+  float StoryHeight(const Story& story, const Geometry& page) {
+    const TextView t = story.View();
+    Geometry g = page;
+    g.pitch = 0;
+    float h = 0;
+    for (int k = 0; k < story.ParaCount(); ++k) {
+      if (story.Para(k).tableId != 0) continue;
+      ParaLines lines = measure_.Lines(story, t, k, g.bodyWidth);
+      const ParaProps& props = measure_.Props(story.Para(k));
+      h += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) +
+           static_cast<float>(lines.ends.size()) * measure_.LineHeight(g, story.Para(k), lines.fontSize);
+    }
     return h;
   }
 

@@ -33,13 +33,14 @@ class Filler {
         Mark(b);
         continue;
       }
-      // A page break that opens a paragraph moves it to the next page; when
-      // the paragraph reaches a page's head anyway, it ends that page behind it.
-      const bool openingBreak = b.leadingBreak && placed_ && Fits(b.Height() - b.after, Sum(b.notes));
-      if ((b.breakBefore || openingBreak) && placed_) NewPage();
+      // A page break that opens a paragraph moves it to the next page. When
+      // it would not have fitted where it stood, or stands at a page's head
+      // already, the page ends behind it as well.
+      const bool endsPage = b.leadingBreak && (!placed_ || !Fits(b.Height() - b.after, Sum(b.notes)));
+      if ((b.breakBefore || b.leadingBreak) && placed_) NewPage();
       if (b.keepNext) KeepWithNext(i);
       Place(b);
-      if (b.leadingBreak && !openingBreak) NewPage();
+      if (endsPage) NewPage();
     }
     return std::move(out_);
   }
