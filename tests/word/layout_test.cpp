@@ -87,6 +87,8 @@ TEST_F(Layout, LinesSnapToTheGridAndCharactersTakeTheWidthOfTheirClass) {
       {"a line of 89 Latin letters too", Text(89, u'a'), false},
       {"45 characters make two lines, and a lone first line moves on", kTwoLines, true},
       {"so do 90 Latin letters", Text(90, u'a'), true},
+      {"43 characters and two digits, a quarter em between them, fit", Text(43, u'字') + u"12", false},
+      {"with three digits they make two lines", Text(43, u'字') + u"123", true},
   };
   for (const Case& c : cases) {
     data = word::model::NewBlankData();

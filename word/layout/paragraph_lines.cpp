@@ -14,6 +14,19 @@ namespace {
 constexpr float kDefaultTab = 21.f;     // two characters of the body text
 constexpr float kSlack = 0.01f;
 
+bool Alpha(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+bool Digit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool Ideograph(char16_t c) { return c >= 0x3400 && c <= 0x9FFF; }
+
+// The space set between Chinese text and Latin letters or digits standing next to it.
+bool Spaced(const ParaProps& p, char16_t a, char16_t b) {
+  if (!Ideograph(a) && !Ideograph(b)) return false;
+  const char16_t other = Ideograph(a) ? b : a;
+  if (Alpha(other)) return p.addSpaceBetweenFarEastAndAlpha.value_or(1) != 0;
+  if (Digit(other)) return p.addSpaceBetweenFarEastAndDigit.value_or(1) != 0;
+  return false;
+}
+
 }  // namespace
 
 const ParaProps& ParagraphMeasurer::Props(const model::ParaData& p) {
@@ -112,7 +125,9 @@ ParaLines ParagraphMeasurer::Lines(const model::Story& s, TextView text, int k, 
       lastBreak = pos;
       continue;
     }
-    const float w = widthOf(pos);
+    float w = widthOf(pos);
+    // A quarter em between Chinese text and Latin letters or digits.
+    if (pos > lineStart && Spaced(props, text[static_cast<std::size_t>(pos) - 1], c)) w += f->size / 4;
     if (x + w > right + kSlack && pos > lineStart && c != u' ') {
       int at = lastBreak >= lineStart ? lastBreak + 1 : pos;
       // Closing punctuation does not begin a line: the character before it goes along.
