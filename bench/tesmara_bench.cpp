@@ -21,6 +21,7 @@
 #include "host/module.h"
 #include "host/style_commands.h"
 #include "structure/annex_heading.h"
+#include "word/layout/page_layout.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/fields.h"
@@ -262,6 +263,14 @@ void RebuildContents(benchmark::State& state, int size) {
   for (auto _ : state) w.doc->TablesOfContents().Item(1).Update();
 }
 
+// The pages of the whole standard, laid out afresh.
+void LayOutPages(benchmark::State& state, int size) {
+  Workbench& w = WorkbenchOf(size);
+  std::size_t pages = 0;
+  for (auto _ : state) pages = word::layout::LayOut(*w.doc).pages.size();
+  state.counters["pages"] = static_cast<double>(pages);
+}
+
 void RegisterAll() {
   for (int size : kSizes) {
     const std::string n = "/" + std::to_string(size);
@@ -286,6 +295,7 @@ void RegisterAll() {
     }
     benchmark::RegisterBenchmark(("list numbers read" + n).c_str(), ReadListNumbers, size)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark(("rebuild contents" + n).c_str(), RebuildContents, size)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark(("layout" + n).c_str(), LayOutPages, size)->Unit(benchmark::kMillisecond)->Iterations(3);
   }
 }
 

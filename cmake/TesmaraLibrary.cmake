@@ -1,7 +1,13 @@
 # tesmara_library(NAME DEPS...): a static library of every .cpp below the
-# current folder; an interface library while the folder has no sources yet.
+# current folder, except those of subfolders with a CMakeLists.txt of their own
+# (their own targets); an interface library while the folder has no sources yet.
 function(tesmara_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file IN LISTS own_lists)
+    get_filename_component(own_folder ${list_file} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${own_folder}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

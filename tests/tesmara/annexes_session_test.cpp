@@ -116,7 +116,8 @@ TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
   EXPECT_EQ(entries[6], u"附　录　A");
   // The list of annex figures follows the contents, in paragraphs of its own.
   EXPECT_EQ(tables.Item(2).Range().Start(), tables.Item(1).Range().End());
-  EXPECT_EQ(tables.Item(2).Range().Text(), u"图 A.1  术语图示\t2\r图 B.1  检验装置\t2\r");
+  // Annex B begins a page of its own.
+  EXPECT_EQ(tables.Item(2).Range().Text(), u"图 A.1  术语图示\t2\r图 B.1  检验装置\t3\r");
 
   // Opened again, the contents dialog offers the choices made last time.
   auto& dialog = app.Platform().Forms().Get<structure::frmAddContent>();

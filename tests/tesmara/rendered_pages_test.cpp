@@ -1,6 +1,9 @@
 // The standards the example sessions write, as another word processor lays
 // them out: the office suite renders them (blank pages kept, as they print on
 // both sides) and the pages' text is read back from the PDF.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,6 +18,7 @@
 #include "office_rendering.h"
 #include "program_run.h"
 #include "tests/common/rendered_pages.h"
+#include "word/model/toc.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/paragraphs.h"
@@ -177,7 +181,9 @@ TEST_F(RenderedPagesTest, TheAnnexesBeginTheirPagesAndTheContentsListsHaveLeader
     const std::size_t end = found.find_last_not_of(' ');
     EXPECT_NE(found.find("··"), std::string::npos) << entry << "\n" << page;
     ASSERT_NE(end, std::string::npos) << entry << "\n" << page;
-    EXPECT_TRUE(found[end] == '2' || found[end] == '1' || found[end] == 'I') << entry << "\n" << page;
+    // Right-aligned: the line ends in the entry's page number.
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(found[end])) || found[end] == 'I' || found[end] == 'V')
+        << entry << "\n" << page;
   }
 }
 
@@ -384,6 +390,99 @@ TEST_F(RenderedPagesTest, PageNumbersStandOnTheOutsideOfEachPage) {
     ASSERT_EQ(words.size(), 1u) << "one page number at the foot of page " << e.page;
     EXPECT_EQ(words[0].text, e.number);
     EXPECT_EQ(words[0].left > width / 2, e.right) << words[0].left << " of " << width;
+  }
+}
+
+// The page a number of the footer shows, Roman or Arabic; 0 for none.
+int PageValue(const std::string& number) {
+  if (!number.empty() && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::stoi(number);
+  auto digit = [](char c) { return c == 'I' ? 1 : c == 'V' ? 5 : c == 'X' ? 10 : c == 'L' ? 50 : 0; };
+  int value = 0;
+  for (std::size_t i = 0; i < number.size(); ++i) {
+    const int d = digit(number[i]);
+    if (d == 0) return 0;
+    value += i + 1 < number.size() && digit(number[i + 1]) > d ? -d : d;
+  }
+  return value;
+}
+
+// The text without blanks of any width.
+std::string Unspaced(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ' || text[i] == '\n') continue;
+    if (text.compare(i, 3, "\u3000") == 0) {
+      i += 2;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+TEST_F(RenderedPagesTest, TheContentsGiveThePagesTheHeadingsStandOnInTheOfficeSuite) {
+  Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
+  ASSERT_EQ(made.status, 0) << made.out;
+  // The complete standard: clauses at five levels, the annexes' clauses,
+  // figures and tables; the annexes: four annexes, new page and run on.
+  const struct {
+    const char* session;
+    const char* saved;
+    std::size_t entries;
+  } standards[] = {{"complete-standard.session", "complete-standard.docx", 25},
+                   {"annexes.session", "annexes.docx", 10}};
+  for (const auto& standard : standards) {
+    SCOPED_TRACE(standard.saved);
+    Result r = RunSession(tesmara_test::Example(standard.session), "--quiet");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const fs::path docx = root / "out" / standard.saved;
+    // Each entry of the contents and the lists of figures and tables: the first
+    // line of its text and the page it gives.
+    std::vector<std::pair<std::string, std::string>> entries;
+    {
+      word::Application app;
+      word::Document& doc = app.Documents().Open(word::FromUtf8(docx.string()));
+      word::TablesOfContents tables = doc.TablesOfContents();
+      for (int t = 1; t <= tables.Count(); ++t) {
+        std::stringstream lines(word::ToUtf8(tables.Item(t).Range().Text()));
+        for (std::string line; std::getline(lines, line, '\r');) {
+          const std::size_t tab = line.rfind('\t');
+          if (tab == std::string::npos) continue;
+          entries.emplace_back(Unspaced(line.substr(0, std::min(tab, line.find('\v')))), line.substr(tab + 1));
+        }
+      }
+    }
+    ASSERT_GE(entries.size(), standard.entries);
+    const std::vector<std::string> pages = RenderedPages(docx);
+    if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+    // The page each heading stands on, behind the contents pages (those with leaders).
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+      if (pages[i].find("\u00b7\u00b7\u00b7") != std::string::npos) first = i + 1;
+    int exact = 0, offByOne = 0;
+    std::string report;
+    for (const auto& [heading, number] : entries) {
+      std::string shown;
+      for (std::size_t i = first; i < pages.size() && shown.empty(); ++i) {
+        std::stringstream lines(pages[i]);
+        std::string foot;
+        bool found = false;
+        for (std::string line; std::getline(lines, line);) {
+          if (Unspaced(line).empty()) continue;
+          found = found || Unspaced(line).rfind(heading, 0) == 0;
+          foot = Unspaced(line);
+        }
+        if (found) shown = foot;
+      }
+      const int given = PageValue(number), actual = PageValue(shown);
+      if (given == actual && given > 0) ++exact;
+      else if (given > 0 && actual > 0 && std::abs(given - actual) == 1) ++offByOne;
+      report += heading + ": contents " + number + ", page " + shown + "\n";
+    }
+    const int total = static_cast<int>(entries.size());
+    EXPECT_GE(exact * 100, total * 95) << report;
+    EXPECT_EQ(exact + offByOne, total) << "entries off by more than one page\n" << report;
   }
 }
 

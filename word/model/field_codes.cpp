@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "word/layout/page_layout.h"
 #include "word/model/document.h"
 #include "word/model/editor.h"
 #include "word/model/lists.h"
@@ -184,12 +185,19 @@ void UpdateMainFields(Document& doc) {
 }
 
 void UpdateHeaderFooterPageFields(Document& doc) {
-  SeqCounters unused;
+  std::vector<FieldData*> fields;
   for (auto& f : doc.Data().fields) {
     const Anchor& a = *f->result;
     const bool headerFooter = a.story && a.story->type >= 6 && a.story->type <= 11;
-    if (a.dead || !headerFooter || FieldTypeOf(f->code) != 33) continue;
-    SetFieldResult(doc, *f, FieldResult(doc, *f, unused));
+    if (!a.dead && headerFooter && FieldTypeOf(f->code) == 33) fields.push_back(f.get());
+  }
+  if (fields.empty()) return;
+  // Each shows the number of the first page its header or footer stands on.
+  const layout::Pages pages = layout::LayOut(doc);
+  SeqCounters unused;
+  for (FieldData* f : fields) {
+    const int page = layout::FirstPageShowing(doc, pages, *f->result->story);
+    SetFieldResult(doc, *f, page >= 0 ? pages.NumberText(page) : FieldResult(doc, *f, unused));
   }
 }
 

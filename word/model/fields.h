@@ -7,8 +7,10 @@
 //    shows nothing; \r n resets to n; \r alone resets to 0, so that the next
 //    plain field shows 1; \* ARABIC, \* ALPHABETIC (A … Z, AA …), \* ROMAN,
 //    \* roman. A value of 0 shows "0" in every format (letters have no zero).
-//  - PAGE: the page number of the section the field's story belongs to (no
-//    layout: each section is one notional page), in the section's number style.
+//  - PAGE: the page number of the section the field's story belongs to (each
+//    section one notional page), in the section's number style; saving gives
+//    those of headers and footers the number of the first page they stand on
+//    as the page layout lays the document out.
 //  - MACROBUTTON name text: shows the text; nothing is ever run.
 //  - TOC: the entries of a table of contents (see toc.h).
 #include <vector>

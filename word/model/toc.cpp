@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "word/layout/page_layout.h"
+
 #include "word/model/document.h"
 #include "word/model/editor.h"
 #include "word/model/error.h"
@@ -19,17 +21,57 @@ const char16_t kNoEntries[] = u"未找到目录项。";
 
 void SetPageTabs(word::Document& doc, const model::TocData& t);
 
-// Writes the entries of a table of contents over its span.
-void Build(word::Document* doc, model::TocData& t) {
+struct Entry {
+  word::Text text;
+  int level;
+  int para;  // the heading's paragraph
+};
+
+// Writes the entries over the table's span, each with its page text, and
+// gives them the contents styles of their levels.
+void WriteEntries(word::Document* doc, model::TocData& t, const std::vector<Entry>& entries,
+                  const std::vector<word::Text>& pages) {
   auto& ed = doc->Editor();
   auto& data = doc->Data();
   auto& s = data.main;
   model::Anchor& a = *t.range;
-  struct Entry {
-    word::Text text;
-    int level;
-    word::Text page;
-  };
+  word::Text body;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    body += entries[i].text;
+    if (t.includePageNumbers) body += u"\t" + pages[i];
+    body.push_back(model::kParagraphMark);
+  }
+  if (entries.empty()) body = word::Text(kNoEntries) + word::Text(1, model::kParagraphMark);
+  int start = a.start;
+  // A table standing right behind this one starts behind its new entries.
+  std::vector<std::pair<model::Anchor*, bool>> behind;
+  for (auto& other : data.tocs)
+    if (other.get() != &t && other->range->start == a.end) behind.emplace_back(other->range.get(), other->range->end == a.end);
+  ed.ReplaceSpan(a, body);
+  for (auto& [next, collapsed] : behind) {
+    next->start = a.end;
+    if (collapsed) next->end = a.end;
+  }
+  // Entry paragraphs take the contents styles of their levels.
+  int k = Editor::ParaIndexAt(s, start);
+  for (std::size_t i = 0; i < std::max<std::size_t>(1, entries.size()); ++i, ++k) {
+    auto& p = s.Para(k);
+    int level = entries.empty() ? 1 : std::clamp(entries[i].level, 1, 9);
+    model::StyleData* st = model::FindStyle(data, u"目录 " + Num(level));
+    if (st) p.style = st;
+    p.paraFormat = 0;
+    p.listId = -1;
+  }
+  SetPageTabs(*doc, t);
+}
+
+// Writes the entries of a table of contents over its span. The page numbers
+// come from laying out the document with the entries in place, since the
+// table's own length moves the pages behind it.
+void BuildOne(word::Document* doc, model::TocData& t) {
+  auto& data = doc->Data();
+  auto& s = data.main;
+  model::Anchor& a = *t.range;
   std::vector<Entry> entries;
   for (int k = 0; k < s.ParaCount(); ++k) {
     int ps = Editor::ParaStart(s, k);
@@ -42,30 +84,31 @@ void Build(word::Document* doc, model::TocData& t) {
       if (IsBlank(text)) break;  // empty paragraphs make no entry
       // A numbered heading's entry starts with its number, as the heading shows it.
       text = model::NumberOf(*doc, s, k).text + text;
-      entries.push_back({text, level, model::PageNumberText(*doc, ed.SectionIndexAt(ps))});
+      entries.push_back({text, level, k});
       break;
     }
   }
-  word::Text body;
-  for (auto& e : entries) {
-    body += e.text;
-    if (t.includePageNumbers) body += u"\t" + e.page;
-    body.push_back(model::kParagraphMark);
+  const int before = s.ParaCount();
+  const int tablePara = Editor::ParaIndexAt(s, a.start);
+  // A page number of the same width keeps the entries' lines as they will be.
+  WriteEntries(doc, t, entries, std::vector<word::Text>(entries.size(), u"0"));
+  if (entries.empty() || !t.includePageNumbers) return;
+  const int moved = s.ParaCount() - before;
+  const layout::Pages pages = layout::LayOut(*doc);
+  std::vector<word::Text> numbers;
+  for (Entry& e : entries) {
+    if (e.para >= tablePara) e.para += moved;  // behind the table
+    numbers.push_back(pages.NumberText(pages.PageOfParagraph(e.para)));
   }
-  if (entries.empty()) body = word::Text(kNoEntries) + word::Text(1, model::kParagraphMark);
-  int start = a.start;
-  ed.ReplaceSpan(a, body);
-  // Entry paragraphs take the contents styles of their levels.
-  int k = Editor::ParaIndexAt(s, start);
-  for (std::size_t i = 0; i < std::max<std::size_t>(1, entries.size()); ++i, ++k) {
-    auto& p = s.Para(k);
-    int level = entries.empty() ? 1 : std::clamp(entries[i].level, 1, 9);
-    model::StyleData* st = model::FindStyle(data, u"目录 " + Num(level));
-    if (st) p.style = st;
-    p.paraFormat = 0;
-    p.listId = -1;
-  }
-  SetPageTabs(*doc, t);
+  WriteEntries(doc, t, entries, numbers);
+}
+
+// Builds a table of contents, then the others again: its length may have
+// moved the pages their entries give.
+void Build(word::Document* doc, model::TocData& t) {
+  BuildOne(doc, t);
+  for (auto& other : doc->Data().tocs)
+    if (other.get() != &t && !other->range->dead) BuildOne(doc, *other);
 }
 
 // The page numbers stand right-aligned at the text width of the table's

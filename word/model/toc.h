@@ -1,8 +1,10 @@
 #pragma once
 // Tables of contents. Entries are the paragraphs of the main story in exactly
 // the listed styles, at the listed levels, written in "目录 1" … "目录 9"
-// with the page number (each section a notional page) behind a tab. A table
-// without entries shows "未找到目录项。" (no entries found).
+// with the page number behind a tab: the number of the page the heading
+// stands on as the page layout (word/layout) lays the document out, in its
+// section's numbering. A table without entries shows "未找到目录项。" (no
+// entries found).
 #include <vector>
 
 #include "word/model/range.h"

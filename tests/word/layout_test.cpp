@@ -1,0 +1,302 @@
+// The pages of the word layer's layout: a document built on the model's data,
+// laid out on the standard's page (A4, 43 lines of the grid, 45 characters).
+#include <gtest/gtest.h>
+
+#include "ooxml_document_model.h"
+#include "word/layout/page_layout.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/editor.h"
+#include "word/model/field_codes.h"
+#include "word/model/range.h"
+#include "word/model/sections.h"
+#include "word/model/toc.h"
+
+namespace {
+
+using word::Text;
+using word::model::DocData;
+using word::model::ParaEnd;
+
+const Text kLine(30, u'字');           // one line of the body
+const Text kFullLine(44, u'字');       // a line as wide as the body
+const Text kTwoLines(45, u'字');       // one character more: two lines
+
+class Layout : public ::testing::Test {
+ protected:
+  Layout() : data(word::model::NewBlankData()) {
+    data->main = word::model::Story{};
+    StandardPage(data->sections.front()->pageSetup);
+  }
+
+  static void StandardPage(word::model::PageSetupData& ps) {
+    ps.topMargin = 89.3f;
+    ps.bottomMargin = 65.2f;
+    ps.leftMargin = 70.85f;
+    ps.rightMargin = 56.7f;
+    ps.pageWidth = 595.3f;
+    ps.pageHeight = 841.9f;
+    ps.linesPage = 43;
+    ps.charsLine = 45;
+    ps.layoutMode = 2;  // the line grid
+  }
+
+  word::model::ParaData& Para(const Text& text, ParaEnd kind = ParaEnd::Paragraph, const Text& style = u"正文") {
+    return ooxml_test::AddParagraph(*data, data->main, text, style, 0, kind);
+  }
+  void Lines(int n) {
+    for (int i = 0; i < n; ++i) Para(kLine);
+  }
+  // Closes the current section with a break; the next one starts as `start` says.
+  word::model::SectionData& Section(int start, int numberStyle = 0, bool restart = false) {
+    Para(u"", ParaEnd::SectionBreak);
+    auto s = std::make_unique<word::model::SectionData>();
+    StandardPage(s->pageSetup);
+    s->pageSetup.sectionStart = start;
+    s->pageNumbers.numberStyle = numberStyle;
+    s->pageNumbers.restartNumberingAtSection = restart;
+    data->sections.push_back(std::move(s));
+    return *data->sections.back();
+  }
+  std::uint32_t Format(const word::ParaProps& p) { return word::model::InternParaFormat(*data, p); }
+  int Last() const { return data->main.ParaCount() - 1; }
+
+  word::Document& Open() {
+    Para(u"");  // the story ends with a paragraph mark
+    doc = &app.Documents().Add(std::move(data));
+    return *doc;
+  }
+  word::layout::Pages Laid() { return word::layout::LayOut(*doc); }
+  Text NumberOf(int paragraph) {
+    auto pages = Laid();
+    return pages.NumberText(pages.PageOfParagraph(paragraph));
+  }
+
+  word::Application app;
+  std::unique_ptr<DocData> data;
+  word::Document* doc = nullptr;
+};
+
+TEST_F(Layout, LinesSnapToTheGridAndCharactersTakeTheWidthOfTheirClass) {
+  struct Case {
+    const char* what;
+    Text last;           // the paragraph behind 42 lines of text
+    bool nextPage;
+  } cases[] = {
+      {"a full line is the 43rd", kFullLine, false},
+      {"a line of 89 Latin letters too", Text(89, u'a'), false},
+      {"45 characters make two lines, and a lone first line moves on", kTwoLines, true},
+      {"so do 90 Latin letters", Text(90, u'a'), true},
+      {"43 characters and two digits, a quarter em between them, fit", Text(43, u'字') + u"12", false},
+      {"with three digits they make two lines", Text(43, u'字') + u"123", true},
+  };
+  for (const Case& c : cases) {
+    data = word::model::NewBlankData();
+    data->main = word::model::Story{};
+    StandardPage(data->sections.front()->pageSetup);
+    Lines(42);
+    Para(c.last);
+    const int last = Last();
+    Open();
+    auto pages = Laid();
+    EXPECT_EQ(pages.PageOfParagraph(last), c.nextPage ? 1 : 0) << c.what;
+    EXPECT_EQ(pages.PageOfParagraph(0), 0) << c.what;
+  }
+}
+
+TEST_F(Layout, KeepRulesAndPageBreaksMoveParagraphsOn) {
+  // 42 lines, a heading kept with its text, then two lines of text.
+  Lines(42);
+  word::ParaProps keep;
+  keep.keepWithNext = 1;
+  Para(u"标题").paraFormat = Format(keep);
+  const int heading = Last();
+  word::ParaProps noWidowControl;
+  noWidowControl.widowControl = 0;
+  Para(kTwoLines).paraFormat = Format(noWidowControl);
+  // A page break that opens a paragraph puts it on the next page.
+  Para(u"\f附录");
+  const int broken = Last();
+  word::ParaProps before;
+  before.pageBreakBefore = 1;
+  Para(u"另起一页").paraFormat = Format(before);
+  const int own = Last();
+  Open();
+  auto pages = Laid();
+  EXPECT_EQ(pages.PageOfParagraph(heading - 1), 0);
+  EXPECT_EQ(pages.PageOfParagraph(heading), 1);
+  EXPECT_EQ(pages.PageOfParagraph(broken), 2);
+  EXPECT_EQ(pages.PageOfParagraph(own), 3);
+}
+
+TEST_F(Layout, SectionsStartOnTheirPagesAndNumberAsTheyShow) {
+  Para(u"封面");
+  Section(4, 1, true);  // the front matter: odd page, Roman from I
+  const int front = Last() + 1;
+  Lines(50);
+  const int frontEnd = Last();
+  Section(4, 0, true);  // the body: odd page, Arabic from 1
+  const int body = Last() + 1;
+  Lines(10);
+  Section(4);           // odd page, numbers going on: a blank page 2 stands before it
+  const int annex = Last() + 1;
+  Para(u"附录");
+  Section(0);           // runs on, on the same page
+  const int runOn = Last() + 1;
+  Para(u"接续");
+  Section(3);           // even page: 4 follows 3 straight away
+  const int even = Last() + 1;
+  Para(u"封底");
+  Open();
+  auto pages = Laid();
+  auto shown = [&](int k) { return pages.NumberText(pages.PageOfParagraph(k)); };
+  EXPECT_EQ(shown(front), u"I");
+  EXPECT_EQ(shown(frontEnd), u"II");
+  EXPECT_EQ(shown(body), u"1");
+  EXPECT_EQ(shown(annex), u"3");
+  EXPECT_TRUE(pages.pages[static_cast<std::size_t>(pages.PageOfParagraph(annex)) - 1].blank);
+  EXPECT_EQ(pages.PageOfParagraph(runOn), pages.PageOfParagraph(annex));
+  EXPECT_EQ(shown(even), u"4");
+}
+
+TEST_F(Layout, AFootnoteTakesItsLinesFromTheFootOfItsReferencesPage) {
+  // A footnote in the first line takes lines from the foot of its page.
+  Para(kLine);
+  Lines(42);
+  const int lastOfPage = Last();
+  Open();
+  auto& d = doc->Data();
+  auto note = std::make_unique<word::model::FootnoteData>();
+  note->mark = u"1）";
+  note->reference = doc->Editor().NewAnchor(&d.main, 1, 2);
+  note->text = std::make_unique<word::model::Story>();
+  note->text->type = 2;
+  ooxml_test::AddParagraph(d, *note->text, u"1）脚注的文字。", u"正文");
+  EXPECT_EQ(Laid().PageOfParagraph(lastOfPage), 0);
+  d.footnotes.push_back(std::move(note));
+  EXPECT_EQ(Laid().PageOfParagraph(lastOfPage), 1);
+}
+
+TEST_F(Layout, ARowIsAsTallAsItsTallestCellAndPlacedFramesStandAside) {
+  Lines(39);
+  // A framed paragraph placed on the page takes no room.
+  Para(u"框中文字").frameId = 7;
+  word::model::FrameData onThePage;
+  onThePage.id = 7;
+  onThePage.relativeVerticalPosition = 1;
+  data->frames[7] = onThePage;
+  // One row: three paragraphs in its first cell, one in its second.
+  word::model::TableData table;
+  table.rows.resize(1);
+  word::model::CellData cellData;
+  cellData.width = 200;
+  table.cells = {{cellData, cellData}};
+  data->tables[3] = table;
+  auto cell = [&](const Text& text, int col, ParaEnd kind) {
+    auto& p = Para(text, kind);
+    p.tableId = 3;
+    p.row = 1;
+    p.col = col;
+  };
+  cell(u"一", 1, ParaEnd::Paragraph);
+  cell(u"二", 1, ParaEnd::Paragraph);
+  cell(u"三", 1, ParaEnd::Cell);
+  const int row = Last() - 2;
+  cell(u"甲", 2, ParaEnd::Cell);
+  cell(u"", 0, ParaEnd::RowEnd);
+  Para(u"表后");
+  const int behind = Last();
+  Open();
+  auto pages = Laid();
+  EXPECT_EQ(pages.PageOfParagraph(row), 0);      // lines 40 to 42
+  EXPECT_EQ(pages.PageOfParagraph(behind), 1);   // the 43rd line is the row's rule
+}
+
+TEST_F(Layout, FramesAgainstTheTopOfTheMarginHoldTheTextBelowThemWithoutAddingUp) {
+  word::model::FrameData atTop;
+  atTop.textWrap = 0;
+  atTop.relativeVerticalPosition = 0;
+  for (int id : {8, 9}) {
+    atTop.id = id;
+    data->frames[id] = atTop;
+  }
+  Para(u"标准名称").frameId = 8;
+  Lines(41);
+  Para(u"同处页顶").frameId = 9;
+  Para(kLine);
+  const int last = Last();
+  Para(kLine);
+  Open();
+  auto pages = Laid();
+  EXPECT_EQ(pages.PageOfParagraph(last), 0);      // one line for the frames, 42 of text
+  EXPECT_EQ(pages.PageOfParagraph(last + 1), 1);
+}
+
+TEST_F(Layout, AFooterHigherThanItsRoomTakesLinesFromTheBody) {
+  Lines(42);
+  const int last = Last();
+  auto& ps = data->sections.front()->pageSetup;
+  ps.footerDistance = 49.6f;  // 15.6 points of room above it
+  Open();
+  EXPECT_EQ(Laid().PageOfParagraph(last), 0);
+  auto footer = std::make_unique<word::model::Story>();
+  footer->type = 9;
+  for (int i = 0; i < 3; ++i) ooxml_test::AddParagraph(doc->Data(), *footer, u"页脚", u"正文");
+  doc->Data().sections.front()->headersFooters[3] = std::move(footer);
+  EXPECT_EQ(Laid().PageOfParagraph(last - 1), 0);  // 41 lines stay
+  EXPECT_EQ(Laid().PageOfParagraph(last), 1);
+}
+
+TEST_F(Layout, ContentsAndPageFieldsGiveThePagesTheirParagraphsStandOn) {
+  Para(u"封面");
+  Section(4, 1, true);
+  Para(u"前言");
+  Section(4, 0, true);
+  Para(u"范围");
+  Lines(60);
+  Para(u"要求");
+  const int second = Last();
+  Open();
+  for (int k : {2, 4, second}) doc->Data().main.Para(k).style = word::model::FindStyle(doc->Data(), u"标题 1");
+  doc->Data().oddAndEvenPagesHeaderFooter = 1;
+  // Roman numbers in the front matter's footers; the body's are linked to them.
+  auto footers = doc->Sections()(2).Footers();
+  for (int slot : {1, 3}) {
+    footers(slot).SetLinkToPrevious(false);
+    footers(slot).PageNumbers().Add(2, true);
+  }
+  word::model::UpdateHeaderFooterPageFields(*doc);
+  EXPECT_EQ(footers(1).Range().Frames()(1).Range().Text(), u"I\r");
+  EXPECT_EQ(footers(3).Range().Frames()(1).Range().Text(), u"2\r");  // first shown on the body's second page
+
+  doc->TablesOfContents().Add(doc->Range(0, 0), u"标题 1,1", false);
+  EXPECT_EQ(doc->TablesOfContents()(1).Range().Text(), u"前言\tI\r范围\t1\r要求\t2\r");
+}
+
+// A list added behind the contents makes the contents page longer: the
+// contents give the pages that follow from it, and each table keeps its own
+// entries.
+TEST_F(Layout, AListAddedBehindTheContentsMovesThePagesTheContentsGive) {
+  Para(u"封面");
+  Section(2, 1, true);  // the contents, Roman from I
+  const int contents = data->main.Size();
+  Para(u"");
+  Section(2, 1);        // the foreword behind them, Roman going on
+  Para(u"前言", ParaEnd::Paragraph, u"标题 1");
+  Section(4, 0, true);
+  for (int i = 0; i < 60; ++i) Para(u"条" + word::Num(i), ParaEnd::Paragraph, u"标题 2");
+  Open();
+  auto tables = doc->TablesOfContents();
+  tables.Add(doc->Range(contents, contents), u"标题 1,1", false);
+  EXPECT_EQ(tables(1).Range().Text(), u"前言\tII\r");
+  const int end = tables(1).Range().End();
+  tables.Add(doc->Range(end, end), u"标题 2,1", false);
+  EXPECT_EQ(tables(1).Range().Text(), u"前言\tIII\r");
+  EXPECT_EQ(tables(2).Range().Text().substr(0, 7), u"条0\t1\r条1");
+  // Updating the first leaves the second where it stands.
+  tables(1).Update();
+  EXPECT_EQ(tables(1).Range().Text(), u"前言\tIII\r");
+  EXPECT_EQ(tables(2).Range().Text().substr(0, 7), u"条0\t1\r条1");
+}
+
+}  // namespace

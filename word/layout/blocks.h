@@ -1,0 +1,38 @@
+#pragma once
+// The main story as the page filler sees it: paragraphs with the heights of
+// their lines, table rows as tall as their tallest cell, and the starts of
+// sections. Framed paragraphs stand outside the flow and take no room.
+#include <vector>
+
+#include "word/layout/page_geometry.h"
+
+namespace word {
+class Document;
+}
+
+namespace word::layout {
+
+struct Block {
+  enum class Kind { Text, Row, SectionStart };
+  Kind kind = Kind::Text;
+  int firstPara = 0, lastPara = 0;  // the main story's paragraphs it holds
+  int section = 0;
+  std::vector<float> lines;         // height of each line (a row: one, the row's)
+  std::vector<float> notes;         // height of the footnotes whose references stand on each line
+  std::vector<int> pageBreaks;      // lines behind which a page break stands
+  float before = 0, after = 0;
+  bool keepNext = false, keepTogether = false, widowControl = false, breakBefore = false;
+  bool leadingBreak = false;        // opens with a page break
+  float clearTo = -1;               // a frame at the top of the page: the text goes on below this
+
+  float Height() const;
+};
+
+struct Flow {
+  std::vector<Geometry> geometry;   // each section's
+  std::vector<Block> blocks;
+};
+
+Flow BuildFlow(Document& doc);
+
+}  // namespace word::layout

@@ -1,0 +1,196 @@
+#include "word/layout/page_filler.h"
+
+#include <algorithm>
+
+namespace word::layout {
+
+namespace {
+
+constexpr float kSlack = 0.05f;
+constexpr float kNoteSeparator = 17.f;  // the separator line above a page's footnotes and its spacing
+
+class Filler {
+ public:
+  Filler(const Flow& flow, const model::DocData& data) : flow_(flow), data_(data) {
+    out_.paraPage.assign(static_cast<std::size_t>(data.main.ParaCount()), 0);
+    Open(0, true, FirstNumber(0, 0));
+  }
+
+  Pages Fill() {
+    const auto& blocks = flow_.blocks;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      const Block& b = blocks[i];
+      if (b.kind == Block::Kind::SectionStart) {
+        StartSection(b.section);
+        Mark(b);
+        continue;
+      }
+      if (b.lines.empty()) {
+        if (b.clearTo > y_) {
+          y_ = b.clearTo;
+          placed_ = true;
+        }
+        Mark(b);
+        continue;
+      }
+      // A page break that opens a paragraph moves it to the next page. When
+      // it would not have fitted where it stood, or stands at a page's head
+      // already, the page ends behind it as well.
+      const bool endsPage = b.leadingBreak && (!placed_ || !Fits(b.Height() - b.after, Sum(b.notes)));
+      if ((b.breakBefore || b.leadingBreak) && placed_) NewPage();
+      if (b.keepNext) KeepWithNext(i);
+      Place(b);
+      if (endsPage) NewPage();
+    }
+    return std::move(out_);
+  }
+
+ private:
+  bool Fits(float height, float notes) const {
+    const float reserve = notes_ + notes > 0 ? notes_ + notes + kNoteSeparator : 0;
+    return y_ + height <= flow_.geometry[static_cast<std::size_t>(section_)].bodyHeight - reserve + kSlack;
+  }
+
+  int FirstNumber(int section, int previous) const {
+    const auto& pn = data_.sections[static_cast<std::size_t>(section)]->pageNumbers;
+    if (pn.restartNumberingAtSection) return pn.startingNumber;
+    return section == 0 ? 1 : previous + 1;
+  }
+
+  void Open(int section, bool first, int number, bool blank = false) {
+    Page p;
+    p.section = section;
+    p.number = number;
+    p.numberStyle = data_.sections[static_cast<std::size_t>(section)]->pageNumbers.numberStyle;
+    p.blank = blank;
+    p.firstOfSection = first;
+    out_.pages.push_back(p);
+    y_ = 0;
+    notes_ = 0;
+    placed_ = false;
+  }
+  int Current() const { return static_cast<int>(out_.pages.size()) - 1; }
+  void NewPage() { Open(section_, false, out_.pages.back().number + 1); }
+
+  void StartSection(int section) {
+    const int start = data_.sections[static_cast<std::size_t>(section)]->pageSetup.sectionStart;
+    const int previous = out_.pages.back().number;
+    if (start == 0) {  // runs on, on the same page
+      section_ = section;
+      return;
+    }
+    int number = FirstNumber(section, previous);
+    const bool wantOdd = start == 4, wantEven = start == 3;
+    if ((wantOdd && number % 2 == 0) || (wantEven && number % 2 != 0)) {
+      Open(section_, false, previous + 1, true);
+      number = FirstNumber(section, previous + 1);
+    }
+    section_ = section;
+    Open(section, true, number);
+  }
+
+  void Mark(const Block& b) {
+    for (int k = b.firstPara; k <= b.lastPara && k < static_cast<int>(out_.paraPage.size()); ++k)
+      out_.paraPage[static_cast<std::size_t>(k)] = Current();
+  }
+
+  // A paragraph kept with the next goes on a new page when the run of kept
+  // paragraphs and the next one's first line do not fit here but fit a page.
+  void KeepWithNext(std::size_t i) {
+    if (!placed_ || (i > 0 && flow_.blocks[i - 1].keepNext && flow_.blocks[i - 1].kind != Block::Kind::SectionStart))
+      return;
+    float height = 0, notes = 0;
+    std::size_t j = i;
+    for (; j < flow_.blocks.size(); ++j) {
+      const Block& b = flow_.blocks[j];
+      if (b.kind == Block::Kind::SectionStart) return;
+      if (!b.keepNext || b.lines.empty()) break;
+      height += b.Height();
+      for (float n : b.notes) notes += n;
+    }
+    if (j < flow_.blocks.size() && flow_.blocks[j].kind != Block::Kind::SectionStart && !flow_.blocks[j].lines.empty()) {
+      height += flow_.blocks[j].before + flow_.blocks[j].lines.front();
+      notes += flow_.blocks[j].notes.front();
+    }
+    if (Fits(height, notes)) return;
+    const float page = flow_.geometry[static_cast<std::size_t>(section_)].bodyHeight;
+    if (height < page) NewPage();
+  }
+
+  static float Sum(const std::vector<float>& v) {
+    float total = 0;
+    for (float x : v) total += x;
+    return total;
+  }
+
+  static bool Broken(const Block& b, std::size_t line) {
+    return std::find(b.pageBreaks.begin(), b.pageBreaks.end(), static_cast<int>(line)) != b.pageBreaks.end();
+  }
+
+  // How many of the lines from `from` fit on this page.
+  std::size_t Fitting(const Block& b, std::size_t from, float y, float notes) const {
+    std::size_t n = 0;
+    const float page = flow_.geometry[static_cast<std::size_t>(section_)].bodyHeight;
+    for (std::size_t i = from; i < b.lines.size(); ++i) {
+      y += b.lines[i];
+      notes += b.notes[i];
+      if (y > page - (notes > 0 ? notes + kNoteSeparator : 0) + kSlack) break;
+      ++n;
+      if (Broken(b, i)) break;
+    }
+    return n;
+  }
+
+  void Place(const Block& b) {
+    y_ += b.before;
+    const std::size_t total = b.lines.size();
+    bool marked = false;
+    bool movedWhole = false;
+    for (std::size_t i = 0; i < total;) {
+      std::size_t fit = Fitting(b, i, y_, notes_);
+      const std::size_t rest = total - i;
+      const bool broken = fit > 0 && Broken(b, i + fit - 1);  // a page break ends the page here
+      if (fit < rest && placed_ && !broken) {
+        bool move = false;
+        if (i == 0 && (b.keepTogether || b.kind == Block::Kind::Row)) move = !movedWhole;
+        if (b.widowControl && rest >= 2) {
+          if (i == 0 && fit == 1) move = true;                 // no single first line at a page's foot
+          else if (rest - fit == 1 && fit >= 2) --fit;         // nor a single last line at the next page's head
+        }
+        if (move || fit == 0) {
+          movedWhole = movedWhole || i == 0;
+          NewPage();
+          y_ += i == 0 ? b.before : 0;
+          continue;
+        }
+      }
+      if (fit == 0) fit = 1;  // a line taller than the page still goes somewhere
+      if (!marked) {
+        Mark(b);
+        marked = true;
+      }
+      for (std::size_t n = 0; n < fit; ++n) {
+        y_ += b.lines[i + n];
+        notes_ += b.notes[i + n];
+      }
+      placed_ = true;
+      i += fit;
+      if (i < total || broken) NewPage();
+    }
+    y_ += b.after;
+  }
+
+  const Flow& flow_;
+  const model::DocData& data_;
+  Pages out_;
+  int section_ = 0;
+  float y_ = 0;
+  float notes_ = 0;
+  bool placed_ = false;
+};
+
+}  // namespace
+
+Pages FillPages(const Flow& flow, const model::DocData& data) { return Filler(flow, data).Fill(); }
+
+}  // namespace word::layout

@@ -1,0 +1,145 @@
+#include "word/layout/paragraph_lines.h"
+
+#include <algorithm>
+
+#include "word/layout/text_measure.h"
+#include "word/model/document.h"
+#include "word/model/editor.h"
+#include "word/model/lists.h"
+
+namespace word::layout {
+
+namespace {
+
+constexpr float kDefaultTab = 21.f;     // two characters of the body text
+constexpr float kSlack = 0.01f;
+
+bool Alpha(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+bool Digit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool Ideograph(char16_t c) { return c >= 0x3400 && c <= 0x9FFF; }
+
+// The space set between Chinese text and Latin letters or digits standing next to it.
+bool Spaced(const ParaProps& p, char16_t a, char16_t b) {
+  if (!Ideograph(a) && !Ideograph(b)) return false;
+  const char16_t other = Ideograph(a) ? b : a;
+  if (Alpha(other)) return p.addSpaceBetweenFarEastAndAlpha.value_or(1) != 0;
+  if (Digit(other)) return p.addSpaceBetweenFarEastAndDigit.value_or(1) != 0;
+  return false;
+}
+
+}  // namespace
+
+const ParaProps& ParagraphMeasurer::Props(const model::ParaData& p) {
+  auto key = std::make_pair(static_cast<const model::StyleData*>(p.style), p.paraFormat);
+  auto at = props_.find(key);
+  if (at == props_.end()) at = props_.emplace(key, doc_.Editor().EffectivePara(p)).first;
+  return at->second;
+}
+
+const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::StyleData* style, std::uint32_t fmt) {
+  auto key = std::make_pair(style, fmt);
+  auto at = formats_.find(key);
+  if (at != formats_.end()) return at->second;
+  auto& ed = doc_.Editor();
+  FontProps f = ed.StyleFont(style);
+  f.Merge(ed.FontAt(fmt));
+  CharFormat c;
+  c.size = std::clamp(f.size.value_or(10.5f), 1.f, 1638.f);
+  c.spacing = f.spacing.value_or(0);
+  c.scale = std::clamp(f.scaling.value_or(100), 1, 600) / 100.f;
+  c.hidden = f.hidden.value_or(0) != 0;
+  if (f.superscript.value_or(0) || f.subscript.value_or(0)) c.size *= 0.65f;
+  return formats_.emplace(key, c).first->second;
+}
+
+float ParagraphMeasurer::TabTo(const ParaProps& props, float x, float afterWidth) const {
+  if (props.tabStops) {
+    for (const TabStopData& t : *props.tabStops) {
+      if (t.position <= x + kSlack) continue;
+      if (t.alignment == 2) return std::max(x, t.position - afterWidth);
+      if (t.alignment == 1) return std::max(x, t.position - afterWidth / 2);
+      return t.position;
+    }
+  }
+  return (static_cast<int>(x / kDefaultTab) + 1) * kDefaultTab;
+}
+
+float ParagraphMeasurer::LineHeight(const Geometry& g, const model::ParaData& p, float fontSize) {
+  const ParaProps& props = Props(p);
+  return layout::LineHeight(g, props, fontSize, props.disableLineHeightGrid.value_or(0) == 0);
+}
+
+ParaLines ParagraphMeasurer::Lines(const model::Story& s, TextView text, int k, float width) {
+  const model::ParaData& p = s.Para(k);
+  const ParaProps& props = Props(p);
+  const int start = s.ParaStart(k), end = s.ParaEnd(k);
+  ParaLines out;
+  const CharFormat& mark = Format(p.style, s.FmtAt(end - 1));
+  out.fontSize = mark.size;
+
+  const float left = props.leftIndent.value_or(0);
+  const float right = width - props.rightIndent.value_or(0);
+  float x = left + props.firstLineIndent.value_or(0);
+  // The list number stands in front of the first line, then its tab or blank.
+  if (p.listId >= 0) {
+    const model::ParaNumber& n = model::NumberOf(doc_, s, k);
+    if (n.listId && !n.text.empty()) {
+      for (char16_t c : n.text) x += EmWidth(c) * mark.size;
+      const int trailing = n.tmpl ? n.tmpl->levels[static_cast<std::size_t>(std::clamp(n.level, 1, 9)) - 1].trailingCharacter : 0;
+      if (trailing == 0) x = x < left - kSlack ? left : TabTo(props, x, 0);
+      else if (trailing == 1) x += mark.size / 2;
+    }
+  }
+
+  int lineStart = start;
+  int lastBreak = -1;  // the last position a line may end behind
+  const CharFormat* f = &mark;
+  std::uint32_t lastFmt = s.FmtAt(end - 1);
+  auto widthOf = [&](int pos) {
+    const std::uint32_t id = s.FmtAt(pos);
+    if (id != lastFmt) {
+      f = &Format(p.style, id);
+      lastFmt = id;
+    }
+    if (f->hidden) return 0.f;
+    out.fontSize = std::max(out.fontSize, f->size);
+    return (EmWidth(text[static_cast<std::size_t>(pos)]) * f->size + f->spacing) * f->scale;
+  };
+  auto endLine = [&](int at) {
+    out.ends.push_back(at);
+    lineStart = at;
+    lastBreak = -1;
+    x = left;
+  };
+  for (int pos = start; pos < end - 1; ++pos) {
+    const char16_t c = text[static_cast<std::size_t>(pos)];
+    if (c == model::kLineBreakChar || c == model::kBreakChar) {
+      endLine(pos + 1);
+      if (c == model::kBreakChar) out.pageBreaks.push_back(static_cast<int>(out.ends.size()) - 1);
+      continue;
+    }
+    if (c == u'\t') {
+      float after = 0;
+      for (int q = pos + 1; q < end - 1 && text[static_cast<std::size_t>(q)] != u'\t'; ++q) after += widthOf(q);
+      x = TabTo(props, x, after);
+      lastBreak = pos;
+      continue;
+    }
+    float w = widthOf(pos);
+    // A quarter em between Chinese text and Latin letters or digits.
+    if (pos > lineStart && Spaced(props, text[static_cast<std::size_t>(pos) - 1], c)) w += f->size / 4;
+    if (x + w > right + kSlack && pos > lineStart && c != u' ') {
+      int at = lastBreak >= lineStart ? lastBreak + 1 : pos;
+      // Closing punctuation does not begin a line: the character before it goes along.
+      if (at == pos && NoLineStart(c) && pos - 1 > lineStart) --at;
+      endLine(at);
+      for (int q = at; q < pos; ++q) x += widthOf(q);
+    }
+    x += w;
+    if (BreakAfter(c)) lastBreak = pos;
+  }
+  out.ends.push_back(end);
+  return out;
+}
+
+}  // namespace word::layout

@@ -1,0 +1,31 @@
+#pragma once
+// Widths of characters without fonts: by class, in ems of the font size.
+// Chinese, Japanese and Korean characters and the full-width punctuation are
+// one em wide, Latin letters, digits and blanks half an em, as the standard's
+// fonts set them. Inline: the layout asks for every character.
+namespace word::layout {
+
+// Characters of the full-width class.
+inline bool FullWidth(char16_t c) {
+  if (c < 0x2010) return c == 0x00B7 || c == 0x00D7;  // middle dot, multiplication sign
+  if (c <= 0x2BFF) return c != 0x2028 && c != 0x2029;  // punctuation, symbols and box drawing as the Chinese fonts set them
+  if (c >= 0x2E80 && c <= 0xD7FF) return true;         // CJK radicals … Hangul
+  if (c >= 0xF900 && c <= 0xFAFF) return true;         // compatibility ideographs
+  if (c >= 0xFE30 && c <= 0xFE4F) return true;         // vertical forms
+  if (c >= 0xFF01 && c <= 0xFF60) return true;         // full-width forms
+  return c >= 0xFFE0 && c <= 0xFFE6;
+}
+
+inline float EmWidth(char16_t c) {
+  if (c < 0x20) return 0;                                // marks and breaks take no room
+  return FullWidth(c) ? 1.f : 0.5f;                      // each half of a surrogate pair: half an em
+}
+
+// Characters that may not begin a line (closing punctuation): a line that
+// would begin with one takes the character in front of it along.
+bool NoLineStart(char16_t c);
+
+// A line may be broken after c (a blank, or a character of the full-width class).
+inline bool BreakAfter(char16_t c) { return c == u' ' || c == u'\t' || c == u'-' || FullWidth(c); }
+
+}  // namespace word::layout
