@@ -8,6 +8,7 @@
 #include "marked_standard.h"
 #include "structure/annex_dialog.h"
 #include "structure/annex_heading.h"
+#include "structure/end_line.h"
 #include "structure/parts.h"
 #include "word/model/bookmarks.h"
 #include "word/model/captions.h"
@@ -129,6 +130,32 @@ TEST_F(AnnexTest, TheFirstAnnexGetsASectionOfItsOwnAfterTheBody) {
   EXPECT_EQ(TitleOf(u"DWFLA"), u"规则");
   EXPECT_EQ(AnnexNumbers(), std::vector<Text>{u"附　录　A"});
   EXPECT_EQ(itemStates, (std::vector<Text>{u"附录|附录1|on|", u"附录|附录2|on|"}));
+  EXPECT_TRUE(Boxes().empty());
+}
+
+// A page put in front of the body at the cursor leaves the body's bookmark
+// over that page and the body: the annexes still go behind the body's own
+// section, and the end line follows them there.
+TEST_F(AnnexTest, TheFirstAnnexGoesBehindTheLastSectionOfTheBodysBookmark) {
+  BuildMarkedStandard();
+  PartText(Doc()).Select();
+  Sel().Collapse(word::wd::kCollapseEnd);
+  InsertLastLine(m);
+  const word::Range foreword = Doc().Sections().Item(2).Range();
+  Doc().Bookmarks().Add(u"BzSecZW5", Doc().Range(foreword.Start(), Bookmark(u"BzSecZW5").End()));
+  const int sections = Doc().Sections().Count();
+  AddAnnex(u"规则");
+
+  EXPECT_EQ(Doc().Sections().Count(), sections + 1);
+  EXPECT_TRUE(Bookmark(u"BzSecQY3").IsEqual(Doc().Sections().Item(2).Range()));
+  const word::Range body = Doc().Sections().Item(3).Range();
+  EXPECT_TRUE(Bookmark(u"BzSecZW5").IsEqual(body));
+  EXPECT_NE(body.Text().find(u"正文"), Text::npos);
+  const word::Range annexes = Bookmark(u"BzSecFL6");
+  EXPECT_TRUE(annexes.IsEqual(Doc().Sections().Item(4).Range()));
+  EXPECT_TRUE(Bookmark(u"DWFLA").InRange(annexes));
+  EXPECT_TRUE(Bookmark(u"XBzLastLine").InRange(annexes));
+  EXPECT_EQ(Doc().Tables().Count(), 1);
   EXPECT_TRUE(Boxes().empty());
 }
 
