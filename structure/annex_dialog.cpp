@@ -293,7 +293,7 @@ word::Range BzInsertFrm::AppendAnnex(const Text& title) {
     InsertLastLine(ModuleOf(services_));
     return insertion;
   }
-  CurrentSection(doc).Range().Select();
+  GoToLastSectionOfPart(doc, SectionRole::Annexes);
   PartText(doc).Select();
   sel.Collapse(word::wd::kCollapseEnd);
   sel.TypeParagraph();
@@ -304,7 +304,7 @@ word::Range BzInsertFrm::AppendAnnex(const Text& title) {
 word::Range BzInsertFrm::InsertBeforeAnnex(const Text& title, char16_t letter) {
   word::Document& doc = App().ActiveDocument();
   const Text type = Controls<word::ComboBox>(u"ComboBox1").Text();
-  GoToPart(doc, SectionRole::Annexes);
+  GoToLastSectionOfPart(doc, SectionRole::Annexes);
   word::Range section = CurrentSection(doc).Range();
   word::Range heading = section;
   word::Paragraphs list = section.ListParagraphs();

@@ -159,6 +159,35 @@ TEST_F(AnnexTest, TheFirstAnnexGoesBehindTheLastSectionOfTheBodysBookmark) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+// The annexes' bookmark stretched over the section in front of them, as a
+// page put in front of them at the cursor leaves it: a later annex, appended
+// or put in front of annex A, still goes into the annexes' own section.
+TEST_F(AnnexTest, LaterAnnexesGoIntoTheLastSectionOfTheAnnexesBookmark) {
+  const std::pair<const char16_t*, std::vector<Text>> cases[] = {
+      {u"", {u"甲", u"新"}},   // appended
+      {u"A", {u"新", u"甲"}},  // in front of annex A
+  };
+  for (const auto& [letter, titles] : cases) {
+    SCOPED_TRACE(word::ToUtf8(letter));
+    while (app.Documents().Count() > 0) app.Documents().Item(1).Close();
+    app.Documents().Add();
+    BuildMarkedStandard();
+    AddAnnex(u"甲");
+    const word::Range body = Doc().Sections().Item(3).Range();
+    const Text bodyText = body.Text();
+    Doc().Bookmarks().Add(u"BzSecFL6", Doc().Range(body.Start(), Bookmark(u"BzSecFL6").End()));
+    AddAnnex(u"新", letter);
+
+    EXPECT_EQ(Doc().Sections().Item(3).Range().Text(), bodyText);
+    const word::Range annexes = Doc().Sections().Item(4).Range();
+    EXPECT_TRUE(Bookmark(u"BzSecFL6").IsEqual(annexes));
+    EXPECT_EQ(AnnexNumbers(), (std::vector<Text>{u"附　录　A", u"附　录　B"}));
+    EXPECT_EQ(TitleOf(u"DWFLA"), titles[0]);
+    EXPECT_EQ(TitleOf(u"DWFLB"), titles[1]);
+    for (const char16_t* name : {u"DWFLA", u"DWFLB"}) EXPECT_TRUE(Bookmark(name).InRange(annexes));
+  }
+}
+
 TEST_F(AnnexTest, LettersOfferedAndPlacementsFollowTheLetter) {
   BuildMarkedStandard();
   AddAnnex(u"甲");
