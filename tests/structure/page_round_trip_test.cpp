@@ -116,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                   InsideParagraph},
         RoundTrip{"AnnexesAtTheCursorAtABodyParagraphsStart", Annexes, false, false, false, {u"BzSecZW5"},
                   ParagraphStart},
+        RoundTrip{"AnnexesAtTheCursorAtTheBodysStart", Annexes, false, false, false, {u"BzSecZW5"}, SectionStart},
         RoundTrip{"IndexBehindTheBody", Index, false, false, false, {}, None},
         RoundTrip{"IndexBehindTheAnnexes", Index, true, false, false, {}, None},
         RoundTrip{"IndexBehindTheBibliography", Index, false, true, false, {}, None},
