@@ -10,6 +10,7 @@
 #include "structure/form_placement.h"
 #include "structure/headers_footers.h"
 #include "structure/optional_page.h"
+#include "structure/page_section.h"
 #include "structure/parts.h"
 #include "word/model/application.h"
 #include "word/model/bookmarks.h"
@@ -32,7 +33,6 @@ namespace {
 using word::Text;
 
 constexpr int kOutlineNumbered = 4;
-constexpr int kNextPageSection = 2;
 constexpr char16_t kPageBreak = word::model::kBreakChar;
 constexpr const char16_t* kAnnexNumberPrefix = u"附　录";
 constexpr const char16_t* kAnnexLetterPrefix = u"附　录　";
@@ -246,58 +246,35 @@ void TakeEndLineAway(word::Document& doc) {
   doc.Selection().Range().Rows().Delete();
 }
 
-// The annex's section holds only the annex: what followed the insertion
-// point moves into a section of its own behind it.
-void KeepSectionToTheAnnex(word::Document& doc, const word::Range& insertion) {
-  word::Range emptyParagraph = insertion.Paragraphs().Item(1).Range();
-  insertion.Select();
-  word::Range section = CurrentSection(doc).Range();
-  if (section.End() - emptyParagraph.End() <= 1) return;
-  doc.Range(emptyParagraph.End(), emptyParagraph.End()).Select();
-  doc.Selection().InsertBreak(kNextPageSection);
-}
-
 }  // namespace
 
 bool BzInsertFrm::InsertFirstAnnex(const Text& title, word::Range& insertion) {
   word::Document& doc = App().ActiveDocument();
-  word::Selection& sel = App().Selection();
+  component::Module& m = ModuleOf(services_);
   const Text type = Controls<word::ComboBox>(u"ComboBox1").Text();
+  // The annexes get a section of their own as an optional page does, so that
+  // deleting them gives the text around them back as it was.
   if (!PartPresent(doc, SectionRole::Body)) {
     if (App().Platform().MsgBox(kNoBodyBookmarkQuestion, word::mb::kYesNo | word::mb::kInformation) !=
         word::mb::kYes)
       return false;
-    sel.Collapse(word::wd::kCollapseEnd);
-    sel.TypeParagraph();
-    sel.Collapse(word::wd::kCollapseEnd);
-    sel.InsertBreak(kNextPageSection);
+    OpenSectionAtCursor(m, doc);
     insertion = WriteHeading(App(), type, title, false, Letter());
-    KeepSectionToTheAnnex(doc, insertion);
     return true;
   }
-  GoToPart(doc, SectionRole::Body);
-  CurrentSection(doc).Range().Select();
-  std::optional<word::Range> bodyAnchor;
-  if (sel.Bookmarks().Exists(kLastLineBookmark)) {
-    sel.Collapse(word::wd::kCollapseStart);
-    bodyAnchor = sel.Range();
+  const bool endLineInBody = PartHoldsBookmark(doc, SectionRole::Body, kLastLineBookmark);
+  GoToLastSectionOfPart(doc, SectionRole::Body);
+  word::Range body = PartText(doc);
+  OpenSectionBehind(doc, body);
+  insertion = WriteHeading(App(), type, title, false, Letter());
+  if (endLineInBody) {
     TakeEndLineAway(doc);
-    sel.TypeParagraph();
-    sel.Collapse(word::wd::kCollapseEnd);
-    sel.InsertBreak(kNextPageSection);
-    insertion = WriteHeading(App(), type, title, false, Letter());
-    sel.TypeParagraph();
-    InsertLastLine(ModuleOf(services_));
-  } else {
-    bodyAnchor = PartText(doc);
-    bodyAnchor->Select();
-    sel.Collapse(word::wd::kCollapseEnd);
-    sel.TypeParagraph();
-    sel.Collapse(word::wd::kCollapseEnd);
-    sel.InsertBreak(kNextPageSection);
-    insertion = WriteHeading(App(), type, title, false, Letter());
+    insertion.Select();
+    DrawEndLineAtEndOfPart(m);
   }
-  bodyAnchor->Select();
+  // The body's bookmark covers the body's own section again.
+  body.Collapse(word::wd::kCollapseStart);
+  body.Select();
   MarkPart(doc, SectionRole::Body);
   return true;
 }
@@ -316,7 +293,7 @@ word::Range BzInsertFrm::AppendAnnex(const Text& title) {
     InsertLastLine(ModuleOf(services_));
     return insertion;
   }
-  CurrentSection(doc).Range().Select();
+  GoToLastSectionOfPart(doc, SectionRole::Annexes);
   PartText(doc).Select();
   sel.Collapse(word::wd::kCollapseEnd);
   sel.TypeParagraph();
@@ -327,7 +304,7 @@ word::Range BzInsertFrm::AppendAnnex(const Text& title) {
 word::Range BzInsertFrm::InsertBeforeAnnex(const Text& title, char16_t letter) {
   word::Document& doc = App().ActiveDocument();
   const Text type = Controls<word::ComboBox>(u"ComboBox1").Text();
-  GoToPart(doc, SectionRole::Annexes);
+  GoToLastSectionOfPart(doc, SectionRole::Annexes);
   word::Range section = CurrentSection(doc).Range();
   word::Range heading = section;
   word::Paragraphs list = section.ListParagraphs();

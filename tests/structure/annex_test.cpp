@@ -8,6 +8,7 @@
 #include "marked_standard.h"
 #include "structure/annex_dialog.h"
 #include "structure/annex_heading.h"
+#include "structure/end_line.h"
 #include "structure/parts.h"
 #include "word/model/bookmarks.h"
 #include "word/model/captions.h"
@@ -130,6 +131,61 @@ TEST_F(AnnexTest, TheFirstAnnexGetsASectionOfItsOwnAfterTheBody) {
   EXPECT_EQ(AnnexNumbers(), std::vector<Text>{u"附　录　A"});
   EXPECT_EQ(itemStates, (std::vector<Text>{u"附录|附录1|on|", u"附录|附录2|on|"}));
   EXPECT_TRUE(Boxes().empty());
+}
+
+// A page put in front of the body at the cursor leaves the body's bookmark
+// over that page and the body: the annexes still go behind the body's own
+// section, and the end line follows them there.
+TEST_F(AnnexTest, TheFirstAnnexGoesBehindTheLastSectionOfTheBodysBookmark) {
+  BuildMarkedStandard();
+  PartText(Doc()).Select();
+  Sel().Collapse(word::wd::kCollapseEnd);
+  InsertLastLine(m);
+  const word::Range foreword = Doc().Sections().Item(2).Range();
+  Doc().Bookmarks().Add(u"BzSecZW5", Doc().Range(foreword.Start(), Bookmark(u"BzSecZW5").End()));
+  const int sections = Doc().Sections().Count();
+  AddAnnex(u"规则");
+
+  EXPECT_EQ(Doc().Sections().Count(), sections + 1);
+  EXPECT_TRUE(Bookmark(u"BzSecQY3").IsEqual(Doc().Sections().Item(2).Range()));
+  const word::Range body = Doc().Sections().Item(3).Range();
+  EXPECT_TRUE(Bookmark(u"BzSecZW5").IsEqual(body));
+  EXPECT_NE(body.Text().find(u"正文"), Text::npos);
+  const word::Range annexes = Bookmark(u"BzSecFL6");
+  EXPECT_TRUE(annexes.IsEqual(Doc().Sections().Item(4).Range()));
+  EXPECT_TRUE(Bookmark(u"DWFLA").InRange(annexes));
+  EXPECT_TRUE(Bookmark(u"XBzLastLine").InRange(annexes));
+  EXPECT_EQ(Doc().Tables().Count(), 1);
+  EXPECT_TRUE(Boxes().empty());
+}
+
+// The annexes' bookmark stretched over the section in front of them, as a
+// page put in front of them at the cursor leaves it: a later annex, appended
+// or put in front of annex A, still goes into the annexes' own section.
+TEST_F(AnnexTest, LaterAnnexesGoIntoTheLastSectionOfTheAnnexesBookmark) {
+  const std::pair<const char16_t*, std::vector<Text>> cases[] = {
+      {u"", {u"甲", u"新"}},   // appended
+      {u"A", {u"新", u"甲"}},  // in front of annex A
+  };
+  for (const auto& [letter, titles] : cases) {
+    SCOPED_TRACE(word::ToUtf8(letter));
+    while (app.Documents().Count() > 0) app.Documents().Item(1).Close();
+    app.Documents().Add();
+    BuildMarkedStandard();
+    AddAnnex(u"甲");
+    const word::Range body = Doc().Sections().Item(3).Range();
+    const Text bodyText = body.Text();
+    Doc().Bookmarks().Add(u"BzSecFL6", Doc().Range(body.Start(), Bookmark(u"BzSecFL6").End()));
+    AddAnnex(u"新", letter);
+
+    EXPECT_EQ(Doc().Sections().Item(3).Range().Text(), bodyText);
+    const word::Range annexes = Doc().Sections().Item(4).Range();
+    EXPECT_TRUE(Bookmark(u"BzSecFL6").IsEqual(annexes));
+    EXPECT_EQ(AnnexNumbers(), (std::vector<Text>{u"附　录　A", u"附　录　B"}));
+    EXPECT_EQ(TitleOf(u"DWFLA"), titles[0]);
+    EXPECT_EQ(TitleOf(u"DWFLB"), titles[1]);
+    for (const char16_t* name : {u"DWFLA", u"DWFLB"}) EXPECT_TRUE(Bookmark(name).InRange(annexes));
+  }
 }
 
 TEST_F(AnnexTest, LettersOfferedAndPlacementsFollowTheLetter) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "optional_pages_fixture.h"
+#include "structure/annex_dialog.h"
+#include "word/shell/forms/forms.h"
 
 namespace structure {
 namespace {
@@ -31,7 +33,7 @@ struct RoundTrip {
   int section = 3;  // the section the cursor stands in: the body
 };
 
-class RoundTripTest : public OptionalPagesTest, public ::testing::WithParamInterface<RoundTrip> {
+class PagesTest : public OptionalPagesTest {
  protected:
   void PlaceCursor(Cursor cursor, int section) {
     word::Range second = Doc().Sections().Item(section).Range().Paragraphs().Item(2).Range();
@@ -52,10 +54,22 @@ class RoundTripTest : public OptionalPagesTest, public ::testing::WithParamInter
       case OptionalPage::Introduction: InsertIntroductionPage(m); return;
       case OptionalPage::Bibliography: InsertBibliographyPage(m); return;
       case OptionalPage::Index: InsertIndexPage(m); return;
-      case OptionalPage::Annexes: FAIL() << "the annexes come from their dialog";
+      case OptionalPage::Annexes: AddFirstAnnex(); return;
     }
   }
+  // The first annex, through the annex dialog as the host shows it.
+  void AddFirstAnnex() {
+    auto& f = app.Platform().Forms().Get<BzInsertFrm>();
+    f.Attach({&m, [this](const word::Text& page, const word::Text& tag, bool enabled, const word::Text& caption) {
+                m.Host().SetInsertItemState(page, tag, enabled, caption);
+              }});
+    f.Controls<word::TextBox>(u"TextBox1").SetText(u"规则");
+    f.cmdOk_Click();
+    ASSERT_FALSE(f.Loaded());
+  }
 };
+
+class RoundTripTest : public PagesTest, public ::testing::WithParamInterface<RoundTrip> {};
 
 TEST_P(RoundTripTest, InsertingAndDeletingThePageGivesTheStandardBack) {
   const RoundTrip& c = GetParam();
@@ -95,6 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"BzSecZW5"}, ParagraphStart},
         RoundTrip{"BibliographyAtTheCursorAtTheBodysStart", Bibliography, false, false, false, {u"BzSecZW5"},
                   SectionStart},
+        RoundTrip{"AnnexesBehindTheBody", Annexes, false, false, false, {}, None},
+        RoundTrip{"AnnexesInFrontOfTheBibliography", Annexes, false, true, false, {}, None},
+        RoundTrip{"AnnexesInFrontOfTheIndex", Annexes, false, false, true, {}, None},
+        RoundTrip{"AnnexesAtTheCursorInsideABodyParagraph", Annexes, false, false, false, {u"BzSecZW5"},
+                  InsideParagraph},
+        RoundTrip{"AnnexesAtTheCursorAtABodyParagraphsStart", Annexes, false, false, false, {u"BzSecZW5"},
+                  ParagraphStart},
+        RoundTrip{"AnnexesAtTheCursorAtTheBodysStart", Annexes, false, false, false, {u"BzSecZW5"}, SectionStart},
         RoundTrip{"IndexBehindTheBody", Index, false, false, false, {}, None},
         RoundTrip{"IndexBehindTheAnnexes", Index, true, false, false, {}, None},
         RoundTrip{"IndexBehindTheBibliography", Index, false, true, false, {}, None},
@@ -107,10 +129,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"BzSecZW5", u"BzSecFL6"}, SectionStart, 4}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// A page or the annexes behind the body, with the parts once both are in:
+// the parts in front of the body as the contents page leaves them, then
+// `layout`.
+constexpr char kFrontAndBody[] =
+    "BzSecFM1:\n?:|前    言|本标准由质量管理部提出。|\nBzSecMC2:|目    次||\nBzSecZW5:|正文一|正文二|正文三|\n";
+
+struct BehindTheBody {
+  const char* name;
+  OptionalPage page;
+  const char* layout;
+};
+
+class PageBehindAStretchedBodyTest : public PagesTest,
+                                     public ::testing::WithParamInterface<BehindTheBody> {};
+
 // A page put in front of the body at the cursor stretches the body's bookmark
 // over itself; the next page behind the body still goes behind the body's own
 // section, and both deleted give the standard back.
-TEST_F(OptionalPagesTest, APageInFrontOfTheBodyLeavesTheOrderOfThePartsBehindIt) {
+TEST_P(PageBehindAStretchedBodyTest, APageInFrontOfTheBodyLeavesTheOrderOfThePartsBehindIt) {
   Doc().Bookmarks().Item(u"BzSecQY3").Delete();
   const std::string before = Snapshot();
   Doc().Sections().Item(3).Range().Paragraphs().Item(2).Range().Select();
@@ -118,15 +155,22 @@ TEST_F(OptionalPagesTest, APageInFrontOfTheBodyLeavesTheOrderOfThePartsBehindIt)
   InsertContentsPage(m);
   ASSERT_EQ(Doc().Bookmarks().Item(u"BzSecZW5").Range().Sections().Count(), 2);
 
-  InsertBibliographyPage(m);
-  EXPECT_EQ(Layout(), "BzSecFM1:\n?:|前    言|本标准由质量管理部提出。|\nBzSecMC2:|目    次||\n"
-                      "BzSecZW5:|正文一|正文二|正文三|\nBzSecWX7:|参考文献||终结线|\n封底:\n");
-  for (OptionalPage page : {OptionalPage::Bibliography, OptionalPage::Contents}) {
+  const OptionalPage page = GetParam().page;
+  Insert(page);
+  EXPECT_EQ(Layout(), std::string(kFrontAndBody) + GetParam().layout);
+  for (OptionalPage deleted : {page, OptionalPage::Contents}) {
     Host().AnswerMessageBox(word::mb::kYes);
-    DeleteOptionalPage(m, page);
+    DeleteOptionalPage(m, deleted);
   }
   EXPECT_EQ(Snapshot(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageBehindAStretchedBodyTest,
+    ::testing::Values(BehindTheBody{"Bibliography", Bibliography, "BzSecWX7:|参考文献||终结线|\n封底:\n"},
+                      BehindTheBody{"Index", Index, "BzSecSY8:|索    引||终结线|\n封底:\n"},
+                      BehindTheBody{"Annexes", Annexes, "BzSecFL6:|\v（规范性附录）\v规则||终结线|\n封底:\n"}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace structure
