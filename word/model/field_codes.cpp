@@ -86,6 +86,12 @@ static Text Formatted(int n, TextView format) {
 int SectionOfStory(Document& doc, const Story& s, int pos) {
   DocData& d = doc.Data();
   if (&s == &d.main) return doc.Editor().SectionIndexAt(pos);
+  // A footnote's or text box's text shows where its reference or anchor stands.
+  for (const auto& f : d.footnotes)
+    if (f->text.get() == &s && f->reference->story == &d.main) return doc.Editor().SectionIndexAt(f->reference->start);
+  for (const auto& shape : d.shapes)
+    if (shape->text.get() == &s && shape->anchor->story != &s)
+      return SectionOfStory(doc, *shape->anchor->story, shape->anchor->start);
   for (std::size_t i = 0; i < d.sections.size(); ++i)
     for (std::size_t slot = 0; slot < 6; ++slot) {
       // The story shown by section i in this slot: its own or the nearest owner before it.

@@ -35,7 +35,8 @@ void UpdateHeaderFooterPageFields(Document& doc);
 // The notional page number of section index (0-based), as text in its style.
 Text PageNumberText(Document& doc, int section);
 // The section (0-based) that shows a story: its own section for the main
-// story, the first section showing a header or footer.
+// story, the first section showing a header or footer, the section of a
+// footnote's reference or of a text box's anchor; 0 for any other.
 int SectionOfStory(Document& doc, const Story& s, int pos);
 
 }  // namespace word::model

@@ -97,6 +97,7 @@ Footnote Footnotes::Item(int index) const {
 }
 
 Footnote Footnotes::Add(const word::Range& range, const word::Text& mark, const word::Text& text) {
+  if (&range.Parent() != doc_) Raise(err::kInvalidArgument);
   auto& data = doc_->Data();
   auto& s = range.StoryRef();
   if (&s != &data.main) Raise(err::kFootnoteNotAllowed);
