@@ -87,33 +87,37 @@ std::uint32_t Editor::InsertionFormat(const Story& s, int p) const {
   return s.FmtAt(p);
 }
 
-void Editor::ShiftAnchorsInsert(Story& s, int p, int n, bool inFront) {
-  anchors_.ForEach(&s, [&](Anchor& a) {
-    if (a.end < p) return;
-    // A field with an empty result keeps its place: text typed at it goes behind it.
-    if (a.kind == AnchorKind::Atomic && !inFront && a.start == p && a.end == p) return;
-    if (a.kind == AnchorKind::Atomic || inFront) {
-      if (a.start >= p) {
-        a.start += n;
-        a.end += n;
-      } else if (a.end > p) {
-        a.end += n;
-      }
-    } else {
-      if (a.start > p) a.start += n;
-      if (a.end > p) a.end += n;
+void Editor::ShiftOnInsert(Anchor& a, int p, int n, bool inFront) {
+  if (a.end < p) return;
+  // A field with an empty result keeps its place: text typed at it goes behind it.
+  if (a.kind == AnchorKind::Atomic && !inFront && a.start == p && a.end == p) return;
+  if (a.kind == AnchorKind::Atomic || inFront) {
+    if (a.start >= p) {
+      a.start += n;
+      a.end += n;
+    } else if (a.end > p) {
+      a.end += n;
     }
-  });
+  } else {
+    if (a.start > p) a.start += n;
+    if (a.end > p) a.end += n;
+  }
+}
+
+void Editor::ShiftOnDelete(Anchor& a, int start, int end) {
+  if (a.end <= start) return;
+  const int d = end - start;
+  auto move = [&](int q) { return q >= end ? q - d : (q > start ? start : q); };
+  a.start = move(a.start);
+  a.end = move(a.end);
+}
+
+void Editor::ShiftAnchorsInsert(Story& s, int p, int n, bool inFront) {
+  anchors_.ForEach(&s, [&](Anchor& a) { ShiftOnInsert(a, p, n, inFront); });
 }
 
 void Editor::ShiftAnchorsDelete(Story& s, int start, int end) {
-  int d = end - start;
-  auto move = [&](int q) { return q >= end ? q - d : (q > start ? start : q); };
-  anchors_.ForEach(&s, [&](Anchor& a) {
-    if (a.end <= start) return;
-    a.start = move(a.start);
-    a.end = move(a.end);
-  });
+  anchors_.ForEach(&s, [&](Anchor& a) { ShiftOnDelete(a, start, end); });
 }
 
 // Bookmarks, fields, footnotes and shapes wholly inside a deleted span go with it.

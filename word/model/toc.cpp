@@ -31,6 +31,7 @@ void Build(word::Document* doc, model::TocData& t) {
     word::Text page;
   };
   std::vector<Entry> entries;
+  const model::PageNumbers numbers(*doc);
   for (int k = 0; k < s.ParaCount(); ++k) {
     int ps = Editor::ParaStart(s, k);
     const auto& p = s.Para(k);
@@ -42,7 +43,7 @@ void Build(word::Document* doc, model::TocData& t) {
       if (IsBlank(text)) break;  // empty paragraphs make no entry
       // A numbered heading's entry starts with its number, as the heading shows it.
       text = model::NumberOf(*doc, s, k).text + text;
-      entries.push_back({text, level, model::PageNumberText(*doc, ed.SectionIndexAt(ps))});
+      entries.push_back({text, level, numbers.Of(ed.SectionIndexAt(ps))});
       break;
     }
   }

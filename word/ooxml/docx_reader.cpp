@@ -613,6 +613,8 @@ class Reader {
       // A field's result never spans a section break (an update would delete
       // the break): a field still open here is dropped, its text kept.
       fieldStack_.clear();
+      if (d_.sections.size() + 1 >= static_cast<std::size_t>(kMaxSections))
+        RaiseUnreadable(pkg_.Label(), reason::kTooManySections);
       d_.sections.push_back(Section(pPr.child("w:sectPr")));
     }
   }

@@ -11,6 +11,10 @@
 
 namespace word::ooxml {
 
+// Sections a file may hold: a standard has a dozen, and each costs every edit
+// in front of it; a file with more is refused.
+inline constexpr int kMaxSections = 10000;
+
 // Raises err::kFileError (labelled with `label`) when the bytes are no
 // package, a damaged or oversized one, hold malformed XML or no main document.
 std::unique_ptr<model::DocData> ReadDocx(std::string bytes, const Text& label,

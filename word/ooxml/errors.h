@@ -16,6 +16,7 @@ namespace reason {
 inline constexpr char16_t kNotPackage[] = u"它不是文字处理文档包（不是 ZIP 格式）。";
 inline constexpr char16_t kDamaged[] = u"文档包已损坏。";
 inline constexpr char16_t kTooLarge[] = u"文档包解压后超出允许的大小。";
+inline constexpr char16_t kTooManySections[] = u"文档的分节超过 10000 个。";
 inline constexpr char16_t kTooManyEntries[] = u"文档包中的条目过多。";
 inline constexpr char16_t kEncrypted[] = u"文档包中的条目已加密。";
 inline constexpr char16_t kNotWordDocument[] = u"文档包中没有文字处理主文档部件。";
