@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "elements/captions.h"
+#include "structure/annex_dialog.h"
+#include "word/shell/forms/forms.h"
 #include "optional_pages_fixture.h"
 #include "word/model/footnotes.h"
 #include "word/model/shapes.h"
@@ -92,6 +94,15 @@ struct Command {
 
 void Without(Standard& s, SectionRole role) { s.Doc().Bookmarks().Item(SectionBookmark(role)).Delete(); }
 
+// One annex through the annex dialog, on a new page.
+void AddAnnex(Standard& s) {
+  auto& f = s.app.Platform().Forms().Get<BzInsertFrm>();
+  f.Attach({&s.m, [](const Text&, const Text&, bool, const Text&) {}});
+  f.Controls<word::OptionButton>(u"OptionButton1").SetValue(true);
+  f.Controls<word::TextBox>(u"TextBox1").SetText(u"规则");
+  f.cmdOk_Click();
+}
+
 const std::vector<Command>& Commands() {
   using mb = std::vector<int>;
   constexpr int kYes = word::mb::kYes, kOk = word::mb::kOk;
@@ -118,6 +129,8 @@ const std::vector<Command>& Commands() {
        [](Standard& s) { InsertContentsPage(s.m); },
        false,
        false},
+      {"annex", {}, {}, AddAnnex, true, false},
+      {"annex at the cursor", mb{kYes}, [](Standard& s) { Without(s, SectionRole::Body); }, AddAnnex, false, false},
       {"delete the body's neighbour",
        mb{kYes},
        [](Standard& s) { InsertIndexPage(s.m); },
@@ -174,6 +187,9 @@ TEST(Stories, NoCommandChangesTheMainTextButWhereItsPartOrElementGoes) {
       if (c.byBookmark) {
         // The part goes where its neighbour's bookmark says, as from the body.
         EXPECT_EQ(o.main, RunWithCursorIn(c, place, true).main);
+        if (std::string(c.name) != "delete a missing page") {
+          EXPECT_NE(o.after, o.before);
+        }
       } else if (c.intoCursorsStory && place == Place::TableCell) {
         // The element goes into the cell; everything around the cell stays.
         const auto start = static_cast<std::size_t>(o.cellStart), end = static_cast<std::size_t>(o.cellEnd);
