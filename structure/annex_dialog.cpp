@@ -104,9 +104,7 @@ struct AnnexPlaces {
   AnnexPlaces(word::Document& doc, char16_t from, char16_t next) {
     for (char16_t c = from; c < next; ++c) {
       Text name = AnnexPositionBookmark(c);
-      places.push_back({c, doc.Bookmarks().Exists(name)
-                               ? std::optional<word::Range>(doc.Bookmarks().Item(name).Range())
-                               : std::nullopt});
+      places.push_back({c, MainTextBookmark(doc, name)});
     }
   }
 
@@ -128,8 +126,9 @@ struct AnnexPlaces {
 
 int CountAnnexes(word::Document& doc) {
   const Text bookmark = SectionBookmark(SectionRole::Annexes);
-  if (!doc.Bookmarks().Exists(bookmark)) return 0;
-  word::Paragraphs list = doc.Bookmarks().Item(bookmark).Range().ListParagraphs();
+  const std::optional<word::Range> section = MainTextBookmark(doc, bookmark);
+  if (!section) return 0;
+  word::Paragraphs list = section->ListParagraphs();
   int count = 0;
   for (int i = 1; i <= list.Count() && count < kMaxAnnexCount; ++i) {
     if (IsAnnexHeading(list.Item(i))) ++count;
@@ -256,7 +255,8 @@ bool BzInsertFrm::InsertFirstAnnex(const Text& title, word::Range& insertion) {
   // deleting them gives the text around them back as it was.
   if (!PartPresent(doc, SectionRole::Body)) {
     if (App().Platform().MsgBox(kNoBodyBookmarkQuestion, word::mb::kYesNo | word::mb::kInformation) !=
-        word::mb::kYes)
+            word::mb::kYes ||
+        !CursorCanTakeAPage(App()))
       return false;
     OpenSectionAtCursor(m, doc);
     insertion = WriteHeading(App(), type, title, false, Letter());

@@ -216,7 +216,7 @@ void frmAddContent::PrepareUpdate() {
       {
           [&] {
             // Only the page's own tables go; one the user placed elsewhere stays.
-            const word::Range page = doc.Bookmarks().Item(SectionBookmark(SectionRole::Contents)).Range();
+            const word::Range page = PartRange(doc, SectionRole::Contents);
             word::TablesOfContents tables = doc.TablesOfContents();
             for (int i = tables.Count(); i >= 1; --i) {
               if (OnContentsPage(tables.Item(i), page)) tables.Item(i).Delete();
@@ -272,7 +272,7 @@ void frmAddContent::CommandButton1_Click() {
         const auto& info = InfoOf(OptionalPage::Contents);
         word::RunSteps({
             [&] {
-              const word::Range page = doc.Bookmarks().Item(SectionBookmark(SectionRole::Contents)).Range();
+              const word::Range page = PartRange(doc, SectionRole::Contents);
               word::TablesOfContents tables = doc.TablesOfContents();
               for (int i = 1; i <= tables.Count(); ++i) {
                 if (OnContentsPage(tables.Item(i), page)) tables.Item(i).SetTabLeader(kMiddleDotLeader);

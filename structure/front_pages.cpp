@@ -73,7 +73,8 @@ void InsertContentsPage(component::Module& m) {
                return app.Platform().MsgBox(kNoForewordForContents,
                                             word::mb::kYesNo | word::mb::kInformation);
              },
-                       word::mb::kNo) != word::mb::kYes) {
+                       word::mb::kNo) != word::mb::kYes ||
+             !CursorCanTakeAPage(app)) {
     return;
   }
   std::optional<word::Range> following;

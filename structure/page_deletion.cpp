@@ -91,7 +91,7 @@ void DeleteOptionalPage(component::Module& m, OptionalPage which) {
         RestartPageNumbering(m);
         doc().Selection().Collapse(word::wd::kCollapseStart);
       });
-  } else if (endLineHeld && steps.Test([&] { return !doc().Bookmarks().Exists(kLastLineBookmark); })) {
+  } else if (endLineHeld && steps.Test([&] { return !MainTextBookmark(doc(), kLastLineBookmark); })) {
     RedrawEndLine(m, steps, which);
   }
 }

@@ -63,6 +63,7 @@ void InsertReferencePage(component::Module& m, const ReferencePage& ref) {
     if (!next) question = word::Text(kBookmarksLost) + ref.atCursorQuestion;
   }
   if (question && steps.Ask([&] { return ask(*question); }, word::mb::kNo) != word::mb::kYes) return;
+  if (!next && !CursorCanTakeAPage(app)) return;
 
   std::optional<word::Range> neighbour;  // the neighbour's text, its closing break left out
   bool endLineThere = false, endLineMoved = false;

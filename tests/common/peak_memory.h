@@ -1,11 +1,12 @@
 #pragma once
-// How much memory a piece of work takes at its peak: it runs in a forked
-// child, whose peak resident set is compared with where it started. Under
+// How much memory and time a piece of work takes: it runs in a forked child,
+// whose peak resident set is compared with where it started. Under
 // AddressSanitizer the figures mean nothing (its shadow memory and quarantine
 // are counted), so tests that compare them skip there.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -26,31 +27,45 @@ inline std::uint64_t StatusBytes(const std::string& field) {
   return 0;
 }
 
-// The peak resident memory `work` adds, in bytes; whatever it throws is
-// caught. -1 when the child could not be run.
-inline std::int64_t PeakMemoryOf(const std::function<void()>& work) {
+// What `work` cost: the peak resident memory it added, in bytes, and the
+// time it ran, in seconds; whatever it throws is caught. Both -1 when the
+// child could not be run, or was stopped after `stopAfterSeconds` (0: never).
+struct Cost {
+  std::int64_t peakBytes = -1;
+  double seconds = -1;
+};
+
+inline Cost CostOf(const std::function<void()>& work, unsigned stopAfterSeconds = 0) {
   int fds[2];
-  if (::pipe(fds) != 0) return -1;
+  if (::pipe(fds) != 0) return {};
   const pid_t child = ::fork();
-  if (child < 0) return -1;
+  if (child < 0) return {};
   if (child == 0) {
     ::close(fds[0]);
+    ::alarm(stopAfterSeconds);
     const std::uint64_t start = StatusBytes("VmRSS");
+    const auto begun = std::chrono::steady_clock::now();
     try {
       work();
     } catch (...) {
     }
-    const std::int64_t grown = static_cast<std::int64_t>(StatusBytes("VmHWM")) - static_cast<std::int64_t>(start);
-    const bool written = ::write(fds[1], &grown, sizeof grown) == sizeof grown;
+    Cost cost;
+    cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    cost.peakBytes = static_cast<std::int64_t>(StatusBytes("VmHWM")) - static_cast<std::int64_t>(start);
+    const bool written = ::write(fds[1], &cost, sizeof cost) == sizeof cost;
     ::_exit(written ? 0 : 1);
   }
   ::close(fds[1]);
-  std::int64_t grown = -1;
-  if (::read(fds[0], &grown, sizeof grown) != sizeof grown) grown = -1;
+  Cost cost;
+  if (::read(fds[0], &cost, sizeof cost) != sizeof cost) cost = {};
   ::close(fds[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  return grown;
+  return cost;
 }
+
+// The peak resident memory `work` adds, in bytes; -1 when the child could not
+// be run.
+inline std::int64_t PeakMemoryOf(const std::function<void()>& work) { return CostOf(work).peakBytes; }
 
 }  // namespace testing_support

@@ -1,6 +1,7 @@
 #include "word/layout/page_layout.h"
 
 #include <algorithm>
+#include <array>
 
 #include "word/layout/blocks.h"
 #include "word/layout/page_filler.h"
@@ -21,32 +22,29 @@ int Pages::PageOfParagraph(int k) const {
 
 Pages LayOut(Document& doc) { return FillPages(BuildFlow(doc), doc.Data()); }
 
-namespace {
-
-// The story a section shows in a slot: its own, or the nearest section's before it.
-const model::Story* Shown(const model::DocData& d, int section, std::size_t slot) {
-  for (int j = section; j >= 0; --j)
-    if (auto& hf = d.sections[static_cast<std::size_t>(j)]->headersFooters[slot]) return hf.get();
-  return nullptr;
-}
-
-}  // namespace
-
-int FirstPageShowing(const Document& doc, const Pages& pages, const model::Story& story) {
+std::unordered_map<const model::Story*, int> FirstPagesShowing(const Document& doc, const Pages& pages) {
   const model::DocData& d = doc.Data();
-  int blank = -1;
+  // What each section shows in each slot: its own, or the nearest section's before it.
+  constexpr std::size_t kSlots = 6;  // 0 primary, 1 first page, 2 even pages; footers three further on
+  std::vector<std::array<const model::Story*, kSlots>> shown(d.sections.size());
+  for (std::size_t j = 0; j < d.sections.size(); ++j)
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+      const auto& own = d.sections[j]->headersFooters[slot];
+      shown[j][slot] = own ? own.get() : j > 0 ? shown[j - 1][slot] : nullptr;
+    }
+  std::unordered_map<const model::Story*, int> withText, blank;
   for (std::size_t i = 0; i < pages.pages.size(); ++i) {
     const Page& p = pages.pages[i];
-    const auto& ps = d.sections[static_cast<std::size_t>(p.section)]->pageSetup;
-    // 0 primary, 1 first page, 2 even pages; footers three further on.
+    const auto section = static_cast<std::size_t>(p.section);
+    const auto& ps = d.sections[section]->pageSetup;
     std::size_t slot = 0;
     if (p.firstOfSection && ps.differentFirstPageHeaderFooter) slot = 1;
     else if (d.oddAndEvenPagesHeaderFooter && p.number % 2 == 0) slot = 2;
-    if (Shown(d, p.section, slot) != &story && Shown(d, p.section, slot + 3) != &story) continue;
-    if (!p.blank) return static_cast<int>(i);
-    if (blank < 0) blank = static_cast<int>(i);
+    for (const model::Story* story : {shown[section][slot], shown[section][slot + 3]})
+      if (story) (p.blank ? blank : withText).emplace(story, static_cast<int>(i));
   }
-  return blank;
+  for (const auto& [story, page] : blank) withText.emplace(story, page);
+  return withText;
 }
 
 }  // namespace word::layout

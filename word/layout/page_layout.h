@@ -8,6 +8,7 @@
 // What it gives: the page of every paragraph of the main story, each page's
 // section and its number as the section's numbering shows it, and the first
 // page on which a header or footer shows.
+#include <unordered_map>
 #include <vector>
 
 #include "word/model/text.h"
@@ -41,8 +42,9 @@ struct Pages {
 
 Pages LayOut(Document& doc);
 
-// The first page on which a header or footer story shows, a page with text
-// before a blank one; -1 when no page shows it.
-int FirstPageShowing(const Document& doc, const Pages& pages, const model::Story& story);
+// The first page on which each header or footer story shows, a page with text
+// before a blank one; a story no page shows is not in the map. One pass over
+// the pages, however many stories are asked about.
+std::unordered_map<const model::Story*, int> FirstPagesShowing(const Document& doc, const Pages& pages);
 
 }  // namespace word::layout

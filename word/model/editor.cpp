@@ -93,39 +93,44 @@ bool Editor::EndsParagraphText(const Story& s, int p) {
   return p > ParaStart(s, k) && p == s.ParaEnd(k) - 1;
 }
 
+void Editor::ShiftOnInsert(Anchor& a, int p, int n, bool inFront, bool endsText,
+                           std::span<const Anchor* const> behind) {
+  if (a.end < p) return;
+  // A field with an empty result has no text to tell its side by: it stays
+  // in front of text typed behind it (at the end of a paragraph, or from an
+  // insertion point that stands behind it); anywhere else, as at the start
+  // of a paragraph, the text goes in front of it.
+  if (a.kind == AnchorKind::Atomic && !inFront && a.start == p && a.end == p &&
+      (endsText || std::find(behind.begin(), behind.end(), &a) != behind.end()))
+    return;
+  if (a.kind == AnchorKind::Atomic || inFront) {
+    if (a.start >= p) {
+      a.start += n;
+      a.end += n;
+    } else if (a.end > p) {
+      a.end += n;
+    }
+  } else {
+    if (a.start > p) a.start += n;
+    if (a.end > p) a.end += n;
+  }
+}
+
+void Editor::ShiftOnDelete(Anchor& a, int start, int end) {
+  if (a.end <= start) return;
+  const int d = end - start;
+  auto move = [&](int q) { return q >= end ? q - d : (q > start ? start : q); };
+  a.start = move(a.start);
+  a.end = move(a.end);
+}
+
 void Editor::ShiftAnchorsInsert(Story& s, int p, int n, bool inFront, bool endsText,
                                 std::span<const Anchor* const> behind) {
-  anchors_.ForEach(&s, [&](Anchor& a) {
-    if (a.end < p) return;
-    // A field with an empty result has no text to tell its side by: it stays
-    // in front of text typed behind it (at the end of a paragraph, or from an
-    // insertion point that stands behind it); anywhere else, as at the start
-    // of a paragraph, the text goes in front of it.
-    if (a.kind == AnchorKind::Atomic && !inFront && a.start == p && a.end == p &&
-        (endsText || std::find(behind.begin(), behind.end(), &a) != behind.end()))
-      return;
-    if (a.kind == AnchorKind::Atomic || inFront) {
-      if (a.start >= p) {
-        a.start += n;
-        a.end += n;
-      } else if (a.end > p) {
-        a.end += n;
-      }
-    } else {
-      if (a.start > p) a.start += n;
-      if (a.end > p) a.end += n;
-    }
-  });
+  anchors_.ForEach(&s, [&](Anchor& a) { ShiftOnInsert(a, p, n, inFront, endsText, behind); });
 }
 
 void Editor::ShiftAnchorsDelete(Story& s, int start, int end) {
-  int d = end - start;
-  auto move = [&](int q) { return q >= end ? q - d : (q > start ? start : q); };
-  anchors_.ForEach(&s, [&](Anchor& a) {
-    if (a.end <= start) return;
-    a.start = move(a.start);
-    a.end = move(a.end);
-  });
+  anchors_.ForEach(&s, [&](Anchor& a) { ShiftOnDelete(a, start, end); });
 }
 
 // Bookmarks, fields, footnotes and shapes wholly inside a deleted span go with it.

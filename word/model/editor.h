@@ -76,6 +76,24 @@ class Editor {
   // Replaces the text of `own` (a field result, a table of contents) so that
   // `own` itself survives and spans the new text afterwards.
   void ReplaceSpan(Anchor& own, TextView text);
+  // ReplaceSpan for many anchors at once (an update of all the fields),
+  // giving what replacing them one after another gives, in one pass over the
+  // anchors of each story edited: O(A log E + n) for E spans instead of
+  // O(E · A). Spans that cannot go in one pass (one that touches the one
+  // before it, or whose old or new text holds a paragraph, section or cell
+  // mark, or that holds a bookmark, field, footnote or table of contents)
+  // are replaced one by one afterwards.
+  // How an insert of n units at p, or a delete of [start, end), moves one anchor.
+  // endsText: p ends its paragraph's text; behind: empty fields at p that the
+  // insertion point stands behind.
+  static void ShiftOnInsert(Anchor& a, int p, int n, bool inFront, bool endsText = false,
+                            std::span<const Anchor* const> behind = {});
+  static void ShiftOnDelete(Anchor& a, int start, int end);
+  struct SpanText {
+    Anchor* own;
+    Text text;
+  };
+  void ReplaceSpans(std::vector<SpanText> spans);
   // Puts text over [start, start + text.size()) in font fmt, character for
   // character, when neither holds a paragraph, cell or section mark: nothing
   // moves, so every anchor keeps its place (a number changing to one of the

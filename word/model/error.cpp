@@ -41,5 +41,8 @@ Error::Error(int number, Text description)
 
 void Raise(int number) { throw Error(number); }
 void Raise(int number, Text description) { throw Error(number, std::move(description)); }
+void RaiseWrongStory() {
+  Raise(err::kWrongStory, u"此方法或属性无效，因为该区域不在文档的主文字部分中。");
+}
 
 }  // namespace word

@@ -21,6 +21,9 @@ inline constexpr int kBadPassword = 5408;           // password incorrect
 inline constexpr int kFileError = 5174;             // file could not be opened or read
 inline constexpr int kSaveFailed = 5153;            // file could not be saved
 inline constexpr int kNotInTable = 4605;            // command not available (not in a table)
+// The same number, for a range or position of a story where the operation
+// needs another (a section break in a footnote): RaiseWrongStory gives its text.
+inline constexpr int kWrongStory = 4605;
 inline constexpr int kValueOutOfRange = 4608;
 inline constexpr int kNotImplemented = 445;         // object does not support this action
 inline constexpr int kBadBookmarkName = 5828;       // bookmark name not allowed
@@ -54,5 +57,6 @@ class Error : public std::runtime_error {
 
 [[noreturn]] void Raise(int number);
 [[noreturn]] void Raise(int number, Text description);
+[[noreturn]] void RaiseWrongStory();
 
 }  // namespace word

@@ -84,34 +84,62 @@ static Text Formatted(int n, TextView format) {
   return Num(n);
 }
 
+namespace {
+
+// The first section showing a header or footer is the one that owns it; -1
+// for a story that is no header or footer.
+int OwnerOf(const DocData& d, const Story& s) {
+  for (std::size_t i = 0; i < d.sections.size(); ++i)
+    for (const auto& hf : d.sections[i]->headersFooters)
+      if (hf.get() == &s) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
 int SectionOfStory(Document& doc, const Story& s, int pos) {
   DocData& d = doc.Data();
   if (&s == &d.main) return doc.Editor().SectionIndexAt(pos);
-  for (std::size_t i = 0; i < d.sections.size(); ++i)
-    for (std::size_t slot = 0; slot < 6; ++slot) {
-      // The story shown by section i in this slot: its own or the nearest owner before it.
-      for (std::size_t j = i + 1; j-- > 0;) {
-        auto& hf = d.sections[j]->headersFooters[slot];
-        if (!hf) continue;
-        if (hf.get() == &s) return static_cast<int>(i);
-        break;
-      }
-    }
+  if (const int owner = OwnerOf(d, s); owner >= 0) return owner;
+  // A footnote's or text box's text shows where its reference or anchor stands.
+  for (const auto& f : d.footnotes)
+    if (f->text.get() == &s && f->reference->story == &d.main) return doc.Editor().SectionIndexAt(f->reference->start);
+  for (const auto& shape : d.shapes)
+    if (shape->text.get() == &s && shape->anchor->story != &s)
+      return SectionOfStory(doc, *shape->anchor->story, shape->anchor->start);
   return 0;
 }
 
-Text PageNumberText(Document& doc, int section) {
-  auto& secs = doc.Data().sections;
+PageNumbers::PageNumbers(Document& doc) {
+  const auto& secs = doc.Data().sections;
   int n = 1;
-  for (int i = 0; i <= section && i < static_cast<int>(secs.size()); ++i) {
-    const auto& pn = secs[static_cast<std::size_t>(i)]->pageNumbers;
+  for (std::size_t i = 0; i < secs.size(); ++i) {
+    const auto& pn = secs[i]->pageNumbers;
     n = (i == 0 || pn.restartNumberingAtSection) ? (pn.restartNumberingAtSection ? pn.startingNumber : 1) : n + 1;
+    numbers_.push_back(FormatNumber(n, pn.numberStyle));
   }
-  int style = secs[static_cast<std::size_t>(std::clamp(section, 0, static_cast<int>(secs.size()) - 1))]->pageNumbers.numberStyle;
-  return FormatNumber(n, style);
 }
 
-Text FieldResult(Document& doc, const FieldData& f, SeqCounters& seq) {
+const Text& PageNumbers::Of(int section) const {
+  return numbers_[static_cast<std::size_t>(std::clamp(section, 0, static_cast<int>(numbers_.size()) - 1))];
+}
+
+const Text& FieldContext::PageNumberAt(const Story& s, int pos) {
+  DocData& d = doc_.Data();
+  if (!numbers_) {
+    numbers_ = std::make_unique<PageNumbers>(doc_);
+    for (std::size_t i = 0; i < d.sections.size(); ++i)
+      for (const auto& hf : d.sections[i]->headersFooters)
+        if (hf) showing_.emplace(hf.get(), static_cast<int>(i));
+  }
+  if (&s == &d.main) return numbers_->Of(doc_.Editor().SectionIndexAt(pos));
+  auto found = showing_.find(&s);
+  if (found == showing_.end()) found = showing_.emplace(&s, SectionOfStory(doc_, s, pos)).first;
+  return numbers_->Of(found->second);
+}
+
+Text FieldResult(const FieldData& f, FieldContext& context) {
+  SeqCounters& seq = context.seq;
   if (f.code.find_first_not_of(u" \t\u3000") == Text::npos) return Text();  // no token at all
   int type = FieldTypeOf(f.code);
   if (type == 12) {
@@ -147,7 +175,7 @@ Text FieldResult(Document& doc, const FieldData& f, SeqCounters& seq) {
   }
   if (type == 33) {
     const Anchor& a = *f.result;
-    return PageNumberText(doc, SectionOfStory(doc, *a.story, a.start));
+    return context.PageNumberAt(*a.story, a.start);
   }
   if (type == 51) {
     // MACROBUTTON name display-text: the text as written after the name.
@@ -179,26 +207,49 @@ std::vector<FieldData*> MainFieldsInOrder(Document& doc) {
   return out;
 }
 
+namespace {
+
+// Gives each field its result (in document order within each story): one of
+// the same width is written over the old one, the others go in one pass.
+template <class ResultOf>
+void SetFieldResults(Document& doc, const std::vector<FieldData*>& fields, ResultOf resultOf) {
+  Editor& ed = doc.Editor();
+  std::vector<Editor::SpanText> changed;
+  for (FieldData* f : fields) {
+    Text text = resultOf(*f);
+    Anchor& a = *f->result;
+    Story& s = *a.story;
+    if (s.Slice(a.start, a.end) == text) continue;
+    if (static_cast<int>(text.size()) == a.end - a.start && ed.Overwrite(s, a.start, text, ed.InsertionFormat(s, a.start)))
+      continue;
+    changed.push_back({&a, std::move(text)});
+  }
+  ed.ReplaceSpans(std::move(changed));
+}
+
+}  // namespace
+
 void UpdateMainFields(Document& doc) {
-  SeqCounters seq;
-  for (FieldData* f : MainFieldsInOrder(doc)) SetFieldResult(doc, *f, FieldResult(doc, *f, seq));
+  FieldContext context(doc);
+  SetFieldResults(doc, MainFieldsInOrder(doc), [&](const FieldData& f) { return FieldResult(f, context); });
 }
 
 void UpdateHeaderFooterPageFields(Document& doc) {
-  std::vector<FieldData*> fields;
+  std::vector<FieldData*> pageFields;
   for (auto& f : doc.Data().fields) {
     const Anchor& a = *f->result;
     const bool headerFooter = a.story && a.story->type >= 6 && a.story->type <= 11;
-    if (!a.dead && headerFooter && FieldTypeOf(f->code) == 33) fields.push_back(f.get());
+    if (!a.dead && headerFooter && FieldTypeOf(f->code) == 33) pageFields.push_back(f.get());
   }
-  if (fields.empty()) return;
+  if (pageFields.empty()) return;
   // Each shows the number of the first page its header or footer stands on.
   const layout::Pages pages = layout::LayOut(doc);
-  SeqCounters unused;
-  for (FieldData* f : fields) {
-    const int page = layout::FirstPageShowing(doc, pages, *f->result->story);
-    SetFieldResult(doc, *f, page >= 0 ? pages.NumberText(page) : FieldResult(doc, *f, unused));
-  }
+  const auto firstPages = layout::FirstPagesShowing(doc, pages);
+  FieldContext context(doc);
+  SetFieldResults(doc, pageFields, [&](const FieldData& f) {
+    const auto page = firstPages.find(f.result->story);
+    return page != firstPages.end() ? pages.NumberText(page->second) : FieldResult(f, context);
+  });
 }
 
 }  // namespace word::model

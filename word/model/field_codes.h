@@ -1,6 +1,8 @@
 #pragma once
 // Parsing field codes and computing their results.
 #include <map>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "word/model/model_data.h"
@@ -21,8 +23,35 @@ Text FieldKeyword(int type);
 // The running SEQ counters while fields are computed in document order.
 using SeqCounters = std::map<Text, int, std::less<>>;
 
+// The notional page number of every section, as text in its style: worked
+// out once, in one pass over the sections.
+class PageNumbers {
+ public:
+  explicit PageNumbers(Document& doc);
+  const Text& Of(int section) const;  // 0-based, clamped to the sections
+
+ private:
+  std::vector<Text> numbers_;
+};
+
+// What the fields computed in one pass share: the SEQ counters, and, from the
+// first PAGE field on, the sections' page numbers and the section that shows
+// each story other than the main one.
+class FieldContext {
+ public:
+  explicit FieldContext(Document& doc) : doc_(doc) {}
+  SeqCounters seq;
+  // The number of the page that shows position pos of story s.
+  const Text& PageNumberAt(const Story& s, int pos);
+
+ private:
+  Document& doc_;
+  std::unique_ptr<PageNumbers> numbers_;
+  std::unordered_map<const Story*, int> showing_;
+};
+
 // The result of a field at its place; SEQ fields advance the counters.
-Text FieldResult(Document& doc, const FieldData& f, SeqCounters& seq);
+Text FieldResult(const FieldData& f, FieldContext& context);
 // Writes text as the field's result.
 void SetFieldResult(Document& doc, FieldData& f, const Text& text);
 // The main story's fields in document order.
@@ -32,10 +61,9 @@ void UpdateMainFields(Document& doc);
 // Gives the PAGE fields of headers and footers the number of the page they
 // show on, as laying out the pages does; other fields keep their results.
 void UpdateHeaderFooterPageFields(Document& doc);
-// The notional page number of section index (0-based), as text in its style.
-Text PageNumberText(Document& doc, int section);
 // The section (0-based) that shows a story: its own section for the main
-// story, the first section showing a header or footer.
+// story, the first section showing a header or footer, the section of a
+// footnote's reference or of a text box's anchor; 0 for any other.
 int SectionOfStory(Document& doc, const Story& s, int pos);
 
 }  // namespace word::model

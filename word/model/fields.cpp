@@ -50,17 +50,17 @@ word::Range Field::Result() const {
 
 void Field::Update() {
   // SEQ counters need every field in front of this one.
-  model::SeqCounters seq;
+  model::FieldContext context(*doc_);
   if (d_->result->story == &doc_->Data().main) {
     for (auto* f : model::MainFieldsInOrder(*doc_)) {
-      auto text = model::FieldResult(*doc_, *f, seq);
+      auto text = model::FieldResult(*f, context);
       if (f == d_) {
         model::SetFieldResult(*doc_, *f, text);
         return;
       }
     }
   }
-  model::SetFieldResult(*doc_, *d_, model::FieldResult(*doc_, *d_, seq));
+  model::SetFieldResult(*doc_, *d_, model::FieldResult(*d_, context));
 }
 
 void Field::Delete() {

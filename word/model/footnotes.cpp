@@ -37,9 +37,10 @@ void ReplaceMark(model::Editor& ed, model::Story& s, int start, int end, const w
 
 }  // namespace
 
+Footnote::Footnote(word::Document* doc, model::FootnoteData* d) : doc_(doc), d_(d), reference_(d->reference) {}
+
 model::FootnoteData& Footnote::D() const {
-  auto& all = doc_->Data().footnotes;
-  if (std::none_of(all.begin(), all.end(), [&](auto& f) { return f.get() == d_; })) Raise(err::kMemberMissing);
+  if (!reference_ || reference_->dead) Raise(err::kMemberMissing);
   return *d_;
 }
 
@@ -82,6 +83,7 @@ void Footnote::Delete() {
   auto r = Reference();
   doc_->Editor().Delete(r.StoryRef(), r.Start(), r.End());
   std::erase_if(doc_->Data().footnotes, [&](auto& f) { return f.get() == d_; });
+  reference_->dead = true;
 }
 
 int Footnotes::Count() const { return static_cast<int>(InOrder(doc_, scope_).size()); }
@@ -99,6 +101,7 @@ Footnote Footnotes::Item(int index) const {
 }
 
 Footnote Footnotes::Add(const word::Range& range, const word::Text& mark, const word::Text& text) {
+  if (&range.Parent() != doc_) Raise(err::kInvalidArgument);
   auto& data = doc_->Data();
   auto& s = range.StoryRef();
   if (&s != &data.main) Raise(err::kFootnoteNotAllowed);

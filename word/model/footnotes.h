@@ -1,5 +1,6 @@
 #pragma once
 // Footnotes with custom reference marks (the layer numbers none of them).
+#include <memory>
 #include <vector>
 
 #include "word/model/range.h"
@@ -12,7 +13,7 @@ struct FootnoteData;
 
 class Footnote {
  public:
-  Footnote(word::Document* doc, model::FootnoteData* d) : doc_(doc), d_(d) {}
+  Footnote(word::Document* doc, model::FootnoteData* d);
   // 1-based place among the document's footnotes, in document order.
   int Index() const;
   // The footnote's text after the copy of its mark.
@@ -30,6 +31,9 @@ class Footnote {
   model::FootnoteData& D() const;  // 5941 once deleted
   word::Document* doc_;
   model::FootnoteData* d_;
+  // The reference's anchor outlives the footnote and is marked dead with it,
+  // so that telling a deleted footnote costs no search.
+  std::shared_ptr<model::Anchor> reference_;
 };
 
 class Footnotes {

@@ -1,6 +1,7 @@
 #include "word/model/frames.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "word/model/application.h"
 #include "word/model/document.h"
@@ -101,9 +102,10 @@ std::vector<int> Frames::Ids() const {
   model::Story& s = scope_ ? *scope_->story : doc_->Data().main;
   int a = 0, b = s.ParaCount() - 1;
   if (scope_) std::tie(a, b) = Editor::ParaSpan(s, scope_->start, scope_->end);
+  std::unordered_set<int> seen;
   for (int k = a; k <= b; ++k) {
     int id = s.Para(k).frameId;
-    if (id && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    if (id && seen.insert(id).second) ids.push_back(id);
   }
   return ids;
 }
@@ -117,6 +119,7 @@ Frame Frames::Item(int index) const {
 }
 
 Frame Frames::Add(const word::Range& range) {
+  if (&range.Parent() != doc_) Raise(err::kInvalidArgument);
   auto& ed = doc_->Editor();
   auto& data = doc_->Data();
   auto& s = range.StoryRef();

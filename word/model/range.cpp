@@ -7,6 +7,7 @@
 #include "word/model/model_data.h"
 #include "word/model/editor.h"
 #include "word/model/error.h"
+#include "word/model/field_codes.h"
 #include "word/model/format_targets.h"
 #include "word/model/movement.h"
 #include "word/model/paragraphs.h"
@@ -144,7 +145,11 @@ word::Paragraphs Range::ListParagraphs() const {
 
 word::Sections Range::Sections() const {
   auto& ed = doc_->Editor();
-  if (anchor_->story != &doc_->Data().main) return word::Sections(doc_, 1, 1);
+  // The text of another story lies in the section that shows it.
+  if (anchor_->story != &doc_->Data().main) {
+    const int showing = model::SectionOfStory(*doc_, *anchor_->story, anchor_->start) + 1;
+    return word::Sections(doc_, showing, showing);
+  }
   int a = ed.SectionIndexAt(anchor_->start);
   int b = ed.SectionIndexAt(std::max(anchor_->start, anchor_->end - 1));
   return word::Sections(doc_, a + 1, b + 1);
@@ -204,7 +209,7 @@ int Range::Information(int type) const {
       return s.Para(model::Editor::ParaIndexAt(s, anchor_->start)).tableId != 0 ? 1 : 0;
     case 2:
     case 3:
-      if (anchor_->story != &doc_->Data().main) return 1;
+      if (anchor_->story != &doc_->Data().main) return model::SectionOfStory(*doc_, *anchor_->story, anchor_->start) + 1;
       return ed.SectionIndexAt(anchor_->end) + 1;
     default:
       Raise(err::kInvalidArgument);

@@ -127,7 +127,7 @@ void Selection::InsertBreak(int type) {
     case 3:
     case 4:
     case 5: {
-      if (&s != &doc_->Data().main) Raise(err::kNotImplemented);
+      if (&s != &doc_->Data().main) RaiseWrongStory();
       int p = anchor_->start;
       int len = anchor_->end - anchor_->start;
       ed.InsertSectionBreak(p, type);

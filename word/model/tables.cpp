@@ -292,7 +292,8 @@ Table Tables::Item(int index) const {
 Table Tables::Add(const word::Range& range, int rows, int columns) {
   if (rows < 1 || columns < 1 || rows > kMaxTableRows || columns > kMaxTableColumns) Raise(err::kValueOutOfRange);
   auto& s = Main(doc_);
-  if (&range.StoryRef() != &s) Raise(err::kNotImplemented);
+  if (&range.Parent() != doc_) Raise(err::kInvalidArgument);
+  if (&range.StoryRef() != &s) RaiseWrongStory();
   auto& ed = doc_->Editor();
   int p = range.Start();
   if (range.End() > p) ed.Delete(s, p, range.End());

@@ -186,7 +186,7 @@ TableOfContents TablesOfContents::Add(const word::Range& range, const word::Text
                                       bool useFields, bool includePageNumbers, bool rightAlignPageNumbers,
                                       int upper, int lower) {
   auto& data = doc_->Data();
-  if (&range.StoryRef() != &data.main) Raise(err::kNotImplemented);
+  if (&range.StoryRef() != &data.main) RaiseWrongStory();
   auto t = std::make_unique<model::TocData>();
   t->id = data.nextId++;
   // "style,level,style,level…"

@@ -158,7 +158,7 @@ Text TooManyCharacters() { return u"文档的文字超过允许的 " + Number(kL
 Text TooManyParagraphs() { return u"文档的段落超过允许的 " + Number(kLimits.max_paragraphs) + u" 个。"; }
 Text TooManyCells() { return u"文档的表格单元格超过允许的 " + Number(kLimits.max_cells) + u" 个。"; }
 Text TooManyFields() { return u"文档的域超过允许的 " + Number(kLimits.max_fields) + u" 个。"; }
-Text TooManySections() { return u"文档的节超过允许的 " + Number(kLimits.max_sections) + u" 个。"; }
+Text TooManySections() { return u"文档的分节超过 " + Number(kLimits.max_sections) + u" 个。"; }
 Text TooMuchXml() {
   return u"文档包的 XML 部件（连同解析它们所需的内存）超过允许的 " + MiB(kLimits.max_xml_bytes) + u"。";
 }

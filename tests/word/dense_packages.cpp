@@ -1,0 +1,159 @@
+#include "tests/word/dense_packages.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "word/ooxml/docx_reader.h"
+#include "word/ooxml/limits.h"
+#include "word/ooxml/package.h"
+
+namespace testing_support {
+
+namespace {
+
+// Just short of the reader's limit for one part.
+constexpr std::size_t kPartBytes = 15u << 20;
+
+constexpr char kNamespaces[] =
+    " xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
+    " xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'"
+    " xmlns:v='urn:schemas-microsoft-com:vml'";
+constexpr char kRelationshipType[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+
+struct Parts {
+  std::string body;                  // the inside of w:body
+  std::string footnotes;             // the inside of w:footnotes ("" for none)
+  std::vector<std::string> headers;  // the inside of each w:hdr, as header1.xml, header2.xml …
+};
+
+// Repeats `element(i)` until the part holds `bytes`, or `count` times.
+std::string Repeated(const std::function<std::string(int)>& element, std::size_t bytes, int count = -1) {
+  std::string out;
+  for (int i = 0; count < 0 ? out.size() < bytes : i < count; ++i) out += element(i);
+  return out;
+}
+
+std::string Package(const Parts& parts) {
+  const std::string rels =
+      "<?xml version='1.0' encoding='UTF-8'?>"
+      "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>";
+  std::string documentRels = rels;
+  std::vector<word::ooxml::PackagePart> out = {
+      {"[Content_Types].xml",
+       "<?xml version='1.0' encoding='UTF-8'?><Types "
+       "xmlns='http://schemas.openxmlformats.org/package/2006/content-types'>"
+       "<Default Extension='rels' ContentType='application/vnd.openxmlformats-package.relationships+xml'/>"
+       "<Default Extension='xml' ContentType='application/xml'/>"
+       "<Override PartName='/word/document.xml' "
+       "ContentType='application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml'/></Types>"},
+      {"_rels/.rels", rels + "<Relationship Id='rId1' Type='" + kRelationshipType +
+                          "officeDocument' Target='word/document.xml'/></Relationships>"},
+      {"word/document.xml",
+       std::string("<w:document") + kNamespaces + "><w:body>" + parts.body + "</w:body></w:document>"}};
+  if (!parts.footnotes.empty()) {
+    documentRels += std::string("<Relationship Id='rIdF' Type='") + kRelationshipType +
+                    "footnotes' Target='footnotes.xml'/>";
+    out.push_back({"word/footnotes.xml", std::string("<w:footnotes") + kNamespaces + ">" + parts.footnotes +
+                                             "</w:footnotes>"});
+  }
+  for (std::size_t i = 0; i < parts.headers.size(); ++i) {
+    const std::string n = std::to_string(i + 1);
+    documentRels += std::string("<Relationship Id='rIdH") + n + "' Type='" + kRelationshipType +
+                    "header' Target='header" + n + ".xml'/>";
+    out.push_back({"word/header" + n + ".xml",
+                   std::string("<w:hdr") + kNamespaces + ">" + parts.headers[i] + "</w:hdr>"});
+  }
+  out.push_back({"word/_rels/document.xml.rels", documentRels + "</Relationships>"});
+  return word::ooxml::BuildPackage(out, u"dense.docx");
+}
+
+std::string N(int i) { return std::to_string(i); }
+
+constexpr char kSectionBreak[] = "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>";
+
+// `count` sections, each with references to header parts; `reference(i)`
+// gives the section's w:sectPr content.
+std::string Sections(int count, const std::function<std::string(int)>& references) {
+  return Repeated([&](int i) { return "<w:p><w:pPr><w:sectPr>" + references(i) + "</w:sectPr></w:pPr></w:p>"; },
+                  0, count - 1);
+}
+
+}  // namespace
+
+std::string SectionBreaksPackage(int breaks) {
+  return Package({Repeated([](int) { return kSectionBreak; }, 0, breaks) + "<w:p/>", "", {}});
+}
+
+std::vector<DensePackage> DensePackages(double share) {
+  const auto bytes = static_cast<std::size_t>(share * kPartBytes);
+  const int bound = static_cast<int>(share * static_cast<double>(word::ooxml::kLimits.max_sections));
+  std::vector<DensePackage> out;
+  auto add = [&out](std::string name, const Parts& parts) { out.push_back({std::move(name), Package(parts)}); };
+
+  add("empty paragraphs", {Repeated([](int) { return "<w:p/>"; }, bytes), "", {}});
+  add("sections past the bound", {Repeated([](int) { return kSectionBreak; }, bytes), "", {}});
+  out.push_back({"sections at the bound", SectionBreaksPackage(bound - 1)});
+  {
+    // Every section its own header, as many as the archive may hold.
+    const int count = std::min(bound, static_cast<int>(share * 9000));
+    Parts parts{Sections(count, [](int i) { return "<w:headerReference w:type='default' r:id='rIdH" + N(i + 1) + "'/>"; }),
+                "", std::vector<std::string>(static_cast<std::size_t>(count), "<w:p><w:fldSimple w:instr='PAGE'><w:r><w:t>1</w:t></w:r></w:fldSimple></w:p>")};
+    add("a header per section", parts);
+  }
+  {
+    // Six headers and footers in every section, read afresh each time (two
+    // parts taking turns), until the text read reaches its limit.
+    auto references = [](int i) {
+      std::string r;
+      for (const char* kind : {"headerReference", "footerReference"}) {
+        for (const char* type : {"default", "first", "even"}) {
+          r += std::string("<w:") + kind + " w:type='" + type + "' r:id='rIdH" + N(i % 2 + 1) + "'/>";
+        }
+      }
+      return r;
+    };
+    add("headers and footers in every section",
+        {Sections(bound, references), "", {"<w:p><w:fldSimple w:instr='PAGE'/></w:p>", "<w:p><w:r><w:t>b</w:t></w:r><w:fldSimple w:instr='PAGE'/></w:p>"}});
+  }
+  add("bookmarks", {Repeated([](int i) {
+                      return "<w:p><w:bookmarkStart w:id='" + N(i) + "' w:name='b" + N(i) +
+                             "'/><w:r><w:t>x</w:t></w:r><w:bookmarkEnd w:id='" + N(i) + "'/></w:p>";
+                    }, bytes),
+                    "",
+                    {}});
+  add("fields", {Repeated([](int i) {
+                   return std::string(i % 2 ? "<w:p><w:fldSimple w:instr='PAGE'/></w:p>"
+                                            : "<w:p><w:fldSimple w:instr='SEQ t'><w:r><w:t>1</w:t></w:r></w:fldSimple></w:p>");
+                 }, bytes),
+                 "",
+                 {}});
+  {
+    // References in the main text, each to a footnote of its own.
+    std::string references, footnotes;
+    for (int i = 1; footnotes.size() < bytes; ++i) {
+      references += "<w:p><w:r><w:footnoteReference w:id='" + N(i) + "'/></w:r></w:p>";
+      footnotes += "<w:footnote w:id='" + N(i) + "'><w:p><w:r><w:footnoteRef/></w:r></w:p></w:footnote>";
+    }
+    add("footnotes", {references, footnotes, {}});
+  }
+  add("frames", {Repeated([](int i) {
+                   return "<w:p><w:pPr><w:framePr w:w='" + N(100 + i % 2) + "'/></w:pPr></w:p>";
+                 }, bytes),
+                 "",
+                 {}});
+  add("one-cell tables",
+      {Repeated([](int) { return "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:p/>"; }, bytes), "", {}});
+  add("table rows", {"<w:tbl>" + Repeated([](int) { return "<w:tr><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr>"; }, bytes) +
+                         "</w:tbl><w:p/>",
+                     "",
+                     {}});
+  add("text boxes", {Repeated([](int) {
+                       return "<w:p><w:r><w:pict><v:shape style='width:10pt;height:10pt'><v:textbox><w:txbxContent>"
+                              "<w:p/></w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>";
+                     }, bytes),
+                     "",
+                     {}});
+  return out;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,25 @@
+#pragma once
+// Packages that repeat one kind of element up to the reader's limits: the
+// files that cost a reader most for the bytes they take. Made here, never
+// kept in the source tree (each inflates to some 16 MiB and packs to a few
+// dozen KiB).
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct DensePackage {
+  std::string name;   // the element kind it repeats
+  std::string bytes;  // the .docx
+};
+
+// One package per kind: empty paragraphs, sections (past the reader's bound
+// and at it), a header per section, bookmarks, fields, footnotes, frames,
+// one-cell tables, table rows and text boxes.
+// `share` scales every count and size (1: up to the limits).
+std::vector<DensePackage> DensePackages(double share = 1);
+
+// A package of `breaks` section breaks (breaks + 1 sections).
+std::string SectionBreaksPackage(int breaks);
+
+}  // namespace testing_support

@@ -1,0 +1,91 @@
+// Replacing many field results in one pass gives what replacing them one
+// after another gives: the same text, and every anchor (fields, bookmarks,
+// ranges of both kinds, collapsed or not, at and around the spans' ends) in
+// the same place.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "word/model/application.h"
+#include "word/model/bookmarks.h"
+#include "word/model/document.h"
+#include "word/model/editor.h"
+
+namespace {
+
+using word::Text;
+using word::model::Anchor;
+using word::model::AnchorKind;
+using word::model::Editor;
+
+struct StoryWithSpans {
+  word::Application app;
+  word::Document* doc = nullptr;
+  std::vector<std::shared_ptr<Anchor>> spans, others;
+  std::vector<Text> texts;
+};
+
+// A story of text in a few paragraphs, spans to replace (some collapsed, some
+// touching) and anchors of both kinds everywhere near them; the same for the
+// same seed.
+void Build(StoryWithSpans& s, unsigned seed) {
+  std::mt19937 random(seed);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  s.doc = &s.app.Documents().Add();
+  Editor& ed = s.doc->Editor();
+  auto& story = s.doc->Data().main;
+  Text text;
+  for (int i = 0; i < 60; ++i) text += i % 17 == 16 ? u'\r' : static_cast<char16_t>(u'a' + i % 26);
+  ed.Insert(story, 0, text, 0);
+  int at = pick(3);
+  while (at < story.Size() - 3) {
+    const int length = pick(3);
+    s.spans.push_back(ed.NewAnchor(&story, at, at + length, AnchorKind::Atomic));
+    const int newLength = pick(4);
+    s.texts.push_back(Text(static_cast<std::size_t>(newLength), u'0' + static_cast<char16_t>(pick(10))));
+    at += length + pick(4);  // touching sometimes
+  }
+  for (int i = 0; i < 200; ++i) {
+    int a = pick(story.Size()), b = std::min(story.Size() - 1, a + pick(6));
+    if (pick(3) == 0) b = a;
+    s.others.push_back(ed.NewAnchor(&story, a, b, pick(2) ? AnchorKind::Atomic : AnchorKind::Normal));
+  }
+  // Bookmarks, some inside a span (they go with its old text).
+  for (int i = 0; i < 8; ++i) {
+    const int a = pick(story.Size() - 1);
+    s.doc->Bookmarks().Add(u"b" + word::Num(i), s.doc->Range(a, a + pick(2)));
+  }
+}
+
+TEST(SpanBatch, ReplacingAtOnceEqualsReplacingOneByOne) {
+  for (unsigned seed = 1; seed <= 500; ++seed) {
+    SCOPED_TRACE(seed);
+    StoryWithSpans batch, single;
+    Build(batch, seed);
+    Build(single, seed);
+    std::vector<Editor::SpanText> spans;
+    for (std::size_t i = 0; i < batch.spans.size(); ++i) spans.push_back({batch.spans[i].get(), batch.texts[i]});
+    batch.doc->Editor().ReplaceSpans(spans);
+    for (std::size_t i = 0; i < single.spans.size(); ++i) single.doc->Editor().ReplaceSpan(*single.spans[i], single.texts[i]);
+
+    ASSERT_EQ(batch.doc->Data().main.View(), single.doc->Data().main.View());
+    for (std::size_t i = 0; i < batch.spans.size(); ++i) {
+      EXPECT_EQ(batch.spans[i]->start, single.spans[i]->start) << "span " << i;
+      EXPECT_EQ(batch.spans[i]->end, single.spans[i]->end) << "span " << i;
+    }
+    for (std::size_t i = 0; i < batch.others.size(); ++i) {
+      EXPECT_EQ(batch.others[i]->start, single.others[i]->start) << "anchor " << i;
+      EXPECT_EQ(batch.others[i]->end, single.others[i]->end) << "anchor " << i;
+    }
+    ASSERT_EQ(batch.doc->Bookmarks().Count(), single.doc->Bookmarks().Count());
+    for (int i = 1; i <= batch.doc->Bookmarks().Count(); ++i) {
+      EXPECT_EQ(batch.doc->Bookmarks().Item(i).Name(), single.doc->Bookmarks().Item(i).Name());
+      EXPECT_TRUE(batch.doc->Bookmarks().Item(i).Range().Start() == single.doc->Bookmarks().Item(i).Range().Start() &&
+                  batch.doc->Bookmarks().Item(i).Range().End() == single.doc->Bookmarks().Item(i).Range().End());
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// Replacing many spans in one pass per story (word/model/editor.h).
+#include <algorithm>
+#include <unordered_set>
+
+#include "word/model/editor.h"
+#include "word/model/invariants.h"
+
+namespace word::model {
+
+namespace {
+
+bool Structural(char16_t c) { return c == kParagraphMark || c == kBreakChar || c == kCellMark; }
+
+struct Edit {
+  int start, end, length;  // the old span [start, end) and the new text's length
+  bool endsText;           // the old span ends its paragraph's text
+  int Delta() const { return length - (end - start); }
+};
+
+// One span's replacement as ReplaceSpan makes it, on an anchor that is not the
+// span's own and not dropped: a text of the same width is written over the
+// old one, moving nothing; another goes in at the old end, then the old text
+// goes.
+void Apply(const Edit& e, Anchor& a) {
+  if (e.Delta() == 0) return;
+  // Empty fields where an empty span stood stay in front of its new text, as
+  // ReplaceSpan keeps them.
+  if (e.length > 0) Editor::ShiftOnInsert(a, e.end, e.length, false, e.endsText || e.start == e.end);
+  if (e.end > e.start) Editor::ShiftOnDelete(a, e.start, e.end);
+}
+
+// The last edit whose old span starts at or before q, or -1.
+int LastAtOrBefore(const std::vector<Edit>& edits, int q) {
+  return static_cast<int>(std::upper_bound(edits.begin(), edits.end(), q,
+                                           [](int v, const Edit& e) { return v < e.start; }) -
+                          edits.begin()) -
+         1;
+}
+
+}  // namespace
+
+void Editor::ReplaceSpans(std::vector<SpanText> spans) {
+  // What an edit would drop if it stood inside an old span.
+  DocData& d = Data();
+  std::unordered_set<const Anchor*> droppable;
+  for (const auto& b : d.bookmarks) droppable.insert(b.anchor.get());
+  for (const auto& f : d.fields) droppable.insert(f->result.get());
+  for (const auto& f : d.footnotes) droppable.insert(f->reference.get());
+  for (const auto& t : d.tocs) droppable.insert(t->range.get());
+  std::stable_sort(spans.begin(), spans.end(), [](const SpanText& a, const SpanText& b) {
+    return a.own->story != b.own->story ? std::less<>()(a.own->story, b.own->story) : a.own->start < b.own->start;
+  });
+  // Spans left for one by one, with their places in document order.
+  std::vector<std::pair<std::size_t, SpanText>> oneByOne;
+  for (std::size_t from = 0; from < spans.size();) {
+    Story& s = *spans[from].own->story;
+    std::size_t to = from;
+    while (to < spans.size() && spans[to].own->story == &s) ++to;
+    // The spans of s that can go together: apart from the spans next to them,
+    // no marks.
+    std::vector<SpanText> batch;
+    std::vector<std::size_t> places;
+    std::vector<Edit> edits;
+    int previousEnd = -1;
+    for (std::size_t i = from; i < to; ++i) {
+      const Anchor& a = *spans[i].own;
+      bool fits = a.start <= a.end && a.end < s.Size() && a.start > previousEnd &&
+                  std::none_of(spans[i].text.begin(), spans[i].text.end(), Structural);
+      previousEnd = std::max(previousEnd, a.end);
+      for (int q = a.start; fits && q < a.end; ++q) fits = !Structural(s.CharAt(q));
+      if (!fits) {
+        oneByOne.emplace_back(i, std::move(spans[i]));
+        continue;
+      }
+      edits.push_back({a.start, a.end, static_cast<int>(spans[i].text.size()), EndsParagraphText(s, a.end)});
+      places.push_back(i);
+      batch.push_back(std::move(spans[i]));
+    }
+    from = to;
+    // A span whose old text holds what would go with it is replaced by itself.
+    std::unordered_set<const Anchor*> own;
+    for (const SpanText& span : batch) own.insert(span.own);
+    std::vector<bool> drops(edits.size(), false);
+    anchors_.ForEach(&s, [&](Anchor& a) {
+      if (own.count(&a) || !droppable.count(&a)) return;
+      const int i = LastAtOrBefore(edits, a.start);
+      if (i < 0) return;
+      const Edit& e = edits[static_cast<std::size_t>(i)];
+      if (a.end <= e.end && (a.start < a.end || (a.start > e.start && a.start < e.end)))
+        drops[static_cast<std::size_t>(i)] = true;
+    });
+    if (std::find(drops.begin(), drops.end(), true) != drops.end()) {
+      std::vector<SpanText> kept;
+      std::vector<Edit> keptEdits;
+      for (std::size_t i = 0; i < edits.size(); ++i) {
+        if (drops[i]) {
+          own.erase(batch[i].own);
+          oneByOne.emplace_back(places[i], std::move(batch[i]));
+        } else {
+          kept.push_back(std::move(batch[i]));
+          keptEdits.push_back(edits[i]);
+        }
+      }
+      batch = std::move(kept);
+      edits = std::move(keptEdits);
+    }
+    if (batch.empty()) continue;
+
+    // The text, left to right: each old span goes and its new text comes in
+    // its place, in the format typed text there would take.
+    std::vector<int> before(edits.size() + 1, 0);  // the sum of the deltas of the edits in front of each
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+      const Edit& e = edits[i];
+      const int at = e.start + before[i];
+      const std::uint32_t fmt = InsertionFormat(s, at);
+      if (e.end > e.start) s.EraseText(at, at + (e.end - e.start));
+      if (!batch[i].text.empty()) s.InsertText(at, batch[i].text, fmt);
+      before[i + 1] = before[i] + e.Delta();
+    }
+    auto shiftOf = [&](int i) { return before[static_cast<std::size_t>(i)]; };
+    if (&s == &d.main)
+      for (auto& section : d.sections)
+        if (section->breakPos >= 0) section->breakPos += shiftOf(LastAtOrBefore(edits, section->breakPos) + 1);
+
+    // Each anchor: the edits wholly in front of it move it; those inside it
+    // move its end; an edit at either of its ends is made on it as it is made.
+    anchors_.ForEach(&s, [&](Anchor& a) {
+      if (own.count(&a)) return;
+      const int start = a.start, end = a.end;
+      const int first = LastAtOrBefore(edits, start), last = LastAtOrBefore(edits, end);
+      auto shifted = [&](int i) {
+        Edit e = edits[static_cast<std::size_t>(i)];
+        e.start += shiftOf(i);
+        e.end += shiftOf(i);
+        return e;
+      };
+      const bool atStart = first >= 0 && edits[static_cast<std::size_t>(first)].end >= start;
+      const int middle = first + 1;  // the first edit behind the start's place
+      a.start += shiftOf(atStart ? first : first + 1);
+      a.end += shiftOf(atStart ? first : first + 1);
+      if (atStart) Apply(shifted(first), a);
+      if (last < middle) return;
+      const bool atEnd = edits[static_cast<std::size_t>(last)].end >= end;
+      const int through = atEnd ? last : last + 1;
+      a.end += shiftOf(through) - shiftOf(middle);
+      if (atEnd) Apply(shifted(last), a);
+    });
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+      Anchor& a = *batch[i].own;
+      a.start = edits[i].start + before[i];
+      a.end = a.start + edits[i].length;
+    }
+    Touch();
+    Record(u"Typing");
+    if constexpr (kCheckInvariants) CheckInvariants(s);
+  }
+  std::stable_sort(oneByOne.begin(), oneByOne.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [place, span] : oneByOne) ReplaceSpan(*span.own, span.text);
+}
+
+}  // namespace word::model
