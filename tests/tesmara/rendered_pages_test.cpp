@@ -13,6 +13,7 @@
 #include "word/model/enums.h"
 #include "word/model/selection.h"
 #include "program_run.h"
+#include "tests/common/shell.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/paragraphs.h"
@@ -34,8 +35,7 @@ class RenderedPagesTest : public ProgramTest {
   // The text of each page of the rendered document, or empty when the office
   // suite or the PDF tools are missing.
   std::vector<std::string> RenderedPages(const fs::path& docx) {
-    if (RunShell("command -v soffice || command -v libreoffice").status != 0 ||
-        RunShell("command -v pdftotext").status != 0)
+    if (testing_support::OfficeSuite().empty() || RunShell("command -v pdftotext").status != 0)
       return {};
     const fs::path pages = root / "pages";
     Result render = RunShell("'" + std::string(TESMARA_SOURCE_DIR) + "/scripts/render-pages.sh' '" + docx.string() +

@@ -4,6 +4,7 @@
 
 #include "word/model/document.h"
 #include "word/model/invariants.h"
+#include "word/model/movement.h"
 
 namespace word::model {
 
@@ -195,6 +196,7 @@ int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFro
   int size = s.Size();
   p = std::clamp(p, 0, std::max(0, size - 1));
   int n = static_cast<int>(text.size());
+  p = OffRowEnd(s, p);  // nothing is put into a row's end mark
   int k = ParaIndexAt(s, p);
   s.InsertText(p, text, fmt);
   // Each mark splits off a paragraph in front of the one it was typed in, with that one's record.
@@ -208,7 +210,7 @@ int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFro
   ShiftAnchorsInsert(s, p, n, inFront);
   Touch();
   Record(u"Typing");
-  if constexpr (kCheckInvariants) CheckInvariants(s, p, p + n);
+  if constexpr (kCheckInvariants) CheckInvariants(s, p, p + n, &Data());
   return p;
 }
 
@@ -219,10 +221,68 @@ void Editor::SetPendingFormat(const Story& s, int p, std::uint32_t fmt) {
   pendingVersion_ = version_;
 }
 
+namespace {
+
+// The paragraphs [first, last] of the table row that paragraph k stands in.
+std::pair<int, int> RowParas(const Story& s, int k) {
+  const ParaData& p = s.Para(k);
+  int first = k, last = k;
+  while (first > 0 && s.Para(first - 1).tableId == p.tableId && s.Para(first - 1).row == p.row &&
+         s.Para(first - 1).kind != ParaEnd::RowEnd)
+    --first;
+  while (last + 1 < s.ParaCount() && s.Para(last).kind != ParaEnd::RowEnd) ++last;
+  return {first, last};
+}
+
+}  // namespace
+
 void Editor::Delete(Story& s, int start, int end) {
-  int size = s.Size();
   start = std::max(0, start);
-  end = std::min(end, size - 1);
+  end = std::min(end, s.Size() - 1);
+  if (start >= end) return;
+  // A row wholly inside the span goes with it; of any other row only the
+  // cells' text goes, their marks stay (and so does the mark of a paragraph
+  // in front of such a row), so that the table keeps its cells.
+  auto [ka, kb] = ParaSpan(s, start, end);
+  std::vector<int> kept;
+  std::vector<std::pair<int, int>> goneRows;  // table, row
+  auto inside = [&](int k) { return s.ParaEnd(k) - 1 >= start && s.ParaEnd(k) - 1 < end; };
+  auto wholeRow = [&](int k) {
+    auto [first, last] = RowParas(s, k);
+    return s.ParaStart(first) >= start && s.ParaEnd(last) <= end;
+  };
+  for (int k = ka; k <= kb; ++k) {
+    const ParaData& p = s.Para(k);
+    if (!inside(k)) continue;
+    if (!p.tableId) {
+      if (k + 1 < s.ParaCount() && s.Para(k + 1).tableId && s.ParaEnd(k) < end && !wholeRow(k + 1))
+        kept.push_back(s.ParaEnd(k) - 1);
+    } else if (p.kind == ParaEnd::Cell || p.kind == ParaEnd::RowEnd) {
+      if (!wholeRow(k)) kept.push_back(s.ParaEnd(k) - 1);
+      else if (p.kind == ParaEnd::RowEnd) goneRows.emplace_back(p.tableId, p.row);
+    }
+  }
+  int hi = end;
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+    DeleteSpan(s, *it + 1, hi);
+    hi = *it;
+  }
+  DeleteSpan(s, start, hi);
+  // The rows that went leave the table's records, and the rows behind them move up.
+  DocData& data = Data();
+  for (auto it = goneRows.rbegin(); it != goneRows.rend(); ++it) {
+    auto t = data.tables.find(it->first);
+    if (t == data.tables.end()) continue;
+    const auto r = static_cast<std::size_t>(it->second);
+    if (r >= 1 && r <= t->second.rows.size()) t->second.rows.erase(t->second.rows.begin() + static_cast<std::ptrdiff_t>(r - 1));
+    if (r >= 1 && r <= t->second.cells.size()) t->second.cells.erase(t->second.cells.begin() + static_cast<std::ptrdiff_t>(r - 1));
+    for (int k = 0; k < s.ParaCount(); ++k)
+      if (auto& p = s.Para(k); p.tableId == it->first && p.row > it->second) --p.row;
+  }
+  if constexpr (kCheckInvariants) CheckInvariants(s, start, start, &data);
+}
+
+void Editor::DeleteSpan(Story& s, int start, int end) {
   if (start >= end) return;
   int d = end - start;
   int ka = ParaIndexAt(s, start);
@@ -273,7 +333,6 @@ void Editor::Delete(Story& s, int start, int end) {
   ShiftAnchorsDelete(s, start, end);
   Touch();
   Record(u"Delete");
-  if constexpr (kCheckInvariants) CheckInvariants(s, start, start);
 }
 
 bool Editor::Overwrite(Story& s, int start, TextView text, std::uint32_t fmt) {
@@ -288,7 +347,7 @@ bool Editor::Overwrite(Story& s, int start, TextView text, std::uint32_t fmt) {
   }
   Touch();
   Record(u"Typing");
-  if constexpr (kCheckInvariants) CheckInvariants(s, start, start + n);
+  if constexpr (kCheckInvariants) CheckInvariants(s, start, start + n, &Data());
   return true;
 }
 
@@ -350,7 +409,7 @@ void Editor::InsertSectionBreak(int p, int breakType) {
   ShiftAnchorsInsert(s, p, 1);
   Touch();
   Record(u"Section break");
-  if constexpr (kCheckInvariants) CheckInvariants(s, p, p + 1);
+  if constexpr (kCheckInvariants) CheckInvariants(s, p, p + 1, &Data());
 }
 
 std::uint32_t Editor::Intern(const FontProps& f) {

@@ -61,7 +61,9 @@ class Editor {
   int Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFront = false);
   // Formatting for the next typed text at p (set on a collapsed span; kept until the next edit).
   void SetPendingFormat(const Story& s, int p, std::uint32_t fmt);
-  // Deletes [start, end) (never the final paragraph mark).
+  // Deletes [start, end) (never the final paragraph mark). Table rows wholly
+  // inside go; of the other rows only the text of the cells goes, their cells
+  // stay.
   void Delete(Story& s, int start, int end);
   // Replaces the text of `own` (a field result, a table of contents) so that
   // `own` itself survives and spans the new text afterwards.
@@ -104,6 +106,8 @@ class Editor {
   std::shared_ptr<void>& CacheSlot() { return cache_; }
 
  private:
+  // Deletes [start, end) whatever it holds.
+  void DeleteSpan(Story& s, int start, int end);
   void ShiftAnchorsInsert(Story& s, int p, int n, bool inFront = false);
   void ShiftAnchorsDelete(Story& s, int start, int end);
   void DropContentInside(Story& s, int start, int end);

@@ -13,6 +13,11 @@ namespace word {
 
 using model::Editor;
 
+// The cursor never stands on a row's end mark.
+static void StandOffRowEnd(model::Anchor& a) {
+  if (a.start == a.end) a.start = a.end = model::OffRowEnd(*a.story, a.start);
+}
+
 Selection::Selection(word::Document* doc) : word::Range(doc, &doc->Data().main, 0, 0) {}
 
 word::Range Selection::Range() const {
@@ -24,12 +29,14 @@ void Selection::SetTo(const word::Range& r) {
   doc_->Editor().MoveAnchor(anchor_, &r.StoryRef());
   anchor_->start = r.Start();
   anchor_->end = r.End();
+  StandOffRowEnd(*anchor_);
 }
 
 void Selection::Collapse(int direction) {
   word::Range::Collapse(direction);
   int last = anchor_->story->Size() - 1;
   if (anchor_->start > last) anchor_->start = anchor_->end = std::max(0, last);
+  StandOffRowEnd(*anchor_);
 }
 
 // CR LF, a lone CR and a lone LF each give one paragraph mark.
@@ -135,7 +142,14 @@ int Selection::Delete(int unit, int count) {
   return before == s.Size() ? 0 : std::abs(moved);
 }
 
-int Selection::Move(int unit, int count) { return model::MoveSpan(*doc_, *anchor_, unit, count, true); }
+int Selection::Move(int unit, int count) {
+  const int moved = model::MoveSpan(*doc_, *anchor_, unit, count, true);
+  // Backward, a row's end mark is passed into the row's last cell.
+  while (count < 0 && anchor_->start > 0 && model::OffRowEnd(*anchor_->story, anchor_->start) != anchor_->start)
+    model::MoveSpan(*doc_, *anchor_, unit, -1, true);
+  StandOffRowEnd(*anchor_);
+  return moved;
+}
 
 int Selection::MoveStart(int unit, int count) { return word::Range::MoveStart(unit, count); }
 int Selection::MoveEnd(int unit, int count) { return word::Range::MoveEnd(unit, count); }
@@ -176,6 +190,7 @@ int Selection::HomeKey(int unit, int extend) {
   int moved = anchor_->start != target ? 1 : 0;
   anchor_->start = target;
   if (!extend) anchor_->end = target;
+  StandOffRowEnd(*anchor_);
   return moved;
 }
 
@@ -186,6 +201,7 @@ int Selection::EndKey(int unit, int extend) {
   int moved = anchor_->end != target ? 1 : 0;
   anchor_->end = target;
   if (!extend) anchor_->start = target;
+  StandOffRowEnd(*anchor_);
   return moved;
 }
 
