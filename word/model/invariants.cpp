@@ -76,6 +76,8 @@ void CheckInvariants(const Story& s, int start, int end, const DocData* data) {
     if (at <= s.ParaStart(i) || at > size) Broken(s, "paragraphs out of order", static_cast<std::size_t>(i));
     if (s.CharAt(at - 1) != MarkOf(s.Para(i).kind))
       Broken(s, "a paragraph does not end with its mark", static_cast<std::size_t>(at - 1));
+    for (int c = s.ParaStart(i); c < at - 1; ++c)
+      if (s.CharAt(c) == kCellMark) Broken(s, "a cell mark inside a paragraph", static_cast<std::size_t>(c));
     if (s.Para(i).tableId && (i == last || s.Para(i).kind == ParaEnd::RowEnd)) CheckRow(s, i, data);
   }
   if (!data) return;

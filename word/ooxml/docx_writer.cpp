@@ -6,6 +6,7 @@
 #include "word/model/editor.h"
 #include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/doc_grid.h"
+#include "word/ooxml/errors.h"
 #include "word/ooxml/format_names.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/package.h"
@@ -406,7 +407,12 @@ class PackageWriter {
 }  // namespace
 
 std::string WriteDocx(const DocData& data, const Text& label) {
-  std::vector<PackagePart> parts = PackageWriter(data).Build();
+  std::vector<PackagePart> parts;
+  try {
+    parts = PackageWriter(data).Build();
+  } catch (const UnwritableText& e) {
+    RaiseUnsavable(label, e.reason);
+  }
   return BuildPackage(parts, label);
 }
 

@@ -35,6 +35,9 @@ std::string StyleIdFor(const model::StyleData& s, int index) {
   return id;
 }
 
+constexpr char16_t kTextInRowEnd[] = u"表格的行结束符中有文字。";
+constexpr char16_t kCellMarkInParagraph[] = u"段落中有单元格结束符。";
+
 void Add(std::vector<Mark>& into, int pos, Mark::Kind kind, int tiebreak, int index) {
   into.push_back(Mark{pos, kind, tiebreak, index});
 }
@@ -249,6 +252,8 @@ class StoryWriter {
       while (i < count && s_.Para(i).tableId == tableId) {
         const ParaData& p = s_.Para(i);
         if (p.kind == ParaEnd::RowEnd) {
+          // The format's row has no text of its own.
+          if (s_.ParaEnd(i) - ParaStart(i) > 1) throw UnwritableText{kTextInRowEnd};
           ++i;
           break;
         }
@@ -480,6 +485,7 @@ class StoryWriter {
       case 31: Element(fmt, "w:softHyphen").Close(); return;
       default: break;
     }
+    if (c == model::kCellMark) throw UnwritableText{kCellMarkInParagraph};
     if (c < 0x20) return;  // no meaning outside the layer's own structure
     if (!inRun_ || runFmt_ != fmt) StartRun(fmt);
     pending_ += c;
