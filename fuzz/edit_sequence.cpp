@@ -57,8 +57,16 @@ void Fail(const char* what, const std::string& detail) {
 }
 
 // Every story of the document against the invariants, with its tables and bookmarks.
-void CheckAll(word::Document& doc) {
+// A footnote's reference shows its mark.
+void CheckAll(word::Document& doc, std::uint8_t edit) {
   for (word::model::Story* s : doc.Editor().AllStories()) word::model::CheckInvariants(*s, 0, -1, &doc.Data());
+  for (const auto& f : doc.Data().footnotes) {
+    const word::model::Anchor& r = *f->reference;
+    if (!f->numbered && r.story->Slice(r.start, r.end) != f->mark)
+      Fail("a footnote's reference lost its mark", "after edit " + std::to_string(edit) + ": " +
+                                                      word::ToUtf8(r.story->Slice(r.start, r.end)) + " for " +
+                                                      word::ToUtf8(f->mark));
+  }
 }
 
 void Goto(word::Document& doc, word::Selection& sel, std::uint8_t how) {
@@ -145,17 +153,20 @@ void Apply(word::Document& doc, word::Selection& sel, Bytes& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 4096) return 0;  // long enough for any session; longer ones only cost time
-  static word::Application* app = new word::Application();
-  word::Document& doc = examples::MakeBareStandard(*app);
-  word::Selection& sel = app->Selection();
+  // A new application each time: nothing (the clipboard, caption labels) is
+  // left over from an earlier input.
+  word::Application app;
+  word::Document& doc = examples::MakeBareStandard(app);
+  word::Selection& sel = app.Selection();
   sel.HomeKey(6);
   Bytes in{data, size};
   while (!in.Done()) {
+    const std::uint8_t edit = data[in.at] % kEdits;
     try {
       Apply(doc, sel, in);
     } catch (const word::Error&) {
     }
-    CheckAll(doc);
+    CheckAll(doc, edit);
   }
   std::string saved;
   try {
@@ -172,6 +183,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   const std::string differences = ooxml_test::Differences(doc.Data(), *read);
   if (!differences.empty()) Fail("the standard read back differs from the model", differences);
-  doc.Close();
   return 0;
 }

@@ -513,6 +513,7 @@ class Diff {
     Check(x->View() == y->View(), n + "text\n  " + ToUtf8(x->View()) + "\n  " + ToUtf8(y->View()));
     if (x->View() != y->View()) return;
     for (int c = 0; c < x->Size(); ++c) {
+      if (x->CharAt(c) == kCellMark && x->Para(x->ParaIndexAt(c)).kind == ParaEnd::RowEnd) continue;  // no format in a file
       if (!(a_.fonts[x->FmtAt(c)] == b_.fonts[y->FmtAt(c)])) {
         Check(false, n + "character format at " + std::to_string(c));
         break;

@@ -87,6 +87,7 @@ void Range::Copy() const {
 }
 
 void Range::Cut() {
+  doc_->Editor().WholeReferences(*anchor_->story, anchor_->start, anchor_->end);
   Copy();
   Delete();
 }

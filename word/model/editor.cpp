@@ -117,8 +117,9 @@ void Editor::ShiftAnchorsDelete(Story& s, int start, int end) {
   });
 }
 
-// Bookmarks, fields, footnotes and shapes wholly inside a deleted span go with it.
-void Editor::DropContentInside(Story& s, int start, int end) {
+// Bookmarks, fields, footnotes and shapes wholly inside a deleted span go with
+// it; a bookmark that holds one of the marks kept stays.
+void Editor::DropContentInside(Story& s, int start, int end, const std::vector<int>& kept) {
   auto inside = [&](const Anchor& a) {
     if (a.story != &s) return false;
     if (a.start < start || a.end > end) return false;
@@ -128,6 +129,8 @@ void Editor::DropContentInside(Story& s, int start, int end) {
   DocData& d = Data();
   std::erase_if(d.bookmarks, [&](const BookmarkData& b) {
     if (!inside(*b.anchor)) return false;
+    const auto mark = std::lower_bound(kept.begin(), kept.end(), b.anchor->start);
+    if (mark != kept.end() && *mark < b.anchor->end) return false;
     b.anchor->dead = true;
     return true;
   });
@@ -196,7 +199,7 @@ int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFro
   int size = s.Size();
   p = std::clamp(p, 0, std::max(0, size - 1));
   int n = static_cast<int>(text.size());
-  p = OffRowEnd(s, p);  // nothing is put into a row's end mark
+  p = OutsideMarks(s, p);
   int k = ParaIndexAt(s, p);
   s.InsertText(p, text, fmt);
   // Each mark splits off a paragraph in front of the one it was typed in, with that one's record.
@@ -211,6 +214,14 @@ int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFro
   Touch();
   Record(u"Typing");
   if constexpr (kCheckInvariants) CheckInvariants(s, p, p + n, &Data());
+  return p;
+}
+
+int Editor::OutsideMarks(const Story& s, int p) {
+  p = OffRowEnd(s, p);  // nothing is put into a row's end mark
+  // Nor into a footnote's reference mark, which stands as one character.
+  for (const auto& f : Data().footnotes)
+    if (const Anchor& r = *f->reference; r.story == &s && r.start < p && p < r.end) p = r.end;
   return p;
 }
 
@@ -236,7 +247,18 @@ std::pair<int, int> RowParas(const Story& s, int k) {
 
 }  // namespace
 
+void Editor::WholeReferences(const Story& s, int& start, int& end) {
+  for (const auto& f : Data().footnotes) {
+    const Anchor& r = *f->reference;
+    if (r.story == &s && r.start < r.end && r.start < end && r.end > start) {
+      start = std::min(start, r.start);
+      end = std::max(end, r.end);
+    }
+  }
+}
+
 void Editor::Delete(Story& s, int start, int end) {
+  WholeReferences(s, start, end);
   start = std::max(0, start);
   end = std::min(end, s.Size() - 1);
   if (start >= end) return;
@@ -262,6 +284,8 @@ void Editor::Delete(Story& s, int start, int end) {
       else if (p.kind == ParaEnd::RowEnd) goneRows.emplace_back(p.tableId, p.row);
     }
   }
+  // What the whole span holds goes with it, though the span goes in pieces.
+  if (!kept.empty()) DropContentInside(s, start, end, kept);
   int hi = end;
   for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
     DeleteSpan(s, *it + 1, hi);
@@ -380,9 +404,14 @@ void Editor::ReplaceSpan(Anchor& own, TextView text) {
 void Editor::InsertSectionBreak(int p, int breakType) {
   DocData& data = Data();
   Story& s = data.main;
-  p = std::clamp(p, 0, s.Size() - 1);
-  int sec = SectionIndexAt(p);
+  p = OutsideMarks(s, std::clamp(p, 0, s.Size() - 1));
   int k = ParaIndexAt(s, p);
+  // A table has no section break inside it: the break goes in front of it.
+  if (const int table = s.Para(k).tableId) {
+    while (k > 0 && s.Para(k - 1).tableId == table) --k;
+    p = ParaStart(s, k);
+  }
+  int sec = SectionIndexAt(p);
   std::uint32_t fmt = InsertionFormat(s, p);
   ParaData nd = s.Para(k);
   nd.kind = ParaEnd::SectionBreak;

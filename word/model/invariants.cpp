@@ -26,13 +26,6 @@ char16_t MarkOf(ParaEnd kind) {
 
 namespace {
 
-// The number of grid columns a row's cells take, spans included.
-int Span(const std::vector<CellData>& row) {
-  int n = 0;
-  for (const CellData& c : row) n += 1 + c.merged;
-  return n;
-}
-
 // The row that paragraph k ends or stands in: each has a cell, ends with a
 // bare row mark, and its cells fill the table's grid.
 void CheckRow(const Story& s, int k, const DocData* data) {
@@ -54,7 +47,7 @@ void CheckRow(const Story& s, int k, const DocData* data) {
   if (row < 1 || row > static_cast<int>(rows.size())) Broken(s, "a table row without its record", at);
   const auto& cellsOf = rows[static_cast<std::size_t>(row) - 1];
   if (static_cast<int>(cellsOf.size()) != cells) Broken(s, "a row's cells differ from its record", at);
-  if (Span(cellsOf) != Span(rows.front())) Broken(s, "a row's cells do not fill the table's grid", at);
+  if (GridSpan(cellsOf) != GridSpan(rows.front())) Broken(s, "a row's cells do not fill the table's grid", at);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void Selection::TypeText(const word::Text& t) {
   auto& ed = doc_->Editor();
   auto& s = *anchor_->story;
   std::uint32_t fmt = ed.InsertionFormat(s, anchor_->start);
-  if (anchor_->end > anchor_->start) ed.Delete(s, anchor_->start, anchor_->end);
+  if (anchor_->end > anchor_->start) doc_->Editor().Delete(s, anchor_->start, anchor_->end);
   word::Text text = Normalised(t);
   int p = ed.Insert(s, anchor_->start, text, fmt);
   anchor_->start = anchor_->end = p + static_cast<int>(text.size());
@@ -65,7 +65,7 @@ void Selection::TypeText(const word::Text& t) {
 void Selection::TypeParagraph() {
   auto& ed = doc_->Editor();
   auto& s = *anchor_->story;
-  if (anchor_->end > anchor_->start) ed.Delete(s, anchor_->start, anchor_->end);
+  if (anchor_->end > anchor_->start) doc_->Editor().Delete(s, anchor_->start, anchor_->end);
   int p = anchor_->start;
   int k = Editor::ParaIndexAt(s, p);
   bool atEnd = p == s.ParaEnd(k) - 1;
@@ -86,11 +86,10 @@ void Selection::TypeParagraph() {
 }
 
 void Selection::TypeBackspace() {
-  auto& ed = doc_->Editor();
   if (anchor_->end > anchor_->start) {
-    ed.Delete(*anchor_->story, anchor_->start, anchor_->end);
+    doc_->Editor().Delete(*anchor_->story, anchor_->start, anchor_->end);
   } else if (anchor_->start > 0) {
-    ed.Delete(*anchor_->story, anchor_->start - 1, anchor_->start);
+    doc_->Editor().Delete(*anchor_->story, anchor_->start - 1, anchor_->start);
   }
 }
 
@@ -127,10 +126,9 @@ void Selection::InsertBreak(int type) {
 }
 
 int Selection::Delete(int unit, int count) {
-  auto& ed = doc_->Editor();
   auto& s = *anchor_->story;
   if (anchor_->end > anchor_->start) {
-    ed.Delete(s, anchor_->start, anchor_->end);
+    doc_->Editor().Delete(s, anchor_->start, anchor_->end);
     return 1;
   }
   if (count == 0) return 0;
@@ -138,7 +136,7 @@ int Selection::Delete(int unit, int count) {
   int moved = model::MoveEdge(*doc_, probe, unit, count, count < 0);
   int a = std::min(probe.start, anchor_->start), b = std::max(probe.end, anchor_->end);
   int before = s.Size();
-  ed.Delete(s, a, b);
+  doc_->Editor().Delete(s, a, b);
   return before == s.Size() ? 0 : std::abs(moved);
 }
 

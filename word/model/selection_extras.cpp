@@ -44,14 +44,14 @@ void Selection::InsertCaption(const word::Text& label, const word::Text& title, 
   int p;
   bool emptyHere = anchor_->start == anchor_->end && Editor::ParaStart(s, a) == s.ParaEnd(a) - 1;
   if (emptyHere) {
-    p = anchor_->start;
+    p = Editor::ParaStart(s, a);  // not behind the story's final mark, where a whole selection ends
   } else if (position == 0) {
     p = Editor::ParaStart(s, a);
-    ed.Insert(s, p, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, p));
+    p = ed.Insert(s, p, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, p));
   } else {
+    // Behind a row the new paragraph follows the row (text never goes into its end mark).
     int mark = s.ParaEnd(b) - 1;
-    ed.Insert(s, mark, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, mark));
-    p = mark + 1;
+    p = ed.Insert(s, mark, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, mark)) + 1;
   }
   word::Range(doc_, &s, p, p).SetStyle(u"题注");
   word::Text lead = label + u" ";

@@ -358,6 +358,11 @@ Table Tables::Add(const word::Range& range, int rows, int columns) {
   auto& t = data.tables[id];
   const auto& ps = data.sections[static_cast<std::size_t>(ed.SectionIndexAt(p))]->pageSetup;
   float width = (ps.pageWidth - ps.leftMargin - ps.rightMargin) / static_cast<float>(columns);
+  // Rows of another number of columns still fill the table's grid: the last
+  // cell of the narrower rows spans the columns they lack.
+  const int grid = t.cells.empty() ? columns : model::GridSpan(t.cells.front());
+  for (auto& row : t.cells)
+    if (columns > grid) row.back().merged += columns - grid;
   for (int r = 0; r < rows; ++r) {
     t.rows.push_back({});
     std::vector<model::CellData> cells(static_cast<std::size_t>(columns));
@@ -365,10 +370,12 @@ Table Tables::Add(const word::Range& range, int rows, int columns) {
       c.width = width;
       c.borders.fill(DefaultBorder(doc_));
     }
+    if (grid > columns) cells.back().merged = grid - columns;
     t.cells.push_back(cells);
   }
   ed.Touch();
   ed.Record(u"Table");
+  if constexpr (model::kCheckInvariants) model::CheckInvariants(s, p, p + static_cast<int>(marks.size()), &data);
   return Table(doc_, id);
 }
 
