@@ -259,6 +259,10 @@ void Editor::WholeReferences(const Story& s, int& start, int& end) {
 
 void Editor::Delete(Story& s, int start, int end) {
   WholeReferences(s, start, end);
+  DeleteKeepingCells(s, start, end);
+}
+
+void Editor::DeleteKeepingCells(Story& s, int start, int end) {
   start = std::max(0, start);
   end = std::min(end, s.Size() - 1);
   if (start >= end) return;
@@ -396,7 +400,7 @@ void Editor::ReplaceSpan(Anchor& own, TextView text) {
     if (a->kind == AnchorKind::Atomic) a->start = a->end = start;  // an earlier field at the same place
   own.start = start;
   own.end = oldEnd + n;
-  if (oldEnd > start) Delete(s, start, oldEnd);
+  if (oldEnd > start) DeleteKeepingCells(s, start, oldEnd);
   own.start = start;
   own.end = start + n;
 }

@@ -114,6 +114,8 @@ class Editor {
   // Where text for p goes: behind a row's end mark or a footnote's reference
   // mark p stands in.
   int OutsideMarks(const Story& s, int p);
+  // Delete without widening to whole reference marks (a result written over).
+  void DeleteKeepingCells(Story& s, int start, int end);
   // Deletes [start, end) whatever it holds.
   void DeleteSpan(Story& s, int start, int end);
   void ShiftAnchorsInsert(Story& s, int p, int n, bool inFront = false);

@@ -180,7 +180,12 @@ std::vector<FieldData*> MainFieldsInOrder(Document& doc) {
 
 void UpdateMainFields(Document& doc) {
   SeqCounters seq;
-  for (FieldData* f : MainFieldsInOrder(doc)) SetFieldResult(doc, *f, FieldResult(doc, *f, seq));
+  // A result written over may take a field inside it along: its anchor, held
+  // here, says so.
+  std::vector<std::pair<FieldData*, std::shared_ptr<Anchor>>> fields;
+  for (FieldData* f : MainFieldsInOrder(doc)) fields.emplace_back(f, f->result);
+  for (auto& [f, result] : fields)
+    if (!result->dead) SetFieldResult(doc, *f, FieldResult(doc, *f, seq));
 }
 
 void UpdateHeaderFooterPageFields(Document& doc) {

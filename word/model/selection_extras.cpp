@@ -61,12 +61,13 @@ void Selection::InsertCaption(const word::Text& label, const word::Text& title, 
   int style = l.NumberStyle();
   word::Text code = u"SEQ " + label + u" \\* " + (style >= 0 && style <= 4 ? kFormats[style] : u"ARABIC");
   SetRange(at, at);
-  Field f = doc_->Fields().Add(word::Range(doc_, &s, at, at), -1, code);
-  int afterNumber = f.Data()->result->end;
+  // The number's anchor outlives its field, should a later update take the field along.
+  const std::shared_ptr<model::Anchor> number = doc_->Fields().Add(word::Range(doc_, &s, at, at), -1, code).Data()->result;
+  int afterNumber = number->end;
   if (!title.empty()) ed.Insert(s, afterNumber, title, ed.InsertionFormat(s, afterNumber));
   // Later captions of the label count on.
   if (&s == &doc_->Data().main) model::UpdateMainFields(*doc_);
-  afterNumber = f.Data()->result->end;
+  afterNumber = number->end;
   SetRange(afterNumber, afterNumber);
 }
 
