@@ -17,7 +17,8 @@ using tesmara_test::Result;
 constexpr const char* kPython = "/usr/bin/python3";
 
 // Every paragraph's text (the body's, then each cell of each table's grid by
-// row and column: a grid cell that is missing makes the reader fail), a line
+// row and column, its paragraphs joined by "|": a grid cell that is missing
+// makes the reader fail), a line
 // for each row without cells, and the bookmarks' names.
 constexpr const char* kReader = R"py(import re, sys, zipfile, docx
 d = docx.Document(sys.argv[1])
@@ -26,7 +27,7 @@ for p in d.paragraphs:
 for t in d.tables:
     for r in range(len(t.rows)):
         for c in range(len(t.columns)):
-            print("cell %d %d: %s" % (r, c, t.cell(r, c).text))
+            print("cell %d %d: %s" % (r, c, t.cell(r, c).text.replace("\n", "|")))
 xml = zipfile.ZipFile(sys.argv[1]).read("word/document.xml").decode()
 for row in re.findall(r"<w:tr[ >].*?</w:tr>", xml, re.S):
     if not re.search(r"<w:tc[ >]", row):

@@ -163,24 +163,27 @@ void Cells::Merge() {
   std::vector<int> marks;
   std::vector<bool> empty;
   const int gone = last_ - first_;
-  int cellStart = 0;
+  int cellStart = -1;  // where the cell being walked starts
   for (int k = std::max(FirstParagraph(doc_, table_), 0); k < s.ParaCount() && s.Para(k).tableId == table_; ++k) {
     auto& p = s.Para(k);
-    if (k == 0 || s.Para(k - 1).tableId != table_ || s.Para(k - 1).kind != ParaEnd::Paragraph) cellStart = s.ParaStart(k);
-    if (p.row != row_ || p.kind == ParaEnd::RowEnd) continue;
-    if (p.col > last_) {
-      p.col -= gone;
-    } else if (p.col >= first_) {
-      if (p.kind == ParaEnd::Cell) {
-        marks.push_back(s.ParaEnd(k) - 1);
-        empty.push_back(marks.back() == cellStart);
-        if (p.col < last_) {
-          p.kind = ParaEnd::Paragraph;
-          s.SetChar(marks.back(), model::kParagraphMark);
+    if (cellStart < 0) cellStart = s.ParaStart(k);
+    const bool endsCell = p.kind != ParaEnd::Paragraph;  // a cell's mark or a row's end
+    if (p.row == row_ && p.kind != ParaEnd::RowEnd) {
+      if (p.col > last_) {
+        p.col -= gone;
+      } else if (p.col >= first_) {
+        if (p.kind == ParaEnd::Cell) {
+          marks.push_back(s.ParaEnd(k) - 1);
+          empty.push_back(marks.back() == cellStart);
+          if (p.col < last_) {
+            p.kind = ParaEnd::Paragraph;
+            s.SetChar(marks.back(), model::kParagraphMark);
+          }
         }
+        p.col = first_;
       }
-      p.col = first_;
     }
+    if (endsCell) cellStart = -1;
   }
   // Empty cells leave no empty lines behind: their marks go, and when the
   // last cell is empty, the last text ends the cell.
