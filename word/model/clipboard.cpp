@@ -116,7 +116,8 @@ void Range::Paste() {
     to->next = from->next ? styleMap[from->next] : nullptr;
   }
   if (anchor_->end > anchor_->start) ed.Delete(s, anchor_->start, anchor_->end);
-  int p = std::min(anchor_->start, s.Size() - 1);
+  // Where the text goes, so that what it holds lands with it.
+  int p = ed.OutsideMarks(s, std::min(anchor_->start, s.Size() - 1));
   std::vector<std::uint32_t> fonts;
   for (auto& fp : clip.fonts) fonts.push_back(ed.Intern(fp));
   // Insert in runs of equal formatting; section breaks are made as breaks.
@@ -130,7 +131,12 @@ void Range::Paste() {
         clip.paras[pi].second.kind == model::ParaEnd::SectionBreak)
       isSectionBreak = true;
     if (isSectionBreak && &s == &data.main) {
-      ed.InsertSectionBreak(p + static_cast<int>(i), 2);
+      // In a table, which holds no section break, it ends a paragraph.
+      const int at = p + static_cast<int>(i);
+      if (s.Para(Editor::ParaIndexAt(s, at)).tableId)
+        ed.Insert(s, at, word::Text(1, model::kParagraphMark), fonts[clip.fmt[i]]);
+      else
+        ed.InsertSectionBreak(at, 2);
       ++i;
       continue;
     }

@@ -392,9 +392,14 @@ void Editor::ReplaceSpan(Anchor& own, TextView text) {
     anchors_.ForEach(&s, [&](Anchor& a) {
       if (&a != &own && a.start == start && a.end == start) stay.push_back(&a);
     });
-  if (n > 0) {
-    std::uint32_t fmt = InsertionFormat(s, start);
-    Insert(s, oldEnd, text, fmt);
+  int at = oldEnd;
+  if (n > 0) at = Insert(s, oldEnd, text, InsertionFormat(s, start));
+  if (at != oldEnd) {
+    // The result stood where no text goes (a row's end mark): it follows its text.
+    own.start = at;
+    own.end = at + n;
+    if (oldEnd > start) DeleteKeepingCells(s, start, oldEnd);
+    return;
   }
   for (auto& a : stay)
     if (a->kind == AnchorKind::Atomic) a->start = a->end = start;  // an earlier field at the same place

@@ -72,6 +72,9 @@ class Editor {
   // Replaces the text of `own` (a field result, a table of contents) so that
   // `own` itself survives and spans the new text afterwards.
   void ReplaceSpan(Anchor& own, TextView text);
+  // Where text for p goes: behind a row's end mark or a footnote's reference
+  // mark p stands in.
+  int OutsideMarks(const Story& s, int p);
   // Puts text over [start, start + text.size()) in font fmt, character for
   // character, when neither holds a paragraph, cell or section mark: nothing
   // moves, so every anchor keeps its place (a number changing to one of the
@@ -111,9 +114,6 @@ class Editor {
   std::shared_ptr<void>& CacheSlot() { return cache_; }
 
  private:
-  // Where text for p goes: behind a row's end mark or a footnote's reference
-  // mark p stands in.
-  int OutsideMarks(const Story& s, int p);
   // Delete without widening to whole reference marks (a result written over).
   void DeleteKeepingCells(Story& s, int start, int end);
   // Deletes [start, end) whatever it holds.
