@@ -6,7 +6,6 @@
 #include "host/element_dialogs.h"
 #include "host/install_folder.h"
 #include "host/look_commands.h"
-#include "host/not_built.h"
 #include "host/open_standard.h"
 #include "host/page_dialogs.h"
 #include "host/page_commands.h"

@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # Configures and builds the project with warnings as errors: into build/ (the
-# default configuration), or with --release into build-release/ (Release, built
-# by clang++ unless CXX names another compiler).
+# default configuration), with --release into build-release/ (Release, built
+# by clang++ unless CXX names another compiler), or with --ci into build-ci/
+# (CI's g++ build: -Og without debug information compiles in about half the
+# time and keeps the warnings that need the optimiser's flow analysis).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-if [[ "${1:-}" == --release ]]; then
-  CXX="${CXX:-clang++}" cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESMARA_WERROR=ON >/dev/null
-  cmake --build build-release
-else
-  cmake -S . -B build -G Ninja -DTESMARA_WERROR=ON >/dev/null
-  cmake --build build
-fi
+case "${1:-}" in
+  --release)
+    CXX="${CXX:-clang++}" cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESMARA_WERROR=ON >/dev/null
+    cmake --build build-release
+    ;;
+  --ci)
+    cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-Og -DTESMARA_WERROR=ON >/dev/null
+    cmake --build build-ci
+    ;;
+  *)
+    cmake -S . -B build -G Ninja -DTESMARA_WERROR=ON >/dev/null
+    cmake --build build
+    ;;
+esac

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes each target of fuzz/ for SECONDS (default 60) with libFuzzer under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
-#   scripts/fuzz.sh [SECONDS] [TARGET...]     targets: package_reader document_parts session_parser encrypted_package
+# AddressSanitizer and UndefinedBehaviorSanitizer, as many at once as there
+# are cores.
+#   scripts/fuzz.sh [SECONDS] [TARGET...]
+#   targets: package_reader document_parts session_parser encrypted_package edit_sequence
 # Seed corpora are made by the project's own generators (the example sessions,
-# the documents the program writes, their XML parts); the corpora grow in
+# the edits they make, the documents the program writes, their XML parts); the corpora grow in
 # build-checked/fuzz/corpus/TARGET across runs. Each finding is left in
 # build-checked/fuzz/findings/TARGET: once mended, keep it in
 # fuzz/regressions/TARGET, whose inputs the tests run. Exit status 1 when
@@ -13,7 +15,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(package_reader document_parts session_parser encrypted_package)
+((${#targets[@]})) || targets=(package_reader document_parts session_parser encrypted_package edit_sequence)
 
 TESMARA_WITH_CHECKS=1 scripts/install-deps.sh
 scripts/configure-checked.sh
@@ -27,7 +29,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 make_seeds() {
   rm -rf "$seeds"
-  mkdir -p "$seeds"/{package_reader,document_parts,session_parser,encrypted_package} "$seeds/out"
+  mkdir -p "$seeds"/{package_reader,document_parts,session_parser,encrypted_package,edit_sequence} "$seeds/out"
   # Documents the project writes: a new standard from the example session, the
   # document template of an installation, the example standards' generators.
   XDG_DATA_HOME="$seeds/home" build-checked/tesmara/tesmara run examples/new-standard.session \
@@ -55,20 +57,37 @@ PY
   build-checked/fuzz/make-encrypted-seeds examples/bare-standard.docx "$seeds/encrypted_package" >/dev/null 2>&1 || true
   cp examples/*.session "$seeds/session_parser/"
   cp fuzz/regressions/session_parser/* "$seeds/session_parser/" 2>/dev/null || true
+  /usr/bin/python3 fuzz/edits_from_session.py "$seeds/edit_sequence" examples/*.session
+}
+
+# One target: its findings are left in $work/findings/TARGET.
+fuzz_one() {
+  local target=$1
+  local corpus="$work/corpus/$target" findings="$work/findings/$target"
+  rm -rf "$findings"
+  mkdir -p "$corpus" "$findings"
+  build-checked/fuzz/fuzz_"$target" "$corpus" "$seeds/$target" "fuzz/regressions/$target" \
+    -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -max_len=1048576 \
+    -artifact_prefix="$findings/" -print_final_stats=1 >"$work/$target.log" 2>&1 || true
 }
 
 make_seeds
+running=0
+for target in "${targets[@]}"; do
+  if ((running >= $(nproc))); then
+    wait -n
+    running=$((running - 1))
+  fi
+  fuzz_one "$target" &
+  running=$((running + 1))
+done
+wait
+
 status=0
 for target in "${targets[@]}"; do
-  corpus="$work/corpus/$target"
   findings="$work/findings/$target"
-  rm -rf "$findings"
-  mkdir -p "$corpus" "$findings"
-  echo "== $target: ${seconds}s"
   log="$work/$target.log"
-  build-checked/fuzz/fuzz_"$target" "$corpus" "$seeds/$target" "fuzz/regressions/$target" \
-    -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -max_len=1048576 \
-    -artifact_prefix="$findings/" -print_final_stats=1 >"$log" 2>&1 || true
+  echo "== $target: ${seconds}s"
   grep -E '^#[0-9]+.*(DONE|INITED)' "$log" | tail -n 2 || true
   grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' "$log" || true
   if compgen -G "$findings/*" >/dev/null; then

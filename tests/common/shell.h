@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -34,8 +35,10 @@ inline std::string PythonWith(const std::string& module) {
   return python;
 }
 
-// The office suite's program, "" when it is not installed.
+// The office suite's program, "" when it is not installed or when
+// TESMARA_WITH_OFFICE=0 leaves its renderings to another run (CI renders once).
 inline std::string OfficeSuite() {
+  if (const char* with = std::getenv("TESMARA_WITH_OFFICE"); with && std::string(with) == "0") return "";
   for (const char* name : {"soffice", "libreoffice"}) {
     auto [path, status] = Shell(std::string("command -v ") + name);
     if (status == 0 && !path.empty()) return path.substr(0, path.find('\n'));

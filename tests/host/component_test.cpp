@@ -1,7 +1,6 @@
 #include <vector>
 
 #include "host/bz_bas_part20.h"
-#include "host/not_built.h"
 #include "host/registration.h"
 #include "host_fixture.h"
 #include "word/shell/addins.h"
@@ -71,13 +70,6 @@ TEST_F(ComponentTest, BarMacrosReachTheClass) {
       }
     }
   }
-}
-
-TEST_F(ComponentTest, MethodsNotBuiltYetSaySo) {
-  Text description;
-  EXPECT_EQ(Raised([&] { NotBuiltYet(u"gApplyLater"); }, &description), word::err::kNotImplemented);
-  EXPECT_NE(description.find(u"gApplyLater"), Text::npos);
-  EXPECT_NE(description.find(u"not built yet"), Text::npos);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "program_run.h"
+#include "tests/common/shell.h"
 
 namespace tesmara_test {
 
@@ -27,10 +28,10 @@ inline double XmlNumber(const std::string& line, const std::string& name) {
   return at == std::string::npos ? 0.0 : std::atof(line.c_str() + at + name.size() + 3);
 }
 
-// True when the office suite and the PDF tools are installed.
+// True when the office suite and the PDF tools are installed (and the
+// renderings are not switched off with TESMARA_WITH_OFFICE=0).
 inline bool CanRender() {
-  return RunShell("command -v soffice || command -v libreoffice").status == 0 &&
-         RunShell("command -v pdftotext && command -v pdftohtml").status == 0;
+  return !testing_support::OfficeSuite().empty() && RunShell("command -v pdftotext && command -v pdftohtml").status == 0;
 }
 
 // Renders the document into folder; the PDF's path.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "program_run.h"
+#include "tests/common/shell.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
 
@@ -57,7 +58,7 @@ TEST_F(ProgramTest, AnotherWritersFootnotesKeepOneNumberEachWhenSavedAgain) {
   EXPECT_EQ(text.out.find("1 第一条说明"), std::string::npos) << text.out;
   EXPECT_EQ(text.out.find("2 第二条说明"), std::string::npos) << text.out;
 
-  if (!Installed("command -v soffice") || !Installed("command -v pdftotext")) {
+  if (testing_support::OfficeSuite().empty() || !Installed("command -v pdftotext")) {
     GTEST_SKIP() << "the office suite or pdftotext is not installed";
   }
   Result render = RunShell("'" + std::string(TESMARA_SOURCE_DIR) + "/scripts/render-pages.sh' '" + saved.string() +

@@ -46,9 +46,6 @@ TEST_F(ProgramTest, InstallWritesTheIniFileIntoTheSystemFolder) {
 
 TEST_F(ProgramTest, TheExampleSessionBuildsANewStandard) {
   Result r = RunSession(tesmara_test::Example("new-standard.session"));
-  if (r.out.find("is not built yet") != std::string::npos) {
-    GTEST_SKIP() << "the component's start-up is not built yet:\n" << r.out;
-  }
   EXPECT_EQ(r.status, 0) << r.out;
   for (const char* line : {"installation: ", "dialog shown: ", "[bzselection]", "[frmWizD]",
                            "built-in dialog shown: 84 FileSaveAs", "file written: "}) {

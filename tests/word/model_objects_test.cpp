@@ -448,3 +448,27 @@ TEST_F(Objects, MissingMembersRaise5941) {
 }
 
 }  // namespace
+
+// Merged cells are one cell spanning their grid columns: the contents that
+// were not empty, one paragraph each, and the table's own outer borders.
+TEST_F(Objects, MergedCellsSpanTheGridAndKeepWhatWasNotEmpty) {
+  struct Case {
+    std::vector<word::Text> cells;
+    word::Text merged;
+  };
+  for (const Case& c : std::vector<Case>{{{u"", u"", u""}, u"\r\a"},
+                                         {{u"a", u"", u""}, u"a\r\a"},
+                                         {{u"", u"b", u""}, u"b\r\a"},
+                                         {{u"a", u"", u"c"}, u"a\rc\r\a"}}) {
+    auto& d = app.Documents().Add();
+    auto t = d.Tables().Add(d.Range(0, 0), 2, 3);
+    for (int col = 1; col <= 3; ++col) t.Cell(2, col).Range().InsertBefore(c.cells[static_cast<std::size_t>(col) - 1]);
+    t.Rows().Last().Cells().Merge();
+    const word::Text name = c.cells[0] + u"|" + c.cells[1] + u"|" + c.cells[2];
+    ASSERT_EQ(t.Rows().Last().Cells().Count(), 1) << word::ToUtf8(name);
+    EXPECT_EQ(t.Cell(2, 1).Range().Text(), c.merged) << word::ToUtf8(name);
+    const auto& cell = d.Data().tables.at(t.Id()).cells[1][0];
+    EXPECT_EQ(cell.merged, 2) << word::ToUtf8(name);
+    EXPECT_EQ(cell.borders[3], d.Data().tables.at(t.Id()).borders[3]) << word::ToUtf8(name);
+  }
+}

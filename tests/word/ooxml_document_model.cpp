@@ -1,5 +1,6 @@
 #include "ooxml_document_model.h"
 
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -512,6 +513,7 @@ class Diff {
     Check(x->View() == y->View(), n + "text\n  " + ToUtf8(x->View()) + "\n  " + ToUtf8(y->View()));
     if (x->View() != y->View()) return;
     for (int c = 0; c < x->Size(); ++c) {
+      if (x->CharAt(c) == kCellMark && x->Para(x->ParaIndexAt(c)).kind == ParaEnd::RowEnd) continue;  // no format in a file
       if (!(a_.fonts[x->FmtAt(c)] == b_.fonts[y->FmtAt(c)])) {
         Check(false, n + "character format at " + std::to_string(c));
         break;
@@ -523,9 +525,12 @@ class Diff {
       const ParaData& v = y->Para(p);
       const std::string m = n + "paragraph " + std::to_string(p) + ": ";
       Check(x->ParaEnd(p) == y->ParaEnd(p) && u.kind == v.kind, m + "end");
-      Check(Name(u.style) == Name(v.style), m + "style " + ToUtf8(Name(v.style)));
-      Check(ParaFormat(a_, u.paraFormat) == ParaFormat(b_, v.paraFormat), m + "direct format");
-      Check(u.listId == v.listId && u.listLevel == v.listLevel, m + "list");
+      // A row's end mark has no paragraph properties in a file.
+      if (u.kind != ParaEnd::RowEnd) {
+        Check(Name(u.style) == Name(v.style), m + "style " + ToUtf8(Name(u.style)) + " read as " + ToUtf8(Name(v.style)));
+        Check(ParaFormat(a_, u.paraFormat) == ParaFormat(b_, v.paraFormat), m + "direct format");
+        Check(u.listId == v.listId && u.listLevel == v.listLevel, m + "list");
+      }
       Check((u.tableId != 0) == (v.tableId != 0) && u.row == v.row && u.col == v.col, m + "table place");
       Check((u.frameId != 0) == (v.frameId != 0), m + "frame");
       if (u.frameId && v.frameId) Frame(a_.frames.at(u.frameId), b_.frames.at(v.frameId), m);
@@ -555,8 +560,9 @@ class Diff {
                 t.rows[r].alignment == u.rows[r].alignment, n + "row " + std::to_string(r));
       Check(t.cells[r].size() == u.cells[r].size(), n + "cell count");
       for (std::size_t c = 0; c < std::min(t.cells[r].size(), u.cells[r].size()); ++c) {
-        Check(t.cells[r][c].width == u.cells[r][c].width && t.cells[r][c].borders == u.cells[r][c].borders &&
-                  t.cells[r][c].merged == u.cells[r][c].merged, n + "cell " + std::to_string(r) + "," + std::to_string(c));
+        // Widths are kept in twentieths of a point.
+        Check(std::abs(t.cells[r][c].width - u.cells[r][c].width) <= 0.025f && t.cells[r][c].borders == u.cells[r][c].borders &&
+                  t.cells[r][c].merged == u.cells[r][c].merged, n + "cell " + std::to_string(r) + "," + std::to_string(c) + " width " + std::to_string(t.cells[r][c].width) + " read as " + std::to_string(u.cells[r][c].width));
       }
     }
   }
@@ -604,8 +610,10 @@ class Diff {
     Check(a_.fields.size() == b_.fields.size(), "field count");
     for (const auto& x : a_.fields) {
       const FieldData* y = nullptr;
+      // Fields of one code are told apart by where they stand.
       for (const auto& c : b_.fields) {
-        if (c->code == x->code) y = c.get();
+        if (c->code == x->code && (!y || (c->result->start == x->result->start && c->result->end == x->result->end)))
+          y = c.get();
       }
       Check(y != nullptr, "field " + ToUtf8(x->code) + " missing");
       if (!y) continue;

@@ -21,10 +21,22 @@ void Range::Copy() const {
   int a = anchor_->start, b = anchor_->end;
   model::Fragment f;
   f.valid = true;
-  f.text = s.Slice(a, b);
+  // Cells are copied as their paragraphs: a cell's mark becomes a paragraph
+  // mark and a row's end mark is left out, so no table mark lands outside a
+  // table where the copy is pasted.
+  auto [pa, pb] = Editor::ParaSpan(s, a, b);
+  std::vector<int> rowEnds;
+  for (int k = pa; k <= pb; ++k)
+    if (s.Para(k).kind == model::ParaEnd::RowEnd && s.ParaEnd(k) - 1 >= a && s.ParaEnd(k) <= b)
+      rowEnds.push_back(s.ParaEnd(k) - 1);
+  auto offset = [&](int q) {
+    return q - a - static_cast<int>(std::lower_bound(rowEnds.begin(), rowEnds.end(), q) - rowEnds.begin());
+  };
   std::map<std::uint32_t, std::uint32_t> fontMap;
   f.fonts.emplace_back();
   for (int i = a; i < b; ++i) {
+    if (std::binary_search(rowEnds.begin(), rowEnds.end(), i)) continue;
+    f.text.push_back(s.CharAt(i) == model::kCellMark ? model::kParagraphMark : s.CharAt(i));
     std::uint32_t id = s.FmtAt(i);
     auto it = fontMap.find(id);
     if (it == fontMap.end()) {
@@ -49,31 +61,33 @@ void Range::Copy() const {
     c->next = st->next == st ? c : self(self, st->next);
     return c;
   };
-  auto [pa, pb] = Editor::ParaSpan(s, a, b);
   for (int k = pa; k <= pb; ++k) {
     model::ParaData p = s.Para(k);
     if (s.ParaEnd(k) > b) break;
+    if (p.kind == model::ParaEnd::RowEnd) continue;
+    if (p.kind == model::ParaEnd::Cell) p.kind = model::ParaEnd::Paragraph;
     p.style = copyStyle(copyStyle, p.style);
     f.paraFormats.push_back(model::ParaFormat(doc_->Data(), p.paraFormat));
     p.paraFormat = static_cast<std::uint32_t>(f.paraFormats.size() - 1);
     p.listId = 0;
     p.frameId = p.tableId = p.row = p.col = 0;
-    f.paras.emplace_back(s.ParaEnd(k) - a, p);
+    f.paras.emplace_back(offset(s.ParaEnd(k)), p);
   }
   for (auto& bm : doc_->Data().bookmarks) {
     const auto& an = *bm.anchor;
     if (an.story == anchor_->story && an.start >= a && an.end <= b)
-      f.bookmarks.push_back({bm.name, {an.start - a, an.end - a}});
+      f.bookmarks.push_back({bm.name, {offset(an.start), offset(an.end)}});
   }
   for (auto& fd : doc_->Data().fields) {
     const auto& an = *fd->result;
     if (an.story == anchor_->story && an.start >= a && an.end <= b)
-      f.fields.push_back({fd->code, {an.start - a, an.end - a}});
+      f.fields.push_back({fd->code, {offset(an.start), offset(an.end)}});
   }
   clip = std::move(f);
 }
 
 void Range::Cut() {
+  doc_->Editor().WholeReferences(*anchor_->story, anchor_->start, anchor_->end);
   Copy();
   Delete();
 }
@@ -102,7 +116,8 @@ void Range::Paste() {
     to->next = from->next ? styleMap[from->next] : nullptr;
   }
   if (anchor_->end > anchor_->start) ed.Delete(s, anchor_->start, anchor_->end);
-  int p = std::min(anchor_->start, s.Size() - 1);
+  // Where the text goes, so that what it holds lands with it.
+  int p = ed.OutsideMarks(s, std::min(anchor_->start, s.Size() - 1));
   std::vector<std::uint32_t> fonts;
   for (auto& fp : clip.fonts) fonts.push_back(ed.Intern(fp));
   // Insert in runs of equal formatting; section breaks are made as breaks.
@@ -116,7 +131,12 @@ void Range::Paste() {
         clip.paras[pi].second.kind == model::ParaEnd::SectionBreak)
       isSectionBreak = true;
     if (isSectionBreak && &s == &data.main) {
-      ed.InsertSectionBreak(p + static_cast<int>(i), 2);
+      // In a table, which holds no section break, it ends a paragraph.
+      const int at = p + static_cast<int>(i);
+      if (s.Para(Editor::ParaIndexAt(s, at)).tableId)
+        ed.Insert(s, at, word::Text(1, model::kParagraphMark), fonts[clip.fmt[i]]);
+      else
+        ed.InsertSectionBreak(at, 2);
       ++i;
       continue;
     }

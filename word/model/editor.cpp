@@ -4,6 +4,7 @@
 
 #include "word/model/document.h"
 #include "word/model/invariants.h"
+#include "word/model/movement.h"
 
 namespace word::model {
 
@@ -133,8 +134,9 @@ void Editor::ShiftAnchorsDelete(Story& s, int start, int end) {
   anchors_.ForEach(&s, [&](Anchor& a) { ShiftOnDelete(a, start, end); });
 }
 
-// Bookmarks, fields, footnotes and shapes wholly inside a deleted span go with it.
-void Editor::DropContentInside(Story& s, int start, int end) {
+// Bookmarks, fields, footnotes and shapes wholly inside a deleted span go with
+// it; a bookmark that holds one of the marks kept stays.
+void Editor::DropContentInside(Story& s, int start, int end, const std::vector<int>& kept) {
   auto inside = [&](const Anchor& a) {
     if (a.story != &s) return false;
     if (a.start < start || a.end > end) return false;
@@ -144,6 +146,8 @@ void Editor::DropContentInside(Story& s, int start, int end) {
   DocData& d = Data();
   std::erase_if(d.bookmarks, [&](const BookmarkData& b) {
     if (!inside(*b.anchor)) return false;
+    const auto mark = std::lower_bound(kept.begin(), kept.end(), b.anchor->start);
+    if (mark != kept.end() && *mark < b.anchor->end) return false;
     b.anchor->dead = true;
     return true;
   });
@@ -221,6 +225,7 @@ int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFro
   p = std::clamp(p, 0, std::max(0, size - 1));
   const bool endsText = EndsParagraphText(s, p);
   int n = static_cast<int>(text.size());
+  p = OutsideMarks(s, p);
   int k = ParaIndexAt(s, p);
   s.InsertText(p, text, fmt);
   // Each mark splits off a paragraph in front of the one it was typed in, with that one's record.
@@ -234,7 +239,15 @@ int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFro
   ShiftAnchorsInsert(s, p, n, inFront, endsText, behind);
   Touch();
   Record(u"Typing");
-  if constexpr (kCheckInvariants) CheckInvariants(s, p, p + n);
+  if constexpr (kCheckInvariants) CheckInvariants(s, p, p + n, &Data());
+  return p;
+}
+
+int Editor::OutsideMarks(const Story& s, int p) {
+  p = OffRowEnd(s, p);  // nothing is put into a row's end mark
+  // Nor into a footnote's reference mark, which stands as one character.
+  for (const auto& f : Data().footnotes)
+    if (const Anchor& r = *f->reference; r.story == &s && r.start < p && p < r.end) p = r.end;
   return p;
 }
 
@@ -245,10 +258,85 @@ void Editor::SetPendingFormat(const Story& s, int p, std::uint32_t fmt) {
   pendingVersion_ = version_;
 }
 
+namespace {
+
+// The paragraphs [first, last] of the table row that paragraph k stands in.
+std::pair<int, int> RowParas(const Story& s, int k) {
+  const ParaData& p = s.Para(k);
+  int first = k, last = k;
+  while (first > 0 && s.Para(first - 1).tableId == p.tableId && s.Para(first - 1).row == p.row &&
+         s.Para(first - 1).kind != ParaEnd::RowEnd)
+    --first;
+  while (last + 1 < s.ParaCount() && s.Para(last).kind != ParaEnd::RowEnd) ++last;
+  return {first, last};
+}
+
+}  // namespace
+
+void Editor::WholeReferences(const Story& s, int& start, int& end) {
+  for (const auto& f : Data().footnotes) {
+    const Anchor& r = *f->reference;
+    if (r.story == &s && r.start < r.end && r.start < end && r.end > start) {
+      start = std::min(start, r.start);
+      end = std::max(end, r.end);
+    }
+  }
+}
+
 void Editor::Delete(Story& s, int start, int end) {
-  int size = s.Size();
+  WholeReferences(s, start, end);
+  DeleteKeepingCells(s, start, end);
+}
+
+void Editor::DeleteKeepingCells(Story& s, int start, int end) {
   start = std::max(0, start);
-  end = std::min(end, size - 1);
+  end = std::min(end, s.Size() - 1);
+  if (start >= end) return;
+  // A row wholly inside the span goes with it; of any other row only the
+  // cells' text goes, their marks stay (and so does the mark of a paragraph
+  // in front of such a row), so that the table keeps its cells.
+  auto [ka, kb] = ParaSpan(s, start, end);
+  std::vector<int> kept;
+  std::vector<std::pair<int, int>> goneRows;  // table, row
+  auto inside = [&](int k) { return s.ParaEnd(k) - 1 >= start && s.ParaEnd(k) - 1 < end; };
+  auto wholeRow = [&](int k) {
+    auto [first, last] = RowParas(s, k);
+    return s.ParaStart(first) >= start && s.ParaEnd(last) <= end;
+  };
+  for (int k = ka; k <= kb; ++k) {
+    const ParaData& p = s.Para(k);
+    if (!inside(k)) continue;
+    if (!p.tableId) {
+      if (k + 1 < s.ParaCount() && s.Para(k + 1).tableId && s.ParaEnd(k) < end && !wholeRow(k + 1))
+        kept.push_back(s.ParaEnd(k) - 1);
+    } else if (p.kind == ParaEnd::Cell || p.kind == ParaEnd::RowEnd) {
+      if (!wholeRow(k)) kept.push_back(s.ParaEnd(k) - 1);
+      else if (p.kind == ParaEnd::RowEnd) goneRows.emplace_back(p.tableId, p.row);
+    }
+  }
+  // What the whole span holds goes with it, though the span goes in pieces.
+  if (!kept.empty()) DropContentInside(s, start, end, kept);
+  int hi = end;
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+    DeleteSpan(s, *it + 1, hi);
+    hi = *it;
+  }
+  DeleteSpan(s, start, hi);
+  // The rows that went leave the table's records, and the rows behind them move up.
+  DocData& data = Data();
+  for (auto it = goneRows.rbegin(); it != goneRows.rend(); ++it) {
+    auto t = data.tables.find(it->first);
+    if (t == data.tables.end()) continue;
+    const auto r = static_cast<std::size_t>(it->second);
+    if (r >= 1 && r <= t->second.rows.size()) t->second.rows.erase(t->second.rows.begin() + static_cast<std::ptrdiff_t>(r - 1));
+    if (r >= 1 && r <= t->second.cells.size()) t->second.cells.erase(t->second.cells.begin() + static_cast<std::ptrdiff_t>(r - 1));
+    for (int k = 0; k < s.ParaCount(); ++k)
+      if (auto& p = s.Para(k); p.tableId == it->first && p.row > it->second) --p.row;
+  }
+  if constexpr (kCheckInvariants) CheckInvariants(s, start, start, &data);
+}
+
+void Editor::DeleteSpan(Story& s, int start, int end) {
   if (start >= end) return;
   int d = end - start;
   int ka = ParaIndexAt(s, start);
@@ -299,7 +387,6 @@ void Editor::Delete(Story& s, int start, int end) {
   ShiftAnchorsDelete(s, start, end);
   Touch();
   Record(u"Delete");
-  if constexpr (kCheckInvariants) CheckInvariants(s, start, start);
 }
 
 bool Editor::Overwrite(Story& s, int start, TextView text, std::uint32_t fmt) {
@@ -314,7 +401,7 @@ bool Editor::Overwrite(Story& s, int start, TextView text, std::uint32_t fmt) {
   }
   Touch();
   Record(u"Typing");
-  if constexpr (kCheckInvariants) CheckInvariants(s, start, start + n);
+  if constexpr (kCheckInvariants) CheckInvariants(s, start, start + n, &Data());
   return true;
 }
 
@@ -331,15 +418,20 @@ void Editor::ReplaceSpan(Anchor& own, TextView text) {
     anchors_.ForEach(&s, [&](Anchor& a) {
       if (&a != &own && a.start == start && a.end == start) stay.push_back(&a);
     });
-  if (n > 0) {
-    std::uint32_t fmt = InsertionFormat(s, start);
-    Insert(s, oldEnd, text, fmt);
+  int at = oldEnd;
+  if (n > 0) at = Insert(s, oldEnd, text, InsertionFormat(s, start));
+  if (at != oldEnd) {
+    // The result stood where no text goes (a row's end mark): it follows its text.
+    own.start = at;
+    own.end = at + n;
+    if (oldEnd > start) DeleteKeepingCells(s, start, oldEnd);
+    return;
   }
   for (auto& a : stay)
     if (a->kind == AnchorKind::Atomic) a->start = a->end = start;  // an earlier field at the same place
   own.start = start;
   own.end = oldEnd + n;
-  if (oldEnd > start) Delete(s, start, oldEnd);
+  if (oldEnd > start) DeleteKeepingCells(s, start, oldEnd);
   own.start = start;
   own.end = start + n;
 }
@@ -347,9 +439,14 @@ void Editor::ReplaceSpan(Anchor& own, TextView text) {
 void Editor::InsertSectionBreak(int p, int breakType) {
   DocData& data = Data();
   Story& s = data.main;
-  p = std::clamp(p, 0, s.Size() - 1);
-  int sec = SectionIndexAt(p);
+  p = OutsideMarks(s, std::clamp(p, 0, s.Size() - 1));
   int k = ParaIndexAt(s, p);
+  // A table has no section break inside it: the break goes in front of it.
+  if (const int table = s.Para(k).tableId) {
+    while (k > 0 && s.Para(k - 1).tableId == table) --k;
+    p = ParaStart(s, k);
+  }
+  int sec = SectionIndexAt(p);
   std::uint32_t fmt = InsertionFormat(s, p);
   const bool endsText = EndsParagraphText(s, p);
   ParaData nd = s.Para(k);
@@ -377,7 +474,7 @@ void Editor::InsertSectionBreak(int p, int breakType) {
   ShiftAnchorsInsert(s, p, 1, false, endsText);
   Touch();
   Record(u"Section break");
-  if constexpr (kCheckInvariants) CheckInvariants(s, p, p + 1);
+  if constexpr (kCheckInvariants) CheckInvariants(s, p, p + 1, &Data());
 }
 
 std::uint32_t Editor::Intern(const FontProps& f) {

@@ -55,7 +55,8 @@ class Editor {
   static std::pair<int, int> ParaSpan(const Story& s, int start, int end);
 
   // --- edits ---
-  // Inserts text at p (clamped in front of the story's final mark). 13 ends a
+  // Inserts text at p (clamped in front of the story's final mark; behind a
+  // row's end mark or a footnote's reference mark p stands in). 13 ends a
   // paragraph (the new one copies the paragraph it splits), 11 and 12 are
   // inline. Every character gets font fmt.
   // Returns where the text went.
@@ -71,7 +72,12 @@ class Editor {
   static bool EndsParagraphText(const Story& s, int p);
   // Formatting for the next typed text at p (set on a collapsed span; kept until the next edit).
   void SetPendingFormat(const Story& s, int p, std::uint32_t fmt);
-  // Deletes [start, end) (never the final paragraph mark).
+  // Widens [start, end) to the whole of every footnote reference mark it
+  // touches: a mark stands as one character.
+  void WholeReferences(const Story& s, int& start, int& end);
+  // Deletes [start, end) (never the final paragraph mark), with the whole of
+  // each footnote reference mark it touches. Table rows wholly inside go; of
+  // the other rows only the text of the cells goes, their cells stay.
   void Delete(Story& s, int start, int end);
   // Replaces the text of `own` (a field result, a table of contents) so that
   // `own` itself survives and spans the new text afterwards.
@@ -94,12 +100,16 @@ class Editor {
     Text text;
   };
   void ReplaceSpans(std::vector<SpanText> spans);
+  // Where text for p goes: behind a row's end mark or a footnote's reference
+  // mark p stands in.
+  int OutsideMarks(const Story& s, int p);
   // Puts text over [start, start + text.size()) in font fmt, character for
   // character, when neither holds a paragraph, cell or section mark: nothing
   // moves, so every anchor keeps its place (a number changing to one of the
   // same width). Returns false, changing nothing, otherwise.
   bool Overwrite(Story& s, int start, TextView text, std::uint32_t fmt);
-  // A section break at p in the main story; splits the section holding p.
+  // A section break at p in the main story (behind a footnote's reference
+  // mark, in front of the table p stands in); splits the section holding p.
   // breakType 2 next page, 3 continuous, 4 even, 5 odd page.
   void InsertSectionBreak(int p, int breakType);
   // Which formatting typed text at p takes.
@@ -132,10 +142,14 @@ class Editor {
   std::shared_ptr<void>& CacheSlot() { return cache_; }
 
  private:
-  void ShiftAnchorsInsert(Story& s, int p, int n, bool inFront, bool endsText,
+  // Delete without widening to whole reference marks (a result written over).
+  void DeleteKeepingCells(Story& s, int start, int end);
+  // Deletes [start, end) whatever it holds.
+  void DeleteSpan(Story& s, int start, int end);
+  void ShiftAnchorsInsert(Story& s, int p, int n, bool inFront = false, bool endsText = false,
                           std::span<const Anchor* const> behind = {});
   void ShiftAnchorsDelete(Story& s, int start, int end);
-  void DropContentInside(Story& s, int start, int end);
+  void DropContentInside(Story& s, int start, int end, const std::vector<int>& kept = {});
   // Frames and tables that paragraphs [from, to) of s hold and no other
   // paragraph of the document holds go with those paragraphs.
   void DropFramesAndTablesOf(const Story& s, int from, int to);

@@ -215,7 +215,11 @@ template <class ResultOf>
 void SetFieldResults(Document& doc, const std::vector<FieldData*>& fields, ResultOf resultOf) {
   Editor& ed = doc.Editor();
   std::vector<Editor::SpanText> changed;
+  // A result replaced may take a field inside it along: the anchors held here
+  // outlive their fields, and a dead one is passed over.
+  std::vector<std::shared_ptr<Anchor>> held;
   for (FieldData* f : fields) {
+    held.push_back(f->result);
     Text text = resultOf(*f);
     Anchor& a = *f->result;
     Story& s = *a.story;

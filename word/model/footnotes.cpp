@@ -31,7 +31,7 @@ void ReplaceMark(model::Editor& ed, model::Story& s, int start, int end, const w
   const int n = static_cast<int>(mark.size());
   if (n == end - start && ed.Overwrite(s, start, mark, s.FmtAt(start))) return;
   ed.Insert(s, start, mark, s.FmtAt(start));
-  if (own) *own = model::Anchor{own->story, start, end + n, own->kind, false};  // not deleted with the old mark
+  if (own) *own = model::Anchor{own->story, start, start + n, own->kind, false};  // not deleted with the old mark
   if (end > start) ed.Delete(s, start + n, end + n);
 }
 

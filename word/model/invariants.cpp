@@ -24,7 +24,35 @@ char16_t MarkOf(ParaEnd kind) {
 
 }  // namespace
 
-void CheckInvariants(const Story& s, int start, int end) {
+namespace {
+
+// The row that paragraph k ends or stands in: each has a cell, ends with a
+// bare row mark, and its cells fill the table's grid.
+void CheckRow(const Story& s, int k, const DocData* data) {
+  const ParaData& p = s.Para(k);
+  int last = k;
+  while (last + 1 < s.ParaCount() && s.Para(last).kind != ParaEnd::RowEnd && s.Para(last + 1).tableId == p.tableId) ++last;
+  const std::size_t at = static_cast<std::size_t>(s.ParaEnd(last) - 1);
+  if (s.Para(last).kind != ParaEnd::RowEnd) Broken(s, "a table row without its end mark", at);
+  if (s.ParaEnd(last) - s.ParaStart(last) != 1) Broken(s, "text in a row's end mark", at);
+  int cells = 0;
+  for (int j = last - 1; j >= 0 && s.Para(j).tableId == p.tableId && s.Para(j).kind != ParaEnd::RowEnd; --j)
+    if (s.Para(j).kind == ParaEnd::Cell) ++cells;
+  if (cells == 0) Broken(s, "a table row without cells", at);
+  if (!data) return;
+  auto t = data->tables.find(p.tableId);
+  if (t == data->tables.end()) Broken(s, "a table without its record", at);
+  const auto& rows = t->second.cells;
+  const int row = s.Para(last).row;
+  if (row < 1 || row > static_cast<int>(rows.size())) Broken(s, "a table row without its record", at);
+  const auto& cellsOf = rows[static_cast<std::size_t>(row) - 1];
+  if (static_cast<int>(cellsOf.size()) != cells) Broken(s, "a row's cells differ from its record", at);
+  if (GridSpan(cellsOf) != GridSpan(rows.front())) Broken(s, "a row's cells do not fill the table's grid", at);
+}
+
+}  // namespace
+
+void CheckInvariants(const Story& s, int start, int end, const DocData* data) {
   const int size = s.Size();
   const int count = s.ParaCount();
   if (count == 0 || size == 0) Broken(s, "a story without its final paragraph", 0);
@@ -41,6 +69,15 @@ void CheckInvariants(const Story& s, int start, int end) {
     if (at <= s.ParaStart(i) || at > size) Broken(s, "paragraphs out of order", static_cast<std::size_t>(i));
     if (s.CharAt(at - 1) != MarkOf(s.Para(i).kind))
       Broken(s, "a paragraph does not end with its mark", static_cast<std::size_t>(at - 1));
+    for (int c = s.ParaStart(i); c < at - 1; ++c)
+      if (s.CharAt(c) == kCellMark) Broken(s, "a cell mark inside a paragraph", static_cast<std::size_t>(c));
+    if (s.Para(i).tableId && (i == last || s.Para(i).kind == ParaEnd::RowEnd)) CheckRow(s, i, data);
+  }
+  if (!data) return;
+  for (const BookmarkData& b : data->bookmarks) {
+    const Anchor& a = *b.anchor;
+    if (a.story == &s && (a.dead || a.start < 0 || a.start > a.end || a.end > size))
+      Broken(s, "a bookmark's ends stand outside its story", static_cast<std::size_t>(std::max(0, a.start)));
   }
 }
 

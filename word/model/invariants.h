@@ -16,7 +16,11 @@ inline constexpr bool kCheckInvariants = false;
 // Checks the story as a whole (its sizes and its final paragraph) and the
 // paragraphs that touch [start, end], with their neighbours; end < 0 checks
 // every paragraph. A check after an edit of [start, end] costs O(log P) plus
-// the paragraphs of the edit, so building a document stays linear.
-void CheckInvariants(const Story& s, int start = 0, int end = -1);
+// the paragraphs of the edit and the rows they stand in, so building a
+// document stays linear. With the document's data it also checks the tables
+// of those rows against their records (every row has a cell; a row's cells
+// with their spans fill the table's grid; a row's end mark holds no text) and
+// that every bookmark of the story lies inside it.
+void CheckInvariants(const Story& s, int start = 0, int end = -1, const DocData* data = nullptr);
 
 }  // namespace word::model

@@ -345,6 +345,13 @@ struct CellData {
   std::array<BorderData, 4> borders{};
   int merged = 0;                   // cells merged into the one before
 };
+// The grid columns a row's cells take, spans included: every row of a table
+// takes as many.
+inline int GridSpan(const std::vector<CellData>& row) {
+  int n = 0;
+  for (const CellData& c : row) n += 1 + c.merged;
+  return n;
+}
 struct TableData {
   std::vector<RowData> rows;
   std::vector<std::vector<CellData>> cells;   // [row][col]

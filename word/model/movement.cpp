@@ -145,4 +145,11 @@ int ExpandSpan(Document& doc, Anchor& a, int unit) {
   return a.end - a.start - before;
 }
 
+int OffRowEnd(const Story& s, int p) {
+  if (p < 0 || p >= s.Size()) return p;
+  // A row end is never the story's last paragraph: something follows it.
+  for (int k = s.ParaIndexAt(p); s.Para(k).kind == ParaEnd::RowEnd; ++k) p = s.ParaEnd(k);
+  return p;
+}
+
 }  // namespace word::model

@@ -18,5 +18,8 @@ int MoveSpan(Document& doc, Anchor& a, int unit, int count, bool keepOffEnd);
 int MoveEdge(Document& doc, Anchor& a, int unit, int count, bool startEdge);
 // Extends the span to whole units; returns the characters added.
 int ExpandSpan(Document& doc, Anchor& a, int unit);
+// Where the cursor stands for p: a row's end mark is no place to stand, the
+// start of what follows the row is.
+int OffRowEnd(const Story& s, int p);
 
 }  // namespace word::model

@@ -13,6 +13,11 @@ namespace word {
 
 using model::Editor;
 
+// The cursor never stands on a row's end mark.
+static void StandOffRowEnd(model::Anchor& a) {
+  if (a.start == a.end) a.start = a.end = model::OffRowEnd(*a.story, a.start);
+}
+
 Selection::Selection(word::Document* doc) : word::Range(doc, &doc->Data().main, 0, 0) {}
 
 word::Range Selection::Range() const {
@@ -24,12 +29,14 @@ void Selection::SetTo(const word::Range& r) {
   doc_->Editor().MoveAnchor(anchor_, &r.StoryRef());
   anchor_->start = r.Start();
   anchor_->end = r.End();
+  StandOffRowEnd(*anchor_);
 }
 
 void Selection::Collapse(int direction) {
   word::Range::Collapse(direction);
   int last = anchor_->story->Size() - 1;
   if (anchor_->start > last) anchor_->start = anchor_->end = std::max(0, last);
+  StandOffRowEnd(*anchor_);
 }
 
 // CR LF, a lone CR and a lone LF each give one paragraph mark.
@@ -84,7 +91,7 @@ void Selection::TypeText(const word::Text& t) {
 void Selection::TypeParagraph() {
   auto& ed = doc_->Editor();
   auto& s = *anchor_->story;
-  if (anchor_->end > anchor_->start) ed.Delete(s, anchor_->start, anchor_->end);
+  if (anchor_->end > anchor_->start) doc_->Editor().Delete(s, anchor_->start, anchor_->end);
   int p = anchor_->start;
   int k = Editor::ParaIndexAt(s, p);
   bool atEnd = p == s.ParaEnd(k) - 1;
@@ -107,11 +114,10 @@ void Selection::TypeParagraph() {
 }
 
 void Selection::TypeBackspace() {
-  auto& ed = doc_->Editor();
   if (anchor_->end > anchor_->start) {
-    ed.Delete(*anchor_->story, anchor_->start, anchor_->end);
+    doc_->Editor().Delete(*anchor_->story, anchor_->start, anchor_->end);
   } else if (anchor_->start > 0) {
-    ed.Delete(*anchor_->story, anchor_->start - 1, anchor_->start);
+    doc_->Editor().Delete(*anchor_->story, anchor_->start - 1, anchor_->start);
   }
 }
 
@@ -148,10 +154,9 @@ void Selection::InsertBreak(int type) {
 }
 
 int Selection::Delete(int unit, int count) {
-  auto& ed = doc_->Editor();
   auto& s = *anchor_->story;
   if (anchor_->end > anchor_->start) {
-    ed.Delete(s, anchor_->start, anchor_->end);
+    doc_->Editor().Delete(s, anchor_->start, anchor_->end);
     return 1;
   }
   if (count == 0) return 0;
@@ -159,11 +164,18 @@ int Selection::Delete(int unit, int count) {
   int moved = model::MoveEdge(*doc_, probe, unit, count, count < 0);
   int a = std::min(probe.start, anchor_->start), b = std::max(probe.end, anchor_->end);
   int before = s.Size();
-  ed.Delete(s, a, b);
+  doc_->Editor().Delete(s, a, b);
   return before == s.Size() ? 0 : std::abs(moved);
 }
 
-int Selection::Move(int unit, int count) { return model::MoveSpan(*doc_, *anchor_, unit, count, true); }
+int Selection::Move(int unit, int count) {
+  const int moved = model::MoveSpan(*doc_, *anchor_, unit, count, true);
+  // Backward, a row's end mark is passed into the row's last cell.
+  while (count < 0 && anchor_->start > 0 && model::OffRowEnd(*anchor_->story, anchor_->start) != anchor_->start)
+    model::MoveSpan(*doc_, *anchor_, unit, -1, true);
+  StandOffRowEnd(*anchor_);
+  return moved;
+}
 
 int Selection::MoveStart(int unit, int count) { return word::Range::MoveStart(unit, count); }
 int Selection::MoveEnd(int unit, int count) { return word::Range::MoveEnd(unit, count); }
@@ -204,6 +216,7 @@ int Selection::HomeKey(int unit, int extend) {
   int moved = anchor_->start != target ? 1 : 0;
   anchor_->start = target;
   if (!extend) anchor_->end = target;
+  StandOffRowEnd(*anchor_);
   return moved;
 }
 
@@ -214,6 +227,7 @@ int Selection::EndKey(int unit, int extend) {
   int moved = anchor_->end != target ? 1 : 0;
   anchor_->end = target;
   if (!extend) anchor_->start = target;
+  StandOffRowEnd(*anchor_);
   return moved;
 }
 

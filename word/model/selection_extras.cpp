@@ -44,14 +44,14 @@ void Selection::InsertCaption(const word::Text& label, const word::Text& title, 
   int p;
   bool emptyHere = anchor_->start == anchor_->end && Editor::ParaStart(s, a) == s.ParaEnd(a) - 1;
   if (emptyHere) {
-    p = anchor_->start;
+    p = Editor::ParaStart(s, a);  // not behind the story's final mark, where a whole selection ends
   } else if (position == 0) {
     p = Editor::ParaStart(s, a);
-    ed.Insert(s, p, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, p));
+    p = ed.Insert(s, p, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, p));
   } else {
+    // Behind a row the new paragraph follows the row (text never goes into its end mark).
     int mark = s.ParaEnd(b) - 1;
-    ed.Insert(s, mark, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, mark));
-    p = mark + 1;
+    p = ed.Insert(s, mark, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, mark)) + 1;
   }
   word::Range(doc_, &s, p, p).SetStyle(u"题注");
   word::Text lead = label + u" ";
@@ -61,12 +61,13 @@ void Selection::InsertCaption(const word::Text& label, const word::Text& title, 
   int style = l.NumberStyle();
   word::Text code = u"SEQ " + label + u" \\* " + (style >= 0 && style <= 4 ? kFormats[style] : u"ARABIC");
   SetRange(at, at);
-  Field f = doc_->Fields().Add(word::Range(doc_, &s, at, at), -1, code);
-  int afterNumber = f.Data()->result->end;
+  // The number's anchor outlives its field, should a later update take the field along.
+  const std::shared_ptr<model::Anchor> number = doc_->Fields().Add(word::Range(doc_, &s, at, at), -1, code).Data()->result;
+  int afterNumber = number->end;
   if (!title.empty()) ed.Insert(s, afterNumber, title, ed.InsertionFormat(s, afterNumber));
   // Later captions of the label count on.
   if (&s == &doc_->Data().main) model::UpdateMainFields(*doc_);
-  afterNumber = f.Data()->result->end;
+  afterNumber = number->end;
   SetRange(afterNumber, afterNumber);
 }
 

@@ -155,7 +155,10 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
     if constexpr (kCheckInvariants) CheckInvariants(s);
   }
   std::stable_sort(oneByOne.begin(), oneByOne.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [place, span] : oneByOne) ReplaceSpan(*span.own, span.text);
+  // A span an earlier replacement took along (a field inside another's old
+  // result) is gone with it.
+  for (auto& [place, span] : oneByOne)
+    if (!span.own->dead) ReplaceSpan(*span.own, span.text);
 }
 
 }  // namespace word::model

@@ -7,6 +7,7 @@
 #include "word/model/editor.h"
 #include "word/model/error.h"
 #include "word/model/format_targets.h"
+#include "word/model/invariants.h"
 #include "word/model/model_data.h"
 
 namespace word {
@@ -142,24 +143,63 @@ void Cells::Merge() {
   if (last_ <= first_) return;
   auto& d = Data(doc_, table_);
   auto& s = Main(doc_);
-  int gone = last_ - first_;
-  for (int k = 0; k < s.ParaCount(); ++k) {
-    auto& p = s.Para(k);
-    if (p.tableId != table_ || p.row != row_) continue;
-    if (p.col >= first_ && p.col < last_ && p.kind == ParaEnd::Cell) {
-      p.kind = ParaEnd::Paragraph;
-      s.SetChar(s.ParaEnd(k) - 1, model::kParagraphMark);
-    }
-    if (p.col >= first_ && p.col <= last_) p.col = first_;
-    else if (p.col > last_) p.col -= gone;
+  auto& ed = doc_->Editor();
+  auto& row = d.cells.at(static_cast<std::size_t>(row_) - 1);
+  if (first_ < 1 || last_ > static_cast<int>(row.size())) Raise(err::kMemberMissing);
+  // One cell spanning the grid columns of those it takes in; the table's own
+  // borders stand on its outer sides.
+  auto& merged = row[static_cast<std::size_t>(first_) - 1];
+  for (int c = first_ + 1; c <= last_; ++c) {
+    const auto& cell = row[static_cast<std::size_t>(c) - 1];
+    merged.width += cell.width;
+    merged.merged += 1 + cell.merged;
   }
-  auto& row = d.cells[static_cast<std::size_t>(row_) - 1];
-  float width = 0;
-  for (int c = first_; c <= last_; ++c) width += row[static_cast<std::size_t>(c) - 1].width;
-  row[static_cast<std::size_t>(first_) - 1].width = width;
+  merged.borders[3] = row[static_cast<std::size_t>(last_) - 1].borders[3];
+  if (first_ == 1) merged.borders[1] = d.borders[1];
+  if (last_ == static_cast<int>(row.size())) merged.borders[3] = d.borders[3];
   row.erase(row.begin() + first_, row.begin() + last_);
-  doc_->Editor().Touch();
-  doc_->Editor().Record(u"Merge cells");
+  // The marks of all but the last cell become paragraph marks of the one cell;
+  // which cells held text is noted on the way.
+  std::vector<int> marks;
+  std::vector<bool> empty;
+  const int gone = last_ - first_;
+  int cellStart = -1;  // where the cell being walked starts
+  for (int k = std::max(FirstParagraph(doc_, table_), 0); k < s.ParaCount() && s.Para(k).tableId == table_; ++k) {
+    auto& p = s.Para(k);
+    if (cellStart < 0) cellStart = s.ParaStart(k);
+    const bool endsCell = p.kind != ParaEnd::Paragraph;  // a cell's mark or a row's end
+    if (p.row == row_ && p.kind != ParaEnd::RowEnd) {
+      if (p.col > last_) {
+        p.col -= gone;
+      } else if (p.col >= first_) {
+        if (p.kind == ParaEnd::Cell) {
+          marks.push_back(s.ParaEnd(k) - 1);
+          empty.push_back(marks.back() == cellStart);
+          if (p.col < last_) {
+            p.kind = ParaEnd::Paragraph;
+            s.SetChar(marks.back(), model::kParagraphMark);
+          }
+        }
+        p.col = first_;
+      }
+    }
+    if (endsCell) cellStart = -1;
+  }
+  // Empty cells leave no empty lines behind: their marks go, and when the
+  // last cell is empty, the last text ends the cell.
+  if (marks.empty()) Raise(err::kMemberMissing);
+  const std::size_t cells = marks.size();
+  const bool anyText = std::find(empty.begin(), empty.end(), false) != empty.end();
+  for (std::size_t c = cells - 1; c-- > 0;)
+    if (empty[c]) ed.Delete(s, marks[c], marks[c] + 1);
+  if (anyText && empty.back()) {
+    const int k = Span(doc_, table_, [&](const model::ParaData& p) { return p.row == row_ && p.col == first_; }).second;
+    const int mark = s.ParaEnd(k) - 1;
+    if (mark > 0 && s.CharAt(mark - 1) == model::kParagraphMark) ed.Delete(s, mark - 1, mark);
+  }
+  ed.Touch();
+  ed.Record(u"Merge cells");
+  if constexpr (model::kCheckInvariants) model::CheckInvariants(s, 0, -1, &doc_->Data());
 }
 
 // --- Row ---
@@ -193,16 +233,7 @@ void Row::Select() const { Range().Select(); }
 void Row::Delete() {
   RowOf(doc_, table_, index_);
   word::Range r = Range();
-  auto& d = Data(doc_, table_);
-  int id = table_;
   doc_->Editor().Delete(Main(doc_), r.Start(), r.End());
-  auto& tables = doc_->Data().tables;
-  if (!tables.count(id)) return;  // the last row took the table along
-  d.rows.erase(d.rows.begin() + index_ - 1);
-  d.cells.erase(d.cells.begin() + index_ - 1);
-  auto& s = Main(doc_);
-  for (int k = 0; k < s.ParaCount(); ++k)
-    if (auto& p = s.Para(k); p.tableId == id && p.row > index_) --p.row;
 }
 
 // --- Rows ---
@@ -331,6 +362,11 @@ Table Tables::Add(const word::Range& range, int rows, int columns) {
   auto& t = data.tables[id];
   const auto& ps = data.sections[static_cast<std::size_t>(ed.SectionIndexAt(p))]->pageSetup;
   float width = (ps.pageWidth - ps.leftMargin - ps.rightMargin) / static_cast<float>(columns);
+  // Rows of another number of columns still fill the table's grid: the last
+  // cell of the narrower rows spans the columns they lack.
+  const int grid = t.cells.empty() ? columns : model::GridSpan(t.cells.front());
+  for (auto& row : t.cells)
+    if (columns > grid) row.back().merged += columns - grid;
   for (int r = 0; r < rows; ++r) {
     t.rows.push_back({});
     std::vector<model::CellData> cells(static_cast<std::size_t>(columns));
@@ -338,10 +374,12 @@ Table Tables::Add(const word::Range& range, int rows, int columns) {
       c.width = width;
       c.borders.fill(DefaultBorder(doc_));
     }
+    if (grid > columns) cells.back().merged = grid - columns;
     t.cells.push_back(cells);
   }
   ed.Touch();
   ed.Record(u"Table");
+  if constexpr (model::kCheckInvariants) model::CheckInvariants(s, p, p + static_cast<int>(marks.size()), &data);
   return Table(doc_, id);
 }
 

@@ -7,6 +7,7 @@
 #include "word/model/editor.h"
 #include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/doc_grid.h"
+#include "word/ooxml/errors.h"
 #include "word/ooxml/format_names.h"
 #include "word/ooxml/limits.h"
 #include "word/ooxml/opc.h"
@@ -426,7 +427,12 @@ class PackageWriter {
 std::string WriteDocx(const DocData& data, const Text& label) {
   // What the reader would refuse is refused here, before anything is written.
   CheckModelWritable(data, label);
-  std::vector<PackagePart> parts = PackageWriter(data).Build();
+  std::vector<PackagePart> parts;
+  try {
+    parts = PackageWriter(data).Build();
+  } catch (const UnwritableText& e) {
+    RaiseUnsavable(label, e.reason);
+  }
   std::vector<std::string_view> xml;
   for (const PackagePart& part : parts) xml.push_back(part.bytes);
   CheckPartsWritable(xml, label);

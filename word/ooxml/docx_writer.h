@@ -7,7 +7,9 @@
 
 namespace word::ooxml {
 
-// Raises err::kSaveFailed (labelled with `label`) when the package cannot be built.
+// Raises err::kSaveFailed (labelled with `label`) when the package cannot be
+// built, or when the model holds text the format has no place for: nothing
+// the model holds is left out silently.
 std::string WriteDocx(const model::DocData& data, const Text& label);
 
 }  // namespace word::ooxml

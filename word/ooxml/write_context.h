@@ -53,9 +53,17 @@ struct WriteContext {
 // Adds a section's properties to the properties of the paragraph that closes it.
 using SectionPropsWriter = std::function<void(PropsXml& pPr, int section)>;
 
+// Text of a story that the format has no place for (text in a row's end mark,
+// a cell mark inside a paragraph): the story writer throws it rather than
+// leave the text out, and the package is not written.
+struct UnwritableText {
+  const char16_t* reason;
+};
+
 // Writes the paragraphs and tables of a story as the content of the element
 // open in `out` (body, header, footer, footnote). sectPr is called for each
 // paragraph that closes a section of the main story, with the section's index.
+// Throws UnwritableText.
 void WriteStory(WriteContext& ctx, const model::Story& story, XmlWriter& out,
                 const SectionPropsWriter& sectPr = {});
 // The same into an element of a tree: the text box of a drawing.

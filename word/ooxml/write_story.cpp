@@ -36,6 +36,9 @@ std::string StyleIdFor(const model::StyleData& s, int index) {
   return id;
 }
 
+constexpr char16_t kTextInRowEnd[] = u"表格的行结束符中有文字。";
+constexpr char16_t kCellMarkInParagraph[] = u"段落中有单元格结束符。";
+
 void Add(std::vector<Mark>& into, int pos, Mark::Kind kind, int tiebreak, int index) {
   into.push_back(Mark{pos, kind, tiebreak, index});
 }
@@ -258,13 +261,24 @@ class StoryWriter {
     const model::TableData& t = found == d_.tables.end() ? empty : found->second;
     out.Open("w:tbl");
 
-    // The grid: widths from the first row with every column.
-    const std::size_t gridColumns = static_cast<std::size_t>(GridColumns(first, tableId));
+    // The grid: as many columns as a row's cells take with their spans; each
+    // column as wide as the first cell that takes it alone, or its share of
+    // the first cell spanning it.
+    std::size_t gridColumns = static_cast<std::size_t>(GridColumns(first, tableId));
+    for (const auto& cells : t.cells) gridColumns = std::max(gridColumns, static_cast<std::size_t>(model::GridSpan(cells)));
     std::vector<float> widths(gridColumns, 0.f);
+    std::vector<bool> alone(gridColumns, false);
     for (const auto& cells : t.cells) {
-      if (cells.size() < gridColumns) continue;
-      for (std::size_t c = 0; c < gridColumns; ++c) widths[c] = cells[c].width;
-      break;
+      std::size_t column = 0;
+      for (const auto& cell : cells) {
+        const std::size_t span = static_cast<std::size_t>(1 + std::max(0, cell.merged));
+        for (std::size_t c = column; c < std::min(column + span, gridColumns); ++c) {
+          if (alone[c] || (span > 1 && widths[c] > 0)) continue;
+          widths[c] = cell.width / static_cast<float>(span);
+          alone[c] = span == 1;
+        }
+        column += span;
+      }
     }
     long total = 0;
     for (float w : widths) total += Twips(w);
@@ -304,6 +318,8 @@ class StoryWriter {
       while (i < count && s_.Para(i).tableId == tableId) {
         const ParaData& p = s_.Para(i);
         if (p.kind == ParaEnd::RowEnd) {
+          // The format's row has no text of its own.
+          if (s_.ParaEnd(i) - ParaStart(i) > 1) throw UnwritableText{kTextInRowEnd};
           ++i;
           break;
         }
@@ -537,6 +553,7 @@ class StoryWriter {
       case 31: Element(fmt, "w:softHyphen").Close(); return;
       default: break;
     }
+    if (c == model::kCellMark) throw UnwritableText{kCellMarkInParagraph};
     if (c < 0x20) return;  // no meaning outside the layer's own structure
     if (!inRun_ || runFmt_ != fmt) StartRun(fmt);
     pending_ += c;
