@@ -14,16 +14,13 @@ namespace {
 constexpr float kDefaultTab = 21.f;     // two characters of the body text
 constexpr float kSlack = 0.01f;
 
-bool Alpha(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
-bool Digit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool Ideograph(char16_t c) { return c >= 0x3400 && c <= 0x9FFF; }
-
-// The space set between Chinese text and Latin letters or digits standing next to it.
-bool Spaced(const ParaProps& p, char16_t a, char16_t b) {
-  if (!Ideograph(a) && !Ideograph(b)) return false;
-  const char16_t other = Ideograph(a) ? b : a;
-  if (Alpha(other)) return p.addSpaceBetweenFarEastAndAlpha.value_or(1) != 0;
-  if (Digit(other)) return p.addSpaceBetweenFarEastAndDigit.value_or(1) != 0;
+// The space set between Chinese text and Latin letters or digits standing next
+// to it, by the two characters' classes.
+bool Spaced(std::uint8_t a, std::uint8_t b, bool alpha, bool digit) {
+  if (!((a | b) & kIdeograph)) return false;
+  const std::uint8_t other = (a & kIdeograph) ? b : a;
+  if (other & kAlpha) return alpha;
+  if (other & kDigit) return digit;
   return false;
 }
 
@@ -49,6 +46,7 @@ const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::Styl
   c.scale = std::clamp(f.scaling.value_or(100), 1, 600) / 100.f;
   c.hidden = f.hidden.value_or(0) != 0;
   if (f.superscript.value_or(0) || f.subscript.value_or(0)) c.size *= 0.65f;
+  for (int em = 0; em < 3; ++em) c.widths[em] = c.hidden ? 0.f : (static_cast<float>(em) / 2 * c.size + c.spacing) * c.scale;
   return formats_.emplace(key, c).first->second;
 }
 
@@ -95,39 +93,48 @@ ParaLines ParagraphMeasurer::Lines(const model::Story& s, TextView text, int k, 
   int lastBreak = -1;  // the last position a line may end behind
   const CharFormat* f = &mark;
   std::uint32_t lastFmt = s.FmtAt(end - 1);
-  auto widthOf = [&](int pos) {
+  const std::uint8_t* classes = CharClasses();
+  const bool spaceAlpha = props.addSpaceBetweenFarEastAndAlpha.value_or(1) != 0;
+  const bool spaceDigit = props.addSpaceBetweenFarEastAndDigit.value_or(1) != 0;
+  auto formatAt = [&](int pos) -> const CharFormat& {
     const std::uint32_t id = s.FmtAt(pos);
     if (id != lastFmt) {
       f = &Format(p.style, id);
       lastFmt = id;
+      if (!f->hidden) out.fontSize = std::max(out.fontSize, f->size);
     }
-    if (f->hidden) return 0.f;
-    out.fontSize = std::max(out.fontSize, f->size);
-    return (EmWidth(text[static_cast<std::size_t>(pos)]) * f->size + f->spacing) * f->scale;
+    return *f;
   };
+  auto widthOf = [&](int pos) { return formatAt(pos).widths[classes[text[static_cast<std::size_t>(pos)]] & 3]; };
   auto endLine = [&](int at) {
     out.ends.push_back(at);
     lineStart = at;
     lastBreak = -1;
     x = left;
   };
+  std::uint8_t before = 0;  // the class of the character in front of pos
   for (int pos = start; pos < end - 1; ++pos) {
     const char16_t c = text[static_cast<std::size_t>(pos)];
-    if (c == model::kLineBreakChar || c == model::kBreakChar) {
-      endLine(pos + 1);
-      if (c == model::kBreakChar) out.pageBreaks.push_back(static_cast<int>(out.ends.size()) - 1);
-      continue;
+    const std::uint8_t cls = classes[c];
+    if (c < 0x20) {
+      before = cls;
+      if (c == model::kLineBreakChar || c == model::kBreakChar) {
+        endLine(pos + 1);
+        if (c == model::kBreakChar) out.pageBreaks.push_back(static_cast<int>(out.ends.size()) - 1);
+        continue;
+      }
+      if (c == u'\t') {
+        float after = 0;
+        for (int q = pos + 1; q < end - 1 && text[static_cast<std::size_t>(q)] != u'\t'; ++q) after += widthOf(q);
+        x = TabTo(props, x, after);
+        lastBreak = pos;
+        continue;
+      }
     }
-    if (c == u'\t') {
-      float after = 0;
-      for (int q = pos + 1; q < end - 1 && text[static_cast<std::size_t>(q)] != u'\t'; ++q) after += widthOf(q);
-      x = TabTo(props, x, after);
-      lastBreak = pos;
-      continue;
-    }
-    float w = widthOf(pos);
+    float w = formatAt(pos).widths[cls & 3];
     // A quarter em between Chinese text and Latin letters or digits.
-    if (pos > lineStart && Spaced(props, text[static_cast<std::size_t>(pos) - 1], c)) w += f->size / 4;
+    if (pos > lineStart && Spaced(before, cls, spaceAlpha, spaceDigit))
+      w += f->size / 4;
     if (x + w > right + kSlack && pos > lineStart && c != u' ') {
       int at = lastBreak >= lineStart ? lastBreak + 1 : pos;
       // Closing punctuation does not begin a line: the character before it goes along.
@@ -136,7 +143,8 @@ ParaLines ParagraphMeasurer::Lines(const model::Story& s, TextView text, int k, 
       for (int q = at; q < pos; ++q) x += widthOf(q);
     }
     x += w;
-    if (BreakAfter(c)) lastBreak = pos;
+    if (cls & kBreakAfter) lastBreak = pos;
+    before = cls;
   }
   out.ends.push_back(end);
   return out;

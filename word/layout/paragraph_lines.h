@@ -37,6 +37,7 @@ class ParagraphMeasurer {
     float spacing = 0;
     float scale = 1;
     bool hidden = false;
+    float widths[3] = {};  // of a character of each class (zero, half, full width)
   };
   const CharFormat& Format(const model::StyleData* style, std::uint32_t fmt);
   float TabTo(const ParaProps& props, float x, float afterWidth) const;
