@@ -139,10 +139,13 @@ class FlowBuilder {
     ParaLines lines = measure_.Lines(s_, text, k, width);
     const float h = measure_.LineHeight(g, p, lines.fontSize);
     b.lines.assign(lines.ends.size(), h);
-    int from = s_.ParaStart(k);
-    for (int end : lines.ends) {
-      b.notes.push_back(notes_.empty() ? 0.f : NotesIn(from, end));
-      from = end;
+    b.notes.assign(lines.ends.size(), 0.f);
+    if (!notes_.empty()) {
+      int from = s_.ParaStart(k);
+      for (std::size_t i = 0; i < lines.ends.size(); ++i) {
+        b.notes[i] = NotesIn(from, lines.ends[i]);
+        from = lines.ends[i];
+      }
     }
     b.pageBreaks = std::move(lines.pageBreaks);
     // A page break that opens the paragraph puts all of it on the next page;

@@ -15,13 +15,11 @@ constexpr float kDefaultTab = 21.f;     // two characters of the body text
 constexpr float kSlack = 0.01f;
 
 // The space set between Chinese text and Latin letters or digits standing next
-// to it, by the two characters' classes.
-bool Spaced(std::uint8_t a, std::uint8_t b, bool alpha, bool digit) {
-  if (!((a | b) & kIdeograph)) return false;
-  const std::uint8_t other = (a & kIdeograph) ? b : a;
-  if (other & kAlpha) return alpha;
-  if (other & kDigit) return digit;
-  return false;
+// to it, by the two characters' classes; `spaced` holds the classes (letters,
+// digits) that take it.
+bool Spaced(std::uint8_t a, std::uint8_t b, int spaced) {
+  const std::uint8_t other = (a & kIdeograph) ? b : (b & kIdeograph) ? a : 0;
+  return (other & spaced) != 0;
 }
 
 }  // namespace
@@ -94,8 +92,9 @@ ParaLines ParagraphMeasurer::Lines(const model::Story& s, TextView text, int k, 
   const CharFormat* f = &mark;
   std::uint32_t lastFmt = s.FmtAt(end - 1);
   const std::uint8_t* classes = CharClasses();
-  const bool spaceAlpha = props.addSpaceBetweenFarEastAndAlpha.value_or(1) != 0;
-  const bool spaceDigit = props.addSpaceBetweenFarEastAndDigit.value_or(1) != 0;
+  const int spaced = (props.addSpaceBetweenFarEastAndAlpha.value_or(1) != 0 ? kAlpha : 0) |
+                     (props.addSpaceBetweenFarEastAndDigit.value_or(1) != 0 ? kDigit : 0);
+  const float limit = right + kSlack;
   auto formatAt = [&](int pos) -> const CharFormat& {
     const std::uint32_t id = s.FmtAt(pos);
     if (id != lastFmt) {
@@ -133,9 +132,8 @@ ParaLines ParagraphMeasurer::Lines(const model::Story& s, TextView text, int k, 
     }
     float w = formatAt(pos).widths[cls & 3];
     // A quarter em between Chinese text and Latin letters or digits.
-    if (pos > lineStart && Spaced(before, cls, spaceAlpha, spaceDigit))
-      w += f->size / 4;
-    if (x + w > right + kSlack && pos > lineStart && c != u' ') {
+    if (pos > lineStart && Spaced(before, cls, spaced)) w += f->size / 4;
+    if (x + w > limit && pos > lineStart && c != u' ') {
       int at = lastBreak >= lineStart ? lastBreak + 1 : pos;
       // Closing punctuation does not begin a line: the character before it goes along.
       if (at == pos && NoLineStart(c) && pos - 1 > lineStart) --at;
