@@ -90,13 +90,14 @@ ParaLines ParagraphMeasurer::Lines(const model::Story& s, TextView text, int k, 
   int lineStart = start;
   int lastBreak = -1;  // the last position a line may end behind
   const CharFormat* f = &mark;
-  std::uint32_t lastFmt = s.FmtAt(end - 1);
+  const std::uint32_t* fmts = s.Fmts().data();  // in one piece, as the text is
+  std::uint32_t lastFmt = fmts[end - 1];
   const std::uint8_t* classes = CharClasses();
   const int spaced = (props.addSpaceBetweenFarEastAndAlpha.value_or(1) != 0 ? kAlpha : 0) |
                      (props.addSpaceBetweenFarEastAndDigit.value_or(1) != 0 ? kDigit : 0);
   const float limit = right + kSlack;
   auto formatAt = [&](int pos) -> const CharFormat& {
-    const std::uint32_t id = s.FmtAt(pos);
+    const std::uint32_t id = fmts[pos];
     if (id != lastFmt) {
       f = &Format(p.style, id);
       lastFmt = id;
