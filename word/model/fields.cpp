@@ -58,7 +58,7 @@ void Field::Update() {
         return;
       }
       // Only the SEQ fields in front move the counters.
-      if (model::FieldTypeOf(f->code) == 12) model::FieldResult(*f, context);
+      if (f->type == 12 || (f->type == -1 && model::FieldTypeOf(f->code) == 12)) model::FieldResult(*f, context);
     }
   }
   model::SetFieldResult(*doc_, *d_, model::FieldResult(*d_, context));
