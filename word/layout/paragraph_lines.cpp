@@ -22,6 +22,43 @@ bool Spaced(std::uint8_t a, std::uint8_t b, int spaced) {
   return (other & spaced) != 0;
 }
 
+// Where the line breaker stands: the next position, the line's width so far,
+// the last place the line may end behind and the class in front.
+struct Cursor {
+  int pos;
+  float x;
+  int lastBreak;
+  std::uint8_t before;
+};
+
+// What a run of characters of one format is measured with.
+struct RunFormat {
+  std::uint32_t id;
+  const float* widths;  // by width class
+  float quarter;        // the space between Chinese text and Latin letters or digits
+};
+
+// Goes over the characters of format `run` that are neither marks nor breaks
+// as far as the line holds them, up to `stop`: the common case, kept free of
+// calls and apart from the caller (not inlined) so that its state stays in
+// registers. Stops in front of any other character, which the caller takes as
+// it comes.
+[[gnu::noinline]] Cursor PlainRun(Cursor c, const char16_t* text, const std::uint32_t* fmts, const RunFormat& run,
+                const std::uint8_t* classes, int spaced, float limit, int lineStart, int stop) {
+  for (; c.pos < stop; ++c.pos) {
+    const char16_t ch = text[c.pos];
+    if (ch < 0x20 || fmts[c.pos] != run.id) break;
+    const std::uint8_t cls = classes[ch];
+    float w = run.widths[cls & 3];
+    if (c.pos > lineStart && Spaced(c.before, cls, spaced)) w += run.quarter;
+    if (c.x + w > limit && c.pos > lineStart && ch != u' ') break;
+    c.x += w;
+    if (cls & kBreakAfter) c.lastBreak = c.pos;
+    c.before = cls;
+  }
+  return c;
+}
+
 }  // namespace
 
 const ParaProps& ParagraphMeasurer::Props(const model::ParaData& p) {
@@ -106,20 +143,29 @@ ParaLines ParagraphMeasurer::Lines(const model::Story& s, TextView text, int k, 
     return *f;
   };
   auto widthOf = [&](int pos) { return formatAt(pos).widths[classes[text[static_cast<std::size_t>(pos)]] & 3]; };
-  auto endLine = [&](int at) {
+  // A line ends at `at`. The loop's state (x, lineStart, lastBreak) is set
+  // where the loop runs, so that it stays in registers.
+  auto endLine = [&out](int at) {
     out.ends.push_back(at);
-    lineStart = at;
-    lastBreak = -1;
-    x = left;
+    return at;
   };
   std::uint8_t before = 0;  // the class of the character in front of pos
   for (int pos = start; pos < end - 1; ++pos) {
+    const Cursor run = PlainRun({pos, x, lastBreak, before}, text.data(), fmts, {lastFmt, f->widths, f->size / 4},
+                                classes, spaced, limit, lineStart, end - 1);
+    pos = run.pos;
+    x = run.x;
+    lastBreak = run.lastBreak;
+    before = run.before;
+    if (pos >= end - 1) break;
     const char16_t c = text[static_cast<std::size_t>(pos)];
     const std::uint8_t cls = classes[c];
     if (c < 0x20) {
       before = cls;
       if (c == model::kLineBreakChar || c == model::kBreakChar) {
-        endLine(pos + 1);
+        lineStart = endLine(pos + 1);
+        lastBreak = -1;
+        x = left;
         if (c == model::kBreakChar) out.pageBreaks.push_back(static_cast<int>(out.ends.size()) - 1);
         continue;
       }
@@ -138,7 +184,9 @@ ParaLines ParagraphMeasurer::Lines(const model::Story& s, TextView text, int k, 
       int at = lastBreak >= lineStart ? lastBreak + 1 : pos;
       // Closing punctuation does not begin a line: the character before it goes along.
       if (at == pos && NoLineStart(c) && pos - 1 > lineStart) --at;
-      endLine(at);
+      lineStart = endLine(at);
+      lastBreak = -1;
+      x = left;
       for (int q = at; q < pos; ++q) x += widthOf(q);
     }
     x += w;
