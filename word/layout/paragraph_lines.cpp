@@ -43,11 +43,13 @@ struct RunFormat {
 // calls and apart from the caller (not inlined) so that its state stays in
 // registers. Stops in front of any other character, which the caller takes as
 // it comes.
-[[gnu::noinline]] Cursor PlainRun(Cursor c, const char16_t* text, const std::uint32_t* fmts, const RunFormat& run,
-                const std::uint8_t* classes, int spaced, float limit, int lineStart, int stop) {
+// `text` and `fmts` hold the paragraph from position `base` on.
+[[gnu::noinline]] Cursor PlainRun(Cursor c, const char16_t* text, const std::uint32_t* fmts, int base,
+                                  const RunFormat& run, const std::uint8_t* classes, int spaced, float limit,
+                                  int lineStart, int stop) {
   for (; c.pos < stop; ++c.pos) {
-    const char16_t ch = text[c.pos];
-    if (ch < 0x20 || fmts[c.pos] != run.id) break;
+    const char16_t ch = text[c.pos - base];
+    if (ch < 0x20 || fmts[c.pos - base] != run.id) break;
     const std::uint8_t cls = classes[ch];
     float w = run.widths[cls & 3];
     if (c.pos > lineStart && Spaced(c.before, cls, spaced)) w += run.quarter;
@@ -102,7 +104,7 @@ float ParagraphMeasurer::LineHeight(const Geometry& g, const model::ParaData& p,
   return layout::LineHeight(g, props, fontSize, props.disableLineHeightGrid.value_or(0) == 0);
 }
 
-ParaLines ParagraphMeasurer::Lines(const model::Story& s, TextView text, int k, float width) {
+ParaLines ParagraphMeasurer::Lines(const model::Story& s, int k, float width) {
   const model::ParaData& p = s.Para(k);
   const ParaProps& props = Props(p);
   const int start = s.ParaStart(k), end = s.ParaEnd(k);
@@ -127,14 +129,17 @@ ParaLines ParagraphMeasurer::Lines(const model::Story& s, TextView text, int k, 
   int lineStart = start;
   int lastBreak = -1;  // the last position a line may end behind
   const CharFormat* f = &mark;
-  const std::uint32_t* fmts = s.Fmts().data();  // in one piece, as the text is
-  std::uint32_t lastFmt = fmts[end - 1];
+  // The paragraph's text and formats in one piece, wherever the story's gap stands.
+  const char16_t* const text = s.TextIn(start, end, textPiece_);
+  const std::uint32_t* const fmts = s.FmtsIn(start, end, fmtPiece_);
+  auto charAt = [text, start](int pos) { return text[pos - start]; };
+  std::uint32_t lastFmt = fmts[end - 1 - start];
   const std::uint8_t* classes = CharClasses();
   const int spaced = (props.addSpaceBetweenFarEastAndAlpha.value_or(1) != 0 ? kAlpha : 0) |
                      (props.addSpaceBetweenFarEastAndDigit.value_or(1) != 0 ? kDigit : 0);
   const float limit = right + kSlack;
   auto formatAt = [&](int pos) -> const CharFormat& {
-    const std::uint32_t id = fmts[pos];
+    const std::uint32_t id = fmts[pos - start];
     if (id != lastFmt) {
       f = &Format(p.style, id);
       lastFmt = id;
@@ -142,7 +147,7 @@ ParaLines ParagraphMeasurer::Lines(const model::Story& s, TextView text, int k, 
     }
     return *f;
   };
-  auto widthOf = [&](int pos) { return formatAt(pos).widths[classes[text[static_cast<std::size_t>(pos)]] & 3]; };
+  auto widthOf = [&](int pos) { return formatAt(pos).widths[classes[charAt(pos)] & 3]; };
   // A line ends at `at`. The loop's state (x, lineStart, lastBreak) is set
   // where the loop runs, so that it stays in registers.
   auto endLine = [&out](int at) {
@@ -151,14 +156,14 @@ ParaLines ParagraphMeasurer::Lines(const model::Story& s, TextView text, int k, 
   };
   std::uint8_t before = 0;  // the class of the character in front of pos
   for (int pos = start; pos < end - 1; ++pos) {
-    const Cursor run = PlainRun({pos, x, lastBreak, before}, text.data(), fmts, {lastFmt, f->widths, f->size / 4},
+    const Cursor run = PlainRun({pos, x, lastBreak, before}, text, fmts, start, {lastFmt, f->widths, f->size / 4},
                                 classes, spaced, limit, lineStart, end - 1);
     pos = run.pos;
     x = run.x;
     lastBreak = run.lastBreak;
     before = run.before;
     if (pos >= end - 1) break;
-    const char16_t c = text[static_cast<std::size_t>(pos)];
+    const char16_t c = charAt(pos);
     const std::uint8_t cls = classes[c];
     if (c < 0x20) {
       before = cls;
@@ -171,7 +176,7 @@ ParaLines ParagraphMeasurer::Lines(const model::Story& s, TextView text, int k, 
       }
       if (c == u'\t') {
         float after = 0;
-        for (int q = pos + 1; q < end - 1 && text[static_cast<std::size_t>(q)] != u'\t'; ++q) after += widthOf(q);
+        for (int q = pos + 1; q < end - 1 && charAt(q) != u'\t'; ++q) after += widthOf(q);
         x = TabTo(props, x, after);
         lastBreak = pos;
         continue;
