@@ -38,7 +38,14 @@ void Build(StoryWithSpans& s, unsigned seed) {
   auto& story = s.doc->Data().main;
   Text text;
   for (int i = 0; i < 60; ++i) text += i % 17 == 16 ? u'\r' : static_cast<char16_t>(u'a' + i % 26);
-  ed.Insert(story, 0, text, 0);
+  // The story's gap behind the spans for even seeds, in front of them for odd
+  // ones (the batch works from the end nearer it).
+  if (seed % 2) {
+    ed.Insert(story, 0, Text(text, 1), 0);
+    ed.Insert(story, 0, Text(text, 0, 1), 0);
+  } else {
+    ed.Insert(story, 0, text, 0);
+  }
   int at = pick(3);
   while (at < story.Size() - 3) {
     const int length = pick(3);

@@ -234,6 +234,22 @@ TEST(StoryStorage, GapBuffersGrowByAFactorAndKeepTheirOrder) {
   EXPECT_EQ(r.Capacity(), reserved);
 }
 
+// A piece in front of the gap, behind it and across it reads as the items
+// do, and the gap stays where it was.
+TEST(StoryStorage, PiecesReadAcrossTheGapWithoutMovingIt) {
+  word::model::GapBuffer<int> b;
+  std::vector<int> ref(100);
+  for (int i = 0; i < 100; ++i) ref[static_cast<std::size_t>(i)] = i;
+  b.Insert(0, ref.data(), ref.size());
+  b.Erase(40, 0);  // the gap to 40
+  std::vector<int> scratch;
+  for (auto [a, e] : {std::pair<std::size_t, std::size_t>{10, 40}, {40, 90}, {30, 60}, {0, 100}, {40, 40}}) {
+    const int* piece = b.Piece(a, e, scratch);
+    for (std::size_t i = a; i < e; ++i) ASSERT_EQ(piece[i - a], ref[i]) << a << ".." << e;
+    EXPECT_EQ(b.Gap(), 40u);
+  }
+}
+
 // A bookmark or the selection put into another story follows the edits of
 // that story, and no longer those of the story it left.
 TEST(StoryStorage, AnAnchorMovedToAnotherStoryFollowsThatStory) {

@@ -38,14 +38,13 @@ class FlowBuilder {
   }
 
   Flow Build() {
-    const TextView text = s_.View();
     const int count = s_.ParaCount();
     for (int k = 0; k < count;) {
       const model::ParaData& p = s_.Para(k);
       if (p.tableId != 0 && p.kind != model::ParaEnd::SectionBreak) {
-        k = AddRow(text, k);
+        k = AddRow(k);
       } else {
-        AddParagraph(text, k);
+        AddParagraph(k);
         ++k;
       }
       if (p.kind == model::ParaEnd::SectionBreak && section_ + 1 < static_cast<int>(flow_.geometry.size())) {
@@ -89,13 +88,12 @@ class FlowBuilder {
   // The height of a story's paragraphs one below the other, off the grid
   // (framed ones too: the office suite sets a header's frame above its text).
   float StoryHeight(const Story& story, const Geometry& page) {
-    const TextView t = story.View();
     Geometry g = page;
     g.pitch = 0;
     float h = 0;
     for (int k = 0; k < story.ParaCount(); ++k) {
       if (story.Para(k).tableId != 0) continue;
-      ParaLines lines = measure_.Lines(story, t, k, g.bodyWidth);
+      ParaLines lines = measure_.Lines(story, k, g.bodyWidth);
       const ParaProps& props = measure_.Props(story.Para(k));
       h += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) +
            static_cast<float>(lines.ends.size()) * measure_.LineHeight(g, story.Para(k), lines.fontSize);
@@ -107,13 +105,12 @@ class FlowBuilder {
   // each a little higher than a line of text for the mark raised in it.
   float NoteHeight(const model::FootnoteData& f) {
     const Story& fs = *f.text;
-    const TextView t = fs.View();
     Geometry g = Geo();
     g.pitch = 0;
     g.lineFactor = kNoteLine;
     float h = 0;
     for (int k = 0; k < fs.ParaCount(); ++k) {
-      ParaLines lines = measure_.Lines(fs, t, k, g.bodyWidth);
+      ParaLines lines = measure_.Lines(fs, k, g.bodyWidth);
       const ParaProps& props = measure_.Props(fs.Para(k));
       h += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) +
            static_cast<float>(lines.ends.size()) * measure_.LineHeight(g, fs.Para(k), lines.fontSize);
@@ -123,7 +120,7 @@ class FlowBuilder {
 
   // The block of a paragraph at a width (the body's, or a cell's) on a page
   // of geometry g.
-  Block TextBlock(TextView text, int k, float width, const Geometry& g) {
+  Block TextBlock(int k, float width, const Geometry& g) {
     const model::ParaData& p = s_.Para(k);
     Block b;
     b.firstPara = b.lastPara = k;
@@ -136,13 +133,16 @@ class FlowBuilder {
       if (frame->width > 0) width = frame->width;
     }
     const ParaProps& props = measure_.Props(p);
-    ParaLines lines = measure_.Lines(s_, text, k, width);
+    ParaLines lines = measure_.Lines(s_, k, width);
     const float h = measure_.LineHeight(g, p, lines.fontSize);
     b.lines.assign(lines.ends.size(), h);
-    int from = s_.ParaStart(k);
-    for (int end : lines.ends) {
-      b.notes.push_back(notes_.empty() ? 0.f : NotesIn(from, end));
-      from = end;
+    b.notes.assign(lines.ends.size(), 0.f);
+    if (!notes_.empty()) {
+      int from = s_.ParaStart(k);
+      for (std::size_t i = 0; i < lines.ends.size(); ++i) {
+        b.notes[i] = NotesIn(from, lines.ends[i]);
+        from = lines.ends[i];
+      }
     }
     b.pageBreaks = std::move(lines.pageBreaks);
     // A page break that opens the paragraph puts all of it on the next page;
@@ -204,10 +204,10 @@ class FlowBuilder {
     return f.textWrap == 0 || f.width <= 0 || f.width >= 0.8f * Geo().bodyWidth;
   }
 
-  void AddParagraph(TextView text, int k) { flow_.blocks.push_back(TextBlock(text, k, Geo().bodyWidth, Geo())); }
+  void AddParagraph(int k) { flow_.blocks.push_back(TextBlock(k, Geo().bodyWidth, Geo())); }
 
   // One row of a table: its cells side by side, the row as tall as the tallest.
-  int AddRow(TextView text, int k) {
+  int AddRow(int k) {
     const model::ParaData& first = s_.Para(k);
     const int count = s_.ParaCount();
     auto table = data_.tables.find(first.tableId);
@@ -232,7 +232,7 @@ class FlowBuilder {
         else if (p.row >= 1 && r < rowCells.size() && !rowCells[r].empty())
           width = Geo().bodyWidth / static_cast<float>(rowCells[r].size());
       }
-      Block cell = TextBlock(text, end, std::max(12.f, width - kCellMargins), Geo());
+      Block cell = TextBlock(end, std::max(12.f, width - kCellMargins), Geo());
       cellHeights[p.col] += cell.Height();
       notes += std::accumulate(cell.notes.begin(), cell.notes.end(), 0.f);
       keepNext = keepNext || cell.keepNext;

@@ -14,17 +14,51 @@ namespace {
 constexpr float kDefaultTab = 21.f;     // two characters of the body text
 constexpr float kSlack = 0.01f;
 
-bool Alpha(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
-bool Digit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool Ideograph(char16_t c) { return c >= 0x3400 && c <= 0x9FFF; }
+// The space set between Chinese text and Latin letters or digits standing next
+// to it, by the two characters' classes; `spaced` holds the classes (letters,
+// digits) that take it.
+bool Spaced(std::uint8_t a, std::uint8_t b, int spaced) {
+  const std::uint8_t other = (a & kIdeograph) ? b : (b & kIdeograph) ? a : 0;
+  return (other & spaced) != 0;
+}
 
-// The space set between Chinese text and Latin letters or digits standing next to it.
-bool Spaced(const ParaProps& p, char16_t a, char16_t b) {
-  if (!Ideograph(a) && !Ideograph(b)) return false;
-  const char16_t other = Ideograph(a) ? b : a;
-  if (Alpha(other)) return p.addSpaceBetweenFarEastAndAlpha.value_or(1) != 0;
-  if (Digit(other)) return p.addSpaceBetweenFarEastAndDigit.value_or(1) != 0;
-  return false;
+// Where the line breaker stands: the next position, the line's width so far,
+// the last place the line may end behind and the class in front.
+struct Cursor {
+  int pos;
+  float x;
+  int lastBreak;
+  std::uint8_t before;
+};
+
+// What a run of characters of one format is measured with.
+struct RunFormat {
+  std::uint32_t id;
+  const float* widths;  // by width class
+  float quarter;        // the space between Chinese text and Latin letters or digits
+};
+
+// Goes over the characters of format `run` that are neither marks nor breaks
+// as far as the line holds them, up to `stop`: the common case, kept free of
+// calls and apart from the caller (not inlined) so that its state stays in
+// registers. Stops in front of any other character, which the caller takes as
+// it comes.
+// `text` and `fmts` hold the paragraph from position `base` on.
+[[gnu::noinline]] Cursor PlainRun(Cursor c, const char16_t* text, const std::uint32_t* fmts, int base,
+                                  const RunFormat& run, const std::uint8_t* classes, int spaced, float limit,
+                                  int lineStart, int stop) {
+  for (; c.pos < stop; ++c.pos) {
+    const char16_t ch = text[c.pos - base];
+    if (ch < 0x20 || fmts[c.pos - base] != run.id) break;
+    const std::uint8_t cls = classes[ch];
+    float w = run.widths[cls & 3];
+    if (c.pos > lineStart && Spaced(c.before, cls, spaced)) w += run.quarter;
+    if (c.x + w > limit && c.pos > lineStart && ch != u' ') break;
+    c.x += w;
+    if (cls & kBreakAfter) c.lastBreak = c.pos;
+    c.before = cls;
+  }
+  return c;
 }
 
 }  // namespace
@@ -49,6 +83,7 @@ const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::Styl
   c.scale = std::clamp(f.scaling.value_or(100), 1, 600) / 100.f;
   c.hidden = f.hidden.value_or(0) != 0;
   if (f.superscript.value_or(0) || f.subscript.value_or(0)) c.size *= 0.65f;
+  for (int em = 0; em < 3; ++em) c.widths[em] = c.hidden ? 0.f : (static_cast<float>(em) / 2 * c.size + c.spacing) * c.scale;
   return formats_.emplace(key, c).first->second;
 }
 
@@ -69,7 +104,7 @@ float ParagraphMeasurer::LineHeight(const Geometry& g, const model::ParaData& p,
   return layout::LineHeight(g, props, fontSize, props.disableLineHeightGrid.value_or(0) == 0);
 }
 
-ParaLines ParagraphMeasurer::Lines(const model::Story& s, TextView text, int k, float width) {
+ParaLines ParagraphMeasurer::Lines(const model::Story& s, int k, float width) {
   const model::ParaData& p = s.Para(k);
   const ParaProps& props = Props(p);
   const int start = s.ParaStart(k), end = s.ParaEnd(k);
@@ -94,49 +129,74 @@ ParaLines ParagraphMeasurer::Lines(const model::Story& s, TextView text, int k, 
   int lineStart = start;
   int lastBreak = -1;  // the last position a line may end behind
   const CharFormat* f = &mark;
-  std::uint32_t lastFmt = s.FmtAt(end - 1);
-  auto widthOf = [&](int pos) {
-    const std::uint32_t id = s.FmtAt(pos);
+  // The paragraph's text and formats in one piece, wherever the story's gap stands.
+  const char16_t* const text = s.TextIn(start, end, textPiece_);
+  const std::uint32_t* const fmts = s.FmtsIn(start, end, fmtPiece_);
+  auto charAt = [text, start](int pos) { return text[pos - start]; };
+  std::uint32_t lastFmt = fmts[end - 1 - start];
+  const std::uint8_t* classes = CharClasses();
+  const int spaced = (props.addSpaceBetweenFarEastAndAlpha.value_or(1) != 0 ? kAlpha : 0) |
+                     (props.addSpaceBetweenFarEastAndDigit.value_or(1) != 0 ? kDigit : 0);
+  const float limit = right + kSlack;
+  auto formatAt = [&](int pos) -> const CharFormat& {
+    const std::uint32_t id = fmts[pos - start];
     if (id != lastFmt) {
       f = &Format(p.style, id);
       lastFmt = id;
+      if (!f->hidden) out.fontSize = std::max(out.fontSize, f->size);
     }
-    if (f->hidden) return 0.f;
-    out.fontSize = std::max(out.fontSize, f->size);
-    return (EmWidth(text[static_cast<std::size_t>(pos)]) * f->size + f->spacing) * f->scale;
+    return *f;
   };
-  auto endLine = [&](int at) {
+  auto widthOf = [&](int pos) { return formatAt(pos).widths[classes[charAt(pos)] & 3]; };
+  // A line ends at `at`. The loop's state (x, lineStart, lastBreak) is set
+  // where the loop runs, so that it stays in registers.
+  auto endLine = [&out](int at) {
     out.ends.push_back(at);
-    lineStart = at;
-    lastBreak = -1;
-    x = left;
+    return at;
   };
+  std::uint8_t before = 0;  // the class of the character in front of pos
   for (int pos = start; pos < end - 1; ++pos) {
-    const char16_t c = text[static_cast<std::size_t>(pos)];
-    if (c == model::kLineBreakChar || c == model::kBreakChar) {
-      endLine(pos + 1);
-      if (c == model::kBreakChar) out.pageBreaks.push_back(static_cast<int>(out.ends.size()) - 1);
-      continue;
+    const Cursor run = PlainRun({pos, x, lastBreak, before}, text, fmts, start, {lastFmt, f->widths, f->size / 4},
+                                classes, spaced, limit, lineStart, end - 1);
+    pos = run.pos;
+    x = run.x;
+    lastBreak = run.lastBreak;
+    before = run.before;
+    if (pos >= end - 1) break;
+    const char16_t c = charAt(pos);
+    const std::uint8_t cls = classes[c];
+    if (c < 0x20) {
+      before = cls;
+      if (c == model::kLineBreakChar || c == model::kBreakChar) {
+        lineStart = endLine(pos + 1);
+        lastBreak = -1;
+        x = left;
+        if (c == model::kBreakChar) out.pageBreaks.push_back(static_cast<int>(out.ends.size()) - 1);
+        continue;
+      }
+      if (c == u'\t') {
+        float after = 0;
+        for (int q = pos + 1; q < end - 1 && charAt(q) != u'\t'; ++q) after += widthOf(q);
+        x = TabTo(props, x, after);
+        lastBreak = pos;
+        continue;
+      }
     }
-    if (c == u'\t') {
-      float after = 0;
-      for (int q = pos + 1; q < end - 1 && text[static_cast<std::size_t>(q)] != u'\t'; ++q) after += widthOf(q);
-      x = TabTo(props, x, after);
-      lastBreak = pos;
-      continue;
-    }
-    float w = widthOf(pos);
+    float w = formatAt(pos).widths[cls & 3];
     // A quarter em between Chinese text and Latin letters or digits.
-    if (pos > lineStart && Spaced(props, text[static_cast<std::size_t>(pos) - 1], c)) w += f->size / 4;
-    if (x + w > right + kSlack && pos > lineStart && c != u' ') {
+    if (pos > lineStart && Spaced(before, cls, spaced)) w += f->size / 4;
+    if (x + w > limit && pos > lineStart && c != u' ') {
       int at = lastBreak >= lineStart ? lastBreak + 1 : pos;
       // Closing punctuation does not begin a line: the character before it goes along.
       if (at == pos && NoLineStart(c) && pos - 1 > lineStart) --at;
-      endLine(at);
+      lineStart = endLine(at);
+      lastBreak = -1;
+      x = left;
       for (int q = at; q < pos; ++q) x += widthOf(q);
     }
     x += w;
-    if (BreakAfter(c)) lastBreak = pos;
+    if (cls & kBreakAfter) lastBreak = pos;
+    before = cls;
   }
   out.ends.push_back(end);
   return out;

@@ -26,8 +26,8 @@ class ParagraphMeasurer {
  public:
   explicit ParagraphMeasurer(Document& doc) : doc_(doc) {}
   const ParaProps& Props(const model::ParaData& p);
-  // Paragraph k of story s (whose text is `text`) at the given width.
-  ParaLines Lines(const model::Story& s, TextView text, int k, float width);
+  // Paragraph k of story s at the given width.
+  ParaLines Lines(const model::Story& s, int k, float width);
   // The height of the paragraph's lines on a page of geometry g.
   float LineHeight(const Geometry& g, const model::ParaData& p, float fontSize);
 
@@ -37,12 +37,15 @@ class ParagraphMeasurer {
     float spacing = 0;
     float scale = 1;
     bool hidden = false;
+    float widths[3] = {};  // of a character of each class (zero, half, full width)
   };
   const CharFormat& Format(const model::StyleData* style, std::uint32_t fmt);
   float TabTo(const ParaProps& props, float x, float afterWidth) const;
   Document& doc_;
   std::map<std::pair<const model::StyleData*, std::uint32_t>, ParaProps> props_;
   std::map<std::pair<const model::StyleData*, std::uint32_t>, CharFormat> formats_;
+  std::vector<char16_t> textPiece_;  // a paragraph the story's gap divides, copied whole
+  std::vector<std::uint32_t> fmtPiece_;
 };
 
 }  // namespace word::layout

@@ -3,6 +3,8 @@
 // Chinese, Japanese and Korean characters and the full-width punctuation are
 // one em wide, Latin letters, digits and blanks half an em, as the standard's
 // fonts set them. Inline: the layout asks for every character.
+#include <cstdint>
+
 namespace word::layout {
 
 // Characters of the full-width class.
@@ -27,5 +29,16 @@ bool NoLineStart(char16_t c);
 
 // A line may be broken after c (a blank, or a character of the full-width class).
 inline bool BreakAfter(char16_t c) { return c == u' ' || c == u'\t' || c == u'-' || FullWidth(c); }
+
+// What the line breaker asks of every character, looked up in one table.
+enum CharClass : std::uint8_t {
+  kZeroWidth = 0, kHalfWidth = 1, kFullWidth = 2,  // EmWidth 0, ½, 1 (the low two bits)
+  kBreakAfter = 4,
+  kIdeograph = 8,                                   // U+3400 … U+9FFF
+  kAlpha = 16,                                      // A-Z, a-z
+  kDigit = 32,                                      // 0-9
+};
+// The classes of all UTF-16 code units, indexed by the unit.
+const std::uint8_t* CharClasses();
 
 }  // namespace word::layout

@@ -124,6 +124,33 @@ const Text& PageNumbers::Of(int section) const {
   return numbers_[static_cast<std::size_t>(std::clamp(section, 0, static_cast<int>(numbers_.size()) - 1))];
 }
 
+const FieldContext::Seq& FieldContext::SeqOf(const Text& code) {
+  auto found = seqCodes_.find(code);
+  if (found != seqCodes_.end()) return found->second;
+  Seq out;
+  const auto t = TokenViews(code);
+  if (t.size() >= 2) {
+    out.named = true;
+    out.id = Text(t[1]);
+    for (std::size_t i = 2; i < t.size(); ++i) {
+      TextView sw = t[i];
+      if (sw == u"\\h" || sw == u"\\H") out.hide = true;
+      else if (sw == u"\\c" || sw == u"\\C") out.repeat = true;
+      else if (sw == u"\\r" || sw == u"\\R") {
+        out.reset = true;
+        long long v = 0;
+        if (i + 1 < t.size() && ParseInt(t[i + 1], v)) {
+          out.resetTo = static_cast<int>(v);
+          ++i;
+        }
+      } else if (sw == u"\\*" && i + 1 < t.size()) {
+        out.format = Text(t[++i]);
+      }
+    }
+  }
+  return seqCodes_.emplace(code, std::move(out)).first->second;
+}
+
 const Text& FieldContext::PageNumberAt(const Story& s, int pos) {
   DocData& d = doc_.Data();
   if (!numbers_) {
@@ -143,35 +170,16 @@ Text FieldResult(const FieldData& f, FieldContext& context) {
   if (f.code.find_first_not_of(u" \t\u3000") == Text::npos) return Text();  // no token at all
   int type = FieldTypeOf(f.code);
   if (type == 12) {
-    const auto t = TokenViews(f.code);
-    if (t.size() < 2) return Text();
-    TextView id = t[1];
-    bool hide = false, repeat = false, reset = false;
-    int resetTo = 0;
-    TextView format;
-    for (std::size_t i = 2; i < t.size(); ++i) {
-      TextView sw = t[i];
-      if (sw == u"\\h" || sw == u"\\H") hide = true;
-      else if (sw == u"\\c" || sw == u"\\C") repeat = true;
-      else if (sw == u"\\r" || sw == u"\\R") {
-        reset = true;
-        long long v = 0;
-        if (i + 1 < t.size() && ParseInt(t[i + 1], v)) {
-          resetTo = static_cast<int>(v);
-          ++i;
-        }
-      } else if (sw == u"\\*" && i + 1 < t.size()) {
-        format = t[++i];
-      }
-    }
-    auto at = seq.find(id);
-    if (at == seq.end()) at = seq.emplace(Text(id), 0).first;
+    const FieldContext::Seq& code = context.SeqOf(f.code);
+    if (!code.named) return Text();
+    auto at = seq.find(code.id);
+    if (at == seq.end()) at = seq.emplace(code.id, 0).first;
     int& counter = at->second;
-    if (reset)
-      counter = resetTo;
-    else if (!repeat)
+    if (code.reset)
+      counter = code.resetTo;
+    else if (!code.repeat)
       ++counter;
-    return hide ? Text() : Formatted(counter, format);
+    return code.hide ? Text() : Formatted(counter, code.format);
   }
   if (type == 33) {
     const Anchor& a = *f.result;

@@ -43,8 +43,18 @@ class FieldContext {
   SeqCounters seq;
   // The number of the page that shows position pos of story s.
   const Text& PageNumberAt(const Story& s, int pos);
+  // A SEQ field's identifier and switches, parsed once for each code the pass meets.
+  struct Seq {
+    bool named = false;  // an identifier follows the keyword
+    Text id;
+    bool hide = false, repeat = false, reset = false;
+    int resetTo = 0;
+    Text format;
+  };
+  const Seq& SeqOf(const Text& code);
 
  private:
+  std::unordered_map<Text, Seq> seqCodes_;
   Document& doc_;
   std::unique_ptr<PageNumbers> numbers_;
   std::unordered_map<const Story*, int> showing_;

@@ -53,11 +53,12 @@ void Field::Update() {
   model::FieldContext context(*doc_);
   if (d_->result->story == &doc_->Data().main) {
     for (auto* f : model::MainFieldsInOrder(*doc_)) {
-      auto text = model::FieldResult(*f, context);
       if (f == d_) {
-        model::SetFieldResult(*doc_, *f, text);
+        model::SetFieldResult(*doc_, *f, model::FieldResult(*f, context));
         return;
       }
+      // Only the SEQ fields in front move the counters.
+      if (f->type == 12 || (f->type == -1 && model::FieldTypeOf(f->code) == 12)) model::FieldResult(*f, context);
     }
   }
   model::SetFieldResult(*doc_, *d_, model::FieldResult(*d_, context));

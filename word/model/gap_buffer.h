@@ -10,6 +10,7 @@
 #include <span>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace word::model {
 
@@ -93,6 +94,16 @@ class GapBuffer {
   std::span<const T> Contiguous() const {
     const_cast<GapBuffer*>(this)->MoveGap(size());
     return std::span<const T>(buf_.get(), size());
+  }
+  // Items [a, b) in one piece without moving the gap: where they stand when
+  // the gap is not among them, else copied into `scratch`. Valid until the
+  // next edit (or use of `scratch`).
+  const T* Piece(std::size_t a, std::size_t b, std::vector<T>& scratch) const {
+    if (b <= gap_) return buf_.get() + a;
+    if (a >= gap_) return buf_.get() + a + gapLen_;
+    scratch.resize(b - a);
+    CopyOut(a, b, scratch.data());
+    return scratch.data();
   }
   // Where the gap stands (the place of the last edit; for tests and for
   // readers that convert what lies behind it).

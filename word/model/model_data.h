@@ -158,6 +158,15 @@ class Story {
   // an edit far from the end. Not for use from two threads at once.
   TextView View() const;
   std::span<const std::uint32_t> Fmts() const { return fmt_.Contiguous(); }
+  int Gap() const { return static_cast<int>(text_.Gap()); }  // where the last edit was
+  // [a, b) of the text or of the formats in one piece, leaving the gap where
+  // it is (copied into `scratch` when the gap stands among them).
+  const char16_t* TextIn(int a, int b, std::vector<char16_t>& scratch) const {
+    return text_.Piece(static_cast<std::size_t>(a), static_cast<std::size_t>(b), scratch);
+  }
+  const std::uint32_t* FmtsIn(int a, int b, std::vector<std::uint32_t>& scratch) const {
+    return fmt_.Piece(static_cast<std::size_t>(a), static_cast<std::size_t>(b), scratch);
+  }
 
   // --- paragraphs ---
   int ParaCount() const { return static_cast<int>(paras_.size()); }

@@ -106,16 +106,19 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
     }
     if (batch.empty()) continue;
 
-    // The text, left to right: each old span goes and its new text comes in
-    // its place, in the format typed text there would take.
+    // The text: each old span goes and its new text comes in its place, in
+    // the format typed text there would take. From the end nearer the story's
+    // gap, so that the gap crosses the edits' range once.
     std::vector<int> before(edits.size() + 1, 0);  // the sum of the deltas of the edits in front of each
-    for (std::size_t i = 0; i < edits.size(); ++i) {
+    for (std::size_t i = 0; i < edits.size(); ++i) before[i + 1] = before[i] + edits[i].Delta();
+    const bool backwards = 2 * s.Gap() > edits.front().start + edits.back().end;
+    for (std::size_t j = 0; j < edits.size(); ++j) {
+      const std::size_t i = backwards ? edits.size() - 1 - j : j;
       const Edit& e = edits[i];
-      const int at = e.start + before[i];
+      const int at = e.start + (backwards ? 0 : before[i]);  // edits behind it move nothing in front
       const std::uint32_t fmt = InsertionFormat(s, at);
       if (e.end > e.start) s.EraseText(at, at + (e.end - e.start));
       if (!batch[i].text.empty()) s.InsertText(at, batch[i].text, fmt);
-      before[i + 1] = before[i] + e.Delta();
     }
     auto shiftOf = [&](int i) { return before[static_cast<std::size_t>(i)]; };
     if (&s == &d.main)

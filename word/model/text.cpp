@@ -1,6 +1,7 @@
 #include "word/model/text.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "word/model/utf8.h"
 
@@ -104,7 +105,11 @@ bool EqualsNoCase(TextView a, TextView b) {
 
 Text Chr(char16_t c) { return Text(1, c); }
 
-Text Num(long long n) { return FromUtf8(std::to_string(n)); }
+Text Num(long long n) {
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  return Text(static_cast<const char*>(digits), end);  // ASCII digits widen one to one
+}
 
 bool ParseInt(TextView s, long long& out) {
   if (s.empty() || s.size() > 18) return false;

@@ -65,14 +65,19 @@ void WriteEntries(word::Document* doc, model::TocData& t, const std::vector<Entr
   SetPageTabs(*doc, t);
 }
 
-// Writes the entries of a table of contents over its span. The page numbers
-// come from laying out the document with the entries in place, since the
-// table's own length moves the pages behind it.
-void BuildOne(word::Document* doc, model::TocData& t) {
+// Paragraphs from `from` on moved by `by` when a table's entries were written.
+struct Shift {
+  int from;
+  int by;
+};
+
+// Writes a table of contents' entries over its span, with a page number of
+// the same width as each will have, so that its lines are as they will be;
+// returns whether the numbers are left to write.
+bool PlaceEntries(word::Document* doc, model::TocData& t, std::vector<Entry>& entries, std::vector<Shift>& shifts) {
   auto& data = doc->Data();
   auto& s = data.main;
   model::Anchor& a = *t.range;
-  std::vector<Entry> entries;
   for (int k = 0; k < s.ParaCount(); ++k) {
     int ps = Editor::ParaStart(s, k);
     const auto& p = s.Para(k);
@@ -90,25 +95,40 @@ void BuildOne(word::Document* doc, model::TocData& t) {
   }
   const int before = s.ParaCount();
   const int tablePara = Editor::ParaIndexAt(s, a.start);
-  // A page number of the same width keeps the entries' lines as they will be.
   WriteEntries(doc, t, entries, std::vector<word::Text>(entries.size(), u"0"));
-  if (entries.empty() || !t.includePageNumbers) return;
-  const int moved = s.ParaCount() - before;
-  const layout::Pages pages = layout::LayOut(*doc);
-  std::vector<word::Text> numbers;
-  for (Entry& e : entries) {
-    if (e.para >= tablePara) e.para += moved;  // behind the table
-    numbers.push_back(pages.NumberText(pages.PageOfParagraph(e.para)));
-  }
-  WriteEntries(doc, t, entries, numbers);
+  shifts.push_back({tablePara, s.ParaCount() - before});
+  return !entries.empty() && t.includePageNumbers;
 }
 
 // Builds a table of contents, then the others again: its length may have
-// moved the pages their entries give.
+// moved the pages their entries give. All are placed first, then the
+// document is laid out once for the page numbers of all of them.
 void Build(word::Document* doc, model::TocData& t) {
-  BuildOne(doc, t);
+  struct Placed {
+    model::TocData* toc;
+    std::vector<Entry> entries;
+    std::size_t firstShift;  // the shifts written after its entries were found
+  };
+  std::vector<model::TocData*> tables{&t};
   for (auto& other : doc->Data().tocs)
-    if (other.get() != &t && !other->range->dead) BuildOne(doc, *other);
+    if (other.get() != &t && !other->range->dead) tables.push_back(other.get());
+  std::vector<Placed> placed;
+  std::vector<Shift> shifts;
+  for (model::TocData* toc : tables) {
+    Placed p{toc, {}, shifts.size()};
+    if (PlaceEntries(doc, *toc, p.entries, shifts)) placed.push_back(std::move(p));
+  }
+  if (placed.empty()) return;
+  const layout::Pages pages = layout::LayOut(*doc);
+  for (Placed& p : placed) {
+    std::vector<word::Text> numbers;
+    for (Entry& e : p.entries) {
+      for (std::size_t j = p.firstShift; j < shifts.size(); ++j)
+        if (e.para >= shifts[j].from) e.para += shifts[j].by;
+      numbers.push_back(pages.NumberText(pages.PageOfParagraph(e.para)));
+    }
+    WriteEntries(doc, *p.toc, p.entries, numbers);
+  }
 }
 
 // The page numbers stand right-aligned at the text width of the table's
