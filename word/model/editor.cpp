@@ -142,7 +142,7 @@ void Editor::DropContentInside(Story& s, int start, int end) {
     return a.start > start && a.start < end;
   };
   DocData& d = Data();
-  std::erase_if(d.bookmarks, [&](const BookmarkData& b) {
+  d.bookmarks.EraseIf([&](const BookmarkData& b) {
     if (!inside(*b.anchor)) return false;
     b.anchor->dead = true;
     return true;
