@@ -28,11 +28,21 @@ std::vector<model::FootnoteData*> InOrder(word::Document* doc, const std::shared
 // reference, spans the new mark afterwards.
 void ReplaceMark(model::Editor& ed, model::Story& s, int start, int end, const word::Text& mark,
                  model::Anchor* own = nullptr) {
-  const int n = static_cast<int>(mark.size());
-  if (n == end - start && ed.Overwrite(s, start, mark, s.FmtAt(start))) return;
-  ed.Insert(s, start, mark, s.FmtAt(start));
-  if (own) *own = model::Anchor{own->story, start, end + n, own->kind, false};  // not deleted with the old mark
-  if (end > start) ed.Delete(s, start + n, end + n);
+  if (static_cast<int>(mark.size()) == end - start && ed.Overwrite(s, start, mark, s.FmtAt(start))) return;
+  ed.ReplaceInFront(s, start, end, mark, s.FmtAt(start), own);
+}
+
+// The copy of the mark that starts the footnote's text, and the mark kept.
+void SetTextMark(model::Editor& ed, model::FootnoteData& f, const word::Text& mark) {
+  auto& t = *f.text;
+  if (t.Slice(0, static_cast<int>(f.mark.size())) == f.mark) {
+    ReplaceMark(ed, t, 0, static_cast<int>(f.mark.size()), mark);
+  } else {
+    ed.Insert(t, 0, mark, t.FmtAt(0));
+  }
+  f.mark = mark;
+  // A mark of its own: readers show it as written, no longer a number of theirs.
+  f.numbered = false;
 }
 
 }  // namespace
@@ -67,15 +77,28 @@ void Footnote::SetReferenceMark(const word::Text& mark) {
   auto& ed = doc_->Editor();
   auto& ref = *f.reference;
   ReplaceMark(ed, *ref.story, ref.start, ref.end, mark, &ref);
-  auto& t = *f.text;
-  if (t.Slice(0, static_cast<int>(f.mark.size())) == f.mark) {
-    ReplaceMark(ed, t, 0, static_cast<int>(f.mark.size()), mark);
-  } else {
-    ed.Insert(t, 0, mark, t.FmtAt(0));
+  SetTextMark(ed, f, mark);
+  ed.Record(u"Footnote mark");
+}
+
+void Footnotes::SetReferenceMarks(const std::vector<std::pair<Footnote, word::Text>>& marks) const {
+  for (const auto& [note, mark] : marks) {
+    note.D();
+    if (mark.empty()) Raise(err::kInvalidArgument);
   }
-  f.mark = mark;
-  // A mark of its own: readers show it as written, no longer a number of theirs.
-  f.numbered = false;
+  auto& ed = doc_->Editor();
+  // The marks in the text: one of the same width is written over the old one,
+  // the others go in one pass over the story's anchors.
+  std::vector<model::Editor::SpanText> spans;
+  for (const auto& [note, mark] : marks) {
+    auto& ref = *note.D().reference;
+    auto& s = *ref.story;
+    if (static_cast<int>(mark.size()) == ref.end - ref.start && ed.Overwrite(s, ref.start, mark, s.FmtAt(ref.start)))
+      continue;
+    spans.push_back({&ref, mark, s.FmtAt(ref.start)});
+  }
+  ed.ReplaceSpans(std::move(spans));
+  for (const auto& [note, mark] : marks) SetTextMark(ed, note.D(), mark);
   ed.Record(u"Footnote mark");
 }
 
