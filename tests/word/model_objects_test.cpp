@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -251,6 +252,28 @@ TEST_F(Objects, AFootnoteAddedInsideAnotherMarkGoesBehindIt) {
   EXPECT_EQ(second.Reference().Text(), u"20）");
   EXPECT_EQ(first.Index(), 1);
   EXPECT_EQ(second.Index(), 2);
+}
+
+// Footnotes added anywhere, inside marks too, keep every mark whole and stand
+// in the order of their references, which finding the mark a place is inside
+// relies on.
+TEST_F(Objects, FootnotesAddedAnywhereStayInTheOrderOfTheirMarks) {
+  sel.TypeText(u"abcdefghijklmnopqrstuvwxyz");
+  std::mt19937 random(7);
+  for (int i = 0; i < 150; ++i) {
+    const int at = static_cast<int>(random() % static_cast<unsigned>(doc.Content().End()));
+    doc.Footnotes().Add(doc.Range(at, at), word::Num(i) + u"）");
+    if (i % 10 == 9) doc.Footnotes().All().front().Delete();
+  }
+  const auto& notes = doc.Data().footnotes;
+  ASSERT_EQ(notes.size(), 135u);
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    const auto& a = *notes[i]->reference;
+    EXPECT_EQ(doc.Range(a.start, a.end).Text(), notes[i]->mark) << i;
+    if (i > 0) {
+      EXPECT_GE(a.start, notes[i - 1]->reference->end) << i;
+    }
+  }
 }
 
 TEST_F(Objects, AFootnoteMarkChangesInPlaceKeepingTheFootnote) {

@@ -1,6 +1,7 @@
 #include "word/model/footnotes.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "word/model/document.h"
 #include "word/model/editor.h"
@@ -133,9 +134,16 @@ Footnote Footnotes::Add(const word::Range& range, const word::Text& mark, const 
   int p = range.Start();
   if (range.End() > p) ed.Delete(s, p, range.End());
   // A reference mark is one piece: a place inside one (a mark such as "12）"
-  // has room for the cursor) means the place behind it.
-  for (const auto& other : data.footnotes) {
-    const model::Anchor& a = *other->reference;
+  // has room for the cursor) means the place behind it. The footnotes stand
+  // in the order of their references, so only the last one in front of p can
+  // hold it.
+  auto& notes = data.footnotes;
+  auto startsBefore = [](int q) {
+    return [q](const std::unique_ptr<model::FootnoteData>& f) { return f->reference->start < q; };
+  };
+  auto behind = std::partition_point(notes.begin(), notes.end(), startsBefore(p));
+  if (behind != notes.begin()) {
+    const model::Anchor& a = *(*std::prev(behind))->reference;
     if (a.story == &s && a.start < p && p < a.end) p = a.end;
   }
   model::StyleData* refStyle = model::FindStyle(data, u"脚注引用");
@@ -155,11 +163,13 @@ Footnote Footnotes::Add(const word::Range& range, const word::Text& mark, const 
   para.style = model::FindStyle(data, u"脚注文本");
   if (!para.style) para.style = ed.NormalStyle();
   f->text->AppendPara(para);
-  data.footnotes.push_back(std::move(f));
+  // In front of the references the mark pushed on.
+  model::FootnoteData* added = f.get();
+  notes.insert(std::partition_point(notes.begin(), notes.end(), startsBefore(p)), std::move(f));
   ed.Record(u"Footnote");
   auto& sel = doc_->Selection();
   if (&sel.StoryRef() == &s && sel.Start() == p && sel.End() == p) sel.SetRange(p + static_cast<int>(mark.size()), p + static_cast<int>(mark.size()));
-  return Footnote(doc_, data.footnotes.back().get());
+  return Footnote(doc_, added);
 }
 
 word::Range Footnotes::Separator() const {

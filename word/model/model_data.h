@@ -423,6 +423,9 @@ struct DocData {
   std::vector<std::unique_ptr<FieldData>> fields;      // fields at one place stand in this order
   std::map<int, FrameData> frames;
   std::vector<std::unique_ptr<ShapeData>> shapes;
+  // In the order of their references, all in the main story: the reader
+  // reads them so, an edit never moves one reference past another, and a new
+  // footnote goes to its place.
   std::vector<std::unique_ptr<FootnoteData>> footnotes;
   std::unique_ptr<Story> footnoteSeparator;
   FootnoteOptions footnoteOptions;
