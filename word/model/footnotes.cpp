@@ -88,18 +88,31 @@ void Footnotes::SetReferenceMarks(const std::vector<std::pair<Footnote, word::Te
     if (mark.empty()) Raise(err::kInvalidArgument);
   }
   auto& ed = doc_->Editor();
-  // The marks in the text: one of the same width is written over the old one,
-  // the others go in one pass over the story's anchors.
+  // The marks in the text and their copies in the footnotes' texts: one of the
+  // same width is written over the old one, the others go in one pass over
+  // each story's anchors.
   std::vector<model::Editor::SpanText> spans;
+  std::vector<std::shared_ptr<model::Anchor>> copies;  // the copies' spans, held through the pass
+  auto replace = [&](model::Anchor& own, const word::Text& mark) {
+    auto& s = *own.story;
+    if (static_cast<int>(mark.size()) != own.end - own.start || !ed.Overwrite(s, own.start, mark, s.FmtAt(own.start)))
+      spans.push_back({&own, mark, s.FmtAt(own.start)});
+  };
   for (const auto& [note, mark] : marks) {
-    auto& ref = *note.D().reference;
-    auto& s = *ref.story;
-    if (static_cast<int>(mark.size()) == ref.end - ref.start && ed.Overwrite(s, ref.start, mark, s.FmtAt(ref.start)))
-      continue;
-    spans.push_back({&ref, mark, s.FmtAt(ref.start)});
+    auto& f = note.D();
+    replace(*f.reference, mark);
+    auto& t = *f.text;
+    const int copy = static_cast<int>(f.mark.size());
+    if (t.Slice(0, copy) == f.mark) {
+      copies.push_back(ed.NewAnchor(&t, 0, copy));
+      replace(*copies.back(), mark);
+    } else {
+      ed.Insert(t, 0, mark, t.FmtAt(0));
+    }
+    f.mark = mark;
+    f.numbered = false;
   }
   ed.ReplaceSpans(std::move(spans));
-  for (const auto& [note, mark] : marks) SetTextMark(ed, note.D(), mark);
   ed.Record(u"Footnote mark");
 }
 
