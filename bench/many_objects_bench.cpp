@@ -1,7 +1,8 @@
 // The benchmarks of editing many objects of one kind one after another:
 // bookmarks added by name, footnotes added, and all the footnotes' marks
-// changed at once, as renumbering the clause footnotes does. Each reports
-// how its time grows with the count (the fit over the counts run).
+// changed at once, as renumbering the clause footnotes does, at the counts of
+// the script's table. Each reports how its time grows with the count (the fit
+// over the counts run).
 #include <benchmark/benchmark.h>
 
 #include <utility>
@@ -71,8 +72,8 @@ void FootnoteMarksRenumbered(benchmark::State& state) {
   Run(state, WrongMarks, [](word::Document& doc, int, const auto& marks) { doc.Footnotes().SetReferenceMarks(marks); });
 }
 
-BENCHMARK(BookmarksAdded)->Name("bookmarks added")->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(FootnotesAdded)->Name("footnotes added")->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(FootnoteMarksRenumbered)->Name("footnote marks renumbered")->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BookmarksAdded)->Name("bookmarks added")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(FootnotesAdded)->Name("footnotes added")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(FootnoteMarksRenumbered)->Name("footnote marks renumbered")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
