@@ -1,6 +1,7 @@
 #include "elements/clause_footnotes.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "component/module.h"
@@ -30,16 +31,18 @@ void StyleFirstParagraph(const word::Footnote& f) {
   f.Range().Paragraphs().Item(1).Range().SetStyle(Text(kClauseFootnoteStyle));
 }
 
-// Every footnote whose mark is not its place's gets that mark in place; the
-// ones already right are not touched.
+// Every footnote whose mark is not its place's gets that mark in place, all
+// in one pass over the text; the ones already right are not touched.
 void RenumberPass(word::Document& doc) {
   // A new mark never changes the order, so one list serves the whole pass.
   std::vector<word::Footnote> notes = doc.Footnotes().All();
+  std::vector<std::pair<word::Footnote, Text>> changed;
   for (std::size_t i = 0; i < notes.size(); ++i) {
-    word::Footnote& f = notes[i];
-    const Text mark = ClauseFootnoteMark(static_cast<int>(i) + 1);
-    if (f.Reference().Text() == mark) continue;
-    f.SetReferenceMark(mark);
+    Text mark = ClauseFootnoteMark(static_cast<int>(i) + 1);
+    if (notes[i].Reference().Text() != mark) changed.emplace_back(notes[i], std::move(mark));
+  }
+  doc.Footnotes().SetReferenceMarks(changed);
+  for (const auto& [f, mark] : changed) {
     UnraiseFirstParagraph(f);
     StyleFirstParagraph(f);
   }

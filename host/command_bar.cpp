@@ -5,6 +5,7 @@
 #include "host/bar_access.h"
 #include "host/module.h"
 #include "structure/bookmark_names.h"
+#include "structure/parts.h"
 #include "structure/section_role.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
@@ -77,7 +78,7 @@ void AddInsertSubPopups(CommandBar& bar) {
 void AddContentsItems(word::Document& doc, CommandBar& bar) {
   bool present = false;
   word::TryStep([&] {
-    present = doc.Bookmarks().Exists(structure::SectionBookmark(structure::SectionRole::Contents));
+    present = structure::PartPresent(doc, structure::SectionRole::Contents);
   });
   const Text pageWord = structure::InfoOf(structure::OptionalPage::Contents).pageWord;
   word::RunSteps({
@@ -87,7 +88,9 @@ void AddContentsItems(word::Document& doc, CommandBar& bar) {
 }
 
 void AddPageItems(const PageItems& page, word::Document& doc, CommandBar& bar) {
-  bool present = doc.Bookmarks().Exists(SectionBookmarkOf(page));
+  // A part counts only where its bookmark stands in the main text, as the
+  // page commands find it.
+  bool present = structure::PartPresent(doc, structure::InfoOf(page.Page).role);
   AddOrUpdateInsertItem(PageInsertItem(page, present), PageWordOf(page), bar);
   AddOrUpdateInsertItem(PageDeleteItem(page, present), PageWordOf(page), bar);
 }

@@ -133,10 +133,6 @@ std::span<const PageItems> PlainPageItems() { return kPlainPages; }
 
 Text PageWordOf(const PageItems& page) { return structure::InfoOf(page.Page).pageWord; }
 
-Text SectionBookmarkOf(const PageItems& page) {
-  return structure::SectionBookmark(structure::InfoOf(page.Page).role);
-}
-
 CmdBarItem LastLineItem(bool hasLastLine) {
   CmdBarItem item = MenuItem(kLastLineCaption, false, u"在标准结束，画终结线", u"ApplyLastLine");
   item.Enabled = !hasLastLine;

@@ -86,7 +86,6 @@ struct PageItems {
 };
 std::span<const PageItems> PlainPageItems();
 word::Text PageWordOf(const PageItems& page);
-word::Text SectionBookmarkOf(const PageItems& page);
 
 // The insert and delete item of one optional page, by whether it is present.
 CmdBarItem PageInsertItem(const PageItems& page, bool present);

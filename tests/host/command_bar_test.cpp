@@ -2,6 +2,7 @@
 
 #include "host/writing_mode.h"
 #include "host_fixture.h"
+#include "word/model/footnotes.h"
 
 namespace host::testing {
 namespace {
@@ -94,6 +95,19 @@ TEST_F(CommandBarTest, PageItemsMirrorTheSectionBookmarks) {
   }
   EXPECT_EQ(PageItem(u"附录", u"附录1").OnAction, u"InsertFLPage");
   EXPECT_EQ(PageItem(u"索引", u"索引2").OnAction, u"DeleteSYPage");
+}
+
+// A part's bookmark that stands outside the main text marks no part: its
+// delete item stays off, as the delete command would find nothing to delete.
+TEST_F(CommandBarTest, PartBookmarksOutsideTheMainTextMarkNoPart) {
+  word::Range note = doc.Footnotes().Add(doc.Range(0, 0), u"1）", u"脚注").Range();
+  doc.Bookmarks().Add(u"BzSecSY8", note);
+  doc.Bookmarks().Add(u"BzSecMC2", note);
+  BuildCommandBar(module, doc);
+  EXPECT_TRUE(PageItem(u"索引", u"索引1").Enabled);
+  EXPECT_FALSE(PageItem(u"索引", u"索引2").Enabled);
+  EXPECT_EQ(PageItem(u"目次", u"目次1").Caption, u"增加目次页及内容");
+  EXPECT_FALSE(PageItem(u"目次", u"目次2").Enabled);
 }
 
 TEST_F(CommandBarTest, ContentsItemsFollowTheContentsBookmark) {

@@ -1,5 +1,5 @@
 // Each story keeps to itself: with the cursor in a footnote, a header, a
-// footer, a text box or a table cell, no page, annex or caption command
+// footer, a text box or a table cell, no page, annex, caption or element command
 // changes the main text but where its part or element goes; a part's bookmark
 // that stands outside the main text marks no part.
 #include <gtest/gtest.h>
@@ -7,6 +7,11 @@
 #include <functional>
 
 #include "elements/captions.h"
+#include "elements/clause_footnotes.h"
+#include "elements/examples_dialog.h"
+#include "elements/list_items.h"
+#include "elements/notes_dialog.h"
+#include "styles/definers.h"
 #include "structure/annex_dialog.h"
 #include "word/shell/forms/forms.h"
 #include "optional_pages_fixture.h"
@@ -103,6 +108,9 @@ void AddAnnex(Standard& s) {
   f.cmdOk_Click();
 }
 
+// The element styles defined beforehand, as a standard built by the wizard has them.
+void Styled(Standard& s) { styles::DefineAllStyles(s.app); }
+
 const std::vector<Command>& Commands() {
   using mb = std::vector<int>;
   constexpr int kYes = word::mb::kYes, kOk = word::mb::kOk;
@@ -140,6 +148,26 @@ const std::vector<Command>& Commands() {
       {"delete a missing page", mb{kOk}, {}, [](Standard& s) { DeleteOptionalPage(s.m, OptionalPage::Index); }, true, false},
       {"figure caption", {}, {}, [](Standard& s) { elements::InsertFigureCaption(s.app); }, false, true},
       {"table caption", {}, {}, [](Standard& s) { elements::InsertTableCaption(s.app); }, false, true},
+      {"list item",
+       {},
+       Styled,
+       [](Standard& s) { elements::bzInsertLxNum(s.app, u"列项a", elements::kLetterItemTemplate, false); },
+       false,
+       true},
+      {"notes",
+       {},
+       Styled,
+       [](Standard& s) {
+         elements::ApplyNoteNumbering(s.app, elements::kNumberedNoteStyle, elements::kNoteNumberingTemplate, false);
+       },
+       false,
+       true},
+      {"example",
+       {},
+       Styled,
+       [](Standard& s) { elements::bzInsertSL(s.app, elements::kNumberedExampleStyle, elements::kExampleTemplate, false); },
+       false,
+       true},
   };
   return commands;
 }
@@ -147,10 +175,22 @@ const std::vector<Command>& Commands() {
 // The main text as a reader sees it: its sections and their paragraphs.
 std::string MainText(Standard& s) { return s.Layout() + word::ToUtf8(s.Doc().Content().Text()); }
 
+// Each paragraph of the main text with its style and its number or label.
+std::string MainParagraphs(Standard& s) {
+  std::string out;
+  word::Paragraphs paragraphs = s.Doc().Content().Paragraphs();
+  for (int i = 1; i <= paragraphs.Count(); ++i) {
+    word::Range r = paragraphs.Item(i).Range();
+    out += word::ToUtf8(r.Style().NameLocal() + u"|" + r.ListFormat().ListString()) + "\n";
+  }
+  return out;
+}
+
 // Runs the command on a fresh standard with the cursor in the place, or, with
 // `fromBody`, with the place made and the cursor then at the body's start.
 struct Outcome {
   std::string main;
+  std::string paragraphsBefore, paragraphsAfter;
   Text before, after;
   int cellStart = 0, cellEnd = 0;
   std::vector<word::MessageBoxRecord> boxes;
@@ -168,6 +208,7 @@ Outcome RunWithCursorIn(const Command& c, Place place, bool fromBody) {
   out.cellStart = cell.Start();
   out.cellEnd = cell.End();
   out.before = s.Doc().Content().Text();
+  out.paragraphsBefore = MainParagraphs(s);
   const std::size_t shown = s.Boxes().size();
   for (int a : c.answers) s.Host().AnswerMessageBox(a);
   if (!fromBody && !c.byBookmark && !c.intoCursorsStory) s.Host().AnswerMessageBox(word::mb::kOk);
@@ -175,6 +216,7 @@ Outcome RunWithCursorIn(const Command& c, Place place, bool fromBody) {
   EXPECT_EQ(s.Host().Waiting(), 0u);
   out.after = s.Doc().Content().Text();
   out.main = MainText(s);
+  out.paragraphsAfter = MainParagraphs(s);
   out.boxes.assign(s.Boxes().begin() + static_cast<std::ptrdiff_t>(shown), s.Boxes().end());
   return out;
 }
@@ -196,14 +238,47 @@ TEST(Stories, NoCommandChangesTheMainTextButWhereItsPartOrElementGoes) {
         EXPECT_EQ(o.after.substr(0, start), o.before.substr(0, start));
         ASSERT_GE(o.after.size(), o.before.size() - end);
         EXPECT_EQ(o.after.substr(o.after.size() - (o.before.size() - end)), o.before.substr(end));
+        EXPECT_TRUE(o.after != o.before || o.paragraphsAfter != o.paragraphsBefore) << "nothing went into the cell";
       } else {
         EXPECT_EQ(o.after, o.before);
+        // Nor are the main text's paragraphs styled or numbered.
+        EXPECT_EQ(o.paragraphsAfter, o.paragraphsBefore);
       }
       if (!c.byBookmark && !c.intoCursorsStory) {
         ASSERT_FALSE(o.boxes.empty());
         EXPECT_EQ(o.boxes.back().prompt, place == Place::TableCell ? kInTable : kOutsideMainText);
         EXPECT_EQ(o.boxes.back().icon, word::mb::kInformation);
       }
+    }
+  }
+}
+
+// A clause footnote goes into the main text only where the cursor stands in
+// it (a table cell); anywhere else it is refused and nothing changes.
+TEST(Stories, AClauseFootnoteGoesOnlyIntoTheMainText) {
+  for (Place place : kPlaces) {
+    SCOPED_TRACE(NameOf(place));
+    Standard s;
+    Styled(s);
+    PutCursorIn(s, place);
+    const int notes = s.Doc().Footnotes().Count();
+    const word::Range cell = s.Doc().Bookmarks().Item(kLastLineBookmark).Range();
+    const int cellStart = cell.Start();
+    const Text before = s.Doc().Content().Text();
+    const bool inMainText = place == Place::TableCell;
+    if (!inMainText) s.Host().AnswerMessageBox(word::mb::kOk, {}, elements::kFootnoteInFootnoteMessage);
+    elements::InsertClauseFootnote(s.m);
+    EXPECT_EQ(s.Host().Waiting(), 0u);
+    const Text after = s.Doc().Content().Text();
+    if (inMainText) {
+      EXPECT_EQ(s.Doc().Footnotes().Count(), notes + 1);
+      const word::Range mark = s.Doc().Footnotes().Item(notes + 1).Reference();
+      EXPECT_EQ(mark.Start(), cellStart);
+      EXPECT_EQ(after.substr(0, static_cast<std::size_t>(cellStart)), before.substr(0, static_cast<std::size_t>(cellStart)));
+      EXPECT_EQ(after.substr(static_cast<std::size_t>(mark.End())), before.substr(static_cast<std::size_t>(cellStart)));
+    } else {
+      EXPECT_EQ(s.Doc().Footnotes().Count(), notes);
+      EXPECT_EQ(after, before);
     }
   }
 }

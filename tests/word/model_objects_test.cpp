@@ -1,9 +1,15 @@
 // Fields, tables, frames, text boxes, footnotes, captions, tables of contents.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "word/model/application.h"
 #include "word/model/captions.h"
 #include "word/model/document.h"
+#include "word/model/footnotes.h"
 #include "word/model/list_galleries.h"
 #include "word/model/model_data.h"
 #include "word/shell/options.h"
@@ -248,6 +254,28 @@ TEST_F(Objects, AFootnoteAddedInsideAnotherMarkGoesBehindIt) {
   EXPECT_EQ(second.Index(), 2);
 }
 
+// Footnotes added anywhere, inside marks too, keep every mark whole and stand
+// in the order of their references, which finding the mark a place is inside
+// relies on.
+TEST_F(Objects, FootnotesAddedAnywhereStayInTheOrderOfTheirMarks) {
+  sel.TypeText(u"abcdefghijklmnopqrstuvwxyz");
+  std::mt19937 random(7);
+  for (int i = 0; i < 150; ++i) {
+    const int at = static_cast<int>(random() % static_cast<unsigned>(doc.Content().End()));
+    doc.Footnotes().Add(doc.Range(at, at), word::Num(i) + u"）");
+    if (i % 10 == 9) doc.Footnotes().All().front().Delete();
+  }
+  const auto& notes = doc.Data().footnotes;
+  ASSERT_EQ(notes.size(), 135u);
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    const auto& a = *notes[i]->reference;
+    EXPECT_EQ(doc.Range(a.start, a.end).Text(), notes[i]->mark) << i;
+    if (i > 0) {
+      EXPECT_GE(a.start, notes[i - 1]->reference->end) << i;
+    }
+  }
+}
+
 TEST_F(Objects, AFootnoteMarkChangesInPlaceKeepingTheFootnote) {
   sel.TypeText(u"AB");
   auto f = doc.Footnotes().Add(doc.Range(1, 1), u"9）", u"见表 ");
@@ -270,6 +298,60 @@ TEST_F(Objects, AFootnoteMarkChangesInPlaceKeepingTheFootnote) {
   EXPECT_EQ(word::Range(&doc, &text.StoryRef(), 3, 4).Font().Bold(), 1);
   EXPECT_EQ(text.StoryRef().FmtAt(0), fmtBefore);
   EXPECT_THROW(f.SetReferenceMark(u""), word::Error);
+}
+
+// Marks changed all at once land as changed one by one: the text, its
+// formats, the footnotes' own copies, and what stands around each mark
+// (bookmarks over and behind it, the cursor behind it, marks next to each other).
+TEST(FootnoteMarks, ChangedAtOnceAsOneByOne) {
+  struct Built {
+    word::Application app;
+    word::Document& doc = app.Documents().Add();
+    std::vector<word::Footnote> notes;
+    std::vector<word::Text> marks;
+    Built() {
+      doc.Selection().TypeText(u"abcdefghijklmnopqrstuvwxyz");
+      for (int i = 0; i < 12; ++i) {
+        const int at = i < 2 ? 3 : 2 * i;  // the first two side by side
+        notes.push_back(doc.Footnotes().Add(doc.Range(at, at), word::Num(9 + i) + u"）", u"note"));
+        marks.push_back(word::Num(i % 3 == 0 ? 100 + i : 1 + i) + u"）");  // wider, narrower, the same
+      }
+      word::Range first = notes[3].Reference();
+      doc.Bookmarks().Add(u"Over", doc.Range(first.Start() - 1, first.End()));
+      doc.Bookmarks().Add(u"Behind", doc.Range(first.End(), first.End() + 1));
+      word::Range last = notes.back().Reference();
+      doc.Selection().SetRange(last.End(), last.End());
+    }
+  };
+  Built batch, single;
+  std::vector<std::pair<word::Footnote, word::Text>> changes;
+  for (std::size_t i = 0; i < batch.notes.size(); ++i) changes.emplace_back(batch.notes[i], batch.marks[i]);
+  batch.doc.Footnotes().SetReferenceMarks(changes);
+  for (std::size_t i = 0; i < single.notes.size(); ++i) single.notes[i].SetReferenceMark(single.marks[i]);
+
+  EXPECT_EQ(batch.doc.Range().Text(), single.doc.Range().Text());
+  const auto batchFormats = batch.doc.Data().main.Fmts();
+  const auto singleFormats = single.doc.Data().main.Fmts();
+  EXPECT_TRUE(std::equal(batchFormats.begin(), batchFormats.end(), singleFormats.begin(), singleFormats.end()));
+  for (std::size_t i = 0; i < batch.notes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(batch.notes[i].Reference().Text(), batch.marks[i]);
+    EXPECT_EQ(batch.notes[i].Reference().Start(), single.notes[i].Reference().Start());
+    EXPECT_EQ(batch.notes[i].Range().Text(), u"note");
+    EXPECT_EQ(batch.notes[i].Range().StoryRef().View(), single.notes[i].Range().StoryRef().View());
+  }
+  for (const char16_t* name : {u"Over", u"Behind"}) {
+    SCOPED_TRACE(word::ToUtf8(name));
+    EXPECT_EQ(batch.doc.Bookmarks()(name).Range().Text(), single.doc.Bookmarks()(name).Range().Text());
+  }
+  EXPECT_EQ(batch.doc.Selection().Start(), single.doc.Selection().Start());
+
+  // An empty mark is refused before anything changes.
+  const word::Text before = batch.doc.Range().Text();
+  changes[0].second = u"1）";
+  changes[5].second = u"";
+  EXPECT_THROW(batch.doc.Footnotes().SetReferenceMarks(changes), word::Error);
+  EXPECT_EQ(batch.doc.Range().Text(), before);
 }
 
 TEST_F(Objects, CaptionNumbersFollowAnEarlierCaptionInsertedLater) {

@@ -1,10 +1,12 @@
-// Replacing many field results in one pass gives what replacing them one
-// after another gives: the same text, and every anchor (fields, bookmarks,
-// ranges of both kinds, collapsed or not, at and around the spans' ends) in
-// the same place.
+// Replacing many field results, or many marks in place, in one pass gives
+// what replacing them one after another gives: the same text and formats, and
+// every anchor (fields, bookmarks, ranges of both kinds, collapsed or not, at
+// and around the spans' ends) in the same place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -67,17 +69,33 @@ void Build(StoryWithSpans& s, unsigned seed) {
 }
 
 TEST(SpanBatch, ReplacingAtOnceEqualsReplacingOneByOne) {
-  for (unsigned seed = 1; seed <= 500; ++seed) {
+  for (unsigned seed = 1; seed <= 1000; ++seed) {
+    // Odd seeds replace marks in place (in front of the old text, in a format of their own).
+    const bool marks = seed % 2 == 1;
     SCOPED_TRACE(seed);
     StoryWithSpans batch, single;
     Build(batch, seed);
     Build(single, seed);
+    word::FontProps raised;
+    raised.superscript = 1;
+    const std::uint32_t markFormat = batch.doc->Editor().Intern(raised);
+    ASSERT_EQ(single.doc->Editor().Intern(raised), markFormat);
     std::vector<Editor::SpanText> spans;
-    for (std::size_t i = 0; i < batch.spans.size(); ++i) spans.push_back({batch.spans[i].get(), batch.texts[i]});
+    for (std::size_t i = 0; i < batch.spans.size(); ++i)
+      spans.emplace_back(batch.spans[i].get(), batch.texts[i], marks ? std::optional(markFormat) : std::nullopt);
     batch.doc->Editor().ReplaceSpans(spans);
-    for (std::size_t i = 0; i < single.spans.size(); ++i) single.doc->Editor().ReplaceSpan(*single.spans[i], single.texts[i]);
+    for (std::size_t i = 0; i < single.spans.size(); ++i) {
+      Anchor& own = *single.spans[i];
+      if (marks)
+        single.doc->Editor().ReplaceInFront(*own.story, own.start, own.end, single.texts[i], markFormat, &own);
+      else
+        single.doc->Editor().ReplaceSpan(own, single.texts[i]);
+    }
 
     ASSERT_EQ(batch.doc->Data().main.View(), single.doc->Data().main.View());
+    const auto batchFormats = batch.doc->Data().main.Fmts();
+    const auto singleFormats = single.doc->Data().main.Fmts();
+    ASSERT_TRUE(std::equal(batchFormats.begin(), batchFormats.end(), singleFormats.begin(), singleFormats.end()));
     for (std::size_t i = 0; i < batch.spans.size(); ++i) {
       EXPECT_EQ(batch.spans[i]->start, single.spans[i]->start) << "span " << i;
       EXPECT_EQ(batch.spans[i]->end, single.spans[i]->end) << "span " << i;

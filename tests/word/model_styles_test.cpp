@@ -129,6 +129,24 @@ TEST_F(Styles, AParagraphStyleDropsTheDirectFormattingOfMostOfTheParagraph) {
   EXPECT_FLOAT_EQ(sel.Paragraphs().Item(1).Range().Font().Size(), 10.5f);
 }
 
+// Among paragraphs that each hold footnote marks, a style keeps the marks of
+// its own paragraph, and only those.
+TEST_F(Styles, AParagraphStyleKeepsTheFootnoteMarksOfItsParagraph) {
+  doc.Styles().Add(u"题");
+  sel.TypeText(u"AAAA\rBBBBBB\rCCCC");
+  doc.Range().Font().SetSize(7.5f);
+  for (int at : {14, 10, 8, 6, 2}) doc.Footnotes().Add(doc.Range(at, at), u"1）");
+  // AA1）AA, then B1）BB1）BB1）B with its marks at 8, 12 and 16, then CC1）CC.
+  doc.Paragraphs()(2).Range().Select();
+  sel.SetStyle(u"题");
+  EXPECT_EQ(doc.Paragraphs()(2).Range().Text(), u"B1）BB1）BB1）B\r");
+  for (int at : {8, 12, 16}) EXPECT_EQ(doc.Range(at, at + 2).Font().Superscript(), 1) << at;
+  EXPECT_FLOAT_EQ(doc.Range(7, 8).Font().Size(), 10.5f);
+  EXPECT_FLOAT_EQ(doc.Range(18, 19).Font().Size(), 10.5f);
+  EXPECT_FLOAT_EQ(doc.Range(0, 1).Font().Size(), 7.5f);
+  EXPECT_FLOAT_EQ(doc.Range(20, 21).Font().Size(), 7.5f);
+}
+
 TEST_F(Styles, HeadingNumbersFollowTheOutlineTemplate) {
   LinkHeading(u"章", u"%1  ", 1);
   LinkHeading(u"条1", u"%1.%2  ", 2);

@@ -11,13 +11,9 @@ namespace word {
 
 namespace {
 
-std::vector<model::BookmarkData>& Marks(word::Document* doc) { return doc->Data().bookmarks; }
+model::BookmarkList& Marks(word::Document* doc) { return doc->Data().bookmarks; }
 
-model::BookmarkData* FindMark(word::Document* doc, const word::Text& name) {
-  for (auto& b : Marks(doc))
-    if (EqualsNoCase(b.name, name)) return &b;
-  return nullptr;
-}
+const model::BookmarkData* FindMark(word::Document* doc, const word::Text& name) { return Marks(doc).Find(name); }
 
 bool IsLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c > 0x7F; }
 
@@ -48,7 +44,8 @@ bool Bookmark::Empty() const { return Start() == End(); }
 void Bookmark::Select() const { Range().Select(); }
 
 void Bookmark::Delete() {
-  std::erase_if(Marks(doc_), [&](const model::BookmarkData& b) { return EqualsNoCase(b.name, name_); });
+  const model::BookmarkData* mark = FindMark(doc_, name_);
+  Marks(doc_).EraseIf([mark](const model::BookmarkData& b) { return &b == mark; });
 }
 
 std::vector<int> Bookmarks::Members() const {
@@ -72,13 +69,13 @@ std::vector<int> Bookmarks::Members() const {
   return out;
 }
 
-int Bookmarks::Count() const { return static_cast<int>(Members().size()); }
+int Bookmarks::Count() const { return static_cast<int>(scope_ ? Members().size() : Marks(doc_).size()); }
 
 bool Bookmarks::Exists(const word::Text& name) const {
-  auto& all = Marks(doc_);
-  for (int i : Members())
-    if (EqualsNoCase(all[static_cast<std::size_t>(i)].name, name)) return true;
-  return false;
+  const model::BookmarkData* b = FindMark(doc_, name);
+  if (!b || !scope_) return b != nullptr;
+  const auto& a = *b->anchor;
+  return a.story == scope_->story && a.start >= scope_->start && a.end <= scope_->end;
 }
 
 Bookmark Bookmarks::Item(int index) const {

@@ -152,9 +152,7 @@ void Range::Paste() {
     target.paraFormat = ed.InternPara(clip.paraFormats[cp.paraFormat]);
   }
   for (auto& [name, span] : clip.bookmarks) {
-    bool exists = std::any_of(data.bookmarks.begin(), data.bookmarks.end(),
-                              [&name = name](auto& b) { return EqualsNoCase(b.name, name); });
-    if (!exists) data.bookmarks.push_back({name, ed.NewAnchor(&s, p + span.first, p + span.second)});
+    if (!data.bookmarks.Find(name)) data.bookmarks.push_back({name, ed.NewAnchor(&s, p + span.first, p + span.second)});
   }
   for (auto& [code, span] : clip.fields) {
     auto fd = std::make_unique<model::FieldData>();

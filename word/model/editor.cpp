@@ -144,7 +144,7 @@ void Editor::DropContentInside(Story& s, int start, int end, const std::vector<i
     return a.start > start && a.start < end;
   };
   DocData& d = Data();
-  std::erase_if(d.bookmarks, [&](const BookmarkData& b) {
+  d.bookmarks.EraseIf([&](const BookmarkData& b) {
     if (!inside(*b.anchor)) return false;
     const auto mark = std::lower_bound(kept.begin(), kept.end(), b.anchor->start);
     if (mark != kept.end() && *mark < b.anchor->end) return false;

@@ -14,6 +14,7 @@
 //    O(log P) per query.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -96,13 +97,22 @@ class Editor {
                             std::span<const Anchor* const> behind = {});
   static void ShiftOnDelete(Anchor& a, int start, int end);
   struct SpanText {
+    SpanText(Anchor* own_, Text text_, std::optional<std::uint32_t> markFormat_ = std::nullopt)
+        : own(own_), text(std::move(text_)), markFormat(markFormat_) {}
     Anchor* own;
     Text text;
+    // Set for a mark replaced in place (a footnote's reference): the new text
+    // goes in front of the old one in this format, as ReplaceInFront puts it.
+    std::optional<std::uint32_t> markFormat;
   };
   void ReplaceSpans(std::vector<SpanText> spans);
   // Where text for p goes: behind a row's end mark or a footnote's reference
   // mark p stands in.
   int OutsideMarks(const Story& s, int p);
+  // Puts text in place of [start, end) of s in format fmt, in front of the
+  // old text, so that what stands at either end of it stays on its side;
+  // own, when given, spans the new text afterwards.
+  void ReplaceInFront(Story& s, int start, int end, TextView text, std::uint32_t fmt, Anchor* own = nullptr);
   // Puts text over [start, start + text.size()) in font fmt, character for
   // character, when neither holds a paragraph, cell or section mark: nothing
   // moves, so every anchor keeps its place (a number changing to one of the

@@ -1,6 +1,7 @@
 #include "word/model/footnotes.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "word/model/document.h"
 #include "word/model/editor.h"
@@ -28,11 +29,21 @@ std::vector<model::FootnoteData*> InOrder(word::Document* doc, const std::shared
 // reference, spans the new mark afterwards.
 void ReplaceMark(model::Editor& ed, model::Story& s, int start, int end, const word::Text& mark,
                  model::Anchor* own = nullptr) {
-  const int n = static_cast<int>(mark.size());
-  if (n == end - start && ed.Overwrite(s, start, mark, s.FmtAt(start))) return;
-  ed.Insert(s, start, mark, s.FmtAt(start));
-  if (own) *own = model::Anchor{own->story, start, start + n, own->kind, false};  // not deleted with the old mark
-  if (end > start) ed.Delete(s, start + n, end + n);
+  if (static_cast<int>(mark.size()) == end - start && ed.Overwrite(s, start, mark, s.FmtAt(start))) return;
+  ed.ReplaceInFront(s, start, end, mark, s.FmtAt(start), own);
+}
+
+// The copy of the mark that starts the footnote's text, and the mark kept.
+void SetTextMark(model::Editor& ed, model::FootnoteData& f, const word::Text& mark) {
+  auto& t = *f.text;
+  if (t.Slice(0, static_cast<int>(f.mark.size())) == f.mark) {
+    ReplaceMark(ed, t, 0, static_cast<int>(f.mark.size()), mark);
+  } else {
+    ed.Insert(t, 0, mark, t.FmtAt(0));
+  }
+  f.mark = mark;
+  // A mark of its own: readers show it as written, no longer a number of theirs.
+  f.numbered = false;
 }
 
 }  // namespace
@@ -67,15 +78,41 @@ void Footnote::SetReferenceMark(const word::Text& mark) {
   auto& ed = doc_->Editor();
   auto& ref = *f.reference;
   ReplaceMark(ed, *ref.story, ref.start, ref.end, mark, &ref);
-  auto& t = *f.text;
-  if (t.Slice(0, static_cast<int>(f.mark.size())) == f.mark) {
-    ReplaceMark(ed, t, 0, static_cast<int>(f.mark.size()), mark);
-  } else {
-    ed.Insert(t, 0, mark, t.FmtAt(0));
+  SetTextMark(ed, f, mark);
+  ed.Record(u"Footnote mark");
+}
+
+void Footnotes::SetReferenceMarks(const std::vector<std::pair<Footnote, word::Text>>& marks) const {
+  for (const auto& [note, mark] : marks) {
+    note.D();
+    if (mark.empty()) Raise(err::kInvalidArgument);
   }
-  f.mark = mark;
-  // A mark of its own: readers show it as written, no longer a number of theirs.
-  f.numbered = false;
+  auto& ed = doc_->Editor();
+  // The marks in the text and their copies in the footnotes' texts: one of the
+  // same width is written over the old one, the others go in one pass over
+  // each story's anchors.
+  std::vector<model::Editor::SpanText> spans;
+  std::vector<std::shared_ptr<model::Anchor>> copies;  // the copies' spans, held through the pass
+  auto replace = [&](model::Anchor& own, const word::Text& mark) {
+    auto& s = *own.story;
+    if (static_cast<int>(mark.size()) != own.end - own.start || !ed.Overwrite(s, own.start, mark, s.FmtAt(own.start)))
+      spans.push_back({&own, mark, s.FmtAt(own.start)});
+  };
+  for (const auto& [note, mark] : marks) {
+    auto& f = note.D();
+    replace(*f.reference, mark);
+    auto& t = *f.text;
+    const int copy = static_cast<int>(f.mark.size());
+    if (t.Slice(0, copy) == f.mark) {
+      copies.push_back(ed.NewAnchor(&t, 0, copy));
+      replace(*copies.back(), mark);
+    } else {
+      ed.Insert(t, 0, mark, t.FmtAt(0));
+    }
+    f.mark = mark;
+    f.numbered = false;
+  }
+  ed.ReplaceSpans(std::move(spans));
   ed.Record(u"Footnote mark");
 }
 
@@ -110,9 +147,16 @@ Footnote Footnotes::Add(const word::Range& range, const word::Text& mark, const 
   int p = range.Start();
   if (range.End() > p) ed.Delete(s, p, range.End());
   // A reference mark is one piece: a place inside one (a mark such as "12）"
-  // has room for the cursor) means the place behind it.
-  for (const auto& other : data.footnotes) {
-    const model::Anchor& a = *other->reference;
+  // has room for the cursor) means the place behind it. The footnotes stand
+  // in the order of their references, so only the last one in front of p can
+  // hold it.
+  auto& notes = data.footnotes;
+  auto startsBefore = [](int q) {
+    return [q](const std::unique_ptr<model::FootnoteData>& f) { return f->reference->start < q; };
+  };
+  auto behind = std::partition_point(notes.begin(), notes.end(), startsBefore(p));
+  if (behind != notes.begin()) {
+    const model::Anchor& a = *(*std::prev(behind))->reference;
     if (a.story == &s && a.start < p && p < a.end) p = a.end;
   }
   model::StyleData* refStyle = model::FindStyle(data, u"脚注引用");
@@ -132,11 +176,13 @@ Footnote Footnotes::Add(const word::Range& range, const word::Text& mark, const 
   para.style = model::FindStyle(data, u"脚注文本");
   if (!para.style) para.style = ed.NormalStyle();
   f->text->AppendPara(para);
-  data.footnotes.push_back(std::move(f));
+  // In front of the references the mark pushed on.
+  model::FootnoteData* added = f.get();
+  notes.insert(std::partition_point(notes.begin(), notes.end(), startsBefore(p)), std::move(f));
   ed.Record(u"Footnote");
   auto& sel = doc_->Selection();
   if (&sel.StoryRef() == &s && sel.Start() == p && sel.End() == p) sel.SetRange(p + static_cast<int>(mark.size()), p + static_cast<int>(mark.size()));
-  return Footnote(doc_, data.footnotes.back().get());
+  return Footnote(doc_, added);
 }
 
 word::Range Footnotes::Separator() const {

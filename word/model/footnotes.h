@@ -1,6 +1,7 @@
 #pragma once
 // Footnotes with custom reference marks (the layer numbers none of them).
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "word/model/range.h"
@@ -28,6 +29,7 @@ class Footnote {
   void Delete();
 
  private:
+  friend class Footnotes;
   model::FootnoteData& D() const;  // 5941 once deleted
   word::Document* doc_;
   model::FootnoteData* d_;
@@ -47,6 +49,10 @@ class Footnotes {
   // The mark replaces the range's text; a copy starts the footnote's text,
   // followed by text. 5935 in a footnote, header, footer or text box.
   Footnote Add(const word::Range& range, const word::Text& referenceMark, const word::Text& text = u"");
+  // Footnote::SetReferenceMark for each pair, with the marks in the text
+  // replaced in one pass: O(A + n log n) for n marks among A anchors. 5941 for
+  // a deleted footnote and 5 for an empty mark, before anything changes.
+  void SetReferenceMarks(const std::vector<std::pair<Footnote, word::Text>>& marks) const;
   // The separator line's story, whose content may be replaced.
   word::Range Separator() const;
   int Location() const;

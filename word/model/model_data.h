@@ -42,6 +42,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -287,6 +288,36 @@ struct BookmarkData {
   std::shared_ptr<Anchor> anchor;
 };
 
+// The document's bookmarks in the order they were added, with an index by
+// upper-case name beside them, so that a bookmark is found by its name in
+// constant time and adding n bookmarks costs O(n). Entries are changed only
+// through the list (their anchors may move freely), which keeps the index
+// right; a name held twice (never by the layer) is found as its first.
+class BookmarkList {
+ public:
+  using const_iterator = std::vector<BookmarkData>::const_iterator;
+  const_iterator begin() const { return items_.begin(); }
+  const_iterator end() const { return items_.end(); }
+  std::size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  const BookmarkData& operator[](std::size_t i) const { return items_[i]; }
+  void push_back(BookmarkData b);
+  // The bookmark of that name, matched without regard to letter case; null when none.
+  const BookmarkData* Find(TextView name) const;
+  // Drops every bookmark for which drop(b) holds, keeping the others' order.
+  template <class Drop>
+  std::size_t EraseIf(Drop drop) {
+    const std::size_t n = std::erase_if(items_, drop);
+    if (n > 0) Reindex();
+    return n;
+  }
+
+ private:
+  void Reindex();
+  std::vector<BookmarkData> items_;
+  std::unordered_map<Text, std::size_t> byName_;  // upper-case name -> first place in items_
+};
+
 struct VariableData {
   Text name;
   Text value;
@@ -403,11 +434,14 @@ struct DocData {
   std::size_t paraFormatsIndexed = 0;                  // cache: entries paraFormatIds knows
   std::vector<std::shared_ptr<ListTemplateData>> listTemplates;
   std::map<int, ListData> lists;
-  std::vector<BookmarkData> bookmarks;
+  BookmarkList bookmarks;
   std::vector<VariableData> variables;                 // insertion order
   std::vector<std::unique_ptr<FieldData>> fields;      // fields at one place stand in this order
   std::map<int, FrameData> frames;
   std::vector<std::unique_ptr<ShapeData>> shapes;
+  // In the order of their references, all in the main story: the reader
+  // reads them so, an edit never moves one reference past another, and a new
+  // footnote goes to its place.
   std::vector<std::unique_ptr<FootnoteData>> footnotes;
   std::unique_ptr<Story> footnoteSeparator;
   FootnoteOptions footnoteOptions;

@@ -13,15 +13,22 @@ bool Structural(char16_t c) { return c == kParagraphMark || c == kBreakChar || c
 
 struct Edit {
   int start, end, length;  // the old span [start, end) and the new text's length
-  bool endsText;           // the old span ends its paragraph's text
+  bool endsText;           // the place of the insertion ends its paragraph's text
+  bool inFront;            // the new text goes in front of the old (a mark replaced in place)
   int Delta() const { return length - (end - start); }
 };
 
 // One span's replacement as ReplaceSpan makes it, on an anchor that is not the
 // span's own and not dropped: a text of the same width is written over the
 // old one, moving nothing; another goes in at the old end, then the old text
-// goes.
+// goes. A mark replaced in place goes in front of the old text, as
+// ReplaceInFront puts it.
 void Apply(const Edit& e, Anchor& a) {
+  if (e.inFront) {
+    if (e.length > 0) Editor::ShiftOnInsert(a, e.start, e.length, false, e.endsText);
+    if (e.end > e.start) Editor::ShiftOnDelete(a, e.start + e.length, e.end + e.length);
+    return;
+  }
   if (e.Delta() == 0) return;
   // Empty fields where an empty span stood stay in front of its new text, as
   // ReplaceSpan keeps them.
@@ -72,7 +79,9 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
         oneByOne.emplace_back(i, std::move(spans[i]));
         continue;
       }
-      edits.push_back({a.start, a.end, static_cast<int>(spans[i].text.size()), EndsParagraphText(s, a.end)});
+      const bool inFront = spans[i].markFormat.has_value();
+      edits.push_back({a.start, a.end, static_cast<int>(spans[i].text.size()),
+                       EndsParagraphText(s, inFront ? a.start : a.end), inFront});
       places.push_back(i);
       batch.push_back(std::move(spans[i]));
     }
@@ -116,7 +125,7 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
       const std::size_t i = backwards ? edits.size() - 1 - j : j;
       const Edit& e = edits[i];
       const int at = e.start + (backwards ? 0 : before[i]);  // edits behind it move nothing in front
-      const std::uint32_t fmt = InsertionFormat(s, at);
+      const std::uint32_t fmt = batch[i].markFormat.value_or(InsertionFormat(s, at));
       if (e.end > e.start) s.EraseText(at, at + (e.end - e.start));
       if (!batch[i].text.empty()) s.InsertText(at, batch[i].text, fmt);
     }
@@ -160,8 +169,21 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
   std::stable_sort(oneByOne.begin(), oneByOne.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   // A span an earlier replacement took along (a field inside another's old
   // result) is gone with it.
-  for (auto& [place, span] : oneByOne)
-    if (!span.own->dead) ReplaceSpan(*span.own, span.text);
+  for (auto& [place, span] : oneByOne) {
+    if (span.own->dead) continue;
+    if (span.markFormat)
+      ReplaceInFront(*span.own->story, span.own->start, span.own->end, span.text, *span.markFormat, span.own);
+    else
+      ReplaceSpan(*span.own, span.text);
+  }
+}
+
+void Editor::ReplaceInFront(Story& s, int start, int end, TextView text, std::uint32_t fmt, Anchor* own) {
+  const int n = static_cast<int>(text.size());
+  Insert(s, start, text, fmt);
+  // Not deleted with the old text, nor widened to it: own ends where the old text begins.
+  if (own) *own = Anchor{own->story, start, start + n, own->kind, false};
+  if (end > start) Delete(s, start + n, end + n);
 }
 
 }  // namespace word::model

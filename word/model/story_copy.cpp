@@ -11,7 +11,7 @@ void Editor::ForgetStory(const Story* story) {
   if (!story) return;
   DocData& data = Data();
   std::erase_if(data.fields, [&](const std::unique_ptr<FieldData>& f) { return f->result->story == story; });
-  std::erase_if(data.bookmarks, [&](const BookmarkData& b) { return b.anchor->story == story; });
+  data.bookmarks.EraseIf([&](const BookmarkData& b) { return b.anchor->story == story; });
   DropFramesAndTablesOf(*story, 0, story->ParaCount());
   for (auto& a : anchors_.Of(story)) {
     anchors_.Move(a, &data.main);

@@ -1,5 +1,6 @@
 #include "word/model/style_application.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
@@ -26,9 +27,15 @@ void EachField(Props& p, F&& f) {
 // Whether each position of [from, to) lies in a footnote's reference mark.
 std::vector<bool> FootnoteMarks(const DocData& d, const Story& s, int from, int to) {
   std::vector<bool> in(static_cast<std::size_t>(to - from), false);
-  for (const auto& f : d.footnotes) {
-    const Anchor* a = f->reference.get();
-    if (!a || a->dead || a->story != &s) continue;
+  // The references stand in the main story, in the order of the footnotes:
+  // from the last one that starts in front of from, up to to.
+  if (&s != &d.main) return in;
+  auto f = std::partition_point(d.footnotes.begin(), d.footnotes.end(),
+                                [from](const auto& x) { return x->reference->start < from; });
+  if (f != d.footnotes.begin()) --f;
+  for (; f != d.footnotes.end() && (*f)->reference->start < to; ++f) {
+    const Anchor* a = (*f)->reference.get();
+    if (a->dead || a->story != &s) continue;
     for (int p = std::max(a->start, from); p < std::min(a->end, to); ++p) in[static_cast<std::size_t>(p - from)] = true;
   }
   return in;
