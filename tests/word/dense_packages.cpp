@@ -127,6 +127,14 @@ std::vector<DensePackage> DensePackages(double share) {
                  }, bytes),
                  "",
                  {}});
+  // Fields with empty results standing at one place, each updated to a number.
+  add("fields at one place",
+      {"<w:p>" +
+           Repeated([](int) { return std::string("<w:fldSimple w:instr='SEQ t'/>"); }, 0,
+                    static_cast<int>(share * static_cast<double>(word::ooxml::kLimits.max_fields) * 0.95)) +
+           "</w:p>",
+       "",
+       {}});
   {
     // References in the main text, each to a footnote of its own.
     std::string references, footnotes;

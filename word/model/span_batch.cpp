@@ -64,11 +64,18 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
     std::size_t to = from;
     while (to < spans.size() && spans[to].own->story == &s) ++to;
     // The spans of s that can go together: apart from the spans next to them,
-    // no marks.
-    std::vector<SpanText> batch;
-    std::vector<std::size_t> places;
+    // no marks. Empty spans standing at one place (fields with empty results)
+    // go as one edit: one by one, each new text goes in front of the texts
+    // given before it, so the last span's text comes first, and a span given
+    // no text stays in front of them all.
+    std::vector<std::vector<SpanText>> batch;  // each edit's spans
+    std::vector<std::vector<std::size_t>> places;
     std::vector<Edit> edits;
     int previousEnd = -1;
+    auto plain = [](const SpanText& span) {
+      return span.own->kind == AnchorKind::Atomic && !span.markFormat &&
+             std::none_of(span.text.begin(), span.text.end(), Structural);
+    };
     for (std::size_t i = from; i < to; ++i) {
       const Anchor& a = *spans[i].own;
       bool fits = a.start <= a.end && a.end < s.Size() && a.start > previousEnd &&
@@ -82,13 +89,23 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
       const bool inFront = spans[i].markFormat.has_value();
       edits.push_back({a.start, a.end, static_cast<int>(spans[i].text.size()),
                        EndsParagraphText(s, inFront ? a.start : a.end), inFront});
-      places.push_back(i);
-      batch.push_back(std::move(spans[i]));
+      places.push_back({i});
+      batch.emplace_back();
+      const bool collapsed = a.start == a.end && plain(spans[i]);
+      batch.back().push_back(std::move(spans[i]));
+      while (collapsed && i + 1 < to && spans[i + 1].own->start == a.start && spans[i + 1].own->end == a.start &&
+             plain(spans[i + 1])) {
+        ++i;
+        edits.back().length += static_cast<int>(spans[i].text.size());
+        places.back().push_back(i);
+        batch.back().push_back(std::move(spans[i]));
+      }
     }
     from = to;
     // A span whose old text holds what would go with it is replaced by itself.
     std::unordered_set<const Anchor*> own;
-    for (const SpanText& span : batch) own.insert(span.own);
+    for (const auto& group : batch)
+      for (const SpanText& span : group) own.insert(span.own);
     std::vector<bool> drops(edits.size(), false);
     anchors_.ForEach(&s, [&](Anchor& a) {
       if (own.count(&a) || !droppable.count(&a)) return;
@@ -99,12 +116,14 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
         drops[static_cast<std::size_t>(i)] = true;
     });
     if (std::find(drops.begin(), drops.end(), true) != drops.end()) {
-      std::vector<SpanText> kept;
+      std::vector<std::vector<SpanText>> kept;
       std::vector<Edit> keptEdits;
       for (std::size_t i = 0; i < edits.size(); ++i) {
         if (drops[i]) {
-          own.erase(batch[i].own);
-          oneByOne.emplace_back(places[i], std::move(batch[i]));
+          for (std::size_t k = 0; k < batch[i].size(); ++k) {
+            own.erase(batch[i][k].own);
+            oneByOne.emplace_back(places[i][k], std::move(batch[i][k]));
+          }
         } else {
           kept.push_back(std::move(batch[i]));
           keptEdits.push_back(edits[i]);
@@ -125,9 +144,11 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
       const std::size_t i = backwards ? edits.size() - 1 - j : j;
       const Edit& e = edits[i];
       const int at = e.start + (backwards ? 0 : before[i]);  // edits behind it move nothing in front
-      const std::uint32_t fmt = batch[i].markFormat.value_or(InsertionFormat(s, at));
+      const std::uint32_t fmt = batch[i].front().markFormat.value_or(InsertionFormat(s, at));
       if (e.end > e.start) s.EraseText(at, at + (e.end - e.start));
-      if (!batch[i].text.empty()) s.InsertText(at, batch[i].text, fmt);
+      Text text;
+      for (auto span = batch[i].rbegin(); span != batch[i].rend(); ++span) text += span->text;
+      if (!text.empty()) s.InsertText(at, text, fmt);
     }
     auto shiftOf = [&](int i) { return before[static_cast<std::size_t>(i)]; };
     if (&s == &d.main)
@@ -158,9 +179,16 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
       if (atEnd) Apply(shifted(last), a);
     });
     for (std::size_t i = 0; i < edits.size(); ++i) {
-      Anchor& a = *batch[i].own;
-      a.start = edits[i].start + before[i];
-      a.end = a.start + edits[i].length;
+      int at = edits[i].start + before[i];
+      for (auto span = batch[i].rbegin(); span != batch[i].rend(); ++span) {
+        Anchor& a = *span->own;
+        if (span->text.empty() && batch[i].size() > 1) {
+          a.start = a.end = edits[i].start + before[i];
+          continue;
+        }
+        a.start = at;
+        a.end = at += static_cast<int>(span->text.size());
+      }
     }
     Touch();
     Record(u"Typing");
