@@ -11,14 +11,19 @@
 
 namespace testing_support {
 
+// Renders the document into `folder` with scripts/render-pages.sh; the PDF's path.
+inline std::filesystem::path RenderToPdf(const std::filesystem::path& docx, const std::filesystem::path& folder) {
+  auto [rendered, status] = Shell(Quoted(std::filesystem::path(TESMARA_SOURCE_DIR) / "scripts" / "render-pages.sh") +
+                                  " " + Quoted(docx) + " " + Quoted(folder));
+  EXPECT_EQ(status, 0) << rendered;
+  return folder / (docx.stem().string() + ".pdf");
+}
+
 // The text of each page of the rendered document (into `pages`), or empty
 // when the office suite or the PDF tools are missing.
 inline std::vector<std::string> RenderedPages(const std::filesystem::path& docx, const std::filesystem::path& pages) {
   if (OfficeSuite().empty() || Shell("command -v pdftotext").second != 0) return {};
-  auto [rendered, status] = Shell(Quoted(std::filesystem::path(TESMARA_SOURCE_DIR) / "scripts" / "render-pages.sh") +
-                                  " " + Quoted(docx) + " " + Quoted(pages));
-  EXPECT_EQ(status, 0) << rendered;
-  const std::filesystem::path pdf = pages / (docx.stem().string() + ".pdf");
+  const std::filesystem::path pdf = RenderToPdf(docx, pages);
   auto [text, read] = Shell("pdftotext -layout " + Quoted(pdf) + " -");
   EXPECT_EQ(read, 0) << text;
   std::vector<std::string> out(1);

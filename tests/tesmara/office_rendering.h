@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "program_run.h"
+#include "tests/common/rendered_pages.h"
 #include "tests/common/shell.h"
 
 namespace tesmara_test {
@@ -34,19 +35,11 @@ inline bool CanRender() {
   return !testing_support::OfficeSuite().empty() && RunShell("command -v pdftotext && command -v pdftohtml").status == 0;
 }
 
-// Renders the document into folder; the PDF's path.
-inline fs::path RenderToPdf(const fs::path& docx, const fs::path& folder) {
-  Result render = RunShell("'" + std::string(TESMARA_SOURCE_DIR) + "/scripts/render-pages.sh' '" + docx.string() +
-                           "' '" + folder.string() + "'");
-  EXPECT_EQ(render.status, 0) << render.out;
-  return folder / (docx.stem().string() + ".pdf");
-}
-
 // Every piece of text of the rendered document in the tools' reading order,
 // or nothing when the office suite or the PDF tools are missing.
 inline std::optional<std::vector<ShownText>> RenderedTexts(const fs::path& docx, const fs::path& folder) {
   if (!CanRender()) return std::nullopt;
-  const fs::path pdf = RenderToPdf(docx, folder);
+  const fs::path pdf = testing_support::RenderToPdf(docx, folder);
   Result xml = RunShell("pdftohtml -xml -i -stdout -zoom 1 '" + pdf.string() + "'");
   EXPECT_EQ(xml.status, 0) << xml.out;
   std::vector<ShownText> out;
