@@ -62,9 +62,9 @@ void CheckAll(word::Document& doc, std::uint8_t edit) {
   for (word::model::Story* s : doc.Editor().AllStories()) word::model::CheckInvariants(*s, 0, -1, &doc.Data());
   for (const auto& f : doc.Data().footnotes) {
     const word::model::Anchor& r = *f->reference;
-    if (!f->numbered && r.story->Slice(r.start, r.end) != f->mark)
+    if (!f->numbered && r.story->Slice(r.Start(), r.End()) != f->mark)
       Fail("a footnote's reference lost its mark", "after edit " + std::to_string(edit) + ": " +
-                                                      word::ToUtf8(r.story->Slice(r.start, r.end)) + " for " +
+                                                      word::ToUtf8(r.story->Slice(r.Start(), r.End())) + " for " +
                                                       word::ToUtf8(f->mark));
   }
 }
@@ -179,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // list has no order of its own.
   auto& notes = doc.Data().footnotes;
   std::stable_sort(notes.begin(), notes.end(), [](const auto& x, const auto& y) {
-    return x->reference->start < y->reference->start;
+    return x->reference->Start() < y->reference->Start();
   });
   const std::string differences = ooxml_test::Differences(doc.Data(), *read);
   if (!differences.empty()) Fail("the standard read back differs from the model", differences);

@@ -84,7 +84,7 @@ TEST_F(Objects, AFieldWithAnEmptyResultKeepsItsPlaceWhenTextIsTypedAtIt) {
   EXPECT_EQ(doc.Paragraphs()(2).Range().Text(), u"表 A\r");
   auto read = word::ooxml::ReadDocx(word::ooxml::WriteDocx(doc.Data(), u"t.docx"), u"t.docx");
   std::vector<std::pair<int, int>> results;
-  for (auto& f : read->fields) results.emplace_back(f->result->start, f->result->end);
+  for (auto& f : read->fields) results.emplace_back(f->result->Start(), f->result->End());
   EXPECT_EQ(results, (std::vector<std::pair<int, int>>{{2, 2}, {3, 3}, {5, 6}}));
 }
 
@@ -269,9 +269,9 @@ TEST_F(Objects, FootnotesAddedAnywhereStayInTheOrderOfTheirMarks) {
   ASSERT_EQ(notes.size(), 135u);
   for (std::size_t i = 0; i < notes.size(); ++i) {
     const auto& a = *notes[i]->reference;
-    EXPECT_EQ(doc.Range(a.start, a.end).Text(), notes[i]->mark) << i;
+    EXPECT_EQ(doc.Range(a.Start(), a.End()).Text(), notes[i]->mark) << i;
     if (i > 0) {
-      EXPECT_GE(a.start, notes[i - 1]->reference->end) << i;
+      EXPECT_GE(a.Start(), notes[i - 1]->reference->End()) << i;
     }
   }
 }

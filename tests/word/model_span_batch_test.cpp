@@ -87,7 +87,7 @@ TEST(SpanBatch, ReplacingAtOnceEqualsReplacingOneByOne) {
     for (std::size_t i = 0; i < single.spans.size(); ++i) {
       Anchor& own = *single.spans[i];
       if (marks)
-        single.doc->Editor().ReplaceInFront(*own.story, own.start, own.end, single.texts[i], markFormat, &own);
+        single.doc->Editor().ReplaceInFront(*own.story, own.Start(), own.End(), single.texts[i], markFormat, &own);
       else
         single.doc->Editor().ReplaceSpan(own, single.texts[i]);
     }
@@ -97,12 +97,12 @@ TEST(SpanBatch, ReplacingAtOnceEqualsReplacingOneByOne) {
     const auto singleFormats = single.doc->Data().main.Fmts();
     ASSERT_TRUE(std::equal(batchFormats.begin(), batchFormats.end(), singleFormats.begin(), singleFormats.end()));
     for (std::size_t i = 0; i < batch.spans.size(); ++i) {
-      EXPECT_EQ(batch.spans[i]->start, single.spans[i]->start) << "span " << i;
-      EXPECT_EQ(batch.spans[i]->end, single.spans[i]->end) << "span " << i;
+      EXPECT_EQ(batch.spans[i]->Start(), single.spans[i]->Start()) << "span " << i;
+      EXPECT_EQ(batch.spans[i]->End(), single.spans[i]->End()) << "span " << i;
     }
     for (std::size_t i = 0; i < batch.others.size(); ++i) {
-      EXPECT_EQ(batch.others[i]->start, single.others[i]->start) << "anchor " << i;
-      EXPECT_EQ(batch.others[i]->end, single.others[i]->end) << "anchor " << i;
+      EXPECT_EQ(batch.others[i]->Start(), single.others[i]->Start()) << "anchor " << i;
+      EXPECT_EQ(batch.others[i]->End(), single.others[i]->End()) << "anchor " << i;
     }
     ASSERT_EQ(batch.doc->Bookmarks().Count(), single.doc->Bookmarks().Count());
     for (int i = 1; i <= batch.doc->Bookmarks().Count(); ++i) {

@@ -175,8 +175,8 @@ TEST(StoryStorage, EditsMatchAPlainReference) {
     }
     ASSERT_NO_FATAL_FAILURE(ExpectSame(s, r, rng)) << "after step " << step;
     for (std::size_t i = 0; i < anchors.size(); ++i) {
-      ASSERT_EQ(anchors[i]->start, refAnchors[i].start) << "anchor " << i << " after step " << step;
-      ASSERT_EQ(anchors[i]->end, refAnchors[i].end) << "anchor " << i << " after step " << step;
+      ASSERT_EQ(anchors[i]->Start(), refAnchors[i].start) << "anchor " << i << " after step " << step;
+      ASSERT_EQ(anchors[i]->End(), refAnchors[i].end) << "anchor " << i << " after step " << step;
     }
     if (step % 100 == 99) {  // a copy holds the same, wherever its gaps stood
       const Story copy = s;

@@ -18,7 +18,7 @@ Story& NewStory(std::unique_ptr<Story>& slot, int type) {
 }
 
 std::shared_ptr<Anchor> At(Story& s, int start, int end, AnchorKind kind = AnchorKind::Normal) {
-  return std::make_shared<Anchor>(Anchor{&s, start, end, kind, false});
+  return std::make_shared<Anchor>(&s, start, end, kind);
 }
 
 std::uint32_t Font(DocData& d, const FontProps& f) {
@@ -592,9 +592,9 @@ class Diff {
   template <typename Get>
   void SameAnchor(const std::shared_ptr<Anchor>& x, const std::shared_ptr<Anchor>& y, const std::string& n) {
     Check(StoryIndex(sa_, x->story) == StoryIndex(sb_, y->story), n + " story");
-    Check(x->start == y->start && x->end == y->end,
-          n + " span " + std::to_string(x->start) + "-" + std::to_string(x->end) + " vs " +
-              std::to_string(y->start) + "-" + std::to_string(y->end));
+    Check(x->Start() == y->Start() && x->End() == y->End(),
+          n + " span " + std::to_string(x->Start()) + "-" + std::to_string(x->End()) + " vs " +
+              std::to_string(y->Start()) + "-" + std::to_string(y->End()));
   }
 
   void Marks() {
@@ -612,7 +612,7 @@ class Diff {
       const FieldData* y = nullptr;
       // Fields of one code are told apart by where they stand.
       for (const auto& c : b_.fields) {
-        if (c->code == x->code && (!y || (c->result->start == x->result->start && c->result->end == x->result->end)))
+        if (c->code == x->code && (!y || (c->result->Start() == x->result->Start() && c->result->End() == x->result->End())))
           y = c.get();
       }
       Check(y != nullptr, "field " + ToUtf8(x->code) + " missing");

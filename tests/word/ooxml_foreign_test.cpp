@@ -120,7 +120,7 @@ TEST(OoxmlForeign, ContentIsReadAsFarAsTheModelHoldsIt) {
 
   ASSERT_EQ(d->bookmarks.size(), 1u);
   EXPECT_EQ(d->bookmarks[0].name, u"Dw前言");
-  EXPECT_EQ(d->bookmarks[0].anchor->end, 2);
+  EXPECT_EQ(d->bookmarks[0].anchor->End(), 2);
 
   ASSERT_EQ(d->fields.size(), 1u);
   EXPECT_EQ(d->fields[0]->code, u" SEQ 表 \\* ARABIC ");

@@ -184,16 +184,16 @@ TEST(OoxmlHostile, FieldsOpenedInOneStoryNeverCloseInAnotherNorSpanASectionBreak
   auto data = Read(Joined(body, "", "", footnotes, header));
   for (const auto& f : data->fields) {
     ASSERT_TRUE(f->result->story);
-    EXPECT_LE(0, f->result->start);
-    EXPECT_LE(f->result->start, f->result->end);
-    EXPECT_LE(f->result->end, f->result->story->Size());
+    EXPECT_LE(0, f->result->Start());
+    EXPECT_LE(f->result->Start(), f->result->End());
+    EXPECT_LE(f->result->End(), f->result->story->Size());
   }
   // Only the field whole in the body's second section is one; the one that
   // would span the section break is dropped, its text kept.
   ASSERT_EQ(data->fields.size(), 1u);
   const Anchor& result = *data->fields[0]->result;
   EXPECT_EQ(result.story, &data->main);
-  EXPECT_EQ(data->main.Slice(result.start, result.start + 1), u"9");
+  EXPECT_EQ(data->main.Slice(result.Start(), result.Start() + 1), u"9");
   EXPECT_EQ(data->main.Slice(0, 5), u"12345");
   Application app;
   Document& doc = app.Documents().Add(std::move(data));

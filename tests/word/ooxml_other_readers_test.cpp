@@ -162,10 +162,10 @@ TEST(OoxmlOtherReaders, BookmarkNamesAreUniqueOnReadingAndOnWriting) {
       u"f.docx");
   ASSERT_EQ(read->bookmarks.size(), 1u);
   EXPECT_EQ(read->bookmarks[0].name, u"Dup");
-  EXPECT_EQ(read->bookmarks[0].anchor->end, 2);
+  EXPECT_EQ(read->bookmarks[0].anchor->End(), 2);
 
   // A model that holds a name twice still writes it once.
-  read->bookmarks.push_back({u"DUP", std::make_shared<Anchor>(Anchor{&read->main, 2, 4, AnchorKind::Normal, false})});
+  read->bookmarks.push_back({u"DUP", std::make_shared<Anchor>(&read->main, 2, 4, AnchorKind::Normal)});
   const std::string document = Part(Saved(*read), "word/document.xml");
   EXPECT_EQ(Count(document, "<w:bookmarkStart"), 1u) << document;
   EXPECT_EQ(Count(document, "<w:bookmarkEnd"), 1u) << document;

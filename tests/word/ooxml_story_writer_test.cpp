@@ -80,7 +80,7 @@ std::unique_ptr<DocData> BookmarksAndFieldsAtTheEnd() {
   AddParagraph(*d, d->main, u"乙", u"正文");
   Story& m = d->main;
   auto at = [&](int start, int end, AnchorKind kind = AnchorKind::Normal) {
-    return std::make_shared<Anchor>(Anchor{&m, start, end, kind, false});
+    return std::make_shared<Anchor>(&m, start, end, kind);
   };
   d->bookmarks.push_back({u"Whole", at(0, m.Size())});
   d->bookmarks.push_back({u"Point", at(m.Size() - 1, m.Size() - 1)});

@@ -33,7 +33,7 @@ class FlowBuilder {
     }
     for (auto& f : data_.footnotes)
       if (f->reference && f->reference->story == &s_ && !f->reference->dead && f->text)
-        notes_.push_back({f->reference->start, f.get()});
+        notes_.push_back({f->reference->Start(), f.get()});
     std::sort(notes_.begin(), notes_.end(), [](const NoteRef& a, const NoteRef& b) { return a.pos < b.pos; });
   }
 

@@ -35,7 +35,7 @@ word::Text Bookmark::Name() const {
 word::Range Bookmark::Range() const {
   auto* b = FindMark(doc_, name_);
   if (!b) Raise(err::kMemberMissing);
-  return word::Range(doc_, b->anchor->story, b->anchor->start, b->anchor->end);
+  return word::Range(doc_, b->anchor->story, b->anchor->Start(), b->anchor->End());
 }
 
 int Bookmark::Start() const { return Range().Start(); }
@@ -53,14 +53,14 @@ std::vector<int> Bookmarks::Members() const {
   auto& all = Marks(doc_);
   for (std::size_t i = 0; i < all.size(); ++i) {
     const auto& a = *all[i].anchor;
-    if (scope_ && (a.story != scope_->story || a.start < scope_->start || a.end > scope_->end)) continue;
+    if (scope_ && (a.story != scope_->story || a.Start() < scope_->Start() || a.End() > scope_->End())) continue;
     out.push_back(static_cast<int>(i));
   }
   if (scope_)
     std::stable_sort(out.begin(), out.end(), [&](int x, int y) {
       const auto& ax = *all[static_cast<std::size_t>(x)].anchor;
       const auto& ay = *all[static_cast<std::size_t>(y)].anchor;
-      return ax.start != ay.start ? ax.start < ay.start : NameLess(all[static_cast<std::size_t>(x)].name, all[static_cast<std::size_t>(y)].name);
+      return ax.Start() != ay.Start() ? ax.Start() < ay.Start() : NameLess(all[static_cast<std::size_t>(x)].name, all[static_cast<std::size_t>(y)].name);
     });
   else
     std::stable_sort(out.begin(), out.end(), [&](int x, int y) {
@@ -75,7 +75,7 @@ bool Bookmarks::Exists(const word::Text& name) const {
   const model::BookmarkData* b = FindMark(doc_, name);
   if (!b || !scope_) return b != nullptr;
   const auto& a = *b->anchor;
-  return a.story == scope_->story && a.start >= scope_->start && a.end <= scope_->end;
+  return a.story == scope_->story && a.Start() >= scope_->Start() && a.End() <= scope_->End();
 }
 
 Bookmark Bookmarks::Item(int index) const {
@@ -96,8 +96,8 @@ Bookmark Bookmarks::Add(const word::Text& name, const word::Range* range) {
   auto& ed = doc_->Editor();
   if (auto* b = FindMark(doc_, name)) {
     ed.MoveAnchor(b->anchor, &r.StoryRef());
-    b->anchor->start = r.Start();
-    b->anchor->end = r.End();
+    b->anchor->SetStart(r.Start());
+    b->anchor->SetEnd(r.End());
   } else {
     Marks(doc_).push_back({name, ed.NewAnchor(&r.StoryRef(), r.Start(), r.End())});
   }

@@ -18,7 +18,7 @@ void Range::Copy() const {
   auto& clip = doc_->App().Model().clipboard;
   const model::Story& s = *anchor_->story;
   auto& ed = doc_->Editor();
-  int a = anchor_->start, b = anchor_->end;
+  int a = anchor_->Start(), b = anchor_->End();
   model::Fragment f;
   f.valid = true;
   // Cells are copied as their paragraphs: a cell's mark becomes a paragraph
@@ -75,19 +75,21 @@ void Range::Copy() const {
   }
   for (auto& bm : doc_->Data().bookmarks) {
     const auto& an = *bm.anchor;
-    if (an.story == anchor_->story && an.start >= a && an.end <= b)
-      f.bookmarks.push_back({bm.name, {offset(an.start), offset(an.end)}});
+    if (an.story == anchor_->story && an.Start() >= a && an.End() <= b)
+      f.bookmarks.push_back({bm.name, {offset(an.Start()), offset(an.End())}});
   }
   for (auto& fd : doc_->Data().fields) {
     const auto& an = *fd->result;
-    if (an.story == anchor_->story && an.start >= a && an.end <= b)
-      f.fields.push_back({fd->code, {offset(an.start), offset(an.end)}});
+    if (an.story == anchor_->story && an.Start() >= a && an.End() <= b)
+      f.fields.push_back({fd->code, {offset(an.Start()), offset(an.End())}});
   }
   clip = std::move(f);
 }
 
 void Range::Cut() {
-  doc_->Editor().WholeReferences(*anchor_->story, anchor_->start, anchor_->end);
+  int start = anchor_->Start(), end = anchor_->End();
+  doc_->Editor().WholeReferences(*anchor_->story, start, end);
+  anchor_->Set(start, end);
   Copy();
   Delete();
 }
@@ -115,9 +117,9 @@ void Range::Paste() {
     to->base = from->base ? styleMap[from->base] : nullptr;
     to->next = from->next ? styleMap[from->next] : nullptr;
   }
-  if (anchor_->end > anchor_->start) ed.Delete(s, anchor_->start, anchor_->end);
+  if (anchor_->End() > anchor_->Start()) ed.Delete(s, anchor_->Start(), anchor_->End());
   // Where the text goes, so that what it holds lands with it.
-  int p = ed.OutsideMarks(s, std::min(anchor_->start, s.Size() - 1));
+  int p = ed.OutsideMarks(s, std::min(anchor_->Start(), s.Size() - 1));
   std::vector<std::uint32_t> fonts;
   for (auto& fp : clip.fonts) fonts.push_back(ed.Intern(fp));
   // Insert in runs of equal formatting; section breaks are made as breaks.
@@ -162,8 +164,8 @@ void Range::Paste() {
     data.fields.push_back(std::move(fd));
   }
   ed.Touch();
-  anchor_->start = p;
-  anchor_->end = end;
+  anchor_->SetStart(p);
+  anchor_->SetEnd(end);
 }
 
 }  // namespace word

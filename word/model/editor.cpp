@@ -64,8 +64,8 @@ DocData& Editor::Data() { return doc_.Data(); }
 std::shared_ptr<Anchor> Editor::NewAnchor(Story* story, int start, int end, AnchorKind kind) {
   auto a = std::make_shared<Anchor>();
   a->story = story;
-  a->start = start;
-  a->end = std::max(start, end);
+  a->SetStart(start);
+  a->SetEnd(std::max(start, end));
   a->kind = kind;
   Register(a);
   return a;
@@ -96,33 +96,33 @@ bool Editor::EndsParagraphText(const Story& s, int p) {
 
 void Editor::ShiftOnInsert(Anchor& a, int p, int n, bool inFront, bool endsText,
                            std::span<const Anchor* const> behind) {
-  if (a.end < p) return;
+  if (a.End() < p) return;
   // A field with an empty result has no text to tell its side by: it stays
   // in front of text typed behind it (at the end of a paragraph, or from an
   // insertion point that stands behind it); anywhere else, as at the start
   // of a paragraph, the text goes in front of it.
-  if (a.kind == AnchorKind::Atomic && !inFront && a.start == p && a.end == p &&
+  if (a.kind == AnchorKind::Atomic && !inFront && a.Start() == p && a.End() == p &&
       (endsText || std::find(behind.begin(), behind.end(), &a) != behind.end()))
     return;
   if (a.kind == AnchorKind::Atomic || inFront) {
-    if (a.start >= p) {
-      a.start += n;
-      a.end += n;
-    } else if (a.end > p) {
-      a.end += n;
+    if (a.Start() >= p) {
+      a.SetStart(a.Start() + n);
+      a.SetEnd(a.End() + n);
+    } else if (a.End() > p) {
+      a.SetEnd(a.End() + n);
     }
   } else {
-    if (a.start > p) a.start += n;
-    if (a.end > p) a.end += n;
+    if (a.Start() > p) a.SetStart(a.Start() + n);
+    if (a.End() > p) a.SetEnd(a.End() + n);
   }
 }
 
 void Editor::ShiftOnDelete(Anchor& a, int start, int end) {
-  if (a.end <= start) return;
+  if (a.End() <= start) return;
   const int d = end - start;
   auto move = [&](int q) { return q >= end ? q - d : (q > start ? start : q); };
-  a.start = move(a.start);
-  a.end = move(a.end);
+  a.SetStart(move(a.Start()));
+  a.SetEnd(move(a.End()));
 }
 
 void Editor::ShiftAnchorsInsert(Story& s, int p, int n, bool inFront, bool endsText,
@@ -139,15 +139,15 @@ void Editor::ShiftAnchorsDelete(Story& s, int start, int end) {
 void Editor::DropContentInside(Story& s, int start, int end, const std::vector<int>& kept) {
   auto inside = [&](const Anchor& a) {
     if (a.story != &s) return false;
-    if (a.start < start || a.end > end) return false;
-    if (a.start < a.end) return true;
-    return a.start > start && a.start < end;
+    if (a.Start() < start || a.End() > end) return false;
+    if (a.Start() < a.End()) return true;
+    return a.Start() > start && a.Start() < end;
   };
   DocData& d = Data();
   d.bookmarks.EraseIf([&](const BookmarkData& b) {
     if (!inside(*b.anchor)) return false;
-    const auto mark = std::lower_bound(kept.begin(), kept.end(), b.anchor->start);
-    if (mark != kept.end() && *mark < b.anchor->end) return false;
+    const auto mark = std::lower_bound(kept.begin(), kept.end(), b.anchor->Start());
+    if (mark != kept.end() && *mark < b.anchor->End()) return false;
     b.anchor->dead = true;
     return true;
   });
@@ -156,7 +156,7 @@ void Editor::DropContentInside(Story& s, int start, int end, const std::vector<i
   auto startsParagraph = [&s](int p) { return p == ParaStart(s, ParaIndexAt(s, p)); };
   const bool wholeParagraphs = startsParagraph(start) && (end >= s.Size() - 1 || startsParagraph(end));
   auto fieldInside = [&](const Anchor& a) {
-    return inside(a) || (wholeParagraphs && a.story == &s && a.start == start && a.end == start);
+    return inside(a) || (wholeParagraphs && a.story == &s && a.Start() == start && a.End() == start);
   };
   std::erase_if(d.fields, [&](const std::unique_ptr<FieldData>& f) {
     if (!fieldInside(*f->result)) return false;
@@ -183,8 +183,8 @@ void Editor::DropContentInside(Story& s, int start, int end, const std::vector<i
   dropWithStories(d.shapes, [&](const ShapeData& sh) {
     const Anchor& a = *sh.anchor;
     if (a.story != &s) return false;
-    if (a.start < start || a.start >= end) return false;
-    int k = ParaIndexAt(s, a.start);
+    if (a.Start() < start || a.Start() >= end) return false;
+    int k = ParaIndexAt(s, a.Start());
     return ParaStart(s, k) >= start && s.ParaEnd(k) <= end;
   });
   std::erase_if(d.tocs, [&](const std::unique_ptr<TocData>& t) {
@@ -247,7 +247,7 @@ int Editor::OutsideMarks(const Story& s, int p) {
   p = OffRowEnd(s, p);  // nothing is put into a row's end mark
   // Nor into a footnote's reference mark, which stands as one character.
   for (const auto& f : Data().footnotes)
-    if (const Anchor& r = *f->reference; r.story == &s && r.start < p && p < r.end) p = r.end;
+    if (const Anchor& r = *f->reference; r.story == &s && r.Start() < p && p < r.End()) p = r.End();
   return p;
 }
 
@@ -276,9 +276,9 @@ std::pair<int, int> RowParas(const Story& s, int k) {
 void Editor::WholeReferences(const Story& s, int& start, int& end) {
   for (const auto& f : Data().footnotes) {
     const Anchor& r = *f->reference;
-    if (r.story == &s && r.start < r.end && r.start < end && r.end > start) {
-      start = std::min(start, r.start);
-      end = std::max(end, r.end);
+    if (r.story == &s && r.Start() < r.End() && r.Start() < end && r.End() > start) {
+      start = std::min(start, r.Start());
+      end = std::max(end, r.End());
     }
   }
 }
@@ -407,7 +407,7 @@ bool Editor::Overwrite(Story& s, int start, TextView text, std::uint32_t fmt) {
 
 void Editor::ReplaceSpan(Anchor& own, TextView text) {
   Story& s = *own.story;
-  int start = own.start, oldEnd = own.end;
+  int start = own.Start(), oldEnd = own.End();
   int n = static_cast<int>(text.size());
   // A result of the same width (most renumbered fields) is written over the
   // old one: what stands at either side of it stays on its side.
@@ -416,24 +416,24 @@ void Editor::ReplaceSpan(Anchor& own, TextView text) {
   std::vector<Anchor*> stay;  // kept alive by the registry meanwhile
   if (start == oldEnd)
     anchors_.ForEach(&s, [&](Anchor& a) {
-      if (&a != &own && a.start == start && a.end == start) stay.push_back(&a);
+      if (&a != &own && a.Start() == start && a.End() == start) stay.push_back(&a);
     });
   int at = oldEnd;
   if (n > 0) at = Insert(s, oldEnd, text, InsertionFormat(s, start));
   if (at != oldEnd) {
     // The result stood where no text goes (a row's end mark): it follows its text.
-    own.start = at;
-    own.end = at + n;
+    own.SetStart(at);
+    own.SetEnd(at + n);
     if (oldEnd > start) DeleteKeepingCells(s, start, oldEnd);
     return;
   }
   for (auto& a : stay)
-    if (a->kind == AnchorKind::Atomic) a->start = a->end = start;  // an earlier field at the same place
-  own.start = start;
-  own.end = oldEnd + n;
+    if (a->kind == AnchorKind::Atomic) a->SetCollapsed(start);  // an earlier field at the same place
+  own.SetStart(start);
+  own.SetEnd(oldEnd + n);
   if (oldEnd > start) DeleteKeepingCells(s, start, oldEnd);
-  own.start = start;
-  own.end = start + n;
+  own.SetStart(start);
+  own.SetEnd(start + n);
 }
 
 void Editor::InsertSectionBreak(int p, int breakType) {

@@ -103,10 +103,10 @@ int SectionOfStory(Document& doc, const Story& s, int pos) {
   if (const int owner = OwnerOf(d, s); owner >= 0) return owner;
   // A footnote's or text box's text shows where its reference or anchor stands.
   for (const auto& f : d.footnotes)
-    if (f->text.get() == &s && f->reference->story == &d.main) return doc.Editor().SectionIndexAt(f->reference->start);
+    if (f->text.get() == &s && f->reference->story == &d.main) return doc.Editor().SectionIndexAt(f->reference->Start());
   for (const auto& shape : d.shapes)
     if (shape->text.get() == &s && shape->anchor->story != &s)
-      return SectionOfStory(doc, *shape->anchor->story, shape->anchor->start);
+      return SectionOfStory(doc, *shape->anchor->story, shape->anchor->Start());
   return 0;
 }
 
@@ -183,7 +183,7 @@ Text FieldResult(const FieldData& f, FieldContext& context) {
   }
   if (type == 33) {
     const Anchor& a = *f.result;
-    return context.PageNumberAt(*a.story, a.start);
+    return context.PageNumberAt(*a.story, a.Start());
   }
   if (type == 51) {
     // MACROBUTTON name display-text: the text as written after the name.
@@ -195,13 +195,13 @@ Text FieldResult(const FieldData& f, FieldContext& context) {
     if (i == TextView::npos) return Text();
     return Text(code.substr(i + 1));
   }
-  return f.result->story->Slice(f.result->start, f.result->end);
+  return f.result->story->Slice(f.result->Start(), f.result->End());
 }
 
 void SetFieldResult(Document& doc, FieldData& f, const Text& text) {
   Anchor& a = *f.result;
   Story& s = *a.story;
-  if (s.Slice(a.start, a.end) == text) return;
+  if (s.Slice(a.Start(), a.End()) == text) return;
   doc.Editor().ReplaceSpan(a, text);
 }
 
@@ -210,7 +210,7 @@ std::vector<FieldData*> MainFieldsInOrder(Document& doc) {
   for (auto& f : doc.Data().fields)
     if (f->result->story == &doc.Data().main) out.push_back(f.get());
   std::stable_sort(out.begin(), out.end(), [](FieldData* a, FieldData* b) {
-    return a->result->start < b->result->start;
+    return a->result->Start() < b->result->Start();
   });
   return out;
 }
@@ -231,8 +231,8 @@ void SetFieldResults(Document& doc, const std::vector<FieldData*>& fields, Resul
     Text text = resultOf(*f);
     Anchor& a = *f->result;
     Story& s = *a.story;
-    if (s.Slice(a.start, a.end) == text) continue;
-    if (static_cast<int>(text.size()) == a.end - a.start && ed.Overwrite(s, a.start, text, ed.InsertionFormat(s, a.start)))
+    if (s.Slice(a.Start(), a.End()) == text) continue;
+    if (static_cast<int>(text.size()) == a.End() - a.Start() && ed.Overwrite(s, a.Start(), text, ed.InsertionFormat(s, a.Start())))
       continue;
     changed.push_back({&a, std::move(text)});
   }

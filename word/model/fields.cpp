@@ -16,19 +16,19 @@ std::vector<model::FieldData*> InScope(word::Document* doc, const std::shared_pt
   // An empty field at the start of the paragraph behind the span belongs to
   // that paragraph's text, not to the span.
   const bool endsAtParagraphStart =
-      scope && scope->end > scope->start && scope->end < scope->story->Size() &&
-      scope->end == model::Editor::ParaStart(*scope->story, model::Editor::ParaIndexAt(*scope->story, scope->end));
+      scope && scope->End() > scope->Start() && scope->End() < scope->story->Size() &&
+      scope->End() == model::Editor::ParaStart(*scope->story, model::Editor::ParaIndexAt(*scope->story, scope->End()));
   for (auto& f : doc->Data().fields) {
     const auto& a = *f->result;
-    if (scope && (a.story != scope->story || a.start < scope->start || a.end > scope->end)) continue;
-    if (endsAtParagraphStart && a.start == scope->end && a.end == scope->end) continue;
+    if (scope && (a.story != scope->story || a.Start() < scope->Start() || a.End() > scope->End())) continue;
+    if (endsAtParagraphStart && a.Start() == scope->End() && a.End() == scope->End()) continue;
     out.push_back(f.get());
   }
   std::stable_sort(out.begin(), out.end(), [doc](model::FieldData* a, model::FieldData* b) {
     bool am = a->result->story == &doc->Data().main, bm = b->result->story == &doc->Data().main;
     if (am != bm) return am;
     if (a->result->story != b->result->story) return false;
-    return a->result->start < b->result->start;
+    return a->result->Start() < b->result->Start();
   });
   return out;
 }
@@ -45,7 +45,7 @@ void Field::SetCode(const word::Text& code) {
 int Field::Type() const { return d_->type; }
 
 word::Range Field::Result() const {
-  return word::Range(doc_, d_->result->story, d_->result->start, d_->result->end);
+  return word::Range(doc_, d_->result->story, d_->result->Start(), d_->result->End());
 }
 
 void Field::Update() {
@@ -70,7 +70,7 @@ void Field::Delete() {
   if (it == fields.end()) Raise(err::kMemberMissing);
   auto result = (*it)->result;
   fields.erase(it);
-  doc_->Editor().Delete(*result->story, result->start, result->end);
+  doc_->Editor().Delete(*result->story, result->Start(), result->End());
 }
 
 void Field::Select() const { Result().Select(); }
@@ -116,7 +116,7 @@ Field Fields::Add(const word::Range& range, int type, const word::Text& text, bo
   if (!model::Editor::EndsParagraphText(s, start)) {
     at = std::find_if(fields.begin(), fields.end(), [&](const std::unique_ptr<model::FieldData>& other) {
       const model::Anchor& a = *other->result;
-      return a.story == &s && !a.dead && a.start == start && a.end == start &&
+      return a.story == &s && !a.dead && a.Start() == start && a.End() == start &&
              std::none_of(behind.begin(), behind.end(), [&](const auto& b) { return b.get() == &a; });
     });
   }
@@ -126,8 +126,8 @@ Field Fields::Add(const word::Range& range, int type, const word::Text& text, bo
   ed.Record(u"Field");
   if (selectionHere) {
     const model::Anchor& result = *added->result;
-    sel.SetRange(result.end, result.end);
-    if (result.start == result.end) behind.push_back(added->result);
+    sel.SetRange(result.End(), result.End());
+    if (result.Start() == result.End()) behind.push_back(added->result);
     sel.SetFieldsInFront(std::move(behind));
   }
   return field;

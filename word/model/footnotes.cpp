@@ -16,11 +16,11 @@ std::vector<model::FootnoteData*> InOrder(word::Document* doc, const std::shared
   std::vector<model::FootnoteData*> out;
   for (auto& f : doc->Data().footnotes) {
     const auto& a = *f->reference;
-    if (scope && (a.story != scope->story || a.start < scope->start || a.end > scope->end)) continue;
+    if (scope && (a.story != scope->story || a.Start() < scope->Start() || a.End() > scope->End())) continue;
     out.push_back(f.get());
   }
   std::stable_sort(out.begin(), out.end(),
-                   [](auto* a, auto* b) { return a->reference->start < b->reference->start; });
+                   [](auto* a, auto* b) { return a->reference->Start() < b->reference->Start(); });
   return out;
 }
 
@@ -69,7 +69,7 @@ word::Range Footnote::Range() const {
 
 word::Range Footnote::Reference() const {
   auto& a = *D().reference;
-  return word::Range(doc_, a.story, a.start, a.end);
+  return word::Range(doc_, a.story, a.Start(), a.End());
 }
 
 void Footnote::SetReferenceMark(const word::Text& mark) {
@@ -77,7 +77,7 @@ void Footnote::SetReferenceMark(const word::Text& mark) {
   if (mark.empty()) Raise(err::kInvalidArgument);
   auto& ed = doc_->Editor();
   auto& ref = *f.reference;
-  ReplaceMark(ed, *ref.story, ref.start, ref.end, mark, &ref);
+  ReplaceMark(ed, *ref.story, ref.Start(), ref.End(), mark, &ref);
   SetTextMark(ed, f, mark);
   ed.Record(u"Footnote mark");
 }
@@ -95,8 +95,8 @@ void Footnotes::SetReferenceMarks(const std::vector<std::pair<Footnote, word::Te
   std::vector<std::shared_ptr<model::Anchor>> copies;  // the copies' spans, held through the pass
   auto replace = [&](model::Anchor& own, const word::Text& mark) {
     auto& s = *own.story;
-    if (static_cast<int>(mark.size()) != own.end - own.start || !ed.Overwrite(s, own.start, mark, s.FmtAt(own.start)))
-      spans.push_back({&own, mark, s.FmtAt(own.start)});
+    if (static_cast<int>(mark.size()) != own.End() - own.Start() || !ed.Overwrite(s, own.Start(), mark, s.FmtAt(own.Start())))
+      spans.push_back({&own, mark, s.FmtAt(own.Start())});
   };
   for (const auto& [note, mark] : marks) {
     auto& f = note.D();
@@ -152,12 +152,12 @@ Footnote Footnotes::Add(const word::Range& range, const word::Text& mark, const 
   // hold it.
   auto& notes = data.footnotes;
   auto startsBefore = [](int q) {
-    return [q](const std::unique_ptr<model::FootnoteData>& f) { return f->reference->start < q; };
+    return [q](const std::unique_ptr<model::FootnoteData>& f) { return f->reference->Start() < q; };
   };
   auto behind = std::partition_point(notes.begin(), notes.end(), startsBefore(p));
   if (behind != notes.begin()) {
     const model::Anchor& a = *(*std::prev(behind))->reference;
-    if (a.story == &s && a.start < p && p < a.end) p = a.end;
+    if (a.story == &s && a.Start() < p && p < a.End()) p = a.End();
   }
   model::StyleData* refStyle = model::FindStyle(data, u"脚注引用");
   FontProps markFont = refStyle ? ed.StyleFont(refStyle) : FontProps{};

@@ -49,8 +49,8 @@ class SpanFontTarget : public FontTarget {
   FontProps Read() const override {
     Editor& ed = doc_->Editor();
     const Story& s = *a_->story;
-    if (a_->start >= a_->end) {
-      int p = a_->start;
+    if (a_->Start() >= a_->End()) {
+      int p = a_->Start();
       FontProps f = ed.StyleFont(s.Para(Editor::ParaIndexAt(s, p)).style);
       f.Merge(ed.FontAt(ed.InsertionFormat(s, p)));
       f.name = f.nameAscii;
@@ -59,11 +59,11 @@ class SpanFontTarget : public FontTarget {
     std::map<std::pair<const StyleData*, std::uint32_t>, bool> seen;
     FontProps out;
     bool first = true;
-    auto [pa, pb] = Editor::ParaSpan(s, a_->start, a_->end);
+    auto [pa, pb] = Editor::ParaSpan(s, a_->Start(), a_->End());
     for (int k = pa; k <= pb; ++k) {
       const ParaData& para = s.Para(k);
-      int from = std::max(a_->start, Editor::ParaStart(s, k));
-      int to = std::min(a_->end, s.ParaEnd(k));
+      int from = std::max(a_->Start(), Editor::ParaStart(s, k));
+      int to = std::min(a_->End(), s.ParaEnd(k));
       for (int i = from; i < to; ++i) {
         auto key = std::make_pair(static_cast<const StyleData*>(para.style), s.FmtAt(i));
         if (!seen.emplace(key, true).second) continue;
@@ -82,14 +82,14 @@ class SpanFontTarget : public FontTarget {
   void Write(const FontProps& props) override {
     Editor& ed = doc_->Editor();
     Story& s = *a_->story;
-    if (a_->start >= a_->end) {
-      FontProps f = ed.FontAt(ed.InsertionFormat(s, a_->start));
+    if (a_->Start() >= a_->End()) {
+      FontProps f = ed.FontAt(ed.InsertionFormat(s, a_->Start()));
       f.Merge(props);
-      ed.SetPendingFormat(s, a_->start, ed.Intern(f));
+      ed.SetPendingFormat(s, a_->Start(), ed.Intern(f));
       return;
     }
     std::map<std::uint32_t, std::uint32_t> changed;
-    for (int i = a_->start; i < a_->end; ++i) {
+    for (int i = a_->Start(); i < a_->End(); ++i) {
       const std::uint32_t id = s.FmtAt(i);
       auto it = changed.find(id);
       if (it == changed.end()) {
@@ -114,7 +114,7 @@ class SpanParaTarget : public ParaTarget {
   ParaProps Read() const override {
     Editor& ed = doc_->Editor();
     const Story& s = *a_->story;
-    auto [pa, pb] = Editor::ParaSpan(s, a_->start, a_->end);
+    auto [pa, pb] = Editor::ParaSpan(s, a_->Start(), a_->End());
     ParaProps out = ed.EffectivePara(s.Para(pa));
     for (int k = pa + 1; k <= pb; ++k) Combine(out, ed.EffectivePara(s.Para(k)));
     return out;
@@ -122,7 +122,7 @@ class SpanParaTarget : public ParaTarget {
   void Write(const ParaProps& props) override {
     Editor& ed = doc_->Editor();
     Story& s = *a_->story;
-    auto [pa, pb] = Editor::ParaSpan(s, a_->start, a_->end);
+    auto [pa, pb] = Editor::ParaSpan(s, a_->Start(), a_->End());
     for (int k = pa; k <= pb; ++k) {
       auto& p = s.Para(k);
       ParaProps direct = model::ParaFormat(ed.Data(), p.paraFormat);

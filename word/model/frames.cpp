@@ -101,7 +101,7 @@ std::vector<int> Frames::Ids() const {
   std::vector<int> ids;
   model::Story& s = scope_ ? *scope_->story : doc_->Data().main;
   int a = 0, b = s.ParaCount() - 1;
-  if (scope_) std::tie(a, b) = Editor::ParaSpan(s, scope_->start, scope_->end);
+  if (scope_) std::tie(a, b) = Editor::ParaSpan(s, scope_->Start(), scope_->End());
   std::unordered_set<int> seen;
   for (int k = a; k <= b; ++k) {
     int id = s.Para(k).frameId;

@@ -76,8 +76,8 @@ void CheckInvariants(const Story& s, int start, int end, const DocData* data) {
   if (!data) return;
   for (const BookmarkData& b : data->bookmarks) {
     const Anchor& a = *b.anchor;
-    if (a.story == &s && (a.dead || a.start < 0 || a.start > a.end || a.end > size))
-      Broken(s, "a bookmark's ends stand outside its story", static_cast<std::size_t>(std::max(0, a.start)));
+    if (a.story == &s && (a.dead || a.Start() < 0 || a.Start() > a.End() || a.End() > size))
+      Broken(s, "a bookmark's ends stand outside its story", static_cast<std::size_t>(std::max(0, a.Start())));
   }
 }
 

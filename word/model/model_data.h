@@ -70,11 +70,27 @@ enum class AnchorKind : std::uint8_t {
            // at an empty one, see Editor::Insert
 };
 struct Anchor {
+  Anchor() = default;
+  Anchor(Story* s, int start, int end, AnchorKind k = AnchorKind::Normal)
+      : story(s), kind(k), start_(start), end_(end) {}
+
   Story* story = nullptr;
-  int start = 0;
-  int end = 0;
   AnchorKind kind = AnchorKind::Normal;
   bool dead = false;  // deleted along with its text (bookmarks, fields)
+
+  int Start() const { return start_; }
+  int End() const { return end_; }
+  void SetStart(int v) { start_ = v; }
+  void SetEnd(int v) { end_ = v; }
+  void Set(int start, int end) {
+    start_ = start;
+    end_ = end;
+  }
+  void SetCollapsed(int at) { Set(at, at); }
+
+ private:
+  int start_ = 0;
+  int end_ = 0;
 };
 
 struct ListTemplateData;

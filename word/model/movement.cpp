@@ -78,11 +78,11 @@ int MoveSpan(Document& doc, Anchor& a, int unit, int count, bool keepOffEnd) {
   if (count == 0) return 0;
   Units u{doc, *a.story, unit};
   int limit = keepOffEnd ? std::max(0, u.size() - 1) : u.size();
-  bool collapsed = a.start == a.end;
+  bool collapsed = a.Start() == a.End();
   int moved = 0;
   int pos;
   if (count > 0) {
-    pos = a.end;
+    pos = a.End();
     if (!collapsed || !u.IsBoundary(pos)) {
       if (!u.IsBoundary(pos)) pos = u.Next(pos);
       moved = 1;
@@ -95,7 +95,7 @@ int MoveSpan(Document& doc, Anchor& a, int unit, int count, bool keepOffEnd) {
     }
     pos = std::min(pos, limit);
   } else {
-    pos = a.start;
+    pos = a.Start();
     if (!collapsed || !u.IsBoundary(pos)) {
       if (!u.IsBoundary(pos)) pos = u.Prev(pos);
       moved = 1;
@@ -107,13 +107,13 @@ int MoveSpan(Document& doc, Anchor& a, int unit, int count, bool keepOffEnd) {
     }
     moved = -moved;
   }
-  a.start = a.end = pos;
+  a.SetCollapsed(pos);
   return moved;
 }
 
 int MoveEdge(Document& doc, Anchor& a, int unit, int count, bool startEdge) {
   Units u{doc, *a.story, unit};
-  int pos = startEdge ? a.start : a.end;
+  int pos = startEdge ? a.Start() : a.End();
   int moved = 0;
   if (unit == 6) {
     pos = count > 0 ? u.size() : 0;
@@ -123,26 +123,26 @@ int MoveEdge(Document& doc, Anchor& a, int unit, int count, bool startEdge) {
     for (; moved > count && pos > 0; --moved) pos = u.Prev(pos);
   }
   if (startEdge) {
-    a.start = pos;
-    if (a.end < pos) a.end = pos;
+    a.SetStart(pos);
+    if (a.End() < pos) a.SetEnd(pos);
   } else {
-    a.end = pos;
-    if (a.start > pos) a.start = pos;
+    a.SetEnd(pos);
+    if (a.Start() > pos) a.SetStart(pos);
   }
   return moved;
 }
 
 int ExpandSpan(Document& doc, Anchor& a, int unit) {
   Units u{doc, *a.story, unit};
-  int before = a.end - a.start;
+  int before = a.End() - a.Start();
   if (unit == 6) {
-    a.start = 0;
-    a.end = u.size();
+    a.SetStart(0);
+    a.SetEnd(u.size());
   } else {
-    if (!u.IsBoundary(a.start)) a.start = u.Prev(a.start);
-    if (a.end == a.start || !u.IsBoundary(a.end)) a.end = u.Next(a.end);
+    if (!u.IsBoundary(a.Start())) a.SetStart(u.Prev(a.Start()));
+    if (a.End() == a.Start() || !u.IsBoundary(a.End())) a.SetEnd(u.Next(a.End()));
   }
-  return a.end - a.start - before;
+  return a.End() - a.Start() - before;
 }
 
 int OffRowEnd(const Story& s, int p) {

@@ -18,7 +18,7 @@ std::vector<int> NumberFrames(word::Document* doc, model::Story& s) {
   std::vector<int> ids;
   for (auto& f : doc->Data().fields) {
     if (f->result->story != &s || model::FieldTypeOf(f->code) != 33) continue;
-    int id = s.Para(model::Editor::ParaIndexAt(s, f->result->start)).frameId;
+    int id = s.Para(model::Editor::ParaIndexAt(s, f->result->Start())).frameId;
     if (id && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
   }
   return ids;

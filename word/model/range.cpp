@@ -25,13 +25,13 @@ Range::Range(word::Document* doc, model::Story* story, int start, int end) : doc
 }
 
 Range::Range(const Range& o) : doc_(o.doc_) {
-  anchor_ = doc_->Editor().NewAnchor(o.anchor_->story, o.anchor_->start, o.anchor_->end);
+  anchor_ = doc_->Editor().NewAnchor(o.anchor_->story, o.anchor_->Start(), o.anchor_->End());
 }
 
 Range& Range::operator=(const Range& o) {
   if (this != &o) {
     doc_ = o.doc_;
-    anchor_ = doc_->Editor().NewAnchor(o.anchor_->story, o.anchor_->start, o.anchor_->end);
+    anchor_ = doc_->Editor().NewAnchor(o.anchor_->story, o.anchor_->Start(), o.anchor_->End());
   }
   return *this;
 }
@@ -40,32 +40,32 @@ Range::~Range() = default;
 
 model::Story& Range::StoryRef() const { return *anchor_->story; }
 
-int Range::Start() const { return anchor_->start; }
-int Range::End() const { return anchor_->end; }
+int Range::Start() const { return anchor_->Start(); }
+int Range::End() const { return anchor_->End(); }
 
 void Range::SetStart(int v) {
   int size = anchor_->story->Size();
-  anchor_->start = std::clamp(v, 0, size);
-  if (anchor_->end < anchor_->start) anchor_->end = anchor_->start;
+  anchor_->SetStart(std::clamp(v, 0, size));
+  if (anchor_->End() < anchor_->Start()) anchor_->SetEnd(anchor_->Start());
 }
 
 void Range::SetEnd(int v) {
   int size = anchor_->story->Size();
-  anchor_->end = std::clamp(v, 0, size);
-  if (anchor_->start > anchor_->end) anchor_->start = anchor_->end;
+  anchor_->SetEnd(std::clamp(v, 0, size));
+  if (anchor_->Start() > anchor_->End()) anchor_->SetStart(anchor_->End());
 }
 
 void Range::SetRange(int start, int end) {
   if (end < start) std::swap(start, end);
   int size = anchor_->story->Size();
-  anchor_->start = std::clamp(start, 0, size);
-  anchor_->end = std::clamp(end, 0, size);
+  anchor_->SetStart(std::clamp(start, 0, size));
+  anchor_->SetEnd(std::clamp(end, 0, size));
 }
 
 int Range::StoryType() const { return anchor_->story->type; }
 
 word::Text Range::Text() const {
-  const word::Text span = anchor_->story->Slice(anchor_->start, anchor_->end);
+  const word::Text span = anchor_->story->Slice(anchor_->Start(), anchor_->End());
   if (span.find(model::kCellMark) == word::Text::npos) return span;
   word::Text out;
   out.reserve(span.size());
@@ -79,43 +79,43 @@ word::Text Range::Text() const {
 void Range::SetText(const word::Text& t) {
   auto& ed = doc_->Editor();
   auto& s = *anchor_->story;
-  int start = anchor_->start;
+  int start = anchor_->Start();
   std::uint32_t fmt = ed.InsertionFormat(s, start);
-  ed.Delete(s, start, anchor_->end);
+  ed.Delete(s, start, anchor_->End());
   int p = ed.Insert(s, start, t, fmt);
-  anchor_->start = p;
-  anchor_->end = p + static_cast<int>(t.size());
+  anchor_->SetStart(p);
+  anchor_->SetEnd(p + static_cast<int>(t.size()));
 }
 
 void Range::Collapse(int direction) {
   if (direction == 0)
-    anchor_->start = anchor_->end;
+    anchor_->SetStart(anchor_->End());
   else
-    anchor_->end = anchor_->start;
+    anchor_->SetEnd(anchor_->Start());
 }
 
 bool Range::InRange(const Range& o) const {
-  return anchor_->story == o.anchor_->story && anchor_->start >= o.anchor_->start && anchor_->end <= o.anchor_->end;
+  return anchor_->story == o.anchor_->story && anchor_->Start() >= o.anchor_->Start() && anchor_->End() <= o.anchor_->End();
 }
 
 bool Range::IsEqual(const Range& o) const {
-  return anchor_->story == o.anchor_->story && anchor_->start == o.anchor_->start && anchor_->end == o.anchor_->end;
+  return anchor_->story == o.anchor_->story && anchor_->Start() == o.anchor_->Start() && anchor_->End() == o.anchor_->End();
 }
 
 void Range::InsertAfter(const word::Text& t) {
   auto& ed = doc_->Editor();
-  int start = anchor_->start;
-  int p = ed.Insert(*anchor_->story, anchor_->end, t, ed.InsertionFormat(*anchor_->story, anchor_->end));
-  anchor_->start = std::min(start, p);
-  anchor_->end = p + static_cast<int>(t.size());
+  int start = anchor_->Start();
+  int p = ed.Insert(*anchor_->story, anchor_->End(), t, ed.InsertionFormat(*anchor_->story, anchor_->End()));
+  anchor_->SetStart(std::min(start, p));
+  anchor_->SetEnd(p + static_cast<int>(t.size()));
 }
 
 void Range::InsertBefore(const word::Text& t) {
   auto& ed = doc_->Editor();
-  int len = anchor_->end - anchor_->start;
-  int p = ed.Insert(*anchor_->story, anchor_->start, t, ed.InsertionFormat(*anchor_->story, anchor_->start));
-  anchor_->start = p;
-  anchor_->end = p + static_cast<int>(t.size()) + len;
+  int len = anchor_->End() - anchor_->Start();
+  int p = ed.Insert(*anchor_->story, anchor_->Start(), t, ed.InsertionFormat(*anchor_->story, anchor_->Start()));
+  anchor_->SetStart(p);
+  anchor_->SetEnd(p + static_cast<int>(t.size()) + len);
 }
 
 void Range::InsertParagraphAfter() { InsertAfter(word::Text(1, model::kParagraphMark)); }
@@ -123,8 +123,8 @@ void Range::InsertParagraphBefore() { InsertBefore(word::Text(1, model::kParagra
 void Range::InsertParagraph() { SetText(word::Text(1, model::kParagraphMark)); }
 
 int Range::Delete() {
-  if (anchor_->start >= anchor_->end) return 0;
-  doc_->Editor().Delete(*anchor_->story, anchor_->start, anchor_->end);
+  if (anchor_->Start() >= anchor_->End()) return 0;
+  doc_->Editor().Delete(*anchor_->story, anchor_->Start(), anchor_->End());
   return 1;
 }
 
@@ -136,22 +136,22 @@ int Range::Expand(int unit) { return model::ExpandSpan(*doc_, *anchor_, unit); }
 void Range::Select() const { doc_->Selection().SetTo(*this); }
 
 word::Paragraphs Range::Paragraphs() const {
-  return word::Paragraphs(doc_, anchor_->story, anchor_->start, anchor_->end);
+  return word::Paragraphs(doc_, anchor_->story, anchor_->Start(), anchor_->End());
 }
 
 word::Paragraphs Range::ListParagraphs() const {
-  return word::Paragraphs(doc_, anchor_->story, anchor_->start, anchor_->end, true);
+  return word::Paragraphs(doc_, anchor_->story, anchor_->Start(), anchor_->End(), true);
 }
 
 word::Sections Range::Sections() const {
   auto& ed = doc_->Editor();
   // The text of another story lies in the section that shows it.
   if (anchor_->story != &doc_->Data().main) {
-    const int showing = model::SectionOfStory(*doc_, *anchor_->story, anchor_->start) + 1;
+    const int showing = model::SectionOfStory(*doc_, *anchor_->story, anchor_->Start()) + 1;
     return word::Sections(doc_, showing, showing);
   }
-  int a = ed.SectionIndexAt(anchor_->start);
-  int b = ed.SectionIndexAt(std::max(anchor_->start, anchor_->end - 1));
+  int a = ed.SectionIndexAt(anchor_->Start());
+  int b = ed.SectionIndexAt(std::max(anchor_->Start(), anchor_->End() - 1));
   return word::Sections(doc_, a + 1, b + 1);
 }
 
@@ -167,7 +167,7 @@ void Range::SetParagraphFormat(const word::ParagraphFormat& pf) { ParagraphForma
 
 word::Style Range::Style() const {
   const auto& s = *anchor_->story;
-  auto [a, b] = model::Editor::ParaSpan(s, anchor_->start, anchor_->end);
+  auto [a, b] = model::Editor::ParaSpan(s, anchor_->Start(), anchor_->End());
   model::StyleData* st = s.Para(a).style;
   for (int k = a + 1; k <= b; ++k)
     if (s.Para(k).style != st) return word::Style();
@@ -188,7 +188,7 @@ void Range::SetStyle(const word::Style& style) {
     Font().Apply(ed.StyleFont(st));
     return;
   }
-  auto [a, b] = model::Editor::ParaSpan(s, anchor_->start, anchor_->end);
+  auto [a, b] = model::Editor::ParaSpan(s, anchor_->Start(), anchor_->End());
   for (int k = a; k <= b; ++k) {
     auto& p = s.Para(k);
     p.style = st;
@@ -206,11 +206,11 @@ int Range::Information(int type) const {
   auto& ed = doc_->Editor();
   switch (type) {
     case 12:
-      return s.Para(model::Editor::ParaIndexAt(s, anchor_->start)).tableId != 0 ? 1 : 0;
+      return s.Para(model::Editor::ParaIndexAt(s, anchor_->Start())).tableId != 0 ? 1 : 0;
     case 2:
     case 3:
-      if (anchor_->story != &doc_->Data().main) return model::SectionOfStory(*doc_, *anchor_->story, anchor_->start) + 1;
-      return ed.SectionIndexAt(anchor_->end) + 1;
+      if (anchor_->story != &doc_->Data().main) return model::SectionOfStory(*doc_, *anchor_->story, anchor_->Start()) + 1;
+      return ed.SectionIndexAt(anchor_->End()) + 1;
     default:
       Raise(err::kInvalidArgument);
   }

@@ -15,7 +15,7 @@ word::Footnotes Range::Footnotes() const { return word::Footnotes(doc_, anchor_)
 
 word::Rows Range::Rows() const {
   const auto& s = *anchor_->story;
-  auto [a, b] = model::Editor::ParaSpan(s, anchor_->start, anchor_->end);
+  auto [a, b] = model::Editor::ParaSpan(s, anchor_->Start(), anchor_->End());
   const auto& first = s.Para(a);
   if (!first.tableId) return word::Rows(doc_, 0);
   int last = first.row;
@@ -28,7 +28,7 @@ word::Rows Range::Rows() const {
 
 word::Cells Range::Cells() const {
   const auto& s = *anchor_->story;
-  auto [a, b] = model::Editor::ParaSpan(s, anchor_->start, anchor_->end);
+  auto [a, b] = model::Editor::ParaSpan(s, anchor_->Start(), anchor_->End());
   const auto& first = s.Para(a);
   if (!first.tableId) Raise(err::kNotInTable);
   int lastCol = first.col;

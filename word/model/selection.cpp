@@ -15,27 +15,27 @@ using model::Editor;
 
 // The cursor never stands on a row's end mark.
 static void StandOffRowEnd(model::Anchor& a) {
-  if (a.start == a.end) a.start = a.end = model::OffRowEnd(*a.story, a.start);
+  if (a.Start() == a.End()) a.SetCollapsed(model::OffRowEnd(*a.story, a.Start()));
 }
 
 Selection::Selection(word::Document* doc) : word::Range(doc, &doc->Data().main, 0, 0) {}
 
 word::Range Selection::Range() const {
-  return word::Range(doc_, anchor_->story, anchor_->start, anchor_->end);
+  return word::Range(doc_, anchor_->story, anchor_->Start(), anchor_->End());
 }
 
 void Selection::SetTo(const word::Range& r) {
   if (&r.Parent() != doc_) Raise(err::kInvalidArgument);
   doc_->Editor().MoveAnchor(anchor_, &r.StoryRef());
-  anchor_->start = r.Start();
-  anchor_->end = r.End();
+  anchor_->SetStart(r.Start());
+  anchor_->SetEnd(r.End());
   StandOffRowEnd(*anchor_);
 }
 
 void Selection::Collapse(int direction) {
   word::Range::Collapse(direction);
   int last = anchor_->story->Size() - 1;
-  if (anchor_->start > last) anchor_->start = anchor_->end = std::max(0, last);
+  if (anchor_->Start() > last) anchor_->SetCollapsed(std::max(0, last));
   StandOffRowEnd(*anchor_);
 }
 
@@ -55,10 +55,10 @@ static word::Text Normalised(const word::Text& t) {
 std::vector<std::shared_ptr<model::Anchor>> Selection::FieldsInFront() const {
   std::vector<std::shared_ptr<model::Anchor>> out;
   const model::Anchor& here = *anchor_;
-  if (inFrontVersion_ != doc_->Editor().Version() || here.start != here.end || here.start != inFrontAt_) return out;
+  if (inFrontVersion_ != doc_->Editor().Version() || here.Start() != here.End() || here.Start() != inFrontAt_) return out;
   for (const auto& weak : inFront_) {
     auto a = weak.lock();
-    if (a && !a->dead && a->story == here.story && a->start == here.start && a->end == here.start)
+    if (a && !a->dead && a->story == here.story && a->Start() == here.Start() && a->End() == here.Start())
       out.push_back(std::move(a));
   }
   return out;
@@ -67,7 +67,7 @@ std::vector<std::shared_ptr<model::Anchor>> Selection::FieldsInFront() const {
 void Selection::SetFieldsInFront(std::vector<std::shared_ptr<model::Anchor>> fields) {
   inFront_.assign(fields.begin(), fields.end());
   inFrontVersion_ = doc_->Editor().Version();
-  inFrontAt_ = anchor_->start;
+  inFrontAt_ = anchor_->Start();
 }
 
 std::vector<const model::Anchor*> Selection::FieldsInFrontRaw() const {
@@ -79,20 +79,20 @@ std::vector<const model::Anchor*> Selection::FieldsInFrontRaw() const {
 void Selection::TypeText(const word::Text& t) {
   auto& ed = doc_->Editor();
   auto& s = *anchor_->story;
-  std::uint32_t fmt = ed.InsertionFormat(s, anchor_->start);
+  std::uint32_t fmt = ed.InsertionFormat(s, anchor_->Start());
   const auto behind = FieldsInFront();  // kept alive while typing
   const auto raw = FieldsInFrontRaw();
-  if (anchor_->end > anchor_->start) ed.Delete(s, anchor_->start, anchor_->end);
+  if (anchor_->End() > anchor_->Start()) ed.Delete(s, anchor_->Start(), anchor_->End());
   word::Text text = Normalised(t);
-  int p = ed.Insert(s, anchor_->start, text, fmt, false, raw);
-  anchor_->start = anchor_->end = p + static_cast<int>(text.size());
+  int p = ed.Insert(s, anchor_->Start(), text, fmt, false, raw);
+  anchor_->SetCollapsed(p + static_cast<int>(text.size()));
 }
 
 void Selection::TypeParagraph() {
   auto& ed = doc_->Editor();
   auto& s = *anchor_->story;
-  if (anchor_->end > anchor_->start) doc_->Editor().Delete(s, anchor_->start, anchor_->end);
-  int p = anchor_->start;
+  if (anchor_->End() > anchor_->Start()) doc_->Editor().Delete(s, anchor_->Start(), anchor_->End());
+  int p = anchor_->Start();
   int k = Editor::ParaIndexAt(s, p);
   bool atEnd = p == s.ParaEnd(k) - 1;
   const auto behind = FieldsInFront();  // kept alive while typing
@@ -110,14 +110,14 @@ void Selection::TypeParagraph() {
       next.listLevel = 0;
     }
   }
-  anchor_->start = anchor_->end = p + 1;
+  anchor_->SetCollapsed(p + 1);
 }
 
 void Selection::TypeBackspace() {
-  if (anchor_->end > anchor_->start) {
-    doc_->Editor().Delete(*anchor_->story, anchor_->start, anchor_->end);
-  } else if (anchor_->start > 0) {
-    doc_->Editor().Delete(*anchor_->story, anchor_->start - 1, anchor_->start);
+  if (anchor_->End() > anchor_->Start()) {
+    doc_->Editor().Delete(*anchor_->story, anchor_->Start(), anchor_->End());
+  } else if (anchor_->Start() > 0) {
+    doc_->Editor().Delete(*anchor_->story, anchor_->Start() - 1, anchor_->Start());
   }
 }
 
@@ -134,11 +134,11 @@ void Selection::InsertBreak(int type) {
     case 4:
     case 5: {
       if (&s != &doc_->Data().main) RaiseWrongStory();
-      int p = anchor_->start;
-      int len = anchor_->end - anchor_->start;
+      int p = anchor_->Start();
+      int len = anchor_->End() - anchor_->Start();
       ed.InsertSectionBreak(p, type);
-      anchor_->start = p + 1;
-      anchor_->end = p + 1 + len;
+      anchor_->SetStart(p + 1);
+      anchor_->SetEnd(p + 1 + len);
       break;
     }
     case 6:
@@ -155,14 +155,14 @@ void Selection::InsertBreak(int type) {
 
 int Selection::Delete(int unit, int count) {
   auto& s = *anchor_->story;
-  if (anchor_->end > anchor_->start) {
-    doc_->Editor().Delete(s, anchor_->start, anchor_->end);
+  if (anchor_->End() > anchor_->Start()) {
+    doc_->Editor().Delete(s, anchor_->Start(), anchor_->End());
     return 1;
   }
   if (count == 0) return 0;
   model::Anchor probe = *anchor_;
   int moved = model::MoveEdge(*doc_, probe, unit, count, count < 0);
-  int a = std::min(probe.start, anchor_->start), b = std::max(probe.end, anchor_->end);
+  int a = std::min(probe.Start(), anchor_->Start()), b = std::max(probe.End(), anchor_->End());
   int before = s.Size();
   doc_->Editor().Delete(s, a, b);
   return before == s.Size() ? 0 : std::abs(moved);
@@ -171,7 +171,7 @@ int Selection::Delete(int unit, int count) {
 int Selection::Move(int unit, int count) {
   const int moved = model::MoveSpan(*doc_, *anchor_, unit, count, true);
   // Backward, a row's end mark is passed into the row's last cell.
-  while (count < 0 && anchor_->start > 0 && model::OffRowEnd(*anchor_->story, anchor_->start) != anchor_->start)
+  while (count < 0 && anchor_->Start() > 0 && model::OffRowEnd(*anchor_->story, anchor_->Start()) != anchor_->Start())
     model::MoveSpan(*doc_, *anchor_, unit, -1, true);
   StandOffRowEnd(*anchor_);
   return moved;
@@ -182,7 +182,7 @@ int Selection::MoveEnd(int unit, int count) { return word::Range::MoveEnd(unit, 
 
 int Selection::MoveLeft(int unit, int count, int extend) {
   if (extend) return -MoveStart(unit, -count);
-  if (anchor_->end > anchor_->start && unit == 1) {
+  if (anchor_->End() > anchor_->Start() && unit == 1) {
     Collapse(1);
     return count;
   }
@@ -191,7 +191,7 @@ int Selection::MoveLeft(int unit, int count, int extend) {
 
 int Selection::MoveRight(int unit, int count, int extend) {
   if (extend) return MoveEnd(unit, count);
-  if (anchor_->end > anchor_->start && unit == 1) {
+  if (anchor_->End() > anchor_->Start() && unit == 1) {
     Collapse(0);
     return count;
   }
@@ -212,10 +212,10 @@ int Selection::MoveDown(int unit, int count, int extend) {
 
 int Selection::HomeKey(int unit, int extend) {
   auto& s = *anchor_->story;
-  int target = unit == 6 ? 0 : Editor::ParaStart(s, Editor::ParaIndexAt(s, anchor_->start));
-  int moved = anchor_->start != target ? 1 : 0;
-  anchor_->start = target;
-  if (!extend) anchor_->end = target;
+  int target = unit == 6 ? 0 : Editor::ParaStart(s, Editor::ParaIndexAt(s, anchor_->Start()));
+  int moved = anchor_->Start() != target ? 1 : 0;
+  anchor_->SetStart(target);
+  if (!extend) anchor_->SetEnd(target);
   StandOffRowEnd(*anchor_);
   return moved;
 }
@@ -223,17 +223,17 @@ int Selection::HomeKey(int unit, int extend) {
 int Selection::EndKey(int unit, int extend) {
   auto& s = *anchor_->story;
   int last = s.Size() - 1;
-  int target = unit == 6 ? last : s.ParaEnd(Editor::ParaIndexAt(s, anchor_->end)) - 1;
-  int moved = anchor_->end != target ? 1 : 0;
-  anchor_->end = target;
-  if (!extend) anchor_->start = target;
+  int target = unit == 6 ? last : s.ParaEnd(Editor::ParaIndexAt(s, anchor_->End())) - 1;
+  int moved = anchor_->End() != target ? 1 : 0;
+  anchor_->SetEnd(target);
+  if (!extend) anchor_->SetStart(target);
   StandOffRowEnd(*anchor_);
   return moved;
 }
 
 void Selection::Paste() {
   word::Range::Paste();
-  anchor_->start = anchor_->end;
+  anchor_->SetStart(anchor_->End());
 }
 
 word::PageSetup Selection::PageSetup() const {

@@ -16,7 +16,7 @@ int Selection::Orientation() const {
   auto& s = *anchor_->story;
   for (auto& sh : doc_->Data().shapes)
     if (sh->text.get() == &s) return sh->textOrientation;
-  int id = s.Para(Editor::ParaIndexAt(s, anchor_->start)).frameId;
+  int id = s.Para(Editor::ParaIndexAt(s, anchor_->Start())).frameId;
   if (id) return doc_->Data().frames.at(id).orientation;
   return 0;
 }
@@ -28,7 +28,7 @@ void Selection::SetOrientation(int v) {
       sh->textOrientation = v;
       return;
     }
-  auto [a, b] = Editor::ParaSpan(s, anchor_->start, anchor_->end);
+  auto [a, b] = Editor::ParaSpan(s, anchor_->Start(), anchor_->End());
   for (int k = a; k <= b; ++k) {
     int id = s.Para(k).frameId;
     if (id) doc_->Data().frames.at(id).orientation = v;
@@ -40,9 +40,9 @@ void Selection::InsertCaption(const word::Text& label, const word::Text& title, 
   CaptionLabel l = labels.Item(label);  // 5941 for an unknown label
   auto& ed = doc_->Editor();
   auto& s = *anchor_->story;
-  auto [a, b] = Editor::ParaSpan(s, anchor_->start, anchor_->end);
+  auto [a, b] = Editor::ParaSpan(s, anchor_->Start(), anchor_->End());
   int p;
-  bool emptyHere = anchor_->start == anchor_->end && Editor::ParaStart(s, a) == s.ParaEnd(a) - 1;
+  bool emptyHere = anchor_->Start() == anchor_->End() && Editor::ParaStart(s, a) == s.ParaEnd(a) - 1;
   if (emptyHere) {
     p = Editor::ParaStart(s, a);  // not behind the story's final mark, where a whole selection ends
   } else if (position == 0) {
@@ -63,11 +63,11 @@ void Selection::InsertCaption(const word::Text& label, const word::Text& title, 
   SetRange(at, at);
   // The number's anchor outlives its field, should a later update take the field along.
   const std::shared_ptr<model::Anchor> number = doc_->Fields().Add(word::Range(doc_, &s, at, at), -1, code).Data()->result;
-  int afterNumber = number->end;
+  int afterNumber = number->End();
   if (!title.empty()) ed.Insert(s, afterNumber, title, ed.InsertionFormat(s, afterNumber));
   // Later captions of the label count on.
   if (&s == &doc_->Data().main) model::UpdateMainFields(*doc_);
-  afterNumber = number->end;
+  afterNumber = number->End();
   SetRange(afterNumber, afterNumber);
 }
 

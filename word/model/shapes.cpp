@@ -62,7 +62,7 @@ model::ShapeData* Shape::S() const {
 int Shape::Type() const { return S()->type; }
 word::Range Shape::Anchor() const {
   auto& a = *S()->anchor;
-  return word::Range(doc_, a.story, a.start, a.start);
+  return word::Range(doc_, a.story, a.Start(), a.Start());
 }
 
 void Shape::Select() const {
@@ -79,7 +79,7 @@ void Shape::Delete() {
   auto& sel = doc_->Selection();
   if (s_->text && &sel.StoryRef() == s_->text.get()) {
     auto a = s_->anchor;
-    sel.SetTo(word::Range(doc_, a->story, a->start, a->start));
+    sel.SetTo(word::Range(doc_, a->story, a->Start(), a->Start()));
   }
   doc_->Editor().ForgetStory(s_->text.get());
   std::erase_if(all, [&](auto& p) { return p.get() == s_; });
@@ -109,8 +109,8 @@ std::vector<model::ShapeData*> ShapeRange::Members() const {
     if (scope_) {
       if (a.story != scope_->story) continue;
       // Anchored in the span: its anchor paragraph is one the span touches.
-      auto [pa, pb] = Editor::ParaSpan(*a.story, scope_->start, scope_->end);
-      int k = Editor::ParaIndexAt(*a.story, a.start);
+      auto [pa, pb] = Editor::ParaSpan(*a.story, scope_->Start(), scope_->End());
+      int k = Editor::ParaIndexAt(*a.story, a.Start());
       if (k < pa || k > pb) continue;
     }
     out.push_back(s.get());
@@ -144,7 +144,7 @@ static Shape AddShape(word::Document* doc, std::unique_ptr<model::ShapeData> s) 
   for (auto& other : doc->Data().shapes)
     if (other->text.get() == story) {
       story = other->anchor->story;
-      pos = other->anchor->start;
+      pos = other->anchor->Start();
     }
   int at = Editor::ParaStart(*story, Editor::ParaIndexAt(*story, pos));
   s->anchor = doc->Editor().NewAnchor(story, at, at);

@@ -55,7 +55,7 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
   for (const auto& f : d.footnotes) droppable.insert(f->reference.get());
   for (const auto& t : d.tocs) droppable.insert(t->range.get());
   std::stable_sort(spans.begin(), spans.end(), [](const SpanText& a, const SpanText& b) {
-    return a.own->story != b.own->story ? std::less<>()(a.own->story, b.own->story) : a.own->start < b.own->start;
+    return a.own->story != b.own->story ? std::less<>()(a.own->story, b.own->story) : a.own->Start() < b.own->Start();
   });
   // Spans left for one by one, with their places in document order.
   std::vector<std::pair<std::size_t, SpanText>> oneByOne;
@@ -78,22 +78,22 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
     };
     for (std::size_t i = from; i < to; ++i) {
       const Anchor& a = *spans[i].own;
-      bool fits = a.start <= a.end && a.end < s.Size() && a.start > previousEnd &&
+      bool fits = a.Start() <= a.End() && a.End() < s.Size() && a.Start() > previousEnd &&
                   std::none_of(spans[i].text.begin(), spans[i].text.end(), Structural);
-      previousEnd = std::max(previousEnd, a.end);
-      for (int q = a.start; fits && q < a.end; ++q) fits = !Structural(s.CharAt(q));
+      previousEnd = std::max(previousEnd, a.End());
+      for (int q = a.Start(); fits && q < a.End(); ++q) fits = !Structural(s.CharAt(q));
       if (!fits) {
         oneByOne.emplace_back(i, std::move(spans[i]));
         continue;
       }
       const bool inFront = spans[i].markFormat.has_value();
-      edits.push_back({a.start, a.end, static_cast<int>(spans[i].text.size()),
-                       EndsParagraphText(s, inFront ? a.start : a.end), inFront});
+      edits.push_back({a.Start(), a.End(), static_cast<int>(spans[i].text.size()),
+                       EndsParagraphText(s, inFront ? a.Start() : a.End()), inFront});
       places.push_back({i});
       batch.emplace_back();
-      const bool collapsed = a.start == a.end && plain(spans[i]);
+      const bool collapsed = a.Start() == a.End() && plain(spans[i]);
       batch.back().push_back(std::move(spans[i]));
-      while (collapsed && i + 1 < to && spans[i + 1].own->start == a.start && spans[i + 1].own->end == a.start &&
+      while (collapsed && i + 1 < to && spans[i + 1].own->Start() == a.Start() && spans[i + 1].own->End() == a.Start() &&
              plain(spans[i + 1])) {
         ++i;
         edits.back().length += static_cast<int>(spans[i].text.size());
@@ -109,10 +109,10 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
     std::vector<bool> drops(edits.size(), false);
     anchors_.ForEach(&s, [&](Anchor& a) {
       if (own.count(&a) || !droppable.count(&a)) return;
-      const int i = LastAtOrBefore(edits, a.start);
+      const int i = LastAtOrBefore(edits, a.Start());
       if (i < 0) return;
       const Edit& e = edits[static_cast<std::size_t>(i)];
-      if (a.end <= e.end && (a.start < a.end || (a.start > e.start && a.start < e.end)))
+      if (a.End() <= e.end && (a.Start() < a.End() || (a.Start() > e.start && a.Start() < e.end)))
         drops[static_cast<std::size_t>(i)] = true;
     });
     if (std::find(drops.begin(), drops.end(), true) != drops.end()) {
@@ -159,7 +159,7 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
     // move its end; an edit at either of its ends is made on it as it is made.
     anchors_.ForEach(&s, [&](Anchor& a) {
       if (own.count(&a)) return;
-      const int start = a.start, end = a.end;
+      const int start = a.Start(), end = a.End();
       const int first = LastAtOrBefore(edits, start), last = LastAtOrBefore(edits, end);
       auto shifted = [&](int i) {
         Edit e = edits[static_cast<std::size_t>(i)];
@@ -169,13 +169,13 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
       };
       const bool atStart = first >= 0 && edits[static_cast<std::size_t>(first)].end >= start;
       const int middle = first + 1;  // the first edit behind the start's place
-      a.start += shiftOf(atStart ? first : first + 1);
-      a.end += shiftOf(atStart ? first : first + 1);
+      a.SetStart(a.Start() + shiftOf(atStart ? first : first + 1));
+      a.SetEnd(a.End() + shiftOf(atStart ? first : first + 1));
       if (atStart) Apply(shifted(first), a);
       if (last < middle) return;
       const bool atEnd = edits[static_cast<std::size_t>(last)].end >= end;
       const int through = atEnd ? last : last + 1;
-      a.end += shiftOf(through) - shiftOf(middle);
+      a.SetEnd(a.End() + shiftOf(through) - shiftOf(middle));
       if (atEnd) Apply(shifted(last), a);
     });
     for (std::size_t i = 0; i < edits.size(); ++i) {
@@ -183,11 +183,11 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
       for (auto span = batch[i].rbegin(); span != batch[i].rend(); ++span) {
         Anchor& a = *span->own;
         if (span->text.empty() && batch[i].size() > 1) {
-          a.start = a.end = edits[i].start + before[i];
+          a.SetCollapsed(edits[i].start + before[i]);
           continue;
         }
-        a.start = at;
-        a.end = at += static_cast<int>(span->text.size());
+        a.Set(at, at + static_cast<int>(span->text.size()));
+        at = a.End();
       }
     }
     Touch();
@@ -200,7 +200,7 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
   for (auto& [place, span] : oneByOne) {
     if (span.own->dead) continue;
     if (span.markFormat)
-      ReplaceInFront(*span.own->story, span.own->start, span.own->end, span.text, *span.markFormat, span.own);
+      ReplaceInFront(*span.own->story, span.own->Start(), span.own->End(), span.text, *span.markFormat, span.own);
     else
       ReplaceSpan(*span.own, span.text);
   }
@@ -210,7 +210,7 @@ void Editor::ReplaceInFront(Story& s, int start, int end, TextView text, std::ui
   const int n = static_cast<int>(text.size());
   Insert(s, start, text, fmt);
   // Not deleted with the old text, nor widened to it: own ends where the old text begins.
-  if (own) *own = Anchor{own->story, start, start + n, own->kind, false};
+  if (own) own->Set(start, start + n);
   if (end > start) Delete(s, start + n, end + n);
 }
 

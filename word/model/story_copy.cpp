@@ -15,7 +15,7 @@ void Editor::ForgetStory(const Story* story) {
   DropFramesAndTablesOf(*story, 0, story->ParaCount());
   for (auto& a : anchors_.Of(story)) {
     anchors_.Move(a, &data.main);
-    a->start = a->end = 0;
+    a->SetCollapsed(0);
     a->dead = true;
   }
 }
@@ -53,7 +53,7 @@ std::unique_ptr<Story> Editor::CopyStory(const Story& s) {
     auto copy = std::make_unique<FieldData>();
     copy->type = f->type;
     copy->code = f->code;
-    copy->result = NewAnchor(c.get(), f->result->start, f->result->end, f->result->kind);
+    copy->result = NewAnchor(c.get(), f->result->Start(), f->result->End(), f->result->kind);
     copies.push_back(std::move(copy));
   }
   for (auto& f : copies) data.fields.push_back(std::move(f));

@@ -31,12 +31,12 @@ std::vector<bool> FootnoteMarks(const DocData& d, const Story& s, int from, int 
   // from the last one that starts in front of from, up to to.
   if (&s != &d.main) return in;
   auto f = std::partition_point(d.footnotes.begin(), d.footnotes.end(),
-                                [from](const auto& x) { return x->reference->start < from; });
+                                [from](const auto& x) { return x->reference->Start() < from; });
   if (f != d.footnotes.begin()) --f;
-  for (; f != d.footnotes.end() && (*f)->reference->start < to; ++f) {
+  for (; f != d.footnotes.end() && (*f)->reference->Start() < to; ++f) {
     const Anchor* a = (*f)->reference.get();
     if (a->dead || a->story != &s) continue;
-    for (int p = std::max(a->start, from); p < std::min(a->end, to); ++p) in[static_cast<std::size_t>(p - from)] = true;
+    for (int p = std::max(a->Start(), from); p < std::min(a->End(), to); ++p) in[static_cast<std::size_t>(p - from)] = true;
   }
   return in;
 }

@@ -304,7 +304,7 @@ static std::vector<int> TableIds(word::Document* doc, const std::shared_ptr<mode
   auto& s = doc->Data().main;
   if (scope && scope->story != &s) return ids;
   int a = 0, b = s.ParaCount() - 1;
-  if (scope) std::tie(a, b) = Editor::ParaSpan(s, scope->start, scope->end);
+  if (scope) std::tie(a, b) = Editor::ParaSpan(s, scope->Start(), scope->End());
   for (int k = a; k <= b; ++k) {
     int id = s.Para(k).tableId;
     if (id && (ids.empty() || ids.back() != id)) ids.push_back(id);

@@ -42,15 +42,15 @@ void WriteEntries(word::Document* doc, model::TocData& t, const std::vector<Entr
     body.push_back(model::kParagraphMark);
   }
   if (entries.empty()) body = word::Text(kNoEntries) + word::Text(1, model::kParagraphMark);
-  int start = a.start;
+  int start = a.Start();
   // A table standing right behind this one starts behind its new entries.
   std::vector<std::pair<model::Anchor*, bool>> behind;
   for (auto& other : data.tocs)
-    if (other.get() != &t && other->range->start == a.end) behind.emplace_back(other->range.get(), other->range->end == a.end);
+    if (other.get() != &t && other->range->Start() == a.End()) behind.emplace_back(other->range.get(), other->range->End() == a.End());
   ed.ReplaceSpan(a, body);
   for (auto& [next, collapsed] : behind) {
-    next->start = a.end;
-    if (collapsed) next->end = a.end;
+    next->SetStart(a.End());
+    if (collapsed) next->SetEnd(a.End());
   }
   // Entry paragraphs take the contents styles of their levels.
   int k = Editor::ParaIndexAt(s, start);
@@ -81,7 +81,7 @@ bool PlaceEntries(word::Document* doc, model::TocData& t, std::vector<Entry>& en
   for (int k = 0; k < s.ParaCount(); ++k) {
     int ps = Editor::ParaStart(s, k);
     const auto& p = s.Para(k);
-    if (ps >= a.start && ps < a.end) continue;  // not its own entries
+    if (ps >= a.Start() && ps < a.End()) continue;  // not its own entries
     for (auto& [name, level] : t.headingStyles) {
       if (p.style->name != name) continue;
       word::Text text = s.Slice(ps, s.ParaEnd(k) - 1);
@@ -94,7 +94,7 @@ bool PlaceEntries(word::Document* doc, model::TocData& t, std::vector<Entry>& en
     }
   }
   const int before = s.ParaCount();
-  const int tablePara = Editor::ParaIndexAt(s, a.start);
+  const int tablePara = Editor::ParaIndexAt(s, a.Start());
   WriteEntries(doc, t, entries, std::vector<word::Text>(entries.size(), u"0"));
   shifts.push_back({tablePara, s.ParaCount() - before});
   return !entries.empty() && t.includePageNumbers;
@@ -137,11 +137,11 @@ void SetPageTabs(word::Document& doc, const model::TocData& t) {
   if (!t.includePageNumbers || !t.rightAlignPageNumbers) return;
   auto& s = doc.Data().main;
   const model::Anchor& a = *t.range;
-  const auto& page = doc.Data().sections[static_cast<std::size_t>(doc.Editor().SectionIndexAt(a.start))]->pageSetup;
+  const auto& page = doc.Data().sections[static_cast<std::size_t>(doc.Editor().SectionIndexAt(a.Start()))]->pageSetup;
   const float width = page.pageWidth - page.leftMargin - page.rightMargin - page.gutter;
   const std::vector<TabStopData> tabs{{.position = width, .alignment = 2, .leader = t.tabLeader}};
-  for (int k = Editor::ParaIndexAt(s, a.start); k < s.ParaCount(); ++k) {
-    if (Editor::ParaStart(s, k) >= a.end) break;
+  for (int k = Editor::ParaIndexAt(s, a.Start()); k < s.ParaCount(); ++k) {
+    if (Editor::ParaStart(s, k) >= a.End()) break;
     auto& p = s.Para(k);
     ParaProps direct = model::ParaFormat(doc.Data(), p.paraFormat);
     direct.tabStops = tabs;
@@ -159,12 +159,12 @@ model::TocData& TableOfContents::D() const {
 
 word::Range TableOfContents::Range() const {
   auto& a = *D().range;
-  return word::Range(doc_, a.story, a.start, a.end);
+  return word::Range(doc_, a.story, a.Start(), a.End());
 }
 
 void TableOfContents::Delete() {
   auto& a = *D().range;
-  doc_->Editor().Delete(*a.story, a.start, a.end);
+  doc_->Editor().Delete(*a.story, a.Start(), a.End());
   std::erase_if(doc_->Data().tocs, [&](auto& t) { return t.get() == d_; });
 }
 
@@ -190,7 +190,7 @@ HeadingStyle HeadingStyles::Item(int index) const {
 static std::vector<model::TocData*> InOrder(word::Document* doc) {
   std::vector<model::TocData*> v;
   for (auto& t : doc->Data().tocs) v.push_back(t.get());
-  std::stable_sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->range->start < b->range->start; });
+  std::stable_sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->range->Start() < b->range->Start(); });
   return v;
 }
 
@@ -247,7 +247,7 @@ TableOfContents TablesOfContents::Add(const word::Range& range, const word::Text
   bool selectionHere = &sel.StoryRef() == &data.main && sel.Start() == range.Start();
   Build(doc_, *d);
   ed.Record(u"Table of contents");
-  if (selectionHere) sel.SetRange(d->range->start, d->range->end);
+  if (selectionHere) sel.SetRange(d->range->Start(), d->range->End());
   return TableOfContents(doc_, d);
 }
 

@@ -129,7 +129,7 @@ class Reader {
       // A table whose end stands in front of its last paragraph's mark spans
       // that paragraph whole.
       Anchor& a = *t->range;
-      if (a.end > a.start && a.end < d_.main.Size() && d_.main.CharAt(a.end) == model::kParagraphMark) ++a.end;
+      if (a.End() > a.Start() && a.End() < d_.main.Size() && d_.main.CharAt(a.End()) == model::kParagraphMark) a.SetEnd(a.End() + 1);
     }
   }
 
@@ -721,7 +721,7 @@ class Reader {
     // already read goes, as its end will.
     if (!bookmarkNames_.insert(UCase(b.name)).second) return;
     const int pos = s.Size();
-    b.anchor = std::make_shared<Anchor>(Anchor{&s, pos, pos, AnchorKind::Normal, false});
+    b.anchor = std::make_shared<Anchor>(&s, pos, pos, AnchorKind::Normal);
     openBookmarks_[n.attribute("w:id").value()] = d_.bookmarks.size();
     Charge(sizeof(BookmarkData) + sizeof(Anchor) + 2 * b.name.size());
     d_.bookmarks.push_back(std::move(b));
@@ -731,7 +731,7 @@ class Reader {
     auto found = openBookmarks_.find(n.attribute("w:id").value());
     if (found == openBookmarks_.end()) return;
     Anchor& a = *d_.bookmarks[found->second].anchor;
-    if (a.story == &s) a.end = std::max(a.start, s.Size());
+    if (a.story == &s) a.SetEnd(std::max(a.Start(), s.Size()));
     openBookmarks_.erase(found);
   }
 
@@ -743,7 +743,7 @@ class Reader {
       auto t = std::make_unique<TocData>();
       t->id = d_.nextId++;
       ReadTocFieldCode(code, *t);
-      t->range = std::make_shared<Anchor>(Anchor{&s, start, end, AnchorKind::Normal, false});
+      t->range = std::make_shared<Anchor>(&s, start, end, AnchorKind::Normal);
       d_.tocs.push_back(std::move(t));
       return;  // an empty place in the fields goes at the end
     }
@@ -752,7 +752,7 @@ class Reader {
     auto f = std::make_unique<FieldData>();
     f->type = FieldTypeOf(code);
     f->code = code;
-    f->result = std::make_shared<Anchor>(Anchor{&s, start, end, AnchorKind::Atomic, false});
+    f->result = std::make_shared<Anchor>(&s, start, end, AnchorKind::Atomic);
     if (slot < d_.fields.size()) {
       d_.fields[slot] = std::move(f);
     } else {
@@ -764,9 +764,9 @@ class Reader {
   void TocLeader(TocData& t) const {
     int start = 0;
     for (int k = 0; k < d_.main.ParaCount(); ++k) {
-      if (start >= t.range->end) break;
+      if (start >= t.range->End()) break;
       const ParaProps& direct = ParaFormat(d_, d_.main.Para(k).paraFormat);
-      if (d_.main.ParaEnd(k) > t.range->start && direct.tabStops) {
+      if (d_.main.ParaEnd(k) > t.range->Start() && direct.tabStops) {
         for (const TabStopData& tab : *direct.tabStops) {
           if (tab.alignment == 2) {
             t.tabLeader = tab.leader;
@@ -876,7 +876,7 @@ class Reader {
     pugi::xml_node content;
     const bool ok = vml ? ReadVmlShape(node, *shape, content) : ReadShape(node, *shape, content);
     if (!ok) return;  // pictures, charts, diagrams: not held by the model
-    shape->anchor = std::make_shared<Anchor>(Anchor{&s, paraStart_, paraStart_, AnchorKind::Normal, false});
+    shape->anchor = std::make_shared<Anchor>(&s, paraStart_, paraStart_, AnchorKind::Normal);
     if (shape->type == 17) {
       shape->text = std::make_unique<Story>();
       shape->text->type = 5;
@@ -893,7 +893,7 @@ class Reader {
     Charge(sizeof(FootnoteData) + sizeof(Anchor) + sizeof(Story));
     auto fn = std::make_unique<FootnoteData>();
     const int pos = s.Size();
-    fn->reference = std::make_shared<Anchor>(Anchor{&s, pos, pos, AnchorKind::Atomic, false});
+    fn->reference = std::make_shared<Anchor>(&s, pos, pos, AnchorKind::Atomic);
     const std::string_view custom = ref.attribute("w:customMarkFollows").value();
     const bool follows = custom == "1" || custom == "true" || custom == "on";
     fn->numbered = !follows;
@@ -910,8 +910,8 @@ class Reader {
   void FinishFootnoteMark(Story& s) {
     if (!pendingFootnote_) return;
     FootnoteData& fn = *d_.footnotes.back();
-    fn.reference->end = s.Size();
-    fn.mark = s.Slice(fn.reference->start, fn.reference->end);
+    fn.reference->SetEnd(s.Size());
+    fn.mark = s.Slice(fn.reference->Start(), fn.reference->End());
     pugi::xml_node node = pendingFootnote_;
     pendingFootnote_ = pugi::xml_node();
     fn.text = std::make_unique<Story>();

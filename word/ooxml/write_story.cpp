@@ -79,11 +79,11 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
     if (!bookmarkNames.insert(UCase(d.bookmarks[i].name)).second) continue;
     auto& m = marks[a->story];
     const int idx = static_cast<int>(i);
-    if (a->start == a->end) {
-      Add(m, a->start, Mark::BookmarkPoint, 0, idx);
+    if (a->Start() == a->End()) {
+      Add(m, a->Start(), Mark::BookmarkPoint, 0, idx);
     } else {
-      Add(m, a->start, Mark::BookmarkStart, -a->end, idx);  // the outer bookmark begins first
-      Add(m, a->end, Mark::BookmarkEnd, -a->start, idx);    // the inner bookmark ends first
+      Add(m, a->Start(), Mark::BookmarkStart, -a->End(), idx);  // the outer bookmark begins first
+      Add(m, a->End(), Mark::BookmarkEnd, -a->Start(), idx);    // the inner bookmark ends first
     }
   }
   std::vector<const std::shared_ptr<model::Anchor>*> results;
@@ -100,24 +100,24 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
     if (!a || a->dead || !a->story) continue;
     auto& m = marks[a->story];
     const int idx = static_cast<int>(i);
-    if (a->start == a->end) {
-      Add(m, FieldPointPlace(*a->story, a->start, fieldCodes[i]), Mark::FieldPoint, 0, idx);
+    if (a->Start() == a->End()) {
+      Add(m, FieldPointPlace(*a->story, a->Start(), fieldCodes[i]), Mark::FieldPoint, 0, idx);
     } else {
       const bool contents = i >= d.fields.size();
-      Add(m, a->start, Mark::FieldBegin, -a->end, idx);   // the outer field begins first
-      Add(m, FieldEndPlace(*a->story, a->end, contents), Mark::FieldEnd, -a->start, idx);  // the inner field ends first
+      Add(m, a->Start(), Mark::FieldBegin, -a->End(), idx);   // the outer field begins first
+      Add(m, FieldEndPlace(*a->story, a->End(), contents), Mark::FieldEnd, -a->Start(), idx);  // the inner field ends first
     }
   }
   for (std::size_t i = 0; i < d.shapes.size(); ++i) {
     const auto& a = d.shapes[i]->anchor;
     if (!a || a->dead || !a->story) continue;
-    Add(marks[a->story], a->start, Mark::Shape, 0, static_cast<int>(i));
+    Add(marks[a->story], a->Start(), Mark::Shape, 0, static_cast<int>(i));
   }
   for (std::size_t i = 0; i < d.footnotes.size(); ++i) {
     footnoteOrder.push_back(i);
     const auto& a = d.footnotes[i]->reference;
     if (!a || a->dead || !a->story) continue;
-    Add(marks[a->story], a->start, Mark::FootnoteRef, 0, static_cast<int>(i));
+    Add(marks[a->story], a->Start(), Mark::FootnoteRef, 0, static_cast<int>(i));
     const model::FootnoteData& f = *d.footnotes[i];
     if (f.numbered && f.text && f.text->Slice(0, static_cast<int>(f.mark.size())) == f.mark) {
       Add(marks[f.text.get()], 0, Mark::FootnoteNumber, 0, static_cast<int>(i));
@@ -127,7 +127,7 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
   // that count up in that order: the office suite pairs them by that order.
   auto place = [&](std::size_t i) {
     const auto& a = d.footnotes[i]->reference;
-    return a && !a->dead && a->story ? a->start : INT_MAX;
+    return a && !a->dead && a->story ? a->Start() : INT_MAX;
   };
   std::stable_sort(footnoteOrder.begin(), footnoteOrder.end(),
                    [&](std::size_t x, std::size_t y) { return place(x) < place(y); });
@@ -680,8 +680,8 @@ class StoryWriter {
   // kMarkInNextRun); a numbered footnote's reference shows its number by itself.
   void WriteFootnoteReference(int index) {
     const model::FootnoteData& f = *d_.footnotes[static_cast<std::size_t>(index)];
-    const int start = f.reference->start;
-    const int end = std::max(start, f.reference->end);
+    const int start = f.reference->Start();
+    const int end = std::max(start, f.reference->End());
     StartRun(FmtAt(start));
     XmlWriter& ref = out_->Open("w:footnoteReference");
     const std::uint32_t fmt = FmtAt(start);
