@@ -1,46 +1,169 @@
 #include "word/model/anchor_registry.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace word::model {
 
-void AnchorRegistry::Add(const std::shared_ptr<Anchor>& a) {
-  List& list = lists_[a->story];
-  if (list.items.size() >= list.compactAt) {
-    // Anchors held only here are out of everyone's reach.
-    std::erase_if(list.items, [](const std::shared_ptr<Anchor>& x) { return x.use_count() == 1; });
-    list.compactAt = std::max<std::size_t>(64, list.items.size() * 2);
+void Anchor::Set(int start, int end) {
+  if (filed_ && !filed_->rewriting_) {
+    filed_->Place(*this, start, end);
+    return;
   }
-  list.items.push_back(a);
+  start_ = start;
+  end_ = end;
+  startBehind_ = endBehind_ = false;
+}
+
+StoryAnchors::~StoryAnchors() {
+  // Anchors held elsewhere outlive the registry: they keep their places.
+  for (const auto& a : items_) Detach(*a);
+}
+
+void StoryAnchors::Write(int& raw, bool& behind, int v) const {
+  behind = v > boundary_;
+  raw = behind ? v - shift_ : v;
+}
+
+void StoryAnchors::FileEnds(Anchor& a) {
+  Write(a.start_, a.startBehind_, a.start_);
+  Write(a.end_, a.endBehind_, a.end_);
+  a.startAt_ = ends_.insert({&a, false});
+  a.endAt_ = ends_.insert({&a, true});
+}
+
+void StoryAnchors::UnfileEnds(Anchor& a) {
+  ends_.erase(a.startAt_);
+  ends_.erase(a.endAt_);
+}
+
+void StoryAnchors::Detach(Anchor& a) {
+  const int start = a.Start(), end = a.End();
+  a.filed_ = nullptr;
+  a.shift_ = nullptr;
+  a.start_ = start;
+  a.end_ = end;
+  a.startBehind_ = a.endBehind_ = false;
+}
+
+void StoryAnchors::File(const std::shared_ptr<Anchor>& a) {
+  if (items_.size() >= compactAt_ && !rewriting_) Compact();
+  items_.push_back(a);
+  a->filed_ = this;
+  a->shift_ = &shift_;
+  // While rewriting, the ends are filed when it is done.
+  if (!rewriting_) FileEnds(*a);
+}
+
+void StoryAnchors::Unfile(Anchor& a) {
+  if (!rewriting_) UnfileEnds(a);
+  Detach(a);
+  std::erase_if(items_, [&a](const std::shared_ptr<Anchor>& x) { return x.get() == &a; });
+}
+
+void StoryAnchors::Compact() {
+  std::erase_if(items_, [this](const std::shared_ptr<Anchor>& x) {
+    if (x.use_count() != 1) return false;
+    UnfileEnds(*x);
+    Detach(*x);
+    return true;
+  });
+  compactAt_ = std::max<std::size_t>(64, items_.size() * 2);
+}
+
+void StoryAnchors::Place(Anchor& a, int start, int end) {
+  if (start == a.Start() && end == a.End()) return;
+  UnfileEnds(a);
+  a.start_ = start;
+  a.end_ = end;
+  a.startBehind_ = a.endBehind_ = false;
+  FileEnds(a);
+}
+
+void StoryAnchors::MoveBoundary(int p) {
+  if (p < boundary_) {
+    // The ends in (p, boundary] count from the shift from now on.
+    for (auto it = ends_.upper_bound(p); it != ends_.end(); ++it) {
+      Anchor& a = *it->anchor;
+      int& raw = it->isEnd ? a.end_ : a.start_;
+      bool& behind = it->isEnd ? a.endBehind_ : a.startBehind_;
+      if (behind) {
+        if (raw + shift_ > boundary_) break;
+        continue;
+      }
+      raw -= shift_;
+      behind = true;
+    }
+  } else if (p > boundary_) {
+    // The ends in [boundary, p) hold their places from now on.
+    for (auto it = ends_.lower_bound(boundary_); it != ends_.end(); ++it) {
+      Anchor& a = *it->anchor;
+      int& raw = it->isEnd ? a.end_ : a.start_;
+      bool& behind = it->isEnd ? a.endBehind_ : a.startBehind_;
+      const int place = behind ? raw + shift_ : raw;
+      if (place >= p) break;
+      raw = place;
+      behind = false;
+    }
+  }
+  boundary_ = p;
+}
+
+void StoryAnchors::Delete(int start, int end) {
+  if (ends_.empty()) {
+    shift_ -= end - start;
+    return;
+  }
+  MoveBoundary(start);
+  // Ends at start and inside hold start (those at start may count from the
+  // shift): still in order, in front of those behind.
+  for (auto it = ends_.lower_bound(start); it != ends_.end() && it->Place() < end; ++it) {
+    Anchor& a = *it->anchor;
+    if (it->isEnd) {
+      a.end_ = start;
+      a.endBehind_ = false;
+    } else {
+      a.start_ = start;
+      a.startBehind_ = false;
+    }
+  }
+  shift_ -= end - start;
+}
+
+bool StoryAnchors::InOrderAround(int from, int to) const {
+  auto it = ends_.lower_bound(from);
+  for (int k = 0; k < 2 && it != ends_.begin(); ++k) --it;
+  int previous = INT_MIN, after = 0;
+  for (; it != ends_.end() && after < 3; ++it) {
+    const int place = it->Place();
+    if (place < previous) return false;
+    previous = place;
+    if (place > to) ++after;
+  }
+  return true;
+}
+
+bool StoryAnchors::AnyWithin(int from, int to) const {
+  auto it = ends_.lower_bound(from);
+  return it != ends_.end() && it->Place() <= to;
+}
+
+void AnchorRegistry::Add(const std::shared_ptr<Anchor>& a) {
+  if (a->filed_) return;
+  lists_[a->story].File(a);
 }
 
 void AnchorRegistry::Move(const std::shared_ptr<Anchor>& a, Story* to) {
   if (a->story == to) return;
-  if (auto found = lists_.find(a->story); found != lists_.end())
-    std::erase(found->second.items, a);
+  std::shared_ptr<Anchor> keep = a;
+  if (a->filed_) a->filed_->Unfile(*a);
   a->story = to;
-  Add(a);
+  Add(keep);
 }
 
-std::vector<std::shared_ptr<Anchor>> AnchorRegistry::Of(const Story* s) {
-  std::vector<std::shared_ptr<Anchor>> out;
-  auto found = lists_.find(s);
-  if (found == lists_.end()) return out;
-  for (const auto& a : found->second.items)
-    if (a->story == s) out.push_back(a);
-  Refile(s);
-  return out;
-}
-
-void AnchorRegistry::Refile(const Story* s) {
-  std::vector<std::shared_ptr<Anchor>> strays;
-  {
-    auto& items = lists_[s].items;
-    for (auto& a : items)
-      if (a->story != s) strays.push_back(a);
-    std::erase_if(items, [s](const std::shared_ptr<Anchor>& a) { return a->story != s; });
-  }
-  for (auto& a : strays) Add(a);
+std::vector<std::shared_ptr<Anchor>> AnchorRegistry::AllOf(const Story* s) {
+  StoryAnchors* list = Of(s);
+  return list ? list->Items() : std::vector<std::shared_ptr<Anchor>>{};
 }
 
 }  // namespace word::model

@@ -1,7 +1,19 @@
 #pragma once
 // The live anchors of a document, filed by story, so that an edit visits the
-// anchors of its own story only. The registry shares ownership: an anchor that
-// nobody else holds any more is dropped when its list is next compacted.
+// anchors of its own story only, and within it only those at its place.
+//
+// Each story keeps its anchors' ends in order of place and a boundary, the
+// place of its last edit: ends in front of it hold their place, ends behind it
+// count from the story's running shift. An edit at the boundary adds its
+// length to the shift and so moves every end behind it at once; only the ends
+// at its very place (which side of the new text they go to) or inside a
+// deleted span are visited. Moving the boundary converts the ends it passes,
+// so an edit costs the anchors between it and the previous edit, as the text's
+// gap costs the characters between them.
+//
+// The registry shares ownership: an anchor that nobody else holds any more is
+// dropped when its story's list is next compacted.
+#include <climits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -10,38 +22,141 @@
 
 namespace word::model {
 
+class StoryAnchors {
+ public:
+  StoryAnchors() = default;
+  StoryAnchors(const StoryAnchors&) = delete;
+  StoryAnchors& operator=(const StoryAnchors&) = delete;
+  ~StoryAnchors();
+
+  // Files a (its ends at their places); a must not be filed elsewhere.
+  void File(const std::shared_ptr<Anchor>& a);
+  // Takes a out (its ends keep their places).
+  void Unfile(Anchor& a);
+  // Sets a's ends and puts them in order.
+  void Place(Anchor& a, int start, int end);
+
+  // An insertion of n at p: ends behind p move by n; each end at p is given
+  // its place by `placed` (p or p + n), called with the anchor and whether the
+  // end is its end.
+  template <class Placed>
+  void Insert(int p, int n, Placed placed);
+  // A deletion of [start, end): ends inside go to start, ends behind move back.
+  void Delete(int start, int end);
+  // Whether the ends next to [from, to] stand in order (a check of the
+  // invariants after an edit there).
+  bool InOrderAround(int from, int to) const;
+  // Whether an end stands in [from, to].
+  bool AnyWithin(int from, int to) const;
+  // Each anchor with an end at p (once each, in no particular order).
+  template <class Visit>
+  void ForEachAt(int p, Visit visit) const;
+
+  // For edits that move many anchors their own ways: every end holds its
+  // place while `visit` sets them freely; then they are put in order again.
+  template <class Visit>
+  void Rewrite(Visit visit);
+
+  const std::vector<std::shared_ptr<Anchor>>& Items() const { return items_; }
+  // Takes out the anchors held by nobody else.
+  void Compact();
+  std::size_t CompactAt() const { return compactAt_; }
+
+ private:
+  void MoveBoundary(int p);
+  void Write(int& raw, bool& behind, int v) const;
+  void FileEnds(Anchor& a);
+  void UnfileEnds(Anchor& a);
+  void Detach(Anchor& a);
+
+  int shift_ = 0;
+  int boundary_ = INT_MAX;  // INT_MAX: no edit yet, every end holds its place
+  bool rewriting_ = false;
+  AnchorEnds ends_;
+  std::vector<std::shared_ptr<Anchor>> items_;
+  std::size_t compactAt_ = 64;
+  friend struct Anchor;
+};
+
+template <class Placed>
+void StoryAnchors::Insert(int p, int n, Placed placed) {
+  if (ends_.empty()) {
+    shift_ += n;
+    return;
+  }
+  MoveBoundary(p);
+  // The ends at p are decided first, from the anchors as they stand, then
+  // filed again at their places.
+  struct Tied {
+    AnchorEnd end;
+    int place;
+  };
+  std::vector<Tied> tied;
+  auto [from, to] = ends_.equal_range(p);
+  for (auto it = from; it != to; ++it) tied.push_back({*it, placed(*it->anchor, it->isEnd)});
+  ends_.erase(from, to);
+  shift_ += n;
+  for (const Tied& t : tied) {
+    Anchor& a = *t.end.anchor;
+    if (t.end.isEnd) {
+      Write(a.end_, a.endBehind_, t.place);
+      a.endAt_ = ends_.insert(t.end);
+    } else {
+      Write(a.start_, a.startBehind_, t.place);
+      a.startAt_ = ends_.insert(t.end);
+    }
+  }
+}
+
+template <class Visit>
+void StoryAnchors::ForEachAt(int p, Visit visit) const {
+  auto [from, to] = ends_.equal_range(p);
+  for (auto it = from; it != to; ++it)
+    if (!it->isEnd || it->anchor->Start() != p) visit(*it->anchor);
+}
+
+template <class Visit>
+void StoryAnchors::Rewrite(Visit visit) {
+  for (const auto& a : items_) {
+    a->start_ = a->Start();
+    a->end_ = a->End();
+    a->startBehind_ = a->endBehind_ = false;
+  }
+  ends_.clear();
+  boundary_ = INT_MAX;
+  rewriting_ = true;
+  struct Done {
+    StoryAnchors& list;
+    ~Done() {
+      list.rewriting_ = false;
+      for (const auto& a : list.items_) list.FileEnds(*a);
+    }
+  } done{*this};
+  // by index: visit may file new anchors here
+  for (std::size_t i = 0, n = items_.size(); i < n; ++i) visit(*items_[i]);
+}
+
 class AnchorRegistry {
  public:
   void Add(const std::shared_ptr<Anchor>& a);
   // Puts a into another story (filed again at once).
   void Move(const std::shared_ptr<Anchor>& a, Story* to);
-  // Every anchor of story s; anchors found to have left s (their story was set
-  // directly) are filed under their story afterwards.
+  // The anchors of story s, or nullptr when it has none filed.
+  StoryAnchors* Of(const Story* s) {
+    auto found = lists_.find(s);
+    return found == lists_.end() ? nullptr : &found->second;
+  }
+  // Every anchor of story s, as it stands.
   template <class Visit>
   void ForEach(const Story* s, Visit visit) {
-    auto found = lists_.find(s);
-    if (found == lists_.end()) return;
-    std::vector<std::shared_ptr<Anchor>>& items = found->second.items;
-    bool strayed = false;
-    for (const auto& a : items) {
-      if (a->story != s) {
-        strayed = true;
-        continue;
-      }
-      visit(*a);
-    }
-    if (strayed) Refile(s);
+    if (StoryAnchors* list = Of(s))
+      for (const auto& a : list->Items()) visit(static_cast<const Anchor&>(*a));
   }
   // The anchors of s, as shared pointers (for callers that keep some).
-  std::vector<std::shared_ptr<Anchor>> Of(const Story* s);
+  std::vector<std::shared_ptr<Anchor>> AllOf(const Story* s);
 
  private:
-  struct List {
-    std::vector<std::shared_ptr<Anchor>> items;
-    std::size_t compactAt = 64;
-  };
-  void Refile(const Story* s);
-  std::unordered_map<const Story*, List> lists_;
+  std::unordered_map<const Story*, StoryAnchors> lists_;  // nodes: a list stays where it is
 };
 
 }  // namespace word::model

@@ -94,49 +94,67 @@ bool Editor::EndsParagraphText(const Story& s, int p) {
   return p > ParaStart(s, k) && p == s.ParaEnd(k) - 1;
 }
 
-void Editor::ShiftOnInsert(Anchor& a, int p, int n, bool inFront, bool endsText,
-                           std::span<const Anchor* const> behind) {
-  if (a.End() < p) return;
+std::pair<int, int> Editor::EndsAfterInsert(const Anchor& a, int p, int n, bool inFront, bool endsText,
+                                             std::span<const Anchor* const> behind) {
+  int start = a.Start(), end = a.End();
+  if (end < p) return {start, end};
   // A field with an empty result has no text to tell its side by: it stays
   // in front of text typed behind it (at the end of a paragraph, or from an
   // insertion point that stands behind it); anywhere else, as at the start
   // of a paragraph, the text goes in front of it.
-  if (a.kind == AnchorKind::Atomic && !inFront && a.Start() == p && a.End() == p &&
+  if (a.kind == AnchorKind::Atomic && !inFront && start == p && end == p &&
       (endsText || std::find(behind.begin(), behind.end(), &a) != behind.end()))
-    return;
+    return {start, end};
   if (a.kind == AnchorKind::Atomic || inFront) {
-    if (a.Start() >= p) {
-      a.SetStart(a.Start() + n);
-      a.SetEnd(a.End() + n);
-    } else if (a.End() > p) {
-      a.SetEnd(a.End() + n);
+    if (start >= p) {
+      start += n;
+      end += n;
+    } else if (end > p) {
+      end += n;
     }
   } else {
-    if (a.Start() > p) a.SetStart(a.Start() + n);
-    if (a.End() > p) a.SetEnd(a.End() + n);
+    if (start > p) start += n;
+    if (end > p) end += n;
   }
+  return {start, end};
+}
+
+void Editor::ShiftOnInsert(Anchor& a, int p, int n, bool inFront, bool endsText,
+                           std::span<const Anchor* const> behind) {
+  const auto [start, end] = EndsAfterInsert(a, p, n, inFront, endsText, behind);
+  a.Set(start, end);
 }
 
 void Editor::ShiftOnDelete(Anchor& a, int start, int end) {
   if (a.End() <= start) return;
   const int d = end - start;
   auto move = [&](int q) { return q >= end ? q - d : (q > start ? start : q); };
-  a.SetStart(move(a.Start()));
-  a.SetEnd(move(a.End()));
+  a.Set(move(a.Start()), move(a.End()));
 }
 
+// Only the anchors at p are looked at: the story's order of ends moves all
+// those behind p at once.
 void Editor::ShiftAnchorsInsert(Story& s, int p, int n, bool inFront, bool endsText,
                                 std::span<const Anchor* const> behind) {
-  anchors_.ForEach(&s, [&](Anchor& a) { ShiftOnInsert(a, p, n, inFront, endsText, behind); });
+  if (StoryAnchors* list = anchors_.Of(&s))
+    list->Insert(p, n, [&](const Anchor& a, bool isEnd) {
+      const auto ends = EndsAfterInsert(a, p, n, inFront, endsText, behind);
+      return isEnd ? ends.second : ends.first;
+    });
+  if constexpr (kCheckInvariants) CheckAnchorOrder(s, anchors_.Of(&s), p, p + n);
 }
 
 void Editor::ShiftAnchorsDelete(Story& s, int start, int end) {
-  anchors_.ForEach(&s, [&](Anchor& a) { ShiftOnDelete(a, start, end); });
+  if (StoryAnchors* list = anchors_.Of(&s)) list->Delete(start, end);
+  if constexpr (kCheckInvariants) CheckAnchorOrder(s, anchors_.Of(&s), start, start);
 }
 
 // Bookmarks, fields, footnotes and shapes wholly inside a deleted span go with
 // it; a bookmark that holds one of the marks kept stays.
 void Editor::DropContentInside(Story& s, int start, int end, const std::vector<int>& kept) {
+  // What goes has an end in [start, end]; most deletions hold none.
+  const StoryAnchors* list = anchors_.Of(&s);
+  if (!list || !list->AnyWithin(start, end)) return;
   auto inside = [&](const Anchor& a) {
     if (a.story != &s) return false;
     if (a.Start() < start || a.End() > end) return false;
@@ -415,9 +433,10 @@ void Editor::ReplaceSpan(Anchor& own, TextView text) {
   // Collapsed anchors at the old end that stand in front of the new text stay there.
   std::vector<Anchor*> stay;  // kept alive by the registry meanwhile
   if (start == oldEnd)
-    anchors_.ForEach(&s, [&](Anchor& a) {
-      if (&a != &own && a.Start() == start && a.End() == start) stay.push_back(&a);
-    });
+    if (const StoryAnchors* list = anchors_.Of(&s))
+      list->ForEachAt(start, [&](Anchor& a) {
+        if (&a != &own && a.Start() == start && a.End() == start) stay.push_back(&a);
+      });
   int at = oldEnd;
   if (n > 0) at = Insert(s, oldEnd, text, InsertionFormat(s, start));
   if (at != oldEnd) {

@@ -95,6 +95,8 @@ class Editor {
   // insertion point stands behind.
   static void ShiftOnInsert(Anchor& a, int p, int n, bool inFront, bool endsText = false,
                             std::span<const Anchor* const> behind = {});
+  static std::pair<int, int> EndsAfterInsert(const Anchor& a, int p, int n, bool inFront, bool endsText,
+                                             std::span<const Anchor* const> behind);
   static void ShiftOnDelete(Anchor& a, int start, int end);
   struct SpanText {
     SpanText(Anchor* own_, Text text_, std::optional<std::uint32_t> markFormat_ = std::nullopt)

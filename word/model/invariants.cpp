@@ -1,5 +1,7 @@
 #include "word/model/invariants.h"
 
+#include "word/model/anchor_registry.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +81,11 @@ void CheckInvariants(const Story& s, int start, int end, const DocData* data) {
     if (a.story == &s && (a.dead || a.Start() < 0 || a.Start() > a.End() || a.End() > size))
       Broken(s, "a bookmark's ends stand outside its story", static_cast<std::size_t>(std::max(0, a.Start())));
   }
+}
+
+void CheckAnchorOrder(const Story& s, const StoryAnchors* anchors, int from, int to) {
+  if (anchors && !anchors->InOrderAround(from, to))
+    Broken(s, "anchors out of order", static_cast<std::size_t>(std::max(0, from)));
 }
 
 }  // namespace word::model

@@ -23,4 +23,8 @@ inline constexpr bool kCheckInvariants = false;
 // that every bookmark of the story lies inside it.
 void CheckInvariants(const Story& s, int start = 0, int end = -1, const DocData* data = nullptr);
 
+// Checks that the anchors' ends next to [from, to] of s stand in order of place.
+class StoryAnchors;
+void CheckAnchorOrder(const Story& s, const StoryAnchors* anchors, int from, int to);
+
 }  // namespace word::model

@@ -69,29 +69,56 @@ enum class AnchorKind : std::uint8_t {
   Atomic,  // a field result or footnote reference: text inserted at its start goes in front of it;
            // at an empty one, see Editor::Insert
 };
+struct Anchor;
+// One end of an anchor, filed in its story's order of places (AnchorRegistry).
+struct AnchorEnd {
+  Anchor* anchor;
+  bool isEnd;
+  int Place() const;
+};
+struct AnchorEndOrder {
+  using is_transparent = void;
+  bool operator()(const AnchorEnd& a, const AnchorEnd& b) const { return a.Place() < b.Place(); }
+  bool operator()(const AnchorEnd& a, int p) const { return a.Place() < p; }
+  bool operator()(int p, const AnchorEnd& b) const { return p < b.Place(); }
+};
+using AnchorEnds = std::multiset<AnchorEnd, AnchorEndOrder>;
+class StoryAnchors;
+
+// An end behind the place of its story's last edit counts from that story's
+// running shift, so an edit moves none of the ends behind it (see
+// AnchorRegistry). Set an anchor's ends through its setters only: a filed
+// anchor keeps its place in the story's order.
 struct Anchor {
   Anchor() = default;
   Anchor(Story* s, int start, int end, AnchorKind k = AnchorKind::Normal)
       : story(s), kind(k), start_(start), end_(end) {}
+  Anchor(const Anchor&) = delete;
+  Anchor& operator=(const Anchor&) = delete;
 
-  Story* story = nullptr;
+  Story* story = nullptr;  // changed only through the registry (Editor::MoveAnchor)
   AnchorKind kind = AnchorKind::Normal;
   bool dead = false;  // deleted along with its text (bookmarks, fields)
 
-  int Start() const { return start_; }
-  int End() const { return end_; }
-  void SetStart(int v) { start_ = v; }
-  void SetEnd(int v) { end_ = v; }
-  void Set(int start, int end) {
-    start_ = start;
-    end_ = end;
-  }
+  int Start() const { return startBehind_ ? start_ + *shift_ : start_; }
+  int End() const { return endBehind_ ? end_ + *shift_ : end_; }
+  void SetStart(int v) { Set(v, End()); }
+  void SetEnd(int v) { Set(Start(), v); }
+  void Set(int start, int end);
   void SetCollapsed(int at) { Set(at, at); }
 
  private:
+  friend class StoryAnchors;
+  friend class AnchorRegistry;
   int start_ = 0;
   int end_ = 0;
+  bool startBehind_ = false, endBehind_ = false;
+  const int* shift_ = nullptr;
+  StoryAnchors* filed_ = nullptr;
+  AnchorEnds::iterator startAt_, endAt_;
 };
+
+inline int AnchorEnd::Place() const { return isEnd ? anchor->End() : anchor->Start(); }
 
 struct ListTemplateData;
 

@@ -160,7 +160,7 @@ int Selection::Delete(int unit, int count) {
     return 1;
   }
   if (count == 0) return 0;
-  model::Anchor probe = *anchor_;
+  model::Anchor probe(anchor_->story, anchor_->Start(), anchor_->End(), anchor_->kind);
   int moved = model::MoveEdge(*doc_, probe, unit, count, count < 0);
   int a = std::min(probe.Start(), anchor_->Start()), b = std::max(probe.End(), anchor_->End());
   int before = s.Size();

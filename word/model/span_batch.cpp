@@ -107,7 +107,7 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
     for (const auto& group : batch)
       for (const SpanText& span : group) own.insert(span.own);
     std::vector<bool> drops(edits.size(), false);
-    anchors_.ForEach(&s, [&](Anchor& a) {
+    anchors_.ForEach(&s, [&](const Anchor& a) {
       if (own.count(&a) || !droppable.count(&a)) return;
       const int i = LastAtOrBefore(edits, a.Start());
       if (i < 0) return;
@@ -157,7 +157,7 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
 
     // Each anchor: the edits wholly in front of it move it; those inside it
     // move its end; an edit at either of its ends is made on it as it is made.
-    anchors_.ForEach(&s, [&](Anchor& a) {
+    if (StoryAnchors* list = anchors_.Of(&s)) list->Rewrite([&](Anchor& a) {
       if (own.count(&a)) return;
       const int start = a.Start(), end = a.End();
       const int first = LastAtOrBefore(edits, start), last = LastAtOrBefore(edits, end);

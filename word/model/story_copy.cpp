@@ -13,7 +13,7 @@ void Editor::ForgetStory(const Story* story) {
   std::erase_if(data.fields, [&](const std::unique_ptr<FieldData>& f) { return f->result->story == story; });
   data.bookmarks.EraseIf([&](const BookmarkData& b) { return b.anchor->story == story; });
   DropFramesAndTablesOf(*story, 0, story->ParaCount());
-  for (auto& a : anchors_.Of(story)) {
+  for (auto& a : anchors_.AllOf(story)) {
     anchors_.Move(a, &data.main);
     a->SetCollapsed(0);
     a->dead = true;
