@@ -264,9 +264,38 @@ int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFro
 int Editor::OutsideMarks(const Story& s, int p) {
   p = OffRowEnd(s, p);  // nothing is put into a row's end mark
   // Nor into a footnote's reference mark, which stands as one character.
-  for (const auto& f : Data().footnotes)
-    if (const Anchor& r = *f->reference; r.story == &s && r.Start() < p && p < r.End()) p = r.End();
+  if (const Anchor* r = ReferenceAround(s, p, p)) p = r->End();
   return p;
+}
+
+// The footnotes stand in the order of their references in the main text, so
+// a binary search finds the last one starting in front of `end`; marks do not
+// overlap, so those in front of it end in front of its start.
+template <class Visit>
+void Editor::ForEachReferenceOver(const Story& s, int start, int end, Visit visit) {
+  const auto& notes = Data().footnotes;
+  auto overlaps = [&](const Anchor& r) { return r.story == &s && r.Start() < r.End() && r.Start() < end && r.End() > start; };
+  if (&s != &Data().main) {
+    for (const auto& f : notes)
+      if (overlaps(*f->reference)) visit(*f->reference);
+    return;
+  }
+  auto it = std::partition_point(notes.begin(), notes.end(),
+                                 [end](const std::unique_ptr<FootnoteData>& f) { return f->reference->Start() < end; });
+  while (it != notes.begin()) {
+    const Anchor& r = *(*--it)->reference;
+    if (r.story != &s) continue;
+    if (r.End() <= start) break;
+    if (overlaps(r)) visit(r);
+  }
+}
+
+const Anchor* Editor::ReferenceAround(const Story& s, int start, int end) {
+  const Anchor* found = nullptr;
+  ForEachReferenceOver(s, start, end + 1, [&](const Anchor& r) {
+    if (r.Start() < start && end < r.End()) found = &r;
+  });
+  return found;
 }
 
 void Editor::SetPendingFormat(const Story& s, int p, std::uint32_t fmt) {
@@ -292,13 +321,13 @@ std::pair<int, int> RowParas(const Story& s, int k) {
 }  // namespace
 
 void Editor::WholeReferences(const Story& s, int& start, int& end) {
-  for (const auto& f : Data().footnotes) {
-    const Anchor& r = *f->reference;
-    if (r.story == &s && r.Start() < r.End() && r.Start() < end && r.End() > start) {
-      start = std::min(start, r.Start());
-      end = std::max(end, r.End());
-    }
-  }
+  int from = start, to = end;
+  ForEachReferenceOver(s, start, end, [&](const Anchor& r) {
+    from = std::min(from, r.Start());
+    to = std::max(to, r.End());
+  });
+  start = from;
+  end = to;
 }
 
 void Editor::Delete(Story& s, int start, int end) {

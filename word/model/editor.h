@@ -156,6 +156,11 @@ class Editor {
  private:
   // Delete without widening to whole reference marks (a result written over).
   void DeleteKeepingCells(Story& s, int start, int end);
+  // Each footnote reference mark of s that overlaps [start, end).
+  template <class Visit>
+  void ForEachReferenceOver(const Story& s, int start, int end, Visit visit);
+  // The reference mark of s that holds [start, end] strictly inside, if any.
+  const Anchor* ReferenceAround(const Story& s, int start, int end);
   // Deletes [start, end) whatever it holds.
   void DeleteSpan(Story& s, int start, int end);
   void ShiftAnchorsInsert(Story& s, int p, int n, bool inFront = false, bool endsText = false,
