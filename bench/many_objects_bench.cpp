@@ -1,5 +1,5 @@
 // The benchmarks of editing many objects of one kind one after another:
-// bookmarks added by name, footnotes added, and all the footnotes' marks
+// bookmarks added by name and deleted by name, footnotes added, and all the footnotes' marks
 // changed at once, as renumbering the clause footnotes does, at the counts of
 // the script's table. Each reports how its time grows with the count (the fit
 // over the counts run).
@@ -61,6 +61,20 @@ void BookmarksAdded(benchmark::State& state) {
   });
 }
 
+int Bookmarked(word::Document& doc, int n) {
+  word::Bookmarks marks = doc.Bookmarks();
+  for (int i = 0; i < n; ++i) marks.Add(u"Mark" + word::Num(i), doc.Range(5 * i, 5 * i + 4));
+  return 0;
+}
+
+void BookmarksDeleted(benchmark::State& state) {
+  Run(state, Bookmarked, [](word::Document& doc, int n, int) {
+    word::Bookmarks marks = doc.Bookmarks();
+    for (int i = 0; i < n; ++i) marks(u"Mark" + word::Num(i)).Delete();
+    benchmark::DoNotOptimize(marks.Exists(u"mark0"));
+  });
+}
+
 // From the end to the start, each in front of those already there.
 void FootnotesAdded(benchmark::State& state) {
   Run(state, Nothing, [](word::Document& doc, int n, int) {
@@ -73,6 +87,7 @@ void FootnoteMarksRenumbered(benchmark::State& state) {
 }
 
 BENCHMARK(BookmarksAdded)->Name("bookmarks added")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BookmarksDeleted)->Name("bookmarks deleted")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(FootnotesAdded)->Name("footnotes added")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(FootnoteMarksRenumbered)->Name("footnote marks renumbered")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
 

@@ -4,6 +4,7 @@
 
 #include "word/model/application.h"
 #include "word/model/document.h"
+#include "word/model/model_data.h"
 
 namespace {
 
@@ -69,6 +70,32 @@ TEST_F(BookmarkIndex, ARangeHoldsOnlyTheBookmarksInsideIt) {
   EXPECT_FALSE(r.Bookmarks().Exists(u"Across"));
   EXPECT_FALSE(r.Bookmarks().Exists(u"None"));
   EXPECT_EQ(r.Bookmarks().Count(), 1);
+}
+
+// A name held twice (as another writer may leave it) is found as its first
+// holder, and as the second once the first is deleted; the list keeps its
+// order through deletions made one by one.
+TEST(BookmarkList, DeletedOneByOneTheOthersKeepTheirOrderAndNames) {
+  using word::model::Anchor;
+  word::model::Story story;
+  word::model::BookmarkList list;
+  auto add = [&](const char16_t* name, int at) { list.push_back({name, std::make_shared<Anchor>(&story, at, at)}); };
+  add(u"A", 0);
+  add(u"Twice", 1);
+  add(u"B", 2);
+  add(u"TWICE", 3);
+  add(u"C", 4);
+  list.Erase(list.Find(u"twice"));
+  ASSERT_NE(list.Find(u"Twice"), nullptr);
+  EXPECT_EQ(list.Find(u"Twice")->anchor->Start(), 3);
+  list.Erase(list.Find(u"b"));
+  EXPECT_EQ(list.Find(u"B"), nullptr);
+  EXPECT_EQ(list.Find(u"c")->anchor->Start(), 4);
+  add(u"D", 5);
+  std::vector<int> places;
+  for (const auto& b : list) places.push_back(b.anchor->Start());
+  EXPECT_EQ(places, (std::vector<int>{0, 3, 4, 5}));
+  EXPECT_EQ(list.Find(u"d")->anchor->Start(), 5);
 }
 
 }  // namespace

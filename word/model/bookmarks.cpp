@@ -44,8 +44,7 @@ bool Bookmark::Empty() const { return Start() == End(); }
 void Bookmark::Select() const { Range().Select(); }
 
 void Bookmark::Delete() {
-  const model::BookmarkData* mark = FindMark(doc_, name_);
-  Marks(doc_).EraseIf([mark](const model::BookmarkData& b) { return &b == mark; });
+  Marks(doc_).Erase(FindMark(doc_, name_));
 }
 
 std::vector<int> Bookmarks::Members() const {

@@ -339,26 +339,35 @@ struct BookmarkData {
 class BookmarkList {
  public:
   using const_iterator = std::vector<BookmarkData>::const_iterator;
-  const_iterator begin() const { return items_.begin(); }
-  const_iterator end() const { return items_.end(); }
-  std::size_t size() const { return items_.size(); }
-  bool empty() const { return items_.empty(); }
-  const BookmarkData& operator[](std::size_t i) const { return items_[i]; }
+  const_iterator begin() const { return Settled().begin(); }
+  const_iterator end() const { return Settled().end(); }
+  std::size_t size() const { return Settled().size(); }
+  bool empty() const { return Settled().empty(); }
+  const BookmarkData& operator[](std::size_t i) const { return Settled()[i]; }
   void push_back(BookmarkData b);
   // The bookmark of that name, matched without regard to letter case; null when none.
   const BookmarkData* Find(TextView name) const;
   // Drops every bookmark for which drop(b) holds, keeping the others' order.
   template <class Drop>
   std::size_t EraseIf(Drop drop) {
+    Settled();
     const std::size_t n = std::erase_if(items_, drop);
     if (n > 0) Reindex();
     return n;
   }
+  // Drops one bookmark in constant time: its place is emptied, and the list
+  // closes up when it is next read in order, so that deleting n bookmarks one
+  // by one costs O(n).
+  void Erase(const BookmarkData* b);
 
  private:
-  void Reindex();
-  std::vector<BookmarkData> items_;
-  std::unordered_map<Text, std::size_t> byName_;  // upper-case name -> first place in items_
+  const std::vector<BookmarkData>& Settled() const;
+  void Reindex() const;
+  mutable std::vector<BookmarkData> items_;  // an emptied place has no anchor
+  mutable std::unordered_map<Text, std::size_t> byName_;  // upper-case name -> first place in items_
+  mutable std::size_t emptied_ = 0;
+  mutable bool sharedNames_ = false;  // some name is held twice
+  mutable bool reindex_ = false;      // a name held twice lost its first holder
 };
 
 struct VariableData {
