@@ -488,6 +488,15 @@ void Editor::InsertSectionBreak(int p, int breakType) {
   DocData& data = Data();
   Story& s = data.main;
   p = OutsideMarks(s, std::clamp(p, 0, s.Size() - 1));
+  // Nor has a field's result (a caption's number): the break goes behind it.
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const auto& f : data.fields)
+      if (const Anchor& r = *f->result; r.story == &s && r.Start() < p && p < r.End()) {
+        p = r.End();
+        moved = true;
+      }
+  }
   int k = ParaIndexAt(s, p);
   // A table has no section break inside it: the break goes in front of it.
   if (const int table = s.Para(k).tableId) {
