@@ -169,7 +169,8 @@ TEST(OoxmlRoundTrip, BreaksBeforeHiddenFieldsTablesOfContentsInARowAndCompatibil
 // the ends of bookmarks, in front of the hidden fields that follow it, in
 // the format of the text behind it; a second trip gives the same bytes. Where
 // reading could not put it back so, or the paragraph breaks before already,
-// it stays a break in the text.
+// it stays a break in the text. Hidden sequence fields in front of it (as an
+// earlier file gives them) come back behind it, where an annex heading has them.
 // A field or bookmark over [start, end) of the main text.
 void AddField(model::DocData& d, const char16_t* code, int start, int end) {
   auto f = std::make_unique<model::FieldData>();
@@ -198,8 +199,7 @@ TEST(OoxmlRoundTrip, APageBreakOpeningAParagraphIsWrittenAsTheBreakBeforeIt) {
          AddBookmark(d, u"前段", 0, start);
        }},
       {"the break alone in its paragraph", u"\f", true, [](DocData&, int) {}},
-      {"a hidden field in front of the break", u"\f乙", false,
-       [](DocData& d, int start) { AddField(d, u"SEQ 附录 \\h", start, start); }},
+
       {"a bookmark beginning at the break", u"\f乙", false,
        [](DocData& d, int start) { AddBookmark(d, u"附录", start, start + 2); }},
       {"a field result beginning at the break", u"\f乙", false,
@@ -237,6 +237,22 @@ TEST(OoxmlRoundTrip, APageBreakOpeningAParagraphIsWrittenAsTheBreakBeforeIt) {
     EXPECT_EQ(ooxml_test::Differences(*d, *read), "");
     EXPECT_EQ(ooxml::WriteDocx(*read, u"t.docx"), bytes);
   }
+
+  auto d = model::NewBlankData();
+  d->main = model::Story{};
+  ooxml_test::AddParagraph(*d, d->main, u"甲", u"正文");
+  const int start = d->main.Size();
+  ooxml_test::AddParagraph(*d, d->main, u"\f乙", u"标题 1");
+  AddField(*d, u"SEQ 附录 \\h", start, start);
+  AddField(*d, u"PAGE", start + 2, start + 2);  // a field that shows stays where it was
+  const std::string bytes = ooxml::WriteDocx(*d, u"t.docx");
+  EXPECT_NE(ooxml::PackageReader(bytes, u"t.docx").Read("word/document.xml").find("tsm:breakCharacter"),
+            std::string::npos);
+  auto read = ooxml::ReadDocx(bytes, u"t.docx");
+  EXPECT_EQ(ooxml_test::Differences(*d, *read), "field SEQ 附录 \\h span " + std::to_string(start) + "-" +
+                                                    std::to_string(start) + " vs " + std::to_string(start + 1) + "-" +
+                                                    std::to_string(start + 1) + "\n");
+  EXPECT_EQ(ooxml::WriteDocx(*read, u"t.docx"), bytes);
 }
 
 TEST(OoxmlRoundTrip, ABlankDocumentComesBackEqual) {

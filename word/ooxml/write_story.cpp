@@ -424,8 +424,10 @@ class StoryWriter {
   // break before it (see kBreakCharacterMark): a paragraph of the text, not
   // of a table or a frame, that neither it nor its style breaks before, the
   // break in the format of what follows it (which reading gives it back), and
-  // nothing in front of it but the ends of bookmarks and the hidden fields
-  // written ahead of it, which reading puts where they stood.
+  // nothing in front of it but the ends of bookmarks, which reading puts in
+  // front of it again, and hidden sequence fields, which it puts behind (where
+  // an annex heading has them; a file written before they were moved ahead of
+  // the break has them in front).
   bool BreakWrittenBefore(int index, int mark, const ParaProps& direct) const {
     const ParaData& p = s_.Para(index);
     const int start = ParaStart(index);
@@ -439,10 +441,8 @@ class StoryWriter {
     }
     for (std::size_t i = next_; marks_ && i < marks_->size() && (*marks_)[i].pos == start; ++i) {
       const Mark& m = (*marks_)[i];
-      const auto field = static_cast<std::size_t>(m.index);
-      const bool movedAhead = m.kind == Mark::FieldPoint && field < d_.fields.size() && d_.fields[field]->result &&
-                              d_.fields[field]->result->start > start;
-      if (m.kind != Mark::BookmarkEnd && !movedAhead) return false;
+      const bool hidden = m.kind == Mark::FieldPoint && HiddenSequence(ctx_.fieldCodes[static_cast<std::size_t>(m.index)]);
+      if (m.kind != Mark::BookmarkEnd && !hidden) return false;
     }
     return true;
   }
