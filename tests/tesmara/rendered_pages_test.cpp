@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,6 +77,16 @@ bool Shows(const std::string& page, const std::string& text) {
     return out;
   };
   return squeeze(page).find(squeeze(text)) != std::string::npos;
+}
+
+// What a python-docx program (behind its imports of sys and docx) prints of a
+// saved document, or nothing when the system's Python lacks the reader.
+std::optional<Result> ReadInPython(const fs::path& folder, const std::string& program, const fs::path& docx) {
+  const std::string python = testing_support::PythonWith("docx");
+  if (python.empty()) return std::nullopt;
+  const fs::path script = folder / "read.py";
+  std::ofstream(script) << "import sys, docx\n" << program;
+  return RunShell(python + " " + testing_support::Quoted(script) + " " + testing_support::Quoted(docx));
 }
 
 TEST_F(RenderedPagesTest, AConvertedStandardPrintsCoverForewordBodyAndBackCoverOnTheirPages) {
@@ -486,6 +497,79 @@ TEST_F(RenderedPagesTest, TheContentsGiveThePagesTheHeadingsStandOnInTheOfficeSu
   }
 }
 
+// An annex begun on a new page as the office suite prints it: its number,
+// kind and title at the head of that page and its text behind them on the
+// same page, also where the annex in front of it fills its last page.
+TEST_F(RenderedPagesTest, AnAnnexOnANewPageShowsItsHeadingAndItsTextAtTheHeadOfThatPage) {
+  const std::vector<std::string> pages = ExamplePages("complete-standard.session", "complete-standard.docx");
+  const fs::path saved = root / "out" / "complete-standard.docx";
+  // The Python reader sees the heading of annex B begin a page.
+  if (const auto read = ReadInPython(root,
+                                     "for p in docx.Document(sys.argv[1]).paragraphs:\n"
+                                     "    if p.style.name == '附录标题':\n"
+                                     "        print(p.paragraph_format.page_break_before, p.text.split('\\n')[-1])\n",
+                                     saved)) {
+    ASSERT_EQ(read->status, 0) << read->out;
+    EXPECT_EQ(read->out, "None 检验规则\nTrue 使用说明\n");
+  }
+  if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  // Each annex heading of the saved standard: its lines and the text behind
+  // it, without blanks, and whether it opens with a page break.
+  struct Heading {
+    std::string number, kind, title, text;
+    bool newPage;
+  };
+  std::vector<Heading> headings;
+  {
+    word::Application app;
+    word::Document& doc = app.Documents().Open(word::FromUtf8(saved.string()));
+    word::Paragraphs paragraphs = doc.Paragraphs();
+    for (int i = 1; i <= paragraphs.Count(); ++i) {
+      word::Paragraph p = paragraphs.Item(i);
+      if (p.Style().NameLocal() != u"附录标题") continue;
+      std::stringstream lines(word::ToUtf8(p.Range().Text()));
+      std::vector<std::string> split;
+      for (std::string line; std::getline(lines, line, '\v');) split.push_back(Unspaced(line.substr(0, line.find('\r'))));
+      ASSERT_EQ(split.size(), 3u) << word::ToUtf8(p.Range().Text());
+      const std::string text = word::ToUtf8(p.Next().Range().Text());
+      headings.push_back({Unspaced(word::ToUtf8(p.Range().ListFormat().ListString())), split[1], split[2],
+                          Unspaced(text.substr(0, text.find('\r'))), split[0] == "\f"});
+    }
+  }
+  ASSERT_EQ(headings.size(), 2u);
+  EXPECT_TRUE(headings[1].newPage);
+  // The pages behind the contents (whose entries repeat the headings).
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    if (pages[i].find("\u00b7\u00b7\u00b7") != std::string::npos) first = i + 1;
+  // The first page with a line that begins with `text`, and the line's place
+  // among the page's lines that show something.
+  auto find = [&](const std::string& text) {
+    for (std::size_t i = first; i < pages.size(); ++i) {
+      std::stringstream lines(pages[i]);
+      std::size_t n = 0;
+      for (std::string line; std::getline(lines, line);) {
+        const std::string shown = Unspaced(line);
+        if (shown.empty()) continue;
+        if (shown.rfind(text, 0) == 0) return std::pair{i, n};
+        ++n;
+      }
+    }
+    ADD_FAILURE() << "not shown: " << text;
+    return std::pair{pages.size(), std::string::npos};
+  };
+  std::size_t previous = 0;
+  for (const Heading& h : headings) {
+    SCOPED_TRACE(h.title);
+    const auto [page, line] = find(h.number);
+    ASSERT_LT(page, pages.size());
+    EXPECT_EQ(line, 1u) << "the number stands under the running head\n" << pages[page];
+    for (const std::string& shown : {h.kind, h.title, h.text}) EXPECT_EQ(find(shown).first, page) << shown << "\n" << pages[page];
+    EXPECT_GT(page, previous);
+    previous = page;
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -528,18 +612,16 @@ TEST_F(ProgramTest, TextAndATableTypedInTheBodyTitlesFrameShowInEveryReader) {
   ASSERT_EQ(typed.status, 0) << typed.out;
   const fs::path saved = root / "out" / "framed.docx";
 
-  if (RunShell("/usr/bin/python3 -c 'import docx'").status == 0) {
-    const fs::path script = root / "read.py";
-    std::ofstream(script) << "import sys, docx\n"
-                             "d = docx.Document(sys.argv[1])\n"
-                             "print('|'.join(p.text for p in d.paragraphs if p.text))\n"
-                             "print(d.tables[0].cell(0, 0).text)\n";
-    Result read = RunShell("/usr/bin/python3 '" + script.string() + "' '" + saved.string() + "'");
-    ASSERT_EQ(read.status, 0) << read.out;
-    std::size_t from = read.out.find("前    言");
+  if (const auto read = ReadInPython(root,
+                                     "d = docx.Document(sys.argv[1])\n"
+                                     "print('|'.join(p.text for p in d.paragraphs if p.text))\n"
+                                     "print(d.tables[0].cell(0, 0).text)\n",
+                                     saved)) {
+    ASSERT_EQ(read->status, 0) << read->out;
+    std::size_t from = read->out.find("前    言");
     for (const char* text : {"框中的文字", "框中的表", "企业标准编写示例", "范围", "表中的文字"}) {
-      const std::size_t at = read.out.find(text, from);
-      EXPECT_NE(at, std::string::npos) << text << "\n" << read.out;
+      const std::size_t at = read->out.find(text, from);
+      EXPECT_NE(at, std::string::npos) << text << "\n" << read->out;
       if (at != std::string::npos) from = at;
     }
   }

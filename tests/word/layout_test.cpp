@@ -121,12 +121,21 @@ TEST_F(Layout, KeepRulesAndPageBreaksMoveParagraphsOn) {
   before.pageBreakBefore = 1;
   Para(u"另起一页").paraFormat = Format(before);
   const int own = Last();
+  // One that reaches a page's head anyway stays there, its text behind it,
+  // as the break before it is saved.
+  Lines(42);
+  Para(u"\f附录二");
+  const int atHead = Last();
+  Para(u"附录二的正文");
   Open();
   auto pages = Laid();
   EXPECT_EQ(pages.PageOfParagraph(heading - 1), 0);
   EXPECT_EQ(pages.PageOfParagraph(heading), 1);
   EXPECT_EQ(pages.PageOfParagraph(broken), 2);
   EXPECT_EQ(pages.PageOfParagraph(own), 3);
+  EXPECT_EQ(pages.PageOfParagraph(atHead - 1), 3);
+  EXPECT_EQ(pages.PageOfParagraph(atHead), 4);
+  EXPECT_EQ(pages.PageOfParagraph(atHead + 1), 4);
 }
 
 TEST_F(Layout, SectionsStartOnTheirPagesAndNumberAsTheyShow) {

@@ -3,8 +3,10 @@
 // pictures. What the model holds is read; the rest is passed over.
 #include <gtest/gtest.h>
 
+#include "ooxml_document_model.h"
 #include "word/model/error.h"
 #include "word/ooxml/docx_reader.h"
+#include "word/ooxml/docx_writer.h"
 #include "word/ooxml/package.h"
 
 using namespace word;
@@ -255,6 +257,19 @@ namespace {
 
 // Styles based on each other in a ring would send every walk up a style's
 // bases round for ever: the link that closes a ring is dropped.
+// A package of the given document and styles parts.
+std::unique_ptr<DocData> ReadWithStyles(const std::string& document, const std::string& styles, const Text& name) {
+  const std::string rels =
+      "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
+      "<Relationship Id='a' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles' Target='styles.xml'/>"
+      "</Relationships>";
+  return ooxml::ReadDocx(ooxml::BuildPackage({{"[Content_Types].xml", kTypes}, {"_rels/.rels", kRels},
+                                              {"word/_rels/document.xml.rels", rels},
+                                              {"word/document.xml", document}, {"word/styles.xml", styles}},
+                                             u"x"),
+                         name);
+}
+
 TEST(OoxmlForeign, StylesBasedOnEachOtherEndTheirChains) {
   const std::string styles =
       "<w:styles xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'>"
@@ -266,15 +281,7 @@ TEST(OoxmlForeign, StylesBasedOnEachOtherEndTheirChains) {
   const std::string document =
       "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'><w:body>"
       "<w:p><w:pPr><w:pStyle w:val='a'/></w:pPr><w:r><w:t>环</w:t></w:r></w:p></w:body></w:document>";
-  const std::string rels =
-      "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
-      "<Relationship Id='a' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles' Target='styles.xml'/>"
-      "</Relationships>";
-  auto d = ooxml::ReadDocx(ooxml::BuildPackage({{"[Content_Types].xml", kTypes}, {"_rels/.rels", kRels},
-                                                {"word/_rels/document.xml.rels", rels},
-                                                {"word/document.xml", document}, {"word/styles.xml", styles}},
-                                               u"x"),
-                           u"ring.docx");
+  auto d = ReadWithStyles(document, styles, u"ring.docx");
   for (const char16_t* name : {u"甲", u"乙", u"丙", u"丁"}) {
     const StyleData* s = FindStyle(*d, name);
     ASSERT_NE(s, nullptr);
@@ -286,6 +293,45 @@ TEST(OoxmlForeign, StylesBasedOnEachOtherEndTheirChains) {
   EXPECT_EQ(FindStyle(*d, u"甲")->base, FindStyle(*d, u"乙"));
   EXPECT_EQ(FindStyle(*d, u"乙")->base, FindStyle(*d, u"丙"));
   EXPECT_EQ(FindStyle(*d, u"丁")->base, nullptr);
+}
+
+// Another writer's break before a paragraph, its own or its style's (also
+// with an attribute of its own that reads like this layer's mark), is the
+// paragraph's property: no page break joins the text, and it is saved as the
+// property again.
+TEST(OoxmlForeign, AnotherWritersBreakBeforeStaysAParagraphProperty) {
+  const std::string styles =
+      "<w:styles xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'>"
+      "<w:style w:type='paragraph' w:default='1' w:styleId='n'><w:name w:val='Normal'/></w:style>"
+      "<w:style w:type='paragraph' w:styleId='h'><w:name w:val='章'/><w:basedOn w:val='n'/>"
+      "<w:pPr><w:pageBreakBefore/></w:pPr></w:style></w:styles>";
+  const std::string document =
+      "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
+      " xmlns:x='urn:example:other'><w:body>"
+      "<w:p><w:r><w:t>甲</w:t></w:r></w:p>"
+      "<w:p><w:pPr><w:pageBreakBefore/></w:pPr><w:r><w:t>乙</w:t></w:r></w:p>"
+      "<w:p><w:pPr><w:pStyle w:val='h'/></w:pPr><w:r><w:t>丙</w:t></w:r></w:p>"
+      "<w:p><w:pPr><w:pageBreakBefore w:val='true' x:breakCharacter='1'/></w:pPr><w:r><w:t>丁</w:t></w:r></w:p>"
+      "</w:body></w:document>";
+  auto d = ReadWithStyles(document, styles, u"breaks.docx");
+  const Story& m = d->main;
+  ASSERT_GE(m.ParaCount(), 4);
+  const char16_t* texts[] = {u"甲", u"乙", u"丙", u"丁"};
+  const bool direct[] = {false, true, false, true};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ParagraphText(m, i), texts[i]);
+    EXPECT_EQ(ParaFormat(*d, m.Para(i).paraFormat).pageBreakBefore == 1, direct[i]);
+  }
+  EXPECT_EQ(m.Para(2).style->name, u"章");
+  EXPECT_EQ(m.Para(2).style->para.pageBreakBefore, 1);
+
+  const std::string saved = ooxml::WriteDocx(*d, u"breaks.docx");
+  const std::string body = ooxml::PackageReader(saved, u"breaks.docx").Read("word/document.xml");
+  EXPECT_EQ(body.find("breakCharacter"), std::string::npos) << body;
+  EXPECT_EQ(body.find("w:type=\"page\""), std::string::npos) << body;
+  auto again = ooxml::ReadDocx(saved, u"breaks.docx");
+  EXPECT_EQ(ooxml_test::Differences(*d, *again), "");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "word/model/document.h"
 #include "word/model/enums.h"
 #include "word/model/fields.h"
+#include "word/model/field_codes.h"
 #include "word/model/frames.h"
 #include "word/model/toc.h"
 #include "word/model/paragraphs.h"
@@ -124,15 +125,15 @@ TEST(OoxmlRoundTrip, FootnotesAreWrittenInTheOrderOfTheirReferences) {
   EXPECT_EQ(notesRead, (std::vector<Text>{u"1）|甲注", u"2）|乙注", u"3）|丙注"}));
 }
 
-// What the office suite needs to lay out: a page break written behind the
-// hidden fields that follow it, a table of contents ending in its last
+// What the office suite needs to lay out: a page break inside a paragraph
+// written behind the hidden fields that follow it, a table of contents ending in its last
 // paragraph so that the next one begins a paragraph of its own, and the
 // setting for lines that end in a line break; each read back as it was.
 TEST(OoxmlRoundTrip, BreaksBeforeHiddenFieldsTablesOfContentsInARowAndCompatibility) {
   Application app;
   Document& doc = app.Documents().Add();
   Selection& sel = doc.Selection();
-  sel.TypeText(u"甲\r\f");
+  sel.TypeText(u"甲\r丁\f");
   doc.Fields().Add(sel.Range(), -1, u"SEQ 附录 \\h");
   sel.TypeText(u"乙\r");
   doc.Paragraphs()(1).SetStyle(u"标题 1");
@@ -144,6 +145,7 @@ TEST(OoxmlRoundTrip, BreaksBeforeHiddenFieldsTablesOfContentsInARowAndCompatibil
   ooxml::PackageReader package(bytes, u"t.docx");
   const std::string body = package.Read("word/document.xml");
   EXPECT_LT(body.find("SEQ 附录"), body.find("w:type=\"page\"")) << body;
+  EXPECT_NE(body.find("w:type=\"page\""), std::string::npos) << body;
   // The first table's end and the second one's beginning are in different paragraphs.
   const std::size_t second = body.find("TOC", body.find("TOC") + 1);
   const std::size_t firstEnd = body.rfind("w:fldCharType=\"end\"", second);
@@ -160,6 +162,97 @@ TEST(OoxmlRoundTrip, BreaksBeforeHiddenFieldsTablesOfContentsInARowAndCompatibil
   }
   EXPECT_EQ(again.Range().Text(), doc.Range().Text());
   EXPECT_EQ(ooxml::WriteDocx(again.Data(), u"t.docx"), bytes);
+}
+
+// A page break that opens a paragraph is written as the break before it,
+// marked as the text's own, where reading gives back the very model: behind
+// the ends of bookmarks, in front of the hidden fields that follow it, in
+// the format of the text behind it; a second trip gives the same bytes. Where
+// reading could not put it back so, or the paragraph breaks before already,
+// it stays a break in the text. Hidden sequence fields in front of it (as an
+// earlier file gives them) come back behind it, where an annex heading has them.
+// A field or bookmark over [start, end) of the main text.
+void AddField(model::DocData& d, const char16_t* code, int start, int end) {
+  auto f = std::make_unique<model::FieldData>();
+  f->type = model::FieldTypeOf(code);
+  f->code = code;
+  f->result = std::make_shared<model::Anchor>(model::Anchor{&d.main, start, end, model::AnchorKind::Atomic, false});
+  d.fields.push_back(std::move(f));
+}
+void AddBookmark(model::DocData& d, const char16_t* name, int start, int end) {
+  d.bookmarks.push_back(
+      {name, std::make_shared<model::Anchor>(model::Anchor{&d.main, start, end, model::AnchorKind::Normal, false})});
+}
+
+TEST(OoxmlRoundTrip, APageBreakOpeningAParagraphIsWrittenAsTheBreakBeforeIt) {
+  using model::DocData;
+  struct Case {
+    const char* what;
+    Text text;  // of the paragraph behind "甲"
+    bool asProperty;
+    void (*more)(DocData& d, int start);
+  };
+  const Case cases[] = {
+      {"hidden fields behind the break, a bookmark ending in front of it", u"\f乙", true,
+       [](DocData& d, int start) {
+         for (const char16_t* code : {u"SEQ 附录 \\h", u"SEQ 附录表 \\h\\r"}) AddField(d, code, start + 1, start + 1);
+         AddBookmark(d, u"前段", 0, start);
+       }},
+      {"the break alone in its paragraph", u"\f", true, [](DocData&, int) {}},
+
+      {"a bookmark beginning at the break", u"\f乙", false,
+       [](DocData& d, int start) { AddBookmark(d, u"附录", start, start + 2); }},
+      {"a field result beginning at the break", u"\f乙", false,
+       [](DocData& d, int start) { AddField(d, u"PAGE", start, start + 2); }},
+      {"a bold break", u"\f乙", false,
+       [](DocData& d, int start) {
+         FontProps bold;
+         bold.bold = 1;
+         d.fonts.push_back(bold);
+         d.main.SetFmt(start, static_cast<std::uint32_t>(d.fonts.size() - 1));
+       }},
+      {"the style breaks before", u"\f乙", false,
+       [](DocData& d, int start) { d.main.Para(d.main.ParaIndexAt(start)).style->para.pageBreakBefore = 1; }},
+      {"the paragraph's own break before, turned off", u"\f乙", false,
+       [](DocData& d, int start) {
+         ParaProps off;
+         off.pageBreakBefore = 0;
+         d.main.Para(d.main.ParaIndexAt(start)).paraFormat = model::InternParaFormat(d, off);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = model::NewBlankData();
+    d->main = model::Story{};
+    ooxml_test::AddParagraph(*d, d->main, u"甲", u"正文");
+    const int start = d->main.Size();
+    ooxml_test::AddParagraph(*d, d->main, c.text, u"标题 1");
+    ooxml_test::AddParagraph(*d, d->main, u"丙", u"正文");
+    c.more(*d, start);
+    const std::string bytes = ooxml::WriteDocx(*d, u"t.docx");
+    const std::string body = ooxml::PackageReader(bytes, u"t.docx").Read("word/document.xml");
+    EXPECT_EQ(body.find("<w:pageBreakBefore tsm:breakCharacter=\"1\"/>") != std::string::npos, c.asProperty) << body;
+    EXPECT_EQ(body.find("w:type=\"page\"") == std::string::npos, c.asProperty) << body;
+    auto read = ooxml::ReadDocx(bytes, u"t.docx");
+    EXPECT_EQ(ooxml_test::Differences(*d, *read), "");
+    EXPECT_EQ(ooxml::WriteDocx(*read, u"t.docx"), bytes);
+  }
+
+  auto d = model::NewBlankData();
+  d->main = model::Story{};
+  ooxml_test::AddParagraph(*d, d->main, u"甲", u"正文");
+  const int start = d->main.Size();
+  ooxml_test::AddParagraph(*d, d->main, u"\f乙", u"标题 1");
+  AddField(*d, u"SEQ 附录 \\h", start, start);
+  AddField(*d, u"PAGE", start + 2, start + 2);  // a field that shows stays where it was
+  const std::string bytes = ooxml::WriteDocx(*d, u"t.docx");
+  EXPECT_NE(ooxml::PackageReader(bytes, u"t.docx").Read("word/document.xml").find("tsm:breakCharacter"),
+            std::string::npos);
+  auto read = ooxml::ReadDocx(bytes, u"t.docx");
+  EXPECT_EQ(ooxml_test::Differences(*d, *read), "field SEQ 附录 \\h span " + std::to_string(start) + "-" +
+                                                    std::to_string(start) + " vs " + std::to_string(start + 1) + "-" +
+                                                    std::to_string(start + 1) + "\n");
+  EXPECT_EQ(ooxml::WriteDocx(*read, u"t.docx"), bytes);
 }
 
 TEST(OoxmlRoundTrip, ABlankDocumentComesBackEqual) {

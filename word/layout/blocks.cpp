@@ -145,15 +145,16 @@ class FlowBuilder {
       }
     }
     b.pageBreaks = std::move(lines.pageBreaks);
-    // A page break that opens the paragraph puts all of it on the next page;
-    // at the head of a page already it ends that page behind the paragraph.
+    // A page break that opens the paragraph is saved as the break before it,
+    // and laid out as that: the paragraph goes whole to the next page, unless
+    // it stands at a page's head already.
     if (!b.pageBreaks.empty() && b.pageBreaks.front() == 0 && lines.ends.front() == s_.ParaStart(k) + 1 &&
         b.lines.size() > 1) {
       b.lines.erase(b.lines.begin());
       b.notes.erase(b.notes.begin());
       b.pageBreaks.erase(b.pageBreaks.begin());
       for (int& line : b.pageBreaks) --line;
-      b.leadingBreak = true;
+      b.breakBefore = true;
     }
     b.before = props.spaceBefore.value_or(0);
     b.after = props.spaceAfter.value_or(0);

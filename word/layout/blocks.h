@@ -22,7 +22,6 @@ struct Block {
   std::vector<int> pageBreaks;      // lines behind which a page break stands
   float before = 0, after = 0;
   bool keepNext = false, keepTogether = false, widowControl = false, breakBefore = false;
-  bool leadingBreak = false;        // opens with a page break
   float clearTo = -1;               // a frame at the top of the page: the text goes on below this
 
   float Height() const;

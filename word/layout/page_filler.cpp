@@ -33,14 +33,9 @@ class Filler {
         Mark(b);
         continue;
       }
-      // A page break that opens a paragraph moves it to the next page. When
-      // it would not have fitted where it stood, or stands at a page's head
-      // already, the page ends behind it as well.
-      const bool endsPage = b.leadingBreak && (!placed_ || !Fits(b.Height() - b.after, Sum(b.notes)));
-      if ((b.breakBefore || b.leadingBreak) && placed_) NewPage();
+      if (b.breakBefore && placed_) NewPage();
       if (b.keepNext) KeepWithNext(i);
       Place(b);
-      if (endsPage) NewPage();
     }
     return std::move(out_);
   }
@@ -115,12 +110,6 @@ class Filler {
     if (Fits(height, notes)) return;
     const float page = flow_.geometry[static_cast<std::size_t>(section_)].bodyHeight;
     if (height < page) NewPage();
-  }
-
-  static float Sum(const std::vector<float>& v) {
-    float total = 0;
-    for (float x : v) total += x;
-    return total;
   }
 
   static bool Broken(const Block& b, std::size_t line) {

@@ -553,6 +553,8 @@ class Reader {
           chars += Utf16Units(n.child_value());
         } else if (name != "w:rPr" && Is(n.parent(), "w:r")) {
           ++chars;  // a tab, a break, a symbol …
+        } else if (name == "w:pPr" && n.child("w:pageBreakBefore").attribute(kBreakCharacterMark)) {
+          ++chars;  // the page break that opens the paragraph
         }
         descend = name != "w:t" && name != "w:rPr" && name != "w:pPr" && n.first_child();
       }
@@ -589,6 +591,10 @@ class Reader {
     para.style = StyleById(pPr.child("w:pStyle").attribute("w:val").value());
     if (!para.style) para.style = NormalStyle();
     ParaProps direct = ReadParaProps(pPr);
+    // A page break that opened the paragraph, written as the break before it.
+    const bool openingBreak =
+        direct.pageBreakBefore == 1 && pPr.child("w:pageBreakBefore").attribute(kBreakCharacterMark);
+    if (openingBreak) direct.pageBreakBefore.reset();
     para.tableId = tableId;
     para.row = row;
     para.col = col;
@@ -609,7 +615,14 @@ class Reader {
     paraStart_ = start;
     const int outerUpward = upwardFrame_;  // a text box's paragraph is read inside another
     upwardFrame_ = para.frameId != 0 && d_.frames[para.frameId].orientation == 2 ? para.frameId : 0;
-    Inline(s, p);
+    pugi::xml_node content = p.first_child();
+    if (openingBreak) {
+      // The ends of bookmarks written in front of the break stand in front of it.
+      for (; content && (Is(content, "w:pPr") || Is(content, "w:bookmarkEnd")); content = content.next_sibling())
+        if (Is(content, "w:bookmarkEnd")) BookmarkEnd(s, content);
+      AppendChar(s, kBreakChar, 0);
+    }
+    InlineFrom(s, content);
     if (markInNextRun_) {  // no run followed with the mark
       markInNextRun_ = false;
       FinishFootnoteMark(s);
@@ -619,6 +632,7 @@ class Reader {
     // inside a table cell is no break (the cell's mark stands there).
     const bool sectionBreak = main && tableId == 0 && pPr.child("w:sectPr");
     AppendChar(s, sectionBreak ? kBreakChar : kParagraphMark, InternOf(pPr.child("w:rPr")));
+    if (openingBreak) s.SetFmt(start, s.FmtAt(start + 1));  // it was written only where the two agree
     const int end = s.Size();
     // Parts read again for every reference (headers of many sections) could
     // multiply a small file: the text read in all is bounded.
@@ -692,8 +706,11 @@ class Reader {
   }
 
   // Runs and the marks between them, through the wrappers other writers use.
-  void Inline(Story& s, pugi::xml_node parent) {
-    for (pugi::xml_node n : parent.children()) {
+  void Inline(Story& s, pugi::xml_node parent) { InlineFrom(s, parent.first_child()); }
+
+  // The content from `first` to the last of its siblings.
+  void InlineFrom(Story& s, pugi::xml_node first) {
+    for (pugi::xml_node n = first; n; n = n.next_sibling()) {
       const std::string_view name = n.name();
       if (name == "w:r") {
         Run(s, n);

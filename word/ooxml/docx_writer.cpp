@@ -30,10 +30,10 @@ XmlWriter& StartWordXml(XmlWriter& out, const char* root) {
   out.Declaration().Open(root);
   for (const auto& [attr, uri] : {std::pair{"xmlns:w", ns::kW}, {"xmlns:r", ns::kR}, {"xmlns:wp", ns::kWp},
                                   {"xmlns:a", ns::kA}, {"xmlns:wps", ns::kWps}, {"xmlns:mc", ns::kMc},
-                                  {"xmlns:v", ns::kV}, {"xmlns:o", ns::kO}}) {
+                                  {"xmlns:v", ns::kV}, {"xmlns:o", ns::kO}, {"xmlns:tsm", ns::kOwn}}) {
     out.Attr(attr, uri);
   }
-  return out;
+  return out.Attr("mc:Ignorable", "tsm");
 }
 
 void Val(XmlWriter& out, const char* name, std::string_view v) { out.Leaf(name, "w:val", v); }

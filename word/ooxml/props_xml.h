@@ -14,6 +14,12 @@ namespace word::ooxml {
 void WriteFontProps(PropsXml& rPr, const FontProps& f);
 FontProps ReadFontProps(pugi::xml_node rPr);
 
+// The page break that opens a paragraph is written as the page break before
+// it, which every reader lays out alike (a break behind the paragraph's
+// hidden fields one office suite moves to the next paragraph). This attribute
+// of w:pageBreakBefore tells such a break from the paragraph's property.
+inline constexpr char kBreakCharacterMark[] = "tsm:breakCharacter";
+
 // Adds the paragraph properties of p to pPr.
 void WriteParaProps(PropsXml& pPr, const ParaProps& p);
 ParaProps ReadParaProps(pugi::xml_node pPr);

@@ -377,13 +377,18 @@ class StoryWriter {
           .Close();
     }
     const int frameId = p.frameId != 0 ? p.frameId : p.tableId != 0 ? tableFrame_ : 0;
+    const ParaProps& props = ParaFormat(d_, p.paraFormat);
     if (frameId != 0) {
-      ParaProps direct = ParaFormat(d_, p.paraFormat);
+      ParaProps direct = props;
       // A cell inside a frame takes the frame's place, not its borders.
       WriteFrame(pPr, frameId, direct, /*borders=*/p.tableId == 0);
       WriteParaProps(pPr, direct);
     } else {
-      WriteParaProps(pPr, ParaFormat(d_, p.paraFormat));
+      WriteParaProps(pPr, props);
+    }
+    if (BreakWrittenBefore(index, mark, props)) {
+      pPr.Add("w:pageBreakBefore").Attr(kBreakCharacterMark, "1").Close();
+      skipUntil_ = std::max(skipUntil_, start + 1);
     }
     if (mark >= 0 && mark < s_.Size() && s_.FmtAt(mark) != 0) {
       runProps_.Clear();
@@ -413,6 +418,33 @@ class StoryWriter {
       out_->Raw(trailing_);
       trailing_.clear();
     }
+  }
+
+  // True when the page break that opens paragraph `index` is written as the
+  // break before it (see kBreakCharacterMark): a paragraph of the text, not
+  // of a table or a frame, that neither it nor its style breaks before, the
+  // break in the format of what follows it (which reading gives it back), and
+  // nothing in front of it but the ends of bookmarks, which reading puts in
+  // front of it again, and hidden sequence fields, which it puts behind (where
+  // an annex heading has them; a file written before they were moved ahead of
+  // the break has them in front).
+  bool BreakWrittenBefore(int index, int mark, const ParaProps& direct) const {
+    const ParaData& p = s_.Para(index);
+    const int start = ParaStart(index);
+    if (start >= mark || s_.CharAt(start) != model::kBreakChar || p.tableId != 0 || p.frameId != 0) return false;
+    if (s_.FmtAt(start) != s_.FmtAt(start + 1) || direct.pageBreakBefore) return false;
+    for (const model::StyleData* st = p.style; st; st = st->base) {
+      if (st->para.pageBreakBefore) {
+        if (*st->para.pageBreakBefore != 0) return false;
+        break;
+      }
+    }
+    for (std::size_t i = next_; marks_ && i < marks_->size() && (*marks_)[i].pos == start; ++i) {
+      const Mark& m = (*marks_)[i];
+      const bool hidden = m.kind == Mark::FieldPoint && HiddenSequence(ctx_.fieldCodes[static_cast<std::size_t>(m.index)]);
+      if (m.kind != Mark::BookmarkEnd && !hidden) return false;
+    }
+    return true;
   }
 
   void WriteText(int start, int mark) {

@@ -31,6 +31,7 @@ constexpr Canonical kCanonical[] = {
     {ns::kV, "v"},
     {ns::kO, "o"},
     {ns::kW10, "w10"},
+    {ns::kOwn, "tsm"},
     {ns::kPkgRels, "pr"},
     {ns::kContentTypes, "ct"},
     {"http://www.w3.org/XML/1998/namespace", "xml"},

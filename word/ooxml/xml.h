@@ -23,6 +23,8 @@ inline constexpr char kMc[] = "http://schemas.openxmlformats.org/markup-compatib
 inline constexpr char kV[] = "urn:schemas-microsoft-com:vml";
 inline constexpr char kO[] = "urn:schemas-microsoft-com:office:office";
 inline constexpr char kW10[] = "urn:schemas-microsoft-com:office:word";
+// This layer's own marks, in a namespace the parts tell other readers to ignore.
+inline constexpr char kOwn[] = "urn:tesmara:word";
 inline constexpr char kPkgRels[] = "http://schemas.openxmlformats.org/package/2006/relationships";
 inline constexpr char kContentTypes[] = "http://schemas.openxmlformats.org/package/2006/content-types";
 }  // namespace ns
