@@ -176,12 +176,12 @@ void AddField(model::DocData& d, const char16_t* code, int start, int end) {
   auto f = std::make_unique<model::FieldData>();
   f->type = model::FieldTypeOf(code);
   f->code = code;
-  f->result = std::make_shared<model::Anchor>(model::Anchor{&d.main, start, end, model::AnchorKind::Atomic, false});
+  f->result = std::make_shared<model::Anchor>(&d.main, start, end, model::AnchorKind::Atomic);
   d.fields.push_back(std::move(f));
 }
 void AddBookmark(model::DocData& d, const char16_t* name, int start, int end) {
   d.bookmarks.push_back(
-      {name, std::make_shared<model::Anchor>(model::Anchor{&d.main, start, end, model::AnchorKind::Normal, false})});
+      {name, std::make_shared<model::Anchor>(&d.main, start, end, model::AnchorKind::Normal)});
 }
 
 TEST(OoxmlRoundTrip, APageBreakOpeningAParagraphIsWrittenAsTheBreakBeforeIt) {
