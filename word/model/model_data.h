@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -494,7 +495,7 @@ struct DocData {
   // In the order of their references, all in the main story: the reader
   // reads them so, an edit never moves one reference past another, and a new
   // footnote goes to its place.
-  std::vector<std::unique_ptr<FootnoteData>> footnotes;
+  std::deque<std::unique_ptr<FootnoteData>> footnotes;  // in the order of their references
   std::unique_ptr<Story> footnoteSeparator;
   FootnoteOptions footnoteOptions;
   std::map<int, TableData> tables;
