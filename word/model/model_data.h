@@ -494,8 +494,8 @@ struct DocData {
   std::vector<std::unique_ptr<ShapeData>> shapes;
   // In the order of their references, all in the main story: the reader
   // reads them so, an edit never moves one reference past another, and a new
-  // footnote goes to its place.
-  std::deque<std::unique_ptr<FootnoteData>> footnotes;  // in the order of their references
+  // footnote goes to its place (a queue: one added in front moves no other).
+  std::deque<std::unique_ptr<FootnoteData>> footnotes;
   std::unique_ptr<Story> footnoteSeparator;
   FootnoteOptions footnoteOptions;
   std::map<int, TableData> tables;
