@@ -157,7 +157,9 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
 
     // Each anchor: the edits wholly in front of it move it; those inside it
     // move its end; an edit at either of its ends is made on it as it is made.
-    if (StoryAnchors* list = anchors_.Of(&s)) list->Rewrite([&](Anchor& a) {
+    // Texts of the same width written over the old ones move no anchor.
+    const bool moves = std::any_of(edits.begin(), edits.end(), [](const Edit& e) { return e.inFront || e.Delta() != 0; });
+    if (StoryAnchors* list = anchors_.Of(&s); list && moves) list->Rewrite([&](Anchor& a) {
       if (own.count(&a)) return;
       const int start = a.Start(), end = a.End();
       const int first = LastAtOrBefore(edits, start), last = LastAtOrBefore(edits, end);
