@@ -99,7 +99,10 @@ int RunUserSession(const word::Text& path) {
   doc->Range(to, to).Select();
   const int unpasted = doc->Content().End();
   t.Time("paste 10,000", [&] { doc->Selection().Paste(); });
-  if (doc->Content().End() != unpasted + 10000) throw std::runtime_error("the paste went wrong");
+  // The footnote marks pasted in front of others number them anew, which may
+  // change how many digits the marks take.
+  const int grown = doc->Content().End() - unpasted;
+  if (grown < 9900 || grown > 10100) throw std::runtime_error("the paste went wrong");
 
   // A contents page in front of the body (the standard, written without the
   // workbench, lacks the bookmark that says where: the user agrees).

@@ -1,0 +1,70 @@
+#include "word/layout/helper_threads.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace word::layout {
+
+void HelperThreads::Run(int helpers, const std::function<void()>& work) {
+  static HelperThreads pool;
+  helpers = std::clamp(helpers, 0, kMax);
+  if (helpers == 0 || pool.busy_.exchange(true)) {
+    work();
+    return;
+  }
+  struct Free {
+    std::atomic<bool>& busy;
+    ~Free() { busy = false; }
+  } free{pool.busy_};
+  {
+    std::lock_guard lock(pool.m_);
+    pool.Start(helpers);
+    pool.work_ = &work;
+    pool.asked_ = std::min(helpers, static_cast<int>(pool.threads_.size()));
+    pool.running_ = pool.asked_;
+    ++pool.round_;
+  }
+  pool.wake_.notify_all();
+  work();
+  std::unique_lock lock(pool.m_);
+  pool.done_.wait(lock, [&] { return pool.running_ == 0; });
+  pool.work_ = nullptr;
+}
+
+// With m_ held.
+void HelperThreads::Start(int helpers) {
+  while (static_cast<int>(threads_.size()) < helpers) {
+    try {
+      threads_.emplace_back([this, index = static_cast<int>(threads_.size())] { Serve(index); });
+    } catch (const std::system_error&) {
+      return;  // no more threads to be had: those there are do the work
+    }
+  }
+}
+
+void HelperThreads::Serve(int index) {
+  std::uint64_t seen = 0;
+  std::unique_lock lock(m_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stop_ || round_ != seen; });
+    if (stop_) return;
+    seen = round_;
+    if (index >= asked_) continue;
+    const std::function<void()>& work = *work_;
+    lock.unlock();
+    work();
+    lock.lock();
+    if (--running_ == 0) done_.notify_one();
+  }
+}
+
+HelperThreads::~HelperThreads() {
+  {
+    std::lock_guard lock(m_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& t : threads_) t.join();
+}
+
+}  // namespace word::layout
