@@ -94,21 +94,35 @@ class FlowBuilder {
       if (s_.Para(k).kind == model::ParaEnd::SectionBreak && section + 1 < static_cast<int>(flow_.geometry.size()))
         ++section;
     }
-    // The footnotes measured here, on this thread: their stories' list
-    // numbers are counted for each on its first measure.
-    for (NoteRef& r : notes_) {
-      const Geometry& g = flow_.geometry[static_cast<std::size_t>(sections[static_cast<std::size_t>(s_.ParaIndexAt(r.pos))])];
-      r.height = NoteHeight(measure_, g, *r.note);
-      r.width = g.bodyWidth;
-    }
     ahead_.resize(static_cast<std::size_t>(count));
     aheadSection_.assign(static_cast<std::size_t>(count), -1);
     aheadWidth_.resize(static_cast<std::size_t>(count));
+    aheadEnds_.resize(static_cast<std::size_t>(count));
     // The list numbers counted once here, not while the others wait for the lock.
     if (count > 0) model::NumberOf(doc_, s_, 0);
     std::mutex docLock;
     std::atomic<int> next{0};
     std::exception_ptr failed;
+    auto fail = [&] {
+      std::lock_guard lock(docLock);
+      if (!failed) failed = std::current_exception();
+      next = count;
+    };
+    // The footnotes are measured on this thread while the others break the
+    // paragraphs, which leave their footnotes to Build.
+    auto measureNotes = [&] {
+      try {
+        ParagraphMeasurer measure(doc_, &docLock);
+        for (NoteRef& r : notes_) {
+          const auto k = static_cast<std::size_t>(s_.ParaIndexAt(r.pos));
+          const Geometry& g = flow_.geometry[static_cast<std::size_t>(sections[k])];
+          r.height = NoteHeight(measure, g, *r.note);
+          r.width = g.bodyWidth;
+        }
+      } catch (...) {
+        fail();
+      }
+    };
     auto work = [&] {
       try {
         ParagraphMeasurer measure(doc_, &docLock);
@@ -122,18 +136,29 @@ class FlowBuilder {
             const Geometry& g = flow_.geometry[static_cast<std::size_t>(sections[i])];
             const bool cell = p.tableId != 0 && p.kind != model::ParaEnd::SectionBreak;
             aheadWidth_[i] = cell ? CellWidth(p, TableOf(p), g) : g.bodyWidth;
-            ahead_[i] = Lined(measure, k, aheadWidth_[i], g, sections[i]);
+            ahead_[i] = Lined(measure, k, aheadWidth_[i], g, sections[i], &aheadEnds_[i]);
             aheadSection_[i] = sections[i];
           }
         }
       } catch (...) {
-        std::lock_guard lock(docLock);
-        if (!failed) failed = std::current_exception();
-        next = count;
+        fail();
       }
     };
-    HelperThreads::Run(threads - 1, work);
+    HelperThreads::Run(threads - 1, work, measureNotes);
     if (failed) std::rethrow_exception(failed);
+  }
+
+  // The height of the footnotes whose references stand on each line of a
+  // block that starts at `start`, its lines ending at `ends` (the first left
+  // out when the block opens with its page break).
+  void AddNotes(Block& b, ParagraphMeasurer& measure, const Geometry& g, int start, const std::vector<int>& ends) const {
+    b.notes.assign(ends.size(), 0.f);
+    int from = start;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+      b.notes[i] = NotesIn(measure, g, from, ends[i]);
+      from = ends[i];
+    }
+    if (b.leadingBreak) b.notes.erase(b.notes.begin());
   }
 
   // Whether a footnote's reference stands in [from, to).
@@ -218,8 +243,11 @@ class FlowBuilder {
   }
 
   // Paragraph k's lines at a width on a page of geometry g, as a block of
-  // section `section`: reads the document alone, on any thread.
-  Block Lined(ParagraphMeasurer& measure, int k, float width, const Geometry& g, int section) const {
+  // section `section`: reads the document alone, on any thread. Given
+  // `noteEnds`, a paragraph with footnotes leaves them out and puts its
+  // lines' ends there, for AddNotes.
+  Block Lined(ParagraphMeasurer& measure, int k, float width, const Geometry& g, int section,
+              std::vector<int>* noteEnds = nullptr) const {
     const model::ParaData& p = s_.Para(k);
     Block b;
     b.firstPara = b.lastPara = k;
@@ -229,23 +257,18 @@ class FlowBuilder {
     b.lineCount = static_cast<int>(lines.ends.size());
     b.lineHeight = measure.LineHeight(g, p, lines.fontSize);
     const int start = s_.ParaStart(k);
-    if (HasNotes(start, lines.ends.back())) {
-      b.notes.assign(lines.ends.size(), 0.f);
-      int from = start;
-      for (std::size_t i = 0; i < lines.ends.size(); ++i) {
-        b.notes[i] = NotesIn(measure, g, from, lines.ends[i]);
-        from = lines.ends[i];
-      }
-    }
     b.pageBreaks = lines.pageBreaks;
     // A page break that opens the paragraph puts all of it on the next page;
     // at the head of a page already it ends that page behind the paragraph.
     if (!b.pageBreaks.empty() && b.pageBreaks.front() == 0 && lines.ends.front() == start + 1 && b.lineCount > 1) {
       --b.lineCount;
-      if (!b.notes.empty()) b.notes.erase(b.notes.begin());
       b.pageBreaks.erase(b.pageBreaks.begin());
       for (int& line : b.pageBreaks) --line;
       b.leadingBreak = true;
+    }
+    if (HasNotes(start, lines.ends.back())) {
+      if (noteEnds) *noteEnds = lines.ends;
+      else AddNotes(b, measure, g, start, lines.ends);
     }
     b.before = props.spaceBefore.value_or(0);
     b.after = props.spaceAfter.value_or(0);
@@ -299,8 +322,11 @@ class FlowBuilder {
   // when it was, for this section and at this width.
   Block AheadOrNew(int k, float width) {
     const auto i = static_cast<std::size_t>(k);
-    if (i < aheadSection_.size() && aheadSection_[i] == section_ && aheadWidth_[i] == width)
-      return std::move(ahead_[i]);
+    if (i < aheadSection_.size() && aheadSection_[i] == section_ && aheadWidth_[i] == width) {
+      Block b = std::move(ahead_[i]);
+      if (!aheadEnds_[i].empty()) AddNotes(b, measure_, Geo(), s_.ParaStart(k), aheadEnds_[i]);
+      return b;
+    }
     return TextBlock(k, width, Geo());
   }
 
@@ -382,6 +408,7 @@ class FlowBuilder {
   std::vector<Block> ahead_;        // by paragraph: broken into lines ahead
   std::vector<int> aheadSection_;   // the section each was laid out for; -1: none
   std::vector<float> aheadWidth_;   // and the width
+  std::vector<std::vector<int>> aheadEnds_;  // the ends of the lines of those whose footnotes are left out
   int section_ = 0;
   float frameHeight_ = 0;  // the frame being laid out, so far
   std::vector<std::pair<int, float>> cellHeights_;  // the row being laid out: each column's

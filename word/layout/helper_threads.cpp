@@ -5,10 +5,11 @@
 
 namespace word::layout {
 
-void HelperThreads::Run(int helpers, const std::function<void()>& work) {
+void HelperThreads::Run(int helpers, const std::function<void()>& work, const std::function<void()>& first) {
   static HelperThreads pool;
   helpers = std::clamp(helpers, 0, kMax);
   if (helpers == 0 || pool.busy_.exchange(true)) {
+    if (first) first();
     work();
     return;
   }
@@ -25,6 +26,7 @@ void HelperThreads::Run(int helpers, const std::function<void()>& work) {
     ++pool.round_;
   }
   pool.wake_.notify_all();
+  if (first) first();
   work();
   std::unique_lock lock(pool.m_);
   pool.done_.wait(lock, [&] { return pool.running_ == 0; });

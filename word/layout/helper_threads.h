@@ -17,10 +17,10 @@ class HelperThreads {
   static constexpr int kMax = 7;  // with the calling thread, eight at work
 
   // Runs `work` on the calling thread and on up to `helpers` helper threads at
-  // once, and returns when every one has returned from it. `work` must not
-  // throw. While another thread runs work here, or no thread can be started,
-  // the calling thread does it alone.
-  static void Run(int helpers, const std::function<void()>& work);
+  // once, and returns when every one has returned from it; the calling thread
+  // does `first` before it. Neither may throw. While another thread runs work
+  // here, or no thread can be started, the calling thread does it alone.
+  static void Run(int helpers, const std::function<void()>& work, const std::function<void()>& first = {});
 
   ~HelperThreads();
 

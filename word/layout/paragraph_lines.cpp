@@ -65,18 +65,24 @@ struct RunFormat {
 
 const ParaProps& ParagraphMeasurer::Props(const model::ParaData& p) {
   auto key = std::make_pair(static_cast<const model::StyleData*>(p.style), p.paraFormat);
+  if (lastProps_ && lastProps_->first == key) return lastProps_->second;  // the paragraph before's, often
   auto at = props_.find(key);
   if (at == props_.end()) {
     auto lock = DocLock();
     at = props_.emplace(key, doc_.Editor().EffectivePara(p)).first;
   }
+  lastProps_ = &*at;
   return at->second;
 }
 
 const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::StyleData* style, std::uint32_t fmt) {
   auto key = std::make_pair(style, fmt);
+  if (lastFormat_ && lastFormat_->first == key) return lastFormat_->second;
   auto at = formats_.find(key);
-  if (at != formats_.end()) return at->second;
+  if (at != formats_.end()) {
+    lastFormat_ = &*at;
+    return at->second;
+  }
   FontProps f;
   {
     auto lock = DocLock();
@@ -91,7 +97,8 @@ const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::Styl
   c.hidden = f.hidden.value_or(0) != 0;
   if (f.superscript.value_or(0) || f.subscript.value_or(0)) c.size *= 0.65f;
   for (int em = 0; em < 3; ++em) c.widths[em] = c.hidden ? 0.f : (static_cast<float>(em) / 2 * c.size + c.spacing) * c.scale;
-  return formats_.emplace(key, c).first->second;
+  lastFormat_ = &*formats_.emplace(key, c).first;
+  return lastFormat_->second;
 }
 
 float ParagraphMeasurer::TabTo(const ParaProps& props, float x, float afterWidth) const {

@@ -73,6 +73,9 @@ class ParagraphMeasurer {
   std::mutex* docLock_;
   std::map<std::pair<const model::StyleData*, std::uint32_t>, ParaProps> props_;
   std::map<std::pair<const model::StyleData*, std::uint32_t>, CharFormat> formats_;
+  // The last ones asked for (the maps' entries stay where they are).
+  const std::pair<const std::pair<const model::StyleData*, std::uint32_t>, ParaProps>* lastProps_ = nullptr;
+  const std::pair<const std::pair<const model::StyleData*, std::uint32_t>, CharFormat>* lastFormat_ = nullptr;
   std::vector<char16_t> textPiece_;  // a paragraph the story's gap divides, copied whole
   std::vector<std::uint32_t> fmtPiece_;
   const model::Story* fetchedStory_ = nullptr;
