@@ -12,7 +12,6 @@
 #include "word/layout/helper_threads.h"
 #include "word/layout/paragraph_lines.h"
 #include "word/model/document.h"
-#include "word/model/lists.h"
 
 namespace word::layout {
 
@@ -98,8 +97,6 @@ class FlowBuilder {
     aheadSection_.assign(static_cast<std::size_t>(count), -1);
     aheadWidth_.resize(static_cast<std::size_t>(count));
     aheadEnds_.resize(static_cast<std::size_t>(count));
-    // The list numbers counted once here, not while the others wait for the lock.
-    if (count > 0) model::NumberOf(doc_, s_, 0);
     std::mutex docLock;
     std::atomic<int> next{0};
     std::exception_ptr failed;
@@ -108,9 +105,12 @@ class FlowBuilder {
       if (!failed) failed = std::current_exception();
       next = count;
     };
-    // The footnotes are measured on this thread while the others break the
-    // paragraphs, which leave their footnotes to Build.
-    auto measureNotes = [&] {
+    // The list numbers taken from the document first, on this thread alone;
+    // then, while the others break the paragraphs, this thread measures the
+    // footnotes, which they leave to Build, and joins them.
+    std::vector<ListMark> marks(static_cast<std::size_t>(count));
+    measure_.FetchNumbers(s_, 0, count, marks);
+    auto first = [&] {
       try {
         ParagraphMeasurer measure(doc_, &docLock);
         for (NoteRef& r : notes_) {
@@ -126,9 +126,9 @@ class FlowBuilder {
     auto work = [&] {
       try {
         ParagraphMeasurer measure(doc_, &docLock);
+        measure.UseNumbers(s_, &marks);
         for (int from; (from = next.fetch_add(kChunk)) < count;) {
           const int to = std::min(count, from + kChunk);
-          measure.FetchNumbers(s_, from, to);
           for (int k = from; k < to; ++k) {
             const model::ParaData& p = s_.Para(k);
             if (p.frameId != 0 || p.kind == model::ParaEnd::RowEnd) continue;
@@ -144,7 +144,7 @@ class FlowBuilder {
         fail();
       }
     };
-    HelperThreads::Run(threads - 1, work, measureNotes);
+    HelperThreads::Run(threads - 1, work, first);
     if (failed) std::rethrow_exception(failed);
   }
 

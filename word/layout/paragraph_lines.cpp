@@ -126,18 +126,14 @@ void ParagraphMeasurer::Fetch(const model::Story& s, int k, ListMark& mark) {
   mark.trailing = n.tmpl ? n.tmpl->levels[static_cast<std::size_t>(std::clamp(n.level, 1, 9)) - 1].trailingCharacter : 0;
 }
 
-void ParagraphMeasurer::FetchNumbers(const model::Story& s, int from, int to) {
-  fetchedStory_ = &s;
-  fetchedFrom_ = from;
-  fetched_.resize(static_cast<std::size_t>(std::max(0, to - from)));
+void ParagraphMeasurer::FetchNumbers(const model::Story& s, int from, int to, std::vector<ListMark>& marks) {
   auto lock = DocLock();
   for (int k = from; k < to; ++k)
-    if (s.Para(k).listId >= 0) Fetch(s, k, fetched_[static_cast<std::size_t>(k - from)]);
+    if (s.Para(k).listId >= 0) Fetch(s, k, marks[static_cast<std::size_t>(k)]);
 }
 
 const ListMark& ParagraphMeasurer::MarkOf(const model::Story& s, int k) {
-  if (&s == fetchedStory_ && k >= fetchedFrom_ && k - fetchedFrom_ < static_cast<int>(fetched_.size()))
-    return fetched_[static_cast<std::size_t>(k - fetchedFrom_)];
+  if (&s == numbersOf_ && k < static_cast<int>(numbers_->size())) return (*numbers_)[static_cast<std::size_t>(k)];
   auto lock = DocLock();
   Fetch(s, k, mark_);
   return mark_;

@@ -45,9 +45,16 @@ class ParagraphMeasurer {
     LinesInto(s, k, width, reused_);
     return reused_;
   }
-  // Takes the list numbers of paragraphs [from, to) of s for Lines at once,
-  // under one hold of the document's lock.
-  void FetchNumbers(const model::Story& s, int from, int to);
+  // Takes the list numbers of paragraphs [from, to) of s into `marks` (by
+  // paragraph), under one hold of the document's lock.
+  void FetchNumbers(const model::Story& s, int from, int to, std::vector<ListMark>& marks);
+  // Lines takes the list numbers of s's paragraphs from `marks` (by
+  // paragraph) rather than from the document, so that measurers on several
+  // threads share them.
+  void UseNumbers(const model::Story& s, const std::vector<ListMark>* marks) {
+    numbersOf_ = &s;
+    numbers_ = marks;
+  }
   // The height of the paragraph's lines on a page of geometry g.
   float LineHeight(const Geometry& g, const model::ParaData& p, float fontSize);
 
@@ -78,9 +85,8 @@ class ParagraphMeasurer {
   const std::pair<const std::pair<const model::StyleData*, std::uint32_t>, CharFormat>* lastFormat_ = nullptr;
   std::vector<char16_t> textPiece_;  // a paragraph the story's gap divides, copied whole
   std::vector<std::uint32_t> fmtPiece_;
-  const model::Story* fetchedStory_ = nullptr;
-  int fetchedFrom_ = 0;
-  std::vector<ListMark> fetched_;  // of paragraphs fetchedFrom_ on
+  const model::Story* numbersOf_ = nullptr;
+  const std::vector<ListMark>* numbers_ = nullptr;
   ListMark mark_;
   ParaLines reused_;
 };
