@@ -1,6 +1,8 @@
 // The pages of the word layer's layout: a document built on the model's data,
 // laid out on the standard's page (A4, 43 lines of the grid, 45 characters).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "ooxml_document_model.h"
 #include "word/layout/page_layout.h"
@@ -367,6 +369,23 @@ TEST_F(Layout, ThePagesAreTheSameOnAnyNumberOfThreads) {
       EXPECT_EQ(many.pages[i].blank, one.pages[i].blank) << threads << " page " << i;
     }
   }
+}
+
+// A process forked after the layout started its helper threads has none of
+// them: its layout runs on its own thread rather than wait for them.
+TEST_F(Layout, AForkedProcessLaysOutWithoutItsParentsHelpers) {
+  Lines(300);
+  Open();
+  const auto pages = word::layout::LayOut(*doc, 4);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::alarm(30);
+    ::_exit(word::layout::LayOut(*doc, 4).paraPage == pages.paraPage ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 }  // namespace

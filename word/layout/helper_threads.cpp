@@ -1,14 +1,17 @@
 #include "word/layout/helper_threads.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <system_error>
 
 namespace word::layout {
 
 void HelperThreads::Run(int helpers, const std::function<void()>& work, const std::function<void()>& first) {
-  static HelperThreads pool;
+  static HelperThreads& pool = *new HelperThreads;  // never ends: its threads wait on it to the last
   helpers = std::clamp(helpers, 0, kMax);
-  if (helpers == 0 || pool.busy_.exchange(true)) {
+  const int owner = pool.owner_;
+  if (helpers == 0 || (owner != 0 && owner != ::getpid()) || pool.busy_.exchange(true)) {
     if (first) first();
     work();
     return;
@@ -35,6 +38,7 @@ void HelperThreads::Run(int helpers, const std::function<void()>& work, const st
 
 // With m_ held.
 void HelperThreads::Start(int helpers) {
+  owner_ = ::getpid();
   while (static_cast<int>(threads_.size()) < helpers) {
     try {
       threads_.emplace_back([this, index = static_cast<int>(threads_.size())] { Serve(index); });
@@ -48,8 +52,7 @@ void HelperThreads::Serve(int index) {
   std::uint64_t seen = 0;
   std::unique_lock lock(m_);
   for (;;) {
-    wake_.wait(lock, [&] { return stop_ || round_ != seen; });
-    if (stop_) return;
+    wake_.wait(lock, [&] { return round_ != seen; });
     seen = round_;
     if (index >= asked_) continue;
     const std::function<void()>& work = *work_;
@@ -58,15 +61,6 @@ void HelperThreads::Serve(int index) {
     lock.lock();
     if (--running_ == 0) done_.notify_one();
   }
-}
-
-HelperThreads::~HelperThreads() {
-  {
-    std::lock_guard lock(m_);
-    stop_ = true;
-  }
-  wake_.notify_all();
-  for (std::thread& t : threads_) t.join();
 }
 
 }  // namespace word::layout

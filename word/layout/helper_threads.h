@@ -1,7 +1,9 @@
 #pragma once
 // Threads that help the calling thread with one piece of work at a time,
 // started when first asked for and kept for the life of the process, so that
-// a command does not pay for starting and ending them each time.
+// a command does not pay for starting and ending them each time. They wait
+// for work until the process ends. A process forked from one that started
+// them has none of them: there the calling thread works alone.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -22,14 +24,13 @@ class HelperThreads {
   // here, or no thread can be started, the calling thread does it alone.
   static void Run(int helpers, const std::function<void()>& work, const std::function<void()>& first = {});
 
-  ~HelperThreads();
-
  private:
   HelperThreads() = default;
   void Start(int helpers);
   void Serve(int index);
 
   std::atomic<bool> busy_{false};  // one piece of work at a time
+  std::atomic<int> owner_{0};      // the process whose threads they are
   std::mutex m_;
   std::condition_variable wake_, done_;
   std::vector<std::thread> threads_;
@@ -37,7 +38,6 @@ class HelperThreads {
   std::uint64_t round_ = 0;  // counts the pieces of work handed out
   int asked_ = 0;            // helpers that take part in this round
   int running_ = 0;          // of them, still at work
-  bool stop_ = false;
 };
 
 }  // namespace word::layout
