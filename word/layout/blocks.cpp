@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <numeric>
 #include <thread>
@@ -44,12 +45,28 @@ class FlowBuilder {
       if (f->reference && f->reference->story == &s_ && !f->reference->dead && f->text)
         notes_.push_back({f->reference->start, f.get()});
     std::sort(notes_.begin(), notes_.end(), [](const NoteRef& a, const NoteRef& b) { return a.pos < b.pos; });
-    BreakAhead(ThreadsFor(s_.ParaCount(), threads));
+    threads_ = ThreadsFor(s_.ParaCount(), threads);
   }
 
   Flow Build() {
+    flow_.blocks.reserve(static_cast<std::size_t>(s_.ParaCount()) + flow_.geometry.size());
+    if (threads_ > 1) BuildAlongside();
+    else AddBlocks();
+    return std::move(flow_);
+  }
+
+ private:
+  const Geometry& Geo() const { return flow_.geometry[static_cast<std::size_t>(section_)]; }
+
+  static int ThreadsFor(int paragraphs, int asked) {
+    if (asked > 0) return std::min(asked, HelperThreads::kMax + 1);
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::clamp(std::min(cores, paragraphs / kParagraphsPerThread), 1, HelperThreads::kMax + 1);
+  }
+
+  // The blocks of the main story in order.
+  void AddBlocks() {
     const int count = s_.ParaCount();
-    flow_.blocks.reserve(static_cast<std::size_t>(count) + flow_.geometry.size());
     for (int k = 0; k < count;) {
       const model::ParaData& p = s_.Para(k);
       if (p.tableId != 0 && p.kind != model::ParaEnd::SectionBreak) {
@@ -67,29 +84,21 @@ class FlowBuilder {
         flow_.blocks.push_back(b);
       }
     }
-    return std::move(flow_);
   }
 
- private:
-  const Geometry& Geo() const { return flow_.geometry[static_cast<std::size_t>(section_)]; }
-
-  static int ThreadsFor(int paragraphs, int asked) {
-    if (asked > 0) return std::min(asked, HelperThreads::kMax + 1);
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    return std::clamp(std::min(cores, paragraphs / kParagraphsPerThread), 1, HelperThreads::kMax + 1);
-  }
-
-  // The paragraphs outside tables and frames, broken into lines ahead on
-  // several threads, each with its own measurer: such a paragraph's block
-  // depends on the document and its section's page alone, so the blocks are
-  // the same on any number of threads. Build takes each one whose section
-  // turns out as counted here, and lays out any other itself.
-  void BreakAhead(int threads) {
+  // The helper threads break the paragraphs outside frames into lines a
+  // chunk at a time, each with its own measurer: such a paragraph's block
+  // depends on the document and its page alone, so the blocks are the same on
+  // any number of threads. This thread takes the list numbers from the
+  // document first; then, while the helpers work, it measures the footnotes
+  // (which the helpers leave out) and adds the blocks in order behind them,
+  // taking each one broken ahead for the section and width it turns out to
+  // have (and laying out any other itself).
+  void BuildAlongside() {
     const int count = s_.ParaCount();
-    if (threads <= 1) return;
-    std::vector<int> sections(static_cast<std::size_t>(count));
+    sections_.resize(static_cast<std::size_t>(count));
     for (int k = 0, section = 0; k < count; ++k) {
-      sections[static_cast<std::size_t>(k)] = section;
+      sections_[static_cast<std::size_t>(k)] = section;
       if (s_.Para(k).kind == model::ParaEnd::SectionBreak && section + 1 < static_cast<int>(flow_.geometry.size()))
         ++section;
     }
@@ -97,55 +106,74 @@ class FlowBuilder {
     aheadSection_.assign(static_cast<std::size_t>(count), -1);
     aheadWidth_.resize(static_cast<std::size_t>(count));
     aheadEnds_.resize(static_cast<std::size_t>(count));
-    std::mutex docLock;
-    std::atomic<int> next{0};
-    std::exception_ptr failed;
-    auto fail = [&] {
-      std::lock_guard lock(docLock);
-      if (!failed) failed = std::current_exception();
-      next = count;
-    };
-    // The list numbers taken from the document first, on this thread alone;
-    // then, while the others break the paragraphs, this thread measures the
-    // footnotes, which they leave to Build, and joins them.
-    std::vector<ListMark> marks(static_cast<std::size_t>(count));
-    measure_.FetchNumbers(s_, 0, count, marks);
+    broken_ = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count / kChunk + 1));
+    marks_.resize(static_cast<std::size_t>(count));
+    measure_.FetchNumbers(s_, 0, count, marks_);
+    measure_.ShareDocument(&docLock_);
+    measure_.UseNumbers(s_, &marks_);
     auto first = [&] {
       try {
-        ParagraphMeasurer measure(doc_, &docLock);
         for (NoteRef& r : notes_) {
           const auto k = static_cast<std::size_t>(s_.ParaIndexAt(r.pos));
-          const Geometry& g = flow_.geometry[static_cast<std::size_t>(sections[k])];
-          r.height = NoteHeight(measure, g, *r.note);
+          const Geometry& g = flow_.geometry[static_cast<std::size_t>(sections_[k])];
+          r.height = NoteHeight(measure_, g, *r.note);
           r.width = g.bodyWidth;
         }
+        AddBlocks();
       } catch (...) {
-        fail();
+        Fail();
       }
     };
     auto work = [&] {
       try {
-        ParagraphMeasurer measure(doc_, &docLock);
-        measure.UseNumbers(s_, &marks);
-        for (int from; (from = next.fetch_add(kChunk)) < count;) {
-          const int to = std::min(count, from + kChunk);
-          for (int k = from; k < to; ++k) {
-            const model::ParaData& p = s_.Para(k);
-            if (p.frameId != 0 || p.kind == model::ParaEnd::RowEnd) continue;
-            const auto i = static_cast<std::size_t>(k);
-            const Geometry& g = flow_.geometry[static_cast<std::size_t>(sections[i])];
-            const bool cell = p.tableId != 0 && p.kind != model::ParaEnd::SectionBreak;
-            aheadWidth_[i] = cell ? CellWidth(p, TableOf(p), g) : g.bodyWidth;
-            ahead_[i] = Lined(measure, k, aheadWidth_[i], g, sections[i], &aheadEnds_[i]);
-            aheadSection_[i] = sections[i];
-          }
+        ParagraphMeasurer measure(doc_, &docLock_);
+        measure.UseNumbers(s_, &marks_);
+        while (BreakChunk(measure)) {
         }
       } catch (...) {
-        fail();
+        Fail();
       }
     };
-    HelperThreads::Run(threads - 1, work, first);
-    if (failed) std::rethrow_exception(failed);
+    HelperThreads::Run(threads_ - 1, work, first);
+    measure_.ShareDocument(nullptr);
+    if (failed_) std::rethrow_exception(failed_);
+  }
+
+  // Breaks the next chunk of paragraphs nobody took yet into lines; false
+  // when none is left.
+  bool BreakChunk(ParagraphMeasurer& measure) {
+    const int count = s_.ParaCount();
+    const int from = next_.fetch_add(kChunk);
+    if (from >= count) return false;
+    for (int k = from; k < std::min(count, from + kChunk); ++k) {
+      const model::ParaData& p = s_.Para(k);
+      if (p.frameId != 0 || p.kind == model::ParaEnd::RowEnd) continue;
+      const auto i = static_cast<std::size_t>(k);
+      const Geometry& g = flow_.geometry[static_cast<std::size_t>(sections_[i])];
+      const bool cell = p.tableId != 0 && p.kind != model::ParaEnd::SectionBreak;
+      aheadWidth_[i] = cell ? CellWidth(p, TableOf(p), g) : g.bodyWidth;
+      ahead_[i] = Lined(measure, k, aheadWidth_[i], g, sections_[i], &aheadEnds_[i]);
+      aheadSection_[i] = sections_[i];
+    }
+    broken_[static_cast<std::size_t>(from / kChunk)].store(true, std::memory_order_release);
+    return true;
+  }
+
+  // Waits for paragraph k's chunk to be broken into lines, breaking chunks
+  // itself meanwhile; after a helper failed, throws what it threw.
+  void WaitFor(int k) {
+    std::atomic<bool>& broken = broken_[static_cast<std::size_t>(k / kChunk)];
+    while (!broken.load(std::memory_order_acquire)) {
+      if (stopped_.load(std::memory_order_acquire)) std::rethrow_exception(failed_);
+      if (!BreakChunk(measure_)) std::this_thread::yield();
+    }
+  }
+
+  void Fail() {
+    std::lock_guard lock(docLock_);
+    if (!failed_) failed_ = std::current_exception();
+    next_ = s_.ParaCount();
+    stopped_.store(true, std::memory_order_release);
   }
 
   // The height of the footnotes whose references stand on each line of a
@@ -318,19 +346,25 @@ class FlowBuilder {
     return f.textWrap == 0 || f.width <= 0 || f.width >= 0.8f * Geo().bodyWidth;
   }
 
-  // Paragraph k's block at a width, taken from those broken into lines ahead
-  // when it was, for this section and at this width.
-  Block AheadOrNew(int k, float width) {
+  // Paragraph k's block as broken into lines ahead, with its footnotes, if
+  // it was, for this section and at this width.
+  Block* Ahead(int k, float width) {
     const auto i = static_cast<std::size_t>(k);
-    if (i < aheadSection_.size() && aheadSection_[i] == section_ && aheadWidth_[i] == width) {
-      Block b = std::move(ahead_[i]);
-      if (!aheadEnds_[i].empty()) AddNotes(b, measure_, Geo(), s_.ParaStart(k), aheadEnds_[i]);
-      return b;
+    if (i >= aheadSection_.size()) return nullptr;
+    WaitFor(k);
+    if (aheadSection_[i] != section_ || aheadWidth_[i] != width) return nullptr;
+    if (!aheadEnds_[i].empty()) {
+      AddNotes(ahead_[i], measure_, Geo(), s_.ParaStart(k), aheadEnds_[i]);
+      aheadEnds_[i].clear();
     }
-    return TextBlock(k, width, Geo());
+    return &ahead_[i];
   }
 
-  void AddParagraph(int k) { flow_.blocks.push_back(AheadOrNew(k, Geo().bodyWidth)); }
+  void AddParagraph(int k) {
+    const float width = Geo().bodyWidth;
+    if (Block* b = Ahead(k, width)) flow_.blocks.push_back(std::move(*b));
+    else flow_.blocks.push_back(TextBlock(k, width, Geo()));
+  }
 
   const model::TableData* TableOf(const model::ParaData& p) const {
     auto table = data_.tables.find(p.tableId);
@@ -369,12 +403,18 @@ class FlowBuilder {
         ++end;
         break;
       }
-      const Block cell = AheadOrNew(end, CellWidth(p, table, Geo()));
+      const float width = CellWidth(p, table, Geo());
+      Block fresh;
+      const Block* cell = Ahead(end, width);
+      if (!cell) {
+        fresh = TextBlock(end, width, Geo());
+        cell = &fresh;
+      }
       auto at = std::find_if(cellHeights_.begin(), cellHeights_.end(), [&](const auto& c) { return c.first == p.col; });
       if (at == cellHeights_.end()) at = cellHeights_.insert(at, {p.col, 0.f});
-      at->second += cell.Height();
-      notes += cell.NotesTotal();
-      keepNext = keepNext || cell.keepNext;
+      at->second += cell->Height();
+      notes += cell->NotesTotal();
+      keepNext = keepNext || cell->keepNext;
       ++end;
     }
     if (end == k) end = k + 1;
@@ -405,7 +445,16 @@ class FlowBuilder {
   ParagraphMeasurer measure_;
   Flow flow_;
   std::vector<NoteRef> notes_;
-  std::vector<Block> ahead_;        // by paragraph: broken into lines ahead
+  int threads_ = 1;
+  // Breaking into lines on helper threads (BuildAlongside), by paragraph.
+  std::vector<int> sections_;       // the section each stands in, as counted ahead
+  std::vector<ListMark> marks_;     // its list number
+  std::mutex docLock_;              // held around every call into the document
+  std::atomic<int> next_{0};        // the first paragraph not yet taken
+  std::unique_ptr<std::atomic<bool>[]> broken_;  // by chunk: broken into lines
+  std::atomic<bool> stopped_{false};
+  std::exception_ptr failed_;       // what the first thread to fail threw
+  std::vector<Block> ahead_;        // broken into lines ahead
   std::vector<int> aheadSection_;   // the section each was laid out for; -1: none
   std::vector<float> aheadWidth_;   // and the width
   std::vector<std::vector<int>> aheadEnds_;  // the ends of the lines of those whose footnotes are left out

@@ -61,6 +61,18 @@ struct RunFormat {
   return c;
 }
 
+// Whether the numbering can give paragraph p a number at all: from a list of
+// its own, or from its style's or a base style's. The numbering is asked only
+// then, since after any edit it counts a story's numbers again before it
+// answers, which the stories of footnotes need not pay for.
+bool MayBeNumbered(const model::ParaData& p) {
+  if (p.listId != 0) return p.listId > 0;
+  int depth = 0;
+  for (const model::StyleData* st = p.style; st && depth < 64; st = st->base, ++depth)
+    if (st->listTemplate) return true;
+  return depth == 64;  // a chain that long: the numbering knows
+}
+
 }  // namespace
 
 const ParaProps& ParagraphMeasurer::Props(const model::ParaData& p) {
@@ -129,11 +141,12 @@ void ParagraphMeasurer::Fetch(const model::Story& s, int k, ListMark& mark) {
 void ParagraphMeasurer::FetchNumbers(const model::Story& s, int from, int to, std::vector<ListMark>& marks) {
   auto lock = DocLock();
   for (int k = from; k < to; ++k)
-    if (s.Para(k).listId >= 0) Fetch(s, k, marks[static_cast<std::size_t>(k)]);
+    if (MayBeNumbered(s.Para(k))) Fetch(s, k, marks[static_cast<std::size_t>(k)]);
 }
 
 const ListMark& ParagraphMeasurer::MarkOf(const model::Story& s, int k) {
-  if (&s == numbersOf_ && k < static_cast<int>(numbers_->size())) return (*numbers_)[static_cast<std::size_t>(k)];
+  if (&s == numbersOf_ && numbers_ && k < static_cast<int>(numbers_->size()))
+    return (*numbers_)[static_cast<std::size_t>(k)];
   auto lock = DocLock();
   Fetch(s, k, mark_);
   return mark_;
@@ -167,7 +180,7 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, float width, Par
   const float left = props.leftIndent.value_or(0);
   const float right = width - props.rightIndent.value_or(0);
   float x = left + props.firstLineIndent.value_or(0);
-  if (p.listId >= 0) x = BehindNumber(MarkOf(s, k), props, x, left, mark.size);
+  if (MayBeNumbered(p)) x = BehindNumber(MarkOf(s, k), props, x, left, mark.size);
 
   int lineStart = start;
   int lastBreak = -1;  // the last position a line may end behind

@@ -36,6 +36,9 @@ struct ParaLines {
 class ParagraphMeasurer {
  public:
   explicit ParagraphMeasurer(Document& doc, std::mutex* docLock = nullptr) : doc_(doc), docLock_(docLock) {}
+  // From now on shares the document with measurers on other threads (or,
+  // given none, no longer).
+  void ShareDocument(std::mutex* docLock) { docLock_ = docLock; }
   const ParaProps& Props(const model::ParaData& p);
   // Paragraph k of story s at the given width.
   ParaLines Lines(const model::Story& s, int k, float width);
