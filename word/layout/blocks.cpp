@@ -30,8 +30,6 @@ using model::Story;
 struct NoteRef {
   int pos;
   const model::FootnoteData* note;
-  float width = -1;  // the body width `height` was measured at, if it was
-  float height = 0;
 };
 
 class FlowBuilder {
@@ -90,10 +88,9 @@ class FlowBuilder {
   // chunk at a time, each with its own measurer: such a paragraph's block
   // depends on the document and its page alone, so the blocks are the same on
   // any number of threads. This thread takes the list numbers from the
-  // document first; then, while the helpers work, it measures the footnotes
-  // (which the helpers leave out) and adds the blocks in order behind them,
-  // taking each one broken ahead for the section and width it turns out to
-  // have (and laying out any other itself).
+  // document first; then, while the helpers work, it adds the blocks in order
+  // behind them, taking each one broken ahead for the section and width it
+  // turns out to have (and laying out any other itself).
   void BuildAlongside() {
     const int count = s_.ParaCount();
     sections_.resize(static_cast<std::size_t>(count));
@@ -105,7 +102,6 @@ class FlowBuilder {
     ahead_.resize(static_cast<std::size_t>(count));
     aheadSection_.assign(static_cast<std::size_t>(count), -1);
     aheadWidth_.resize(static_cast<std::size_t>(count));
-    aheadEnds_.resize(static_cast<std::size_t>(count));
     broken_ = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count / kChunk + 1));
     marks_.resize(static_cast<std::size_t>(count));
     measure_.FetchNumbers(s_, 0, count, marks_);
@@ -113,12 +109,6 @@ class FlowBuilder {
     measure_.UseNumbers(s_, &marks_);
     auto first = [&] {
       try {
-        for (NoteRef& r : notes_) {
-          const auto k = static_cast<std::size_t>(s_.ParaIndexAt(r.pos));
-          const Geometry& g = flow_.geometry[static_cast<std::size_t>(sections_[k])];
-          r.height = NoteHeight(measure_, g, *r.note);
-          r.width = g.bodyWidth;
-        }
         AddBlocks();
       } catch (...) {
         Fail();
@@ -152,7 +142,7 @@ class FlowBuilder {
       const Geometry& g = flow_.geometry[static_cast<std::size_t>(sections_[i])];
       const bool cell = p.tableId != 0 && p.kind != model::ParaEnd::SectionBreak;
       aheadWidth_[i] = cell ? CellWidth(p, TableOf(p), g) : g.bodyWidth;
-      ahead_[i] = Lined(measure, k, aheadWidth_[i], g, sections_[i], &aheadEnds_[i]);
+      ahead_[i] = Lined(measure, k, aheadWidth_[i], g, sections_[i]);
       aheadSection_[i] = sections_[i];
     }
     broken_[static_cast<std::size_t>(from / kChunk)].store(true, std::memory_order_release);
@@ -176,19 +166,6 @@ class FlowBuilder {
     stopped_.store(true, std::memory_order_release);
   }
 
-  // The height of the footnotes whose references stand on each line of a
-  // block that starts at `start`, its lines ending at `ends` (the first left
-  // out when the block opens with its page break).
-  void AddNotes(Block& b, ParagraphMeasurer& measure, const Geometry& g, int start, const std::vector<int>& ends) const {
-    b.notes.assign(ends.size(), 0.f);
-    int from = start;
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-      b.notes[i] = NotesIn(measure, g, from, ends[i]);
-      from = ends[i];
-    }
-    if (b.leadingBreak) b.notes.erase(b.notes.begin());
-  }
-
   // Whether a footnote's reference stands in [from, to).
   bool HasNotes(int from, int to) const {
     auto at = std::lower_bound(notes_.begin(), notes_.end(), from, [](const NoteRef& r, int p) { return r.pos < p; });
@@ -199,8 +176,7 @@ class FlowBuilder {
   float NotesIn(ParagraphMeasurer& measure, const Geometry& page, int from, int to) const {
     float h = 0;
     auto at = std::lower_bound(notes_.begin(), notes_.end(), from, [](const NoteRef& r, int p) { return r.pos < p; });
-    for (; at != notes_.end() && at->pos < to; ++at)
-      h += at->width == page.bodyWidth ? at->height : NoteHeight(measure, page, *at->note);
+    for (; at != notes_.end() && at->pos < to; ++at) h += NoteHeight(measure, page, *at->note);
     return h;
   }
 
@@ -271,11 +247,8 @@ class FlowBuilder {
   }
 
   // Paragraph k's lines at a width on a page of geometry g, as a block of
-  // section `section`: reads the document alone, on any thread. Given
-  // `noteEnds`, a paragraph with footnotes leaves them out and puts its
-  // lines' ends there, for AddNotes.
-  Block Lined(ParagraphMeasurer& measure, int k, float width, const Geometry& g, int section,
-              std::vector<int>* noteEnds = nullptr) const {
+  // section `section`: reads the document alone, on any thread.
+  Block Lined(ParagraphMeasurer& measure, int k, float width, const Geometry& g, int section) const {
     const model::ParaData& p = s_.Para(k);
     Block b;
     b.firstPara = b.lastPara = k;
@@ -295,8 +268,13 @@ class FlowBuilder {
       b.leadingBreak = true;
     }
     if (HasNotes(start, lines.ends.back())) {
-      if (noteEnds) *noteEnds = lines.ends;
-      else AddNotes(b, measure, g, start, lines.ends);
+      b.notes.assign(lines.ends.size(), 0.f);
+      int from = start;
+      for (std::size_t i = 0; i < lines.ends.size(); ++i) {
+        b.notes[i] = NotesIn(measure, g, from, lines.ends[i]);
+        from = lines.ends[i];
+      }
+      if (b.leadingBreak) b.notes.erase(b.notes.begin());
     }
     b.before = props.spaceBefore.value_or(0);
     b.after = props.spaceAfter.value_or(0);
@@ -346,17 +324,13 @@ class FlowBuilder {
     return f.textWrap == 0 || f.width <= 0 || f.width >= 0.8f * Geo().bodyWidth;
   }
 
-  // Paragraph k's block as broken into lines ahead, with its footnotes, if
-  // it was, for this section and at this width.
+  // Paragraph k's block as broken into lines ahead, if it was, for this
+  // section and at this width.
   Block* Ahead(int k, float width) {
     const auto i = static_cast<std::size_t>(k);
     if (i >= aheadSection_.size()) return nullptr;
     WaitFor(k);
     if (aheadSection_[i] != section_ || aheadWidth_[i] != width) return nullptr;
-    if (!aheadEnds_[i].empty()) {
-      AddNotes(ahead_[i], measure_, Geo(), s_.ParaStart(k), aheadEnds_[i]);
-      aheadEnds_[i].clear();
-    }
     return &ahead_[i];
   }
 
@@ -457,7 +431,6 @@ class FlowBuilder {
   std::vector<Block> ahead_;        // broken into lines ahead
   std::vector<int> aheadSection_;   // the section each was laid out for; -1: none
   std::vector<float> aheadWidth_;   // and the width
-  std::vector<std::vector<int>> aheadEnds_;  // the ends of the lines of those whose footnotes are left out
   int section_ = 0;
   float frameHeight_ = 0;  // the frame being laid out, so far
   std::vector<std::pair<int, float>> cellHeights_;  // the row being laid out: each column's
