@@ -92,6 +92,7 @@ class FlowBuilder {
   // behind them, taking each one broken ahead for the section and width it
   // turns out to have (and laying out any other itself).
   void BuildAlongside() {
+    HelperThreads::Prepare(threads_ - 1);
     const int count = s_.ParaCount();
     sections_.resize(static_cast<std::size_t>(count));
     for (int k = 0, section = 0; k < count; ++k) {

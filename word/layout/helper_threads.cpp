@@ -7,11 +7,28 @@
 
 namespace word::layout {
 
-void HelperThreads::Run(int helpers, const std::function<void()>& work, const std::function<void()>& first) {
+HelperThreads& HelperThreads::Pool() {
   static HelperThreads& pool = *new HelperThreads;  // never ends: its threads wait on it to the last
+  return pool;
+}
+
+bool HelperThreads::Ours() const {
+  const int owner = owner_;
+  return owner == 0 || owner == ::getpid();
+}
+
+// Threads started while others work join in no round that began before them.
+void HelperThreads::Prepare(int helpers) {
+  HelperThreads& pool = Pool();
+  if (!pool.Ours()) return;
+  std::lock_guard lock(pool.m_);
+  pool.Start(std::clamp(helpers, 0, kMax));
+}
+
+void HelperThreads::Run(int helpers, const std::function<void()>& work, const std::function<void()>& first) {
+  HelperThreads& pool = Pool();
   helpers = std::clamp(helpers, 0, kMax);
-  const int owner = pool.owner_;
-  if (helpers == 0 || (owner != 0 && owner != ::getpid()) || pool.busy_.exchange(true)) {
+  if (helpers == 0 || !pool.Ours() || pool.busy_.exchange(true)) {
     if (first) first();
     work();
     return;

@@ -23,9 +23,15 @@ class HelperThreads {
   // does `first` before it. Neither may throw. While another thread runs work
   // here, or no thread can be started, the calling thread does it alone.
   static void Run(int helpers, const std::function<void()>& work, const std::function<void()>& first = {});
+  // Starts up to `helpers` helper threads, if not there yet, for work that
+  // soon follows: they are ready by the time the calling thread has prepared it.
+  static void Prepare(int helpers);
 
  private:
   HelperThreads() = default;
+  static HelperThreads& Pool();
+  // Whether this process may use the threads (a forked one may not).
+  bool Ours() const;
   void Start(int helpers);
   void Serve(int index);
 
