@@ -99,9 +99,11 @@ int RunUserSession(const word::Text& path) {
   doc->Range(to, to).Select();
   const int unpasted = doc->Content().End();
   t.Time("paste 10,000", [&] { doc->Selection().Paste(); });
-  // Cells copied with the text paste as paragraphs: their rows' end marks stay behind.
-  const int pasted = doc->Content().End() - unpasted;
-  if (pasted < 9000 || pasted > 10000) throw std::runtime_error("the paste went wrong");
+  // Copied cells paste as paragraphs, leaving their rows' end marks behind,
+  // and footnote marks pasted in front of others number them anew: the text
+  // grows by about the length copied.
+  const int grown = doc->Content().End() - unpasted;
+  if (grown < 9900 || grown > 10100) throw std::runtime_error("the paste went wrong");
 
   // A contents page in front of the body (the standard, written without the
   // workbench, lacks the bookmark that says where: the user agrees).

@@ -1,6 +1,8 @@
 // The pages of the word layer's layout: a document built on the model's data,
 // laid out on the standard's page (A4, 43 lines of the grid, 45 characters).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "ooxml_document_model.h"
 #include "word/layout/page_layout.h"
@@ -8,8 +10,10 @@
 #include "word/model/document.h"
 #include "word/model/editor.h"
 #include "word/model/field_codes.h"
+#include "word/model/list_galleries.h"
 #include "word/model/range.h"
 #include "word/model/sections.h"
+#include "word/model/styles.h"
 #include "word/model/toc.h"
 
 namespace {
@@ -306,6 +310,91 @@ TEST_F(Layout, AListAddedBehindTheContentsMovesThePagesTheContentsGive) {
   tables(1).Update();
   EXPECT_EQ(tables(1).Range().Text(), u"前言\tIII\r");
   EXPECT_EQ(tables(2).Range().Text().substr(0, 7), u"条0\t1\r条1");
+}
+
+// A long story is broken into lines on several threads: the pages are the
+// same on any number of them, with numbered headings, sections of other
+// widths, table cells, a frame in the text, footnotes and page breaks.
+TEST_F(Layout, ThePagesAreTheSameOnAnyNumberOfThreads) {
+  word::model::TableData table;
+  table.rows.resize(2);
+  word::model::CellData narrow, wide;
+  narrow.width = 90;
+  wide.width = 300;
+  table.cells = {{narrow, wide}, {narrow, wide}};
+  data->tables[3] = table;
+  word::model::FrameData moving;  // moves with its paragraph, across the text
+  moving.id = 5;
+  moving.textWrap = 0;
+  moving.relativeVerticalPosition = 2;
+  moving.width = 200;
+  data->frames[5] = moving;
+  std::vector<int> noted;
+  for (int part = 0; part < 3; ++part) {
+    for (int i = 0; i < 150; ++i) {
+      const Text text = Text(static_cast<std::size_t>(7 * i % 97), u'字') + u"GB/T 1.1—2000 " + Text(i % 13, u'x');
+      Para(text, ParaEnd::Paragraph, i % 17 == 0 ? u"标题 1" : u"正文");
+      if (i % 19 == 0) noted.push_back(data->main.Size() - 2);
+      if (i % 29 == 0) Para(u"\f" + text);
+      if (i % 31 == 0) Para(text).frameId = 5;
+      if (i % 23 == 0) {
+        for (int row = 1; row <= 2; ++row) {
+          for (int col = 1; col <= 2; ++col) {
+            auto& p = Para(text, ParaEnd::Cell);
+            p.tableId = 3;
+            p.row = row;
+            p.col = col;
+          }
+          auto& end = Para(u"", ParaEnd::RowEnd);
+          end.tableId = 3;
+          end.row = row;
+        }
+      }
+    }
+    if (part < 2) Section(2).pageSetup.pageWidth = part == 0 ? 841.9f : 595.3f;
+  }
+  Open();
+  auto headings = app.ListGalleries()(3).ListTemplates()(6);
+  headings.ListLevels()(1).SetNumberFormat(u"%1");
+  doc->Styles()(u"标题 1").LinkToListTemplate(headings, 1);
+  auto& d = doc->Data();
+  for (int pos : noted) {
+    auto note = std::make_unique<word::model::FootnoteData>();
+    note->reference = doc->Editor().NewAnchor(&d.main, pos, pos + 1);
+    note->text = std::make_unique<word::model::Story>();
+    note->text->type = 2;
+    ooxml_test::AddParagraph(d, *note->text, Text(60, u'注'), u"正文");
+    d.footnotes.push_back(std::move(note));
+  }
+  const auto one = word::layout::LayOut(*doc, 1);
+  ASSERT_GT(one.pages.size(), 20u);
+  for (int threads : {2, 3, 8}) {
+    const auto many = word::layout::LayOut(*doc, threads);
+    EXPECT_EQ(many.paraPage, one.paraPage) << threads;
+    ASSERT_EQ(many.pages.size(), one.pages.size()) << threads;
+    for (std::size_t i = 0; i < one.pages.size(); ++i) {
+      EXPECT_EQ(many.pages[i].section, one.pages[i].section) << threads << " page " << i;
+      EXPECT_EQ(many.pages[i].number, one.pages[i].number) << threads << " page " << i;
+      EXPECT_EQ(many.pages[i].blank, one.pages[i].blank) << threads << " page " << i;
+    }
+  }
+}
+
+// A process forked after the layout started its helper threads has none of
+// them: its layout runs on its own thread rather than wait for them.
+TEST_F(Layout, AForkedProcessLaysOutWithoutItsParentsHelpers) {
+  Lines(300);
+  Open();
+  const auto pages = word::layout::LayOut(*doc, 4);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::alarm(30);
+    ::_exit(word::layout::LayOut(*doc, 4).paraPage == pages.paraPage ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include "word/layout/blocks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <map>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <numeric>
+#include <thread>
 
+#include "word/layout/helper_threads.h"
 #include "word/layout/paragraph_lines.h"
 #include "word/model/document.h"
 
@@ -16,6 +21,8 @@ constexpr float kCellMargins = 10.8f;   // left and right cell margins together
 constexpr float kNoteLine = 1.58f;      // a footnote's line, in font sizes
 constexpr float kRowBorder = 0.5f;      // the rule between rows
 constexpr float kAlignTop = -999999.f;  // a frame aligned to the top
+constexpr int kParagraphsPerThread = 1000;  // fewer are broken into lines quicker than a thread starts
+constexpr int kChunk = 64;                  // paragraphs a thread takes at a time
 
 using model::Story;
 
@@ -26,7 +33,7 @@ struct NoteRef {
 
 class FlowBuilder {
  public:
-  explicit FlowBuilder(Document& doc) : data_(doc.Data()), s_(data_.main), measure_(doc) {
+  FlowBuilder(Document& doc, int threads) : doc_(doc), data_(doc.Data()), s_(data_.main), measure_(doc) {
     for (std::size_t i = 0; i < data_.sections.size(); ++i) {
       flow_.geometry.push_back(GeometryOf(data_.sections[i]->pageSetup));
       MakeRoomForHeadersAndFooters(i);
@@ -35,9 +42,27 @@ class FlowBuilder {
       if (f->reference && f->reference->story == &s_ && !f->reference->dead && f->text)
         notes_.push_back({f->reference->Start(), f.get()});
     std::sort(notes_.begin(), notes_.end(), [](const NoteRef& a, const NoteRef& b) { return a.pos < b.pos; });
+    threads_ = ThreadsFor(s_.ParaCount(), threads);
   }
 
   Flow Build() {
+    flow_.blocks.reserve(static_cast<std::size_t>(s_.ParaCount()) + flow_.geometry.size());
+    if (threads_ > 1) BuildAlongside();
+    else AddBlocks();
+    return std::move(flow_);
+  }
+
+ private:
+  const Geometry& Geo() const { return flow_.geometry[static_cast<std::size_t>(section_)]; }
+
+  static int ThreadsFor(int paragraphs, int asked) {
+    if (asked > 0) return std::min(asked, HelperThreads::kMax + 1);
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::clamp(std::min(cores, paragraphs / kParagraphsPerThread), 1, HelperThreads::kMax + 1);
+  }
+
+  // The blocks of the main story in order.
+  void AddBlocks() {
     const int count = s_.ParaCount();
     for (int k = 0; k < count;) {
       const model::ParaData& p = s_.Para(k);
@@ -56,17 +81,102 @@ class FlowBuilder {
         flow_.blocks.push_back(b);
       }
     }
-    return std::move(flow_);
   }
 
- private:
-  const Geometry& Geo() const { return flow_.geometry[static_cast<std::size_t>(section_)]; }
+  // The helper threads break the paragraphs outside frames into lines a
+  // chunk at a time, each with its own measurer: such a paragraph's block
+  // depends on the document and its page alone, so the blocks are the same on
+  // any number of threads. This thread takes the list numbers from the
+  // document first; then, while the helpers work, it adds the blocks in order
+  // behind them, taking each one broken ahead for the section and width it
+  // turns out to have (and laying out any other itself).
+  void BuildAlongside() {
+    HelperThreads::Prepare(threads_ - 1);
+    const int count = s_.ParaCount();
+    sections_.resize(static_cast<std::size_t>(count));
+    for (int k = 0, section = 0; k < count; ++k) {
+      sections_[static_cast<std::size_t>(k)] = section;
+      if (s_.Para(k).kind == model::ParaEnd::SectionBreak && section + 1 < static_cast<int>(flow_.geometry.size()))
+        ++section;
+    }
+    ahead_.resize(static_cast<std::size_t>(count));
+    aheadSection_.assign(static_cast<std::size_t>(count), -1);
+    aheadWidth_.resize(static_cast<std::size_t>(count));
+    broken_ = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count / kChunk + 1));
+    marks_.resize(static_cast<std::size_t>(count));
+    measure_.FetchNumbers(s_, 0, count, marks_);
+    measure_.ShareDocument(&docLock_);
+    measure_.UseNumbers(s_, &marks_);
+    auto first = [&] {
+      try {
+        AddBlocks();
+      } catch (...) {
+        Fail();
+      }
+    };
+    auto work = [&] {
+      try {
+        ParagraphMeasurer measure(doc_, &docLock_);
+        measure.UseNumbers(s_, &marks_);
+        while (BreakChunk(measure)) {
+        }
+      } catch (...) {
+        Fail();
+      }
+    };
+    HelperThreads::Run(threads_ - 1, work, first);
+    measure_.ShareDocument(nullptr);
+    if (failed_) std::rethrow_exception(failed_);
+  }
+
+  // Breaks the next chunk of paragraphs nobody took yet into lines; false
+  // when none is left.
+  bool BreakChunk(ParagraphMeasurer& measure) {
+    const int count = s_.ParaCount();
+    const int from = next_.fetch_add(kChunk);
+    if (from >= count) return false;
+    for (int k = from; k < std::min(count, from + kChunk); ++k) {
+      const model::ParaData& p = s_.Para(k);
+      if (p.frameId != 0 || p.kind == model::ParaEnd::RowEnd) continue;
+      const auto i = static_cast<std::size_t>(k);
+      const Geometry& g = flow_.geometry[static_cast<std::size_t>(sections_[i])];
+      const bool cell = p.tableId != 0 && p.kind != model::ParaEnd::SectionBreak;
+      aheadWidth_[i] = cell ? CellWidth(p, TableOf(p), g) : g.bodyWidth;
+      ahead_[i] = Lined(measure, k, aheadWidth_[i], g, sections_[i]);
+      aheadSection_[i] = sections_[i];
+    }
+    broken_[static_cast<std::size_t>(from / kChunk)].store(true, std::memory_order_release);
+    return true;
+  }
+
+  // Waits for paragraph k's chunk to be broken into lines, breaking chunks
+  // itself meanwhile; after a helper failed, throws what it threw.
+  void WaitFor(int k) {
+    std::atomic<bool>& broken = broken_[static_cast<std::size_t>(k / kChunk)];
+    while (!broken.load(std::memory_order_acquire)) {
+      if (stopped_.load(std::memory_order_acquire)) std::rethrow_exception(failed_);
+      if (!BreakChunk(measure_)) std::this_thread::yield();
+    }
+  }
+
+  void Fail() {
+    std::lock_guard lock(docLock_);
+    if (!failed_) failed_ = std::current_exception();
+    next_ = s_.ParaCount();
+    stopped_.store(true, std::memory_order_release);
+  }
+
+  // Whether a footnote's reference stands in [from, to).
+  bool HasNotes(int from, int to) const {
+    auto at = std::lower_bound(notes_.begin(), notes_.end(), from, [](const NoteRef& r, int p) { return r.pos < p; });
+    return at != notes_.end() && at->pos < to;
+  }
 
   // Height of the footnotes whose references stand in [from, to).
-  float NotesIn(int from, int to) {
+  float NotesIn(ParagraphMeasurer& measure, const Geometry& page, int from, int to) const {
     float h = 0;
     auto at = std::lower_bound(notes_.begin(), notes_.end(), from, [](const NoteRef& r, int p) { return r.pos < p; });
-    for (; at != notes_.end() && at->pos < to; ++at) h += NoteHeight(*at->note);
+    for (; at != notes_.end() && at->pos < to; ++at) h += NoteHeight(measure, page, *at->note);
     return h;
   }
 
@@ -103,17 +213,17 @@ class FlowBuilder {
 
   // A footnote's text at the foot of the page: its own lines, off the grid,
   // each a little higher than a line of text for the mark raised in it.
-  float NoteHeight(const model::FootnoteData& f) {
+  float NoteHeight(ParagraphMeasurer& measure, const Geometry& page, const model::FootnoteData& f) const {
     const Story& fs = *f.text;
-    Geometry g = Geo();
+    Geometry g = page;
     g.pitch = 0;
     g.lineFactor = kNoteLine;
     float h = 0;
     for (int k = 0; k < fs.ParaCount(); ++k) {
-      ParaLines lines = measure_.Lines(fs, k, g.bodyWidth);
-      const ParaProps& props = measure_.Props(fs.Para(k));
+      ParaLines lines = measure.Lines(fs, k, g.bodyWidth);
+      const ParaProps& props = measure.Props(fs.Para(k));
       h += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) +
-           static_cast<float>(lines.ends.size()) * measure_.LineHeight(g, fs.Para(k), lines.fontSize);
+           static_cast<float>(lines.ends.size()) * measure.LineHeight(g, fs.Para(k), lines.fontSize);
     }
     return h;
   }
@@ -122,47 +232,58 @@ class FlowBuilder {
   // of geometry g.
   Block TextBlock(int k, float width, const Geometry& g) {
     const model::ParaData& p = s_.Para(k);
+    if (p.frameId == 0) return Lined(measure_, k, width, g, section_);
+    auto f = data_.frames.find(p.frameId);
+    if (f == data_.frames.end() || !InFlow(f->second)) {  // beside the text or placed on the page
+      Block b;
+      b.firstPara = b.lastPara = k;
+      b.section = section_;
+      return b;
+    }
+    const model::FrameData& frame = f->second;
+    Block b = Lined(measure_, k, frame.width > 0 ? frame.width : width, g, section_);
+    PlaceFramed(b, k, frame, g);
+    return b;
+  }
+
+  // Paragraph k's lines at a width on a page of geometry g, as a block of
+  // section `section`: reads the document alone, on any thread.
+  Block Lined(ParagraphMeasurer& measure, int k, float width, const Geometry& g, int section) const {
+    const model::ParaData& p = s_.Para(k);
     Block b;
     b.firstPara = b.lastPara = k;
-    b.section = section_;
-    const model::FrameData* frame = nullptr;
-    if (p.frameId != 0) {
-      auto f = data_.frames.find(p.frameId);
-      if (f == data_.frames.end() || !InFlow(f->second)) return b;  // beside the text or placed on the page
-      frame = &f->second;
-      if (frame->width > 0) width = frame->width;
-    }
-    const ParaProps& props = measure_.Props(p);
-    ParaLines lines = measure_.Lines(s_, k, width);
-    const float h = measure_.LineHeight(g, p, lines.fontSize);
-    b.lines.assign(lines.ends.size(), h);
-    b.notes.assign(lines.ends.size(), 0.f);
-    if (!notes_.empty()) {
-      int from = s_.ParaStart(k);
-      for (std::size_t i = 0; i < lines.ends.size(); ++i) {
-        b.notes[i] = NotesIn(from, lines.ends[i]);
-        from = lines.ends[i];
-      }
-    }
-    b.pageBreaks = std::move(lines.pageBreaks);
+    b.section = section;
+    const ParaProps& props = measure.Props(p);
+    const ParaLines& lines = measure.Reused(s_, k, width);
+    b.lineCount = static_cast<int>(lines.ends.size());
+    b.lineHeight = measure.LineHeight(g, p, lines.fontSize);
+    const int start = s_.ParaStart(k);
+    b.pageBreaks = lines.pageBreaks;
     // A page break that opens the paragraph is saved as the break before it,
     // and laid out as that: the paragraph goes whole to the next page, unless
     // it stands at a page's head already.
-    if (!b.pageBreaks.empty() && b.pageBreaks.front() == 0 && lines.ends.front() == s_.ParaStart(k) + 1 &&
-        b.lines.size() > 1) {
-      b.lines.erase(b.lines.begin());
-      b.notes.erase(b.notes.begin());
+    const bool opensWithBreak =
+        !b.pageBreaks.empty() && b.pageBreaks.front() == 0 && lines.ends.front() == start + 1 && b.lineCount > 1;
+    if (opensWithBreak) {
+      --b.lineCount;
       b.pageBreaks.erase(b.pageBreaks.begin());
       for (int& line : b.pageBreaks) --line;
-      b.breakBefore = true;
+    }
+    if (HasNotes(start, lines.ends.back())) {
+      b.notes.assign(lines.ends.size(), 0.f);
+      int from = start;
+      for (std::size_t i = 0; i < lines.ends.size(); ++i) {
+        b.notes[i] = NotesIn(measure, g, from, lines.ends[i]);
+        from = lines.ends[i];
+      }
+      if (opensWithBreak) b.notes.erase(b.notes.begin());
     }
     b.before = props.spaceBefore.value_or(0);
     b.after = props.spaceAfter.value_or(0);
     b.keepNext = props.keepWithNext.value_or(0) != 0;
     b.keepTogether = props.keepTogether.value_or(0) != 0;
     b.widowControl = props.widowControl.value_or(0) != 0;
-    b.breakBefore = b.breakBefore || props.pageBreakBefore.value_or(0) != 0;
-    if (frame) PlaceFramed(b, k, *frame, g);
+    b.breakBefore = opensWithBreak || props.pageBreakBefore.value_or(0) != 0;
     return b;
   }
 
@@ -180,18 +301,18 @@ class FlowBuilder {
     if (first) frameHeight_ = frame.verticalDistanceFromText;
     const float above = frameHeight_;
     frameHeight_ += height;
-    float notes = 0;
-    for (float n : b.notes) notes += n;
+    const float notes = b.NotesTotal();
     b.before = b.after = 0;
     auto onGrid = [&](float y) { return g.pitch > 0 ? std::ceil(y / g.pitch - 0.01f) * g.pitch : y; };
     const float foot = frameHeight_ + (last ? frame.verticalDistanceFromText : 0);
     if (frame.relativeVerticalPosition == 0) {
-      b.lines.clear();
+      b.lineCount = 0;
       b.notes.clear();
       b.clearTo = onGrid(std::max(0.f, frame.verticalPosition) + foot);
       return;
     }
-    b.lines.assign(1, (last ? onGrid(foot) : foot) - above + (first ? above : 0));
+    b.lineCount = 1;
+    b.lineHeight = (last ? onGrid(foot) : foot) - above + (first ? above : 0);
     b.notes.assign(1, notes);
   }
 
@@ -205,14 +326,48 @@ class FlowBuilder {
     return f.textWrap == 0 || f.width <= 0 || f.width >= 0.8f * Geo().bodyWidth;
   }
 
-  void AddParagraph(int k) { flow_.blocks.push_back(TextBlock(k, Geo().bodyWidth, Geo())); }
+  // Paragraph k's block as broken into lines ahead, if it was, for this
+  // section and at this width.
+  Block* Ahead(int k, float width) {
+    const auto i = static_cast<std::size_t>(k);
+    if (i >= aheadSection_.size()) return nullptr;
+    WaitFor(k);
+    if (aheadSection_[i] != section_ || aheadWidth_[i] != width) return nullptr;
+    return &ahead_[i];
+  }
+
+  void AddParagraph(int k) {
+    const float width = Geo().bodyWidth;
+    if (Block* b = Ahead(k, width)) flow_.blocks.push_back(std::move(*b));
+    else flow_.blocks.push_back(TextBlock(k, width, Geo()));
+  }
+
+  const model::TableData* TableOf(const model::ParaData& p) const {
+    auto table = data_.tables.find(p.tableId);
+    return table != data_.tables.end() ? &table->second : nullptr;
+  }
+
+  // A cell paragraph's width in its table (if it has one): its cell's less
+  // the cell's margins.
+  float CellWidth(const model::ParaData& p, const model::TableData* table, const Geometry& g) const {
+    float width = g.bodyWidth / 4;
+    if (table) {
+      const auto& rowCells = table->cells;
+      const auto r = static_cast<std::size_t>(p.row - 1), c = static_cast<std::size_t>(p.col - 1);
+      if (p.row >= 1 && r < rowCells.size() && p.col >= 1 && c < rowCells[r].size() && rowCells[r][c].width > 0)
+        width = rowCells[r][c].width;
+      else if (p.row >= 1 && r < rowCells.size() && !rowCells[r].empty())
+        width = g.bodyWidth / static_cast<float>(rowCells[r].size());
+    }
+    return std::max(12.f, width - kCellMargins);
+  }
 
   // One row of a table: its cells side by side, the row as tall as the tallest.
   int AddRow(int k) {
     const model::ParaData& first = s_.Para(k);
     const int count = s_.ParaCount();
-    auto table = data_.tables.find(first.tableId);
-    std::map<int, float> cellHeights;
+    const model::TableData* table = TableOf(first);
+    cellHeights_.clear();
 
     float notes = 0;
     bool keepNext = false;
@@ -224,27 +379,25 @@ class FlowBuilder {
         ++end;
         break;
       }
-      float width = Geo().bodyWidth / 4;
-      if (table != data_.tables.end()) {
-        const auto& rowCells = table->second.cells;
-        const auto r = static_cast<std::size_t>(p.row - 1), c = static_cast<std::size_t>(p.col - 1);
-        if (p.row >= 1 && r < rowCells.size() && p.col >= 1 && c < rowCells[r].size() && rowCells[r][c].width > 0)
-          width = rowCells[r][c].width;
-        else if (p.row >= 1 && r < rowCells.size() && !rowCells[r].empty())
-          width = Geo().bodyWidth / static_cast<float>(rowCells[r].size());
+      const float width = CellWidth(p, table, Geo());
+      Block fresh;
+      const Block* cell = Ahead(end, width);
+      if (!cell) {
+        fresh = TextBlock(end, width, Geo());
+        cell = &fresh;
       }
-      Block cell = TextBlock(end, std::max(12.f, width - kCellMargins), Geo());
-      cellHeights[p.col] += cell.Height();
-      notes += std::accumulate(cell.notes.begin(), cell.notes.end(), 0.f);
-      keepNext = keepNext || cell.keepNext;
+      auto at = std::find_if(cellHeights_.begin(), cellHeights_.end(), [&](const auto& c) { return c.first == p.col; });
+      if (at == cellHeights_.end()) at = cellHeights_.insert(at, {p.col, 0.f});
+      at->second += cell->Height();
+      notes += cell->NotesTotal();
+      keepNext = keepNext || cell->keepNext;
       ++end;
     }
     if (end == k) end = k + 1;
     float height = 0;
-    for (auto& [col, h] : cellHeights) height = std::max(height, h + kRowBorder);
-    if (table != data_.tables.end() && first.row >= 1 &&
-        static_cast<std::size_t>(first.row) <= table->second.rows.size()) {
-      const model::RowData& row = table->second.rows[static_cast<std::size_t>(first.row) - 1];
+    for (auto& [col, h] : cellHeights_) height = std::max(height, h + kRowBorder);
+    if (table && first.row >= 1 && static_cast<std::size_t>(first.row) <= table->rows.size()) {
+      const model::RowData& row = table->rows[static_cast<std::size_t>(first.row) - 1];
       if (row.heightRule == 2) height = row.height;
       else if (row.heightRule == 1) height = std::max(height, row.height);
     }
@@ -253,27 +406,49 @@ class FlowBuilder {
     b.firstPara = k;
     b.lastPara = end - 1;
     b.section = section_;
-    b.lines = {height};
-    b.notes = {notes};
+    b.lineCount = 1;
+    b.lineHeight = height;
+    if (notes != 0) b.notes = {notes};
     b.keepTogether = true;
     b.keepNext = keepNext;
     flow_.blocks.push_back(b);
     return end;
   }
 
+  Document& doc_;
   model::DocData& data_;
   const Story& s_;
   ParagraphMeasurer measure_;
   Flow flow_;
   std::vector<NoteRef> notes_;
+  int threads_ = 1;
+  // Breaking into lines on helper threads (BuildAlongside), by paragraph.
+  std::vector<int> sections_;       // the section each stands in, as counted ahead
+  std::vector<ListMark> marks_;     // its list number
+  std::mutex docLock_;              // held around every call into the document
+  std::atomic<int> next_{0};        // the first paragraph not yet taken
+  std::unique_ptr<std::atomic<bool>[]> broken_;  // by chunk: broken into lines
+  std::atomic<bool> stopped_{false};
+  std::exception_ptr failed_;       // what the first thread to fail threw
+  std::vector<Block> ahead_;        // broken into lines ahead
+  std::vector<int> aheadSection_;   // the section each was laid out for; -1: none
+  std::vector<float> aheadWidth_;   // and the width
   int section_ = 0;
   float frameHeight_ = 0;  // the frame being laid out, so far
+  std::vector<std::pair<int, float>> cellHeights_;  // the row being laid out: each column's
 };
 
 }  // namespace
 
-float Block::Height() const { return before + std::accumulate(lines.begin(), lines.end(), 0.f) + after; }
+// Line by line, as the pages fill.
+float Block::Height() const {
+  float lines = 0;
+  for (int i = 0; i < lineCount; ++i) lines += lineHeight;
+  return before + lines + after;
+}
 
-Flow BuildFlow(Document& doc) { return FlowBuilder(doc).Build(); }
+float Block::NotesTotal() const { return std::accumulate(notes.begin(), notes.end(), 0.f); }
+
+Flow BuildFlow(Document& doc, int threads) { return FlowBuilder(doc, threads).Build(); }
 
 }  // namespace word::layout

@@ -17,14 +17,17 @@ struct Block {
   Kind kind = Kind::Text;
   int firstPara = 0, lastPara = 0;  // the main story's paragraphs it holds
   int section = 0;
-  std::vector<float> lines;         // height of each line (a row: one, the row's)
-  std::vector<float> notes;         // height of the footnotes whose references stand on each line
+  int lineCount = 0;                // a row: one line, as tall as the row
+  float lineHeight = 0;             // every line's: a paragraph's lines are as high as its highest
+  std::vector<float> notes;         // height of the footnotes whose references stand on each line; empty: none
   std::vector<int> pageBreaks;      // lines behind which a page break stands
   float before = 0, after = 0;
   bool keepNext = false, keepTogether = false, widowControl = false, breakBefore = false;
   float clearTo = -1;               // a frame at the top of the page: the text goes on below this
 
   float Height() const;
+  float Note(std::size_t line) const { return notes.empty() ? 0.f : notes[line]; }
+  float NotesTotal() const;
 };
 
 struct Flow {
@@ -32,6 +35,9 @@ struct Flow {
   std::vector<Block> blocks;
 };
 
-Flow BuildFlow(Document& doc);
+// The paragraphs are broken into lines on up to `threads` threads (0: as
+// the machine's cores and the story's length suggest); the flow is the same
+// for any count.
+Flow BuildFlow(Document& doc, int threads = 0);
 
 }  // namespace word::layout

@@ -25,7 +25,7 @@ class Filler {
         Mark(b);
         continue;
       }
-      if (b.lines.empty()) {
+      if (b.lineCount == 0) {
         if (b.clearTo > y_) {
           y_ = b.clearTo;
           placed_ = true;
@@ -99,13 +99,13 @@ class Filler {
     for (; j < flow_.blocks.size(); ++j) {
       const Block& b = flow_.blocks[j];
       if (b.kind == Block::Kind::SectionStart) return;
-      if (!b.keepNext || b.lines.empty()) break;
+      if (!b.keepNext || b.lineCount == 0) break;
       height += b.Height();
       for (float n : b.notes) notes += n;
     }
-    if (j < flow_.blocks.size() && flow_.blocks[j].kind != Block::Kind::SectionStart && !flow_.blocks[j].lines.empty()) {
-      height += flow_.blocks[j].before + flow_.blocks[j].lines.front();
-      notes += flow_.blocks[j].notes.front();
+    if (j < flow_.blocks.size() && flow_.blocks[j].kind != Block::Kind::SectionStart && flow_.blocks[j].lineCount > 0) {
+      height += flow_.blocks[j].before + flow_.blocks[j].lineHeight;
+      notes += flow_.blocks[j].Note(0);
     }
     if (Fits(height, notes)) return;
     const float page = flow_.geometry[static_cast<std::size_t>(section_)].bodyHeight;
@@ -120,9 +120,9 @@ class Filler {
   std::size_t Fitting(const Block& b, std::size_t from, float y, float notes) const {
     std::size_t n = 0;
     const float page = flow_.geometry[static_cast<std::size_t>(section_)].bodyHeight;
-    for (std::size_t i = from; i < b.lines.size(); ++i) {
-      y += b.lines[i];
-      notes += b.notes[i];
+    for (std::size_t i = from; i < static_cast<std::size_t>(b.lineCount); ++i) {
+      y += b.lineHeight;
+      notes += b.Note(i);
       if (y > page - (notes > 0 ? notes + kNoteSeparator : 0) + kSlack) break;
       ++n;
       if (Broken(b, i)) break;
@@ -132,7 +132,7 @@ class Filler {
 
   void Place(const Block& b) {
     y_ += b.before;
-    const std::size_t total = b.lines.size();
+    const auto total = static_cast<std::size_t>(b.lineCount);
     bool marked = false;
     bool movedWhole = false;
     for (std::size_t i = 0; i < total;) {
@@ -159,8 +159,8 @@ class Filler {
         marked = true;
       }
       for (std::size_t n = 0; n < fit; ++n) {
-        y_ += b.lines[i + n];
-        notes_ += b.notes[i + n];
+        y_ += b.lineHeight;
+        notes_ += b.Note(i + n);
       }
       placed_ = true;
       i += fit;

@@ -20,7 +20,7 @@ int Pages::PageOfParagraph(int k) const {
   return paraPage[static_cast<std::size_t>(k)];
 }
 
-Pages LayOut(Document& doc) { return FillPages(BuildFlow(doc), doc.Data()); }
+Pages LayOut(Document& doc, int threads) { return FillPages(BuildFlow(doc, threads), doc.Data()); }
 
 std::unordered_map<const model::Story*, int> FirstPagesShowing(const Document& doc, const Pages& pages) {
   const model::DocData& d = doc.Data();

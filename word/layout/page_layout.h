@@ -40,7 +40,8 @@ struct Pages {
   int PageOfParagraph(int k) const;
 };
 
-Pages LayOut(Document& doc);
+// On up to `threads` threads (0: as many as help); the pages are the same for any count.
+Pages LayOut(Document& doc, int threads = 0);
 
 // The first page on which each header or footer story shows, a page with text
 // before a blank one; a story no page shows is not in the map. One pass over

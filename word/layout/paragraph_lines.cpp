@@ -61,22 +61,47 @@ struct RunFormat {
   return c;
 }
 
+// Whether the numbering can give paragraph p a number at all: from a list of
+// its own, or from its style's or a base style's. The numbering is asked only
+// then, since after any edit it counts a story's numbers again before it
+// answers, which the stories of footnotes need not pay for.
+bool MayBeNumbered(const model::ParaData& p) {
+  if (p.listId != 0) return p.listId > 0;
+  int depth = 0;
+  for (const model::StyleData* st = p.style; st && depth < 64; st = st->base, ++depth)
+    if (st->listTemplate) return true;
+  return depth == 64;  // a chain that long: the numbering knows
+}
+
 }  // namespace
 
 const ParaProps& ParagraphMeasurer::Props(const model::ParaData& p) {
   auto key = std::make_pair(static_cast<const model::StyleData*>(p.style), p.paraFormat);
+  if (lastProps_ && lastProps_->first == key) return lastProps_->second;  // the paragraph before's, often
   auto at = props_.find(key);
-  if (at == props_.end()) at = props_.emplace(key, doc_.Editor().EffectivePara(p)).first;
+  if (at == props_.end()) {
+    auto lock = DocLock();
+    at = props_.emplace(key, doc_.Editor().EffectivePara(p)).first;
+  }
+  lastProps_ = &*at;
   return at->second;
 }
 
 const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::StyleData* style, std::uint32_t fmt) {
   auto key = std::make_pair(style, fmt);
+  if (lastFormat_ && lastFormat_->first == key) return lastFormat_->second;
   auto at = formats_.find(key);
-  if (at != formats_.end()) return at->second;
-  auto& ed = doc_.Editor();
-  FontProps f = ed.StyleFont(style);
-  f.Merge(ed.FontAt(fmt));
+  if (at != formats_.end()) {
+    lastFormat_ = &*at;
+    return at->second;
+  }
+  FontProps f;
+  {
+    auto lock = DocLock();
+    auto& ed = doc_.Editor();
+    f = ed.StyleFont(style);
+    f.Merge(ed.FontAt(fmt));
+  }
   CharFormat c;
   c.size = std::clamp(f.size.value_or(10.5f), 1.f, 1638.f);
   c.spacing = f.spacing.value_or(0);
@@ -84,7 +109,8 @@ const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::Styl
   c.hidden = f.hidden.value_or(0) != 0;
   if (f.superscript.value_or(0) || f.subscript.value_or(0)) c.size *= 0.65f;
   for (int em = 0; em < 3; ++em) c.widths[em] = c.hidden ? 0.f : (static_cast<float>(em) / 2 * c.size + c.spacing) * c.scale;
-  return formats_.emplace(key, c).first->second;
+  lastFormat_ = &*formats_.emplace(key, c).first;
+  return lastFormat_->second;
 }
 
 float ParagraphMeasurer::TabTo(const ParaProps& props, float x, float afterWidth) const {
@@ -104,27 +130,57 @@ float ParagraphMeasurer::LineHeight(const Geometry& g, const model::ParaData& p,
   return layout::LineHeight(g, props, fontSize, props.disableLineHeightGrid.value_or(0) == 0);
 }
 
+void ParagraphMeasurer::Fetch(const model::Story& s, int k, ListMark& mark) {
+  const model::ParaNumber& n = model::NumberOf(doc_, s, k);
+  mark.shown = n.listId && !n.text.empty();
+  if (!mark.shown) return;
+  mark.text = n.text;
+  mark.trailing = n.tmpl ? n.tmpl->levels[static_cast<std::size_t>(std::clamp(n.level, 1, 9)) - 1].trailingCharacter : 0;
+}
+
+void ParagraphMeasurer::FetchNumbers(const model::Story& s, int from, int to, std::vector<ListMark>& marks) {
+  auto lock = DocLock();
+  for (int k = from; k < to; ++k)
+    if (MayBeNumbered(s.Para(k))) Fetch(s, k, marks[static_cast<std::size_t>(k)]);
+}
+
+const ListMark& ParagraphMeasurer::MarkOf(const model::Story& s, int k) {
+  if (&s == numbersOf_ && numbers_ && k < static_cast<int>(numbers_->size()))
+    return (*numbers_)[static_cast<std::size_t>(k)];
+  auto lock = DocLock();
+  Fetch(s, k, mark_);
+  return mark_;
+}
+
+// The list number stands in front of the first line, then its tab or blank.
+float ParagraphMeasurer::BehindNumber(const ListMark& mark, const ParaProps& props, float x, float left,
+                                      float size) const {
+  if (!mark.shown) return x;
+  for (char16_t c : mark.text) x += EmWidth(c) * size;
+  if (mark.trailing == 0) return x < left - kSlack ? left : TabTo(props, x, 0);
+  if (mark.trailing == 1) return x + size / 2;
+  return x;
+}
+
 ParaLines ParagraphMeasurer::Lines(const model::Story& s, int k, float width) {
+  ParaLines out;
+  LinesInto(s, k, width, out);
+  return out;
+}
+
+void ParagraphMeasurer::LinesInto(const model::Story& s, int k, float width, ParaLines& out) {
   const model::ParaData& p = s.Para(k);
   const ParaProps& props = Props(p);
   const int start = s.ParaStart(k), end = s.ParaEnd(k);
-  ParaLines out;
+  out.ends.clear();
+  out.pageBreaks.clear();
   const CharFormat& mark = Format(p.style, s.FmtAt(end - 1));
   out.fontSize = mark.size;
 
   const float left = props.leftIndent.value_or(0);
   const float right = width - props.rightIndent.value_or(0);
   float x = left + props.firstLineIndent.value_or(0);
-  // The list number stands in front of the first line, then its tab or blank.
-  if (p.listId >= 0) {
-    const model::ParaNumber& n = model::NumberOf(doc_, s, k);
-    if (n.listId && !n.text.empty()) {
-      for (char16_t c : n.text) x += EmWidth(c) * mark.size;
-      const int trailing = n.tmpl ? n.tmpl->levels[static_cast<std::size_t>(std::clamp(n.level, 1, 9)) - 1].trailingCharacter : 0;
-      if (trailing == 0) x = x < left - kSlack ? left : TabTo(props, x, 0);
-      else if (trailing == 1) x += mark.size / 2;
-    }
-  }
+  if (MayBeNumbered(p)) x = BehindNumber(MarkOf(s, k), props, x, left, mark.size);
 
   int lineStart = start;
   int lastBreak = -1;  // the last position a line may end behind
@@ -199,7 +255,6 @@ ParaLines ParagraphMeasurer::Lines(const model::Story& s, int k, float width) {
     before = cls;
   }
   out.ends.push_back(end);
-  return out;
 }
 
 }  // namespace word::layout

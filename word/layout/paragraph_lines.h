@@ -4,6 +4,7 @@
 // paragraph properties it lays out with, resolved once per style and direct
 // formatting.
 #include <map>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -16,18 +17,47 @@ class Document;
 
 namespace word::layout {
 
+// A paragraph's list number as its first line shows it.
+struct ListMark {
+  bool shown = false;
+  int trailing = 0;  // 0 a tab, 1 a blank, 2 nothing
+  Text text;
+};
+
 struct ParaLines {
   std::vector<int> ends;        // story position where each line ends (one past it)
   std::vector<int> pageBreaks;  // lines (index) behind which a page break stands
   float fontSize = 10.5f;       // the largest on the paragraph
 };
 
+// Keeps what it resolved (paragraph properties, character formats) for the
+// paragraphs to come. Measurers on several threads each keep their own and
+// share a lock, held around every call into the document.
 class ParagraphMeasurer {
  public:
-  explicit ParagraphMeasurer(Document& doc) : doc_(doc) {}
+  explicit ParagraphMeasurer(Document& doc, std::mutex* docLock = nullptr) : doc_(doc), docLock_(docLock) {}
+  // From now on shares the document with measurers on other threads (or,
+  // given none, no longer).
+  void ShareDocument(std::mutex* docLock) { docLock_ = docLock; }
   const ParaProps& Props(const model::ParaData& p);
   // Paragraph k of story s at the given width.
   ParaLines Lines(const model::Story& s, int k, float width);
+  // The same, kept in the measurer until it is asked again: no allocation
+  // for each paragraph.
+  const ParaLines& Reused(const model::Story& s, int k, float width) {
+    LinesInto(s, k, width, reused_);
+    return reused_;
+  }
+  // Takes the list numbers of paragraphs [from, to) of s into `marks` (by
+  // paragraph), under one hold of the document's lock.
+  void FetchNumbers(const model::Story& s, int from, int to, std::vector<ListMark>& marks);
+  // Lines takes the list numbers of s's paragraphs from `marks` (by
+  // paragraph) rather than from the document, so that measurers on several
+  // threads share them.
+  void UseNumbers(const model::Story& s, const std::vector<ListMark>* marks) {
+    numbersOf_ = &s;
+    numbers_ = marks;
+  }
   // The height of the paragraph's lines on a page of geometry g.
   float LineHeight(const Geometry& g, const model::ParaData& p, float fontSize);
 
@@ -40,12 +70,28 @@ class ParagraphMeasurer {
     float widths[3] = {};  // of a character of each class (zero, half, full width)
   };
   const CharFormat& Format(const model::StyleData* style, std::uint32_t fmt);
+  void LinesInto(const model::Story& s, int k, float width, ParaLines& out);
   float TabTo(const ParaProps& props, float x, float afterWidth) const;
+  void Fetch(const model::Story& s, int k, ListMark& mark);  // with the document's lock held
+  const ListMark& MarkOf(const model::Story& s, int k);
+  // Where the first line's text starts behind a list number.
+  float BehindNumber(const ListMark& mark, const ParaProps& props, float x, float left, float size) const;
+  std::unique_lock<std::mutex> DocLock() const {
+    return docLock_ ? std::unique_lock<std::mutex>(*docLock_) : std::unique_lock<std::mutex>();
+  }
   Document& doc_;
+  std::mutex* docLock_;
   std::map<std::pair<const model::StyleData*, std::uint32_t>, ParaProps> props_;
   std::map<std::pair<const model::StyleData*, std::uint32_t>, CharFormat> formats_;
+  // The last ones asked for (the maps' entries stay where they are).
+  const std::pair<const std::pair<const model::StyleData*, std::uint32_t>, ParaProps>* lastProps_ = nullptr;
+  const std::pair<const std::pair<const model::StyleData*, std::uint32_t>, CharFormat>* lastFormat_ = nullptr;
   std::vector<char16_t> textPiece_;  // a paragraph the story's gap divides, copied whole
   std::vector<std::uint32_t> fmtPiece_;
+  const model::Story* numbersOf_ = nullptr;
+  const std::vector<ListMark>* numbers_ = nullptr;
+  ListMark mark_;
+  ParaLines reused_;
 };
 
 }  // namespace word::layout

@@ -78,20 +78,31 @@ bool PlaceEntries(word::Document* doc, model::TocData& t, std::vector<Entry>& en
   auto& data = doc->Data();
   auto& s = data.main;
   model::Anchor& a = *t.range;
+  // Read through a const story: a record taken for writing counts as changed,
+  // and the list numbers would be counted again from the first of them.
+  const model::Story& reading = s;
+  const int ownStart = a.Start(), ownEnd = a.End();
+  // The heading style a paragraph's style is, if any: the first of the
+  // table's of its name, looked for once for each run of paragraphs of one style.
+  const model::StyleData* lastStyle = nullptr;
+  const std::pair<word::Text, int>* heading = nullptr;
   for (int k = 0; k < s.ParaCount(); ++k) {
-    int ps = Editor::ParaStart(s, k);
-    const auto& p = s.Para(k);
-    if (ps >= a.Start() && ps < a.End()) continue;  // not its own entries
-    for (auto& [name, level] : t.headingStyles) {
-      if (p.style->name != name) continue;
-      word::Text text = s.Slice(ps, s.ParaEnd(k) - 1);
-      std::erase_if(text, [](char16_t c) { return c == model::kBreakChar || c == model::kCellMark; });
-      if (IsBlank(text)) break;  // empty paragraphs make no entry
-      // A numbered heading's entry starts with its number, as the heading shows it.
-      text = model::NumberOf(*doc, s, k).text + text;
-      entries.push_back({text, level, k});
-      break;
+    const auto& p = reading.Para(k);
+    if (p.style != lastStyle) {
+      lastStyle = p.style;
+      auto at = std::find_if(t.headingStyles.begin(), t.headingStyles.end(),
+                             [&](const auto& h) { return p.style->name == h.first; });
+      heading = at != t.headingStyles.end() ? &*at : nullptr;
     }
+    if (!heading) continue;
+    const int ps = Editor::ParaStart(s, k);
+    if (ps >= ownStart && ps < ownEnd) continue;  // not its own entries
+    word::Text text = s.Slice(ps, s.ParaEnd(k) - 1);
+    std::erase_if(text, [](char16_t c) { return c == model::kBreakChar || c == model::kCellMark; });
+    if (IsBlank(text)) continue;  // empty paragraphs make no entry
+    // A numbered heading's entry starts with its number, as the heading shows it.
+    text = model::NumberOf(*doc, s, k).text + text;
+    entries.push_back({text, heading->second, k});
   }
   const int before = s.ParaCount();
   const int tablePara = Editor::ParaIndexAt(s, a.Start());
