@@ -13,10 +13,13 @@
 #include <fstream>
 
 #include "word/model/error.h"
+#include "word/ooxml/deflated_parts.h"
 #include "word/ooxml/file_io.h"
+#include "word/ooxml/limits.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/package.h"
 #include "word/ooxml/xml.h"
+#include "word/ooxml/xml_writer.h"
 #include "word/system/system_errors.h"
 
 namespace fs = std::filesystem;
@@ -26,6 +29,29 @@ using namespace word::ooxml;
 namespace {
 
 std::string Zip(const std::vector<PackagePart>& parts) { return BuildPackage(parts, u"t"); }
+
+// One part deflated by the archive library in one stream, as tight as deflate
+// packs it (our writer's pieces each add a few bytes).
+std::string ZipInOneStream(const std::string& name, const std::string& bytes) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* sink = zip_source_buffer_create(nullptr, 0, 0, &error);
+  zip_source_keep(sink);
+  zip_t* zip = zip_open_from_source(sink, ZIP_TRUNCATE, &error);
+  zip_source_t* data = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
+  zip_file_add(zip, name.c_str(), data, 0);
+  zip_close(zip);
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  zip_source_stat(sink, &stat);
+  std::string out(stat.size, '\0');
+  zip_source_open(sink);
+  zip_source_read(sink, out.data(), out.size());
+  zip_source_close(sink);
+  zip_source_free(sink);
+  zip_error_fini(&error);
+  return out;
+}
 
 // The error a call raises; fails the test when it raises none.
 Error Raised(const std::function<void()>& call) {
@@ -90,6 +116,71 @@ TEST(OoxmlPackage, EveryPartIsStoredDeflatedWithItsSizeAndChecksum) {
   for (const PackagePart& part : parts) EXPECT_EQ(reader.Read(part.name), part.bytes) << part.name;
 }
 
+// The bytes of a raw deflate stream.
+std::string Inflated(const std::string& deflated, std::size_t size) {
+  std::string out(size, '\0');
+  z_stream z{};
+  inflateInit2(&z, -MAX_WBITS);
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
+  z.avail_in = static_cast<uInt>(deflated.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
+  EXPECT_EQ(z.avail_out, 0u);
+  inflateEnd(&z);
+  return out;
+}
+
+TEST(OoxmlPackage, APartDeflatedWhileItIsWrittenIsOneStreamOfItsBytes) {
+  // A part written through the XML writer and handed over as it grows, beside
+  // a part given whole; both come out as one stream each, with the checksum
+  // and the tree count of all their bytes.
+  PartsDeflater deflater;
+  std::string streamed, all;
+  XmlWriter out(streamed);
+  deflater.BeginPart();
+  int handed = 0;
+  out.DrainEvery(kDeflatePieceBytes, [&](std::string& bytes) {
+    EXPECT_EQ(bytes.back(), '>');
+    all += bytes;
+    deflater.AddPiece(std::exchange(bytes, {}), false);
+    ++handed;
+  });
+  out.Open("w:body");
+  for (int i = 0; i < 20000; ++i) {
+    out.Open("w:p").Open("w:r").Open("w:t").Attr("xml:space", "preserve");
+    out.Text("标准条款 <" + std::to_string(i * 7919 % 1000) + "> a=b").Close().Close().Close();
+  }
+  out.Close();
+  all += streamed;
+  deflater.AddPiece(std::move(streamed), true);
+  EXPECT_GT(handed, 3);
+  const std::string whole = all.substr(0, 500000) + "<";
+  EXPECT_EQ(deflater.AddPart(whole), 1u);
+  std::vector<DeflatedPart> parts;
+  ASSERT_TRUE(deflater.Finish(parts));
+  ASSERT_EQ(parts.size(), 2u);
+  const std::pair<const DeflatedPart*, const std::string*> expected[] = {{&parts[0], &all}, {&parts[1], &whole}};
+  for (const auto& [part, bytes] : expected) {
+    EXPECT_EQ(part->size, bytes->size());
+    EXPECT_EQ(Inflated(part->data, bytes->size()), *bytes);
+    EXPECT_EQ(part->crc, crc32_z(0, reinterpret_cast<const Bytef*>(bytes->data()), bytes->size()));
+    EXPECT_EQ(part->treeBytes, XmlTreeBytes(*bytes));
+  }
+}
+
+TEST(OoxmlPackage, TheTreeCountOfTwoPiecesIsThePartsWhereverItIsCut) {
+  const std::string xml = "<a x=\"1\"><b>t</b><c/>text<d y='=='/></a><";
+  for (std::size_t cut = 0; cut <= xml.size(); ++cut) {
+    const int before = cut > 0 ? static_cast<unsigned char>(xml[cut - 1]) : -1;
+    const int after = cut < xml.size() ? static_cast<unsigned char>(xml[cut]) : -1;
+    EXPECT_EQ(XmlTreeBytes("") + XmlTreeBytesOfPiece(xml.substr(0, cut), -1, after) +
+                  XmlTreeBytesOfPiece(xml.substr(cut), before, -1),
+              XmlTreeBytes(xml))
+        << cut;
+  }
+}
+
 TEST(OoxmlPackage, BrokenArchivesAreRefusedWithAClearReason) {
   const std::string good = Zip({{"word/document.xml", std::string(5000, 'x') + "<a/>"}});
   std::string truncated = good.substr(0, good.size() / 2);
@@ -151,7 +242,7 @@ TEST(OoxmlPackage, InflationPastTheLimitsIsRefused) {
     EXPECT_TRUE(Mentions(Raised([&] { reader.Read("b.xml"); }), u"XML 部件"));
   }
   // The writer refuses an archive the reader would: one part packed tighter.
-  const std::string dense = Zip({{"word/document.xml", std::string(8 << 20, '\0')}});
+  const std::string dense = ZipInOneStream("word/document.xml", std::string(8 << 20, '\0'));
   EXPECT_TRUE(Mentions(Raised([&] { CheckArchiveWritable(dense, u"t"); }), u"压缩比"));
   EXPECT_NO_THROW(CheckArchiveWritable(Zip({{"word/document.xml", "<a/>"}}), u"t"));
   limits.max_entries = 3;

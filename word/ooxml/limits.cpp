@@ -20,18 +20,20 @@ Text MiB(std::uint64_t bytes) { return Number(bytes >> 20) + u" MB"; }
 
 }  // namespace
 
-std::uint64_t XmlTreeBytes(std::string_view xml) {
+std::uint64_t XmlTreeBytesOfPiece(std::string_view piece, int before, int after) {
   // An element, comment or instruction starts at each '<' not closing one;
   // a text ends at each '<' that follows no '>' (and at the end).
-  std::uint64_t nodes = 2, attributes = 0;
-  const char* const begin = xml.data();
-  const char* const end = begin + xml.size();
+  std::uint64_t nodes = 0, attributes = 0;
+  const char* const begin = piece.data();
+  const char* const end = begin + piece.size();
   for (const char* p = begin; p < end;) {
     const void* found = std::memchr(p, '<', static_cast<std::size_t>(end - p));
     if (!found) break;
     const char* lt = static_cast<const char*>(found);
-    if (lt + 1 < end && lt[1] != '/') ++nodes;
-    if (lt > begin && lt[-1] != '>') ++nodes;
+    const int next = lt + 1 < end ? static_cast<unsigned char>(lt[1]) : after;
+    const int previous = lt > begin ? static_cast<unsigned char>(lt[-1]) : before;
+    if (next >= 0 && next != '/') ++nodes;
+    if (previous >= 0 && previous != '>') ++nodes;
     p = lt + 1;
   }
   for (const char* p = begin; p < end;) {
@@ -40,8 +42,10 @@ std::uint64_t XmlTreeBytes(std::string_view xml) {
     ++attributes;
     p = static_cast<const char*>(found) + 1;
   }
-  return 2 * static_cast<std::uint64_t>(xml.size()) + nodes * kNodeBytes + attributes * kAttributeBytes;
+  return 2 * static_cast<std::uint64_t>(piece.size()) + nodes * kNodeBytes + attributes * kAttributeBytes;
 }
+
+std::uint64_t XmlTreeBytes(std::string_view xml) { return 2 * kNodeBytes + XmlTreeBytesOfPiece(xml, -1, -1); }
 
 namespace {
 
@@ -119,10 +123,10 @@ void CheckModelWritable(const model::DocData& data, const Text& label) {
   if (c.bytes > kLimits.max_model_bytes) refuse(TooManyObjects());
 }
 
-void CheckPartsWritable(const std::vector<std::string_view>& xmlParts, const Text& label) {
+void CheckPartsWritable(const std::vector<std::uint64_t>& treeBytes, const Text& label) {
   std::uint64_t bytes = 0;
-  for (std::string_view part : xmlParts) bytes += XmlTreeBytes(part);
-  if (bytes > kLimits.max_xml_bytes || xmlParts.size() > kLimits.max_entries) {
+  for (std::uint64_t part : treeBytes) bytes += part;
+  if (bytes > kLimits.max_xml_bytes || treeBytes.size() > kLimits.max_entries) {
     RaiseUnsavable(label, TooMuchXml() + u"这样的文件将无法再打开，已拒绝保存。");
   }
 }

@@ -159,6 +159,19 @@ std::string PackageReader::Read(std::string_view part) {
 }
 
 std::string BuildPackage(const std::vector<PackagePart>& parts, const Text& label) {
+  std::vector<std::string_view> inputs;
+  std::vector<std::string> names;
+  for (const PackagePart& part : parts) {
+    inputs.push_back(part.bytes);
+    names.push_back(part.name);
+  }
+  std::vector<DeflatedPart> deflated;
+  if (!DeflateParts(inputs, deflated)) RaiseUnsavable(label, u"内存不足。");
+  return BuildPackage(names, deflated, label);
+}
+
+std::string BuildPackage(const std::vector<std::string>& names, const std::vector<DeflatedPart>& deflated,
+                         const Text& label) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* sink = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -174,22 +187,14 @@ std::string BuildPackage(const std::vector<PackagePart>& parts, const Text& labe
   zip_t* zip = zip_open_from_source(sink, ZIP_TRUNCATE, &error);
   zip_error_fini(&error);
   if (!zip) RaiseUnsavable(label, u"无法建立文档包。");
-  std::vector<std::string_view> inputs;
-  for (const PackagePart& part : parts) inputs.push_back(part.bytes);
-  std::vector<DeflatedPart> deflated;
-  if (!DeflateParts(inputs, deflated)) {
-    zip_discard(zip);
-    RaiseUnsavable(label, u"内存不足。");
-  }
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const PackagePart& part = parts[i];
+  for (std::size_t i = 0; i < names.size(); ++i) {
     zip_source_t* data = DeflatedSource(zip, deflated[i]);
     if (!data) {
       zip_discard(zip);
       RaiseUnsavable(label, u"无法建立文档包。");
     }
     const zip_int64_t index =
-        zip_file_add(zip, part.name.c_str(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        zip_file_add(zip, names[i].c_str(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     if (index < 0) {
       zip_source_free(data);
       zip_discard(zip);

@@ -125,6 +125,7 @@ XmlWriter& XmlWriter::Close() {
     out_ += '>';
   }
   open_.pop_back();
+  if (drain_ && out_.size() >= drainBytes_) drain_(out_);
   return *this;
 }
 

@@ -6,6 +6,7 @@
 // other than tab, line feed and carriage return is left out, U+FFFE and
 // U+FFFF become U+FFFD.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,15 @@ class XmlWriter {
   }
   XmlWriter& Leaf(std::string_view name) { return Open(name).Close(); }
 
+  // Hands what is written so far to `drain` whenever an element closes with
+  // at least `bytes` written (so the bytes handed over end in '>'): a large
+  // part goes on to be deflated while the rest of it is written. `drain`
+  // takes the bytes out of the string it is given.
+  void DrainEvery(std::size_t bytes, std::function<void(std::string&)> drain) {
+    drainBytes_ = bytes;
+    drain_ = std::move(drain);
+  }
+
   std::size_t Depth() const { return open_.size(); }
   std::string& Out() { return out_; }
 
@@ -50,6 +60,8 @@ class XmlWriter {
   std::string& out_;
   std::vector<std::string_view> open_;
   bool pending_ = false;  // the start tag of the innermost element is still open
+  std::size_t drainBytes_ = 0;
+  std::function<void(std::string&)> drain_;
 };
 
 // Appends text escaped for character data or for a quoted attribute value,
