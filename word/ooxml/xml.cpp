@@ -61,43 +61,46 @@ class Normaliser {
       if (node.type() == pugi::node_element) {
         if (depth > kMaxXmlDepth) return false;
         Enter(node, depth);
-        if (node.first_child()) {
-          node = node.first_child();
+        if (pugi::xml_node child = node.first_child()) {
+          node = child;
           ++depth;
           continue;
         }
         Leave(depth);
       }
-      while (!node.next_sibling()) {
+      pugi::xml_node next = node.next_sibling();
+      while (!next) {
         node = node.parent();
         --depth;
         if (node == root) return true;
         Leave(depth);
+        next = node.next_sibling();
       }
-      node = node.next_sibling();
+      node = next;
     }
     return true;
   }
 
  private:
+  // "xmlns" or "xmlns:…": a declaration, not a name to rename.
+  static bool Declares(const char* name) {
+    return name[0] == 'x' && std::strncmp(name, "xmlns", 5) == 0 && (name[5] == '\0' || name[5] == ':');
+  }
+
   void Enter(pugi::xml_node element, int depth) {
-    for (pugi::xml_attribute a : element.attributes()) {
-      std::string_view name = a.name();
-      if (name == "xmlns") {
-        bindings_.push_back({"", CanonicalPrefix(a.value()), depth});
-        cached_ = false;
-      } else if (name.substr(0, 6) == "xmlns:") {
-        bindings_.push_back({std::string(name.substr(6)), CanonicalPrefix(a.value()), depth});
-        cached_ = false;
-      }
+    bool declares = false;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+      const char* name = a.name();
+      if (!Declares(name)) continue;
+      declares = true;
+      bindings_.push_back({name[5] == ':' ? std::string(name + 6) : std::string(), CanonicalPrefix(a.value()), depth});
+      cached_ = false;
     }
-    Rename(/*is_attribute=*/false, element.name(),
-           [&](const std::string& n) { element.set_name(n.c_str()); });
-    for (pugi::xml_attribute a : element.attributes()) {
-      std::string_view name = a.name();
-      if (name == "xmlns" || name.substr(0, 6) == "xmlns:") continue;
-      Rename(/*is_attribute=*/true, a.name(),
-             [&](const std::string& n) { a.set_name(n.c_str()); });
+    Rename(/*is_attribute=*/false, element.name(), [&](const std::string& n) { element.set_name(n.c_str()); });
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+      const char* name = a.name();
+      if (declares && Declares(name)) continue;
+      Rename(/*is_attribute=*/true, name, [&](const std::string& n) { a.set_name(n.c_str()); });
     }
   }
 
@@ -108,10 +111,12 @@ class Normaliser {
     }
   }
 
-  // The canonical prefix `prefix` is bound to here, null when it is unbound.
-  // Names mostly share a prefix: the last answer holds while the bindings do.
-  const char* Lookup(std::string_view prefix) {
-    if (cached_ && cachedPrefix_ == prefix) return cachedCanonical_;
+  // Looks up the canonical prefix `prefix` is bound to here (null when it is
+  // unbound) into cachedCanonical_, and whether it is `prefix` itself into
+  // cachedSame_. Names mostly share a prefix: the last answer holds while the
+  // bindings do.
+  void Lookup(std::string_view prefix) {
+    if (cached_ && cachedPrefix_ == prefix) return;
     cachedCanonical_ = nullptr;
     for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it) {
       if (it->prefix == prefix) {
@@ -120,18 +125,20 @@ class Normaliser {
       }
     }
     cachedPrefix_.assign(prefix);
+    cachedSame_ = cachedCanonical_ && prefix == cachedCanonical_;
     cached_ = true;
-    return cachedCanonical_;
   }
 
   template <typename Setter>
-  void Rename(bool is_attribute, std::string_view name, Setter set) {
-    const std::size_t colon = name.find(':');
+  void Rename(bool is_attribute, const char* name, Setter set) {
+    const char* colon = name;
+    while (*colon && *colon != ':') ++colon;
     // Unprefixed attributes are in no namespace; unprefixed elements take the default one.
-    if (colon == std::string_view::npos && is_attribute) return;
-    std::string_view prefix = colon == std::string_view::npos ? "" : name.substr(0, colon);
-    std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
-    const char* canonical = Lookup(prefix);
+    if (!*colon && is_attribute) return;
+    const std::string_view prefix = *colon ? std::string_view(name, static_cast<std::size_t>(colon - name)) : std::string_view();
+    Lookup(prefix);
+    if (cachedSame_) return;
+    const char* canonical = cachedCanonical_;
     if (!canonical) {
       if (prefix.empty()) return;  // no default namespace: leave the bare name
       canonical = "_";
@@ -139,7 +146,7 @@ class Normaliser {
     if (prefix == canonical) return;
     std::string renamed(canonical);
     renamed += ':';
-    renamed += local;
+    renamed += *colon ? colon + 1 : name;
     set(renamed);
   }
 
@@ -147,6 +154,7 @@ class Normaliser {
   bool cached_ = false;
   std::string cachedPrefix_;
   const char* cachedCanonical_ = nullptr;
+  bool cachedSame_ = false;
 };
 
 struct StringWriter : pugi::xml_writer {
