@@ -255,14 +255,17 @@ TEST(OoxmlPackage, InflationPastTheLimitsIsRefused) {
 
 // The archive with every size its directory gives for its entries set to
 // `size` (the central directory's entries and the local headers alike).
-std::string WithClaimedSize(std::string zip, std::uint32_t size) {
+// The same for the field `central` bytes into each central directory entry
+// and `local` bytes into each local header.
+std::string WithField(std::string zip, std::size_t central, std::size_t local, std::uint32_t value) {
   auto put = [&](std::size_t at) {
-    for (int i = 0; i < 4; ++i) zip[at + static_cast<std::size_t>(i)] = static_cast<char>(size >> (8 * i));
+    for (int i = 0; i < 4; ++i) zip[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
   };
-  for (std::size_t at = zip.find("PK\1\2"); at != std::string::npos; at = zip.find("PK\1\2", at + 4)) put(at + 24);
-  for (std::size_t at = zip.find("PK\3\4"); at != std::string::npos; at = zip.find("PK\3\4", at + 4)) put(at + 22);
+  for (std::size_t at = zip.find("PK\1\2"); at != std::string::npos; at = zip.find("PK\1\2", at + 4)) put(at + central);
+  for (std::size_t at = zip.find("PK\3\4"); at != std::string::npos; at = zip.find("PK\3\4", at + 4)) put(at + local);
   return zip;
 }
+std::string WithClaimedSize(std::string zip, std::uint32_t size) { return WithField(std::move(zip), 24, 22, size); }
 
 // A part's size as the directory gives it only guides the reading: what
 // inflating gives is read, and the limits count that.
@@ -287,6 +290,10 @@ TEST(OoxmlPackage, APartIsReadAsInflatedWhateverItsDirectorySays) {
   limits.max_xml_bytes = 1 << 20;
   PackageReader small(WithClaimedSize(zip, 100), u"t", limits);
   EXPECT_TRUE(Mentions(Raised([&] { small.Read("word/document.xml"); }), u"XML 部件"));
+  // Bytes that inflate well but not to the checksum the directory gives are damaged.
+  const std::uint32_t crc = static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(text.data()), text.size()));
+  PackageReader wrongSum(WithField(zip, 16, 14, crc ^ 1u), u"t");
+  EXPECT_TRUE(Mentions(Raised([&] { wrongSum.Read("word/document.xml"); }), u"损坏"));
 }
 
 TEST(OoxmlXml, MalformedDeclaredOrDeepXmlIsRefused) {
