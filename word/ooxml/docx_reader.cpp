@@ -69,12 +69,13 @@ struct FontPropsHash {
 };
 
 // UTF-16 units of the UTF-8 text: at most one per lead byte, two for the
-// four-byte forms.
-std::size_t Utf16Units(const char* utf8) {
+// four-byte forms. A counted loop, which the compiler runs on whole vectors.
+std::size_t Utf16Units(std::string_view utf8) {
   std::size_t n = 0;
-  for (const auto* b = reinterpret_cast<const unsigned char*>(utf8); *b; ++b) {
-    n += (*b & 0xC0) != 0x80;
-    n += *b >= 0xF0;
+  for (const char c : utf8) {
+    const auto b = static_cast<unsigned char>(c);
+    n += (b & 0xC0) != 0x80;
+    n += b >= 0xF0;
   }
   return n;
 }

@@ -587,7 +587,7 @@ class StoryWriter {
       }
       // Surrogates that do not pair come out as U+FFFD; the writer deals with
       // the characters XML cannot carry.
-      out_->Text(ToUtf8(pending_)).Close();
+      out_->Text(std::u16string_view(pending_)).Close();
     }
     pending_.clear();
   }

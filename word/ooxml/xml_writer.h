@@ -27,6 +27,9 @@ class XmlWriter {
   XmlWriter& Attr(std::string_view name, long long value);
   // Character data (UTF-8).
   XmlWriter& Text(std::string_view text);
+  // Character data given as UTF-16: what Text(ToUtf8(text)) writes (a
+  // surrogate that pairs with none is U+FFFD), in one pass.
+  XmlWriter& Text(std::u16string_view text);
   // Content that is XML already, escaped and well-formed.
   XmlWriter& Raw(std::string_view xml);
   // Ends the innermost open element ("<a/>" when it got no content).
@@ -67,5 +70,7 @@ class XmlWriter {
 // Appends text escaped for character data or for a quoted attribute value,
 // with the characters XML 1.0 forbids dealt with as above.
 void AppendEscaped(std::string& out, std::string_view text, bool attribute);
+// The same for character data given as UTF-16.
+void AppendEscapedText(std::string& out, std::u16string_view text);
 
 }  // namespace word::ooxml
