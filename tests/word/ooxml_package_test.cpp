@@ -343,6 +343,37 @@ TEST(OoxmlXml, AnyPrefixIsReadAsTheLayersOwn) {
   EXPECT_STREQ(other.first_child().text().get(), " ");
 }
 
+TEST(OoxmlXml, ALargePartSharedAmongTheCoresIsRenamedAsASmallOneIs) {
+  // Over a megabyte, so that its subtrees are renamed on several threads:
+  // declarations at the root, on the body, deep inside and on siblings;
+  // a default namespace, prefixes bound elsewhere, unbound and ours.
+  std::string xml =
+      "<doc xmlns='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
+      " xmlns:q='http://schemas.openxmlformats.org/officeDocument/2006/relationships'>"
+      "<body xmlns:z='urn:schemas-microsoft-com:vml'>";
+  for (int i = 0; xml.size() < (3u << 19); ++i) {
+    xml += "<p q:id='rId" + std::to_string(i) + "' val='1'><r><t>text</t></r><z:shape z:x='1'/>";
+    if (i % 7 == 0) xml += "<x:t xmlns:x='urn:other' xmlns:w='urn:not-word'><w:t> </w:t><u:t/></x:t>";
+    if (i % 11 == 0) xml += "<y:p xmlns:y='http://schemas.openxmlformats.org/wordprocessingml/2006/main'><y:r/></y:p>";
+    xml += "</p>";
+  }
+  xml += "</body><w:sect xmlns:w='urn:x'/></doc>";
+  pugi::xml_document serial;
+  ParseXml(serial, xml, u"f", "p");
+  XmlPart shared;
+  ParseXmlInPlace(shared, xml, u"f", "p");
+  EXPECT_EQ(SaveXml(shared.doc), SaveXml(serial));
+  EXPECT_STREQ(shared.Root().child("w:body").first_child().attribute("r:id").value(), "rId0");
+
+  std::string deep = "<a><b>";
+  while (deep.size() < (1u << 20)) deep += "<c/>";
+  for (int i = 0; i < 300; ++i) deep += "<d>";
+  for (int i = 0; i < 300; ++i) deep += "</d>";
+  deep += "</b></a>";
+  XmlPart tooDeep;
+  EXPECT_TRUE(Mentions(Raised([&] { ParseXmlInPlace(tooDeep, deep, u"f", "p"); }), u"嵌套过深"));
+}
+
 TEST(OoxmlXml, ControlCharactersAndMarkupSurviveAttributesAndText) {
   pugi::xml_document out;
   pugi::xml_node root = out.append_child("w:v");

@@ -18,6 +18,7 @@
 #include "word/ooxml/framed_section_start.h"
 #include "word/ooxml/number_ranges.h"
 #include "word/ooxml/opc.h"
+#include "word/ooxml/parallel_shares.h"
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
 #include "word/ooxml/toc_code.h"
@@ -542,8 +543,29 @@ class Reader {
   // Allocates the main story once: its paragraphs and at most its characters
   // are counted ahead, within what the reader allows a file.
   void Reserve(Story& s, pugi::xml_node body) {
+    // The body's children shared among the cores, each share counted alone.
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node n = body.first_child(); n; n = n.next_sibling()) children.push_back(n);
+    const std::size_t shares = SharesFor(children.size(), 1024);
+    std::vector<std::pair<std::size_t, std::size_t>> counts(shares);
+    RunShares(shares, [&](std::size_t share) {
+      std::size_t begin = 0, end = 0;
+      ShareOf(children.size(), shares, share, begin, end);
+      for (std::size_t i = begin; i < end; ++i) Count(children[i], counts[share].first, counts[share].second);
+    });
     std::size_t paras = 1, chars = 1;
-    for (pugi::xml_node n = body.first_child(); n;) {
+    for (const auto& [p, c] : counts) {
+      paras += p;
+      chars += c;
+    }
+    chars = std::min<std::size_t>(chars, limits_.max_characters);
+    paras = std::min<std::size_t>(paras, limits_.max_paragraphs);
+    s.Reserve(chars, paras);
+  }
+
+  // The paragraphs and characters `top` and what it holds come to.
+  static void Count(pugi::xml_node top, std::size_t& paras, std::size_t& chars) {
+    for (pugi::xml_node n = top; n;) {
       bool descend = false;
       if (n.type() == pugi::node_element) {
         const std::string_view name = n.name();
@@ -561,12 +583,9 @@ class Reader {
         n = n.first_child();
         continue;
       }
-      while (n != body && !n.next_sibling()) n = n.parent();
-      n = n == body ? pugi::xml_node() : n.next_sibling();
+      while (n != top && !n.next_sibling()) n = n.parent();
+      n = n == top ? pugi::xml_node() : n.next_sibling();
     }
-    chars = std::min<std::size_t>(chars, limits_.max_characters);
-    paras = std::min<std::size_t>(paras, limits_.max_paragraphs);
-    s.Reserve(chars, paras);
   }
 
   // The format of a run's or a mark's properties; most have none.

@@ -1,11 +1,14 @@
 #include "word/ooxml/xml.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include "word/ooxml/errors.h"
+#include "word/ooxml/parallel_shares.h"
 #include "word/ooxml/xml_chars.h"
 
 namespace word::ooxml {
@@ -54,9 +57,65 @@ class Normaliser {
   // Returns false when the tree nests too deep.
   bool Run(pugi::xml_node root) {
     bindings_.push_back({"xml", "xml", -1});
+    return Walk(root, 0);
+  }
+
+  // The same for a large tree: the root and its children here, each subtree
+  // under them by a share of the cores, the renames those find made here
+  // once all are done (the tree's names are allocated by the tree).
+  bool RunShared(pugi::xml_node root) {
+    bindings_.push_back({"xml", "xml", -1});
     Enter(root, 0);
-    pugi::xml_node node = root.first_child();
-    int depth = 1;
+    struct Task {
+      pugi::xml_node node;
+      std::size_t scope;  // the bindings in force above it
+    };
+    std::vector<std::vector<Binding>> scopes;
+    std::vector<Task> tasks;
+    for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
+      if (child.type() != pugi::node_element) continue;
+      Enter(child, 1);
+      scopes.push_back(bindings_);
+      for (pugi::xml_node grandchild = child.first_child(); grandchild; grandchild = grandchild.next_sibling()) {
+        tasks.push_back({grandchild, scopes.size() - 1});
+      }
+      Leave(1);
+    }
+    const std::size_t shares = SharesFor(tasks.size(), 256);
+    std::vector<Normaliser> workers(shares);
+    std::vector<char> deep(shares, 0);
+    RunShares(shares, [&](std::size_t share) {
+      Normaliser& worker = workers[share];
+      worker.defer_ = true;
+      std::size_t begin = 0, end = 0, scope = SIZE_MAX;
+      ShareOf(tasks.size(), shares, share, begin, end);
+      for (std::size_t i = begin; i < end && !deep[share]; ++i) {
+        if (tasks[i].scope != scope) {
+          scope = tasks[i].scope;
+          worker.bindings_ = scopes[scope];
+          worker.cached_ = false;
+        }
+        deep[share] = !worker.Walk(tasks[i].node, 2);
+      }
+    });
+    if (std::find(deep.begin(), deep.end(), 1) != deep.end()) return false;
+    for (Normaliser& worker : workers) {
+      for (auto& [node, name] : worker.renamedNodes_) node.set_name(name.c_str());
+      for (auto& [attribute, name] : worker.renamedAttributes_) attribute.set_name(name.c_str());
+    }
+    return true;
+  }
+
+ private:
+  // Renames `top` (standing at `depth`) and everything under it; false when
+  // it nests too deep.
+  bool Walk(pugi::xml_node top, int depth) {
+    if (top.type() != pugi::node_element) return true;
+    if (depth > kMaxXmlDepth) return false;
+    const int topDepth = depth;
+    Enter(top, depth);
+    pugi::xml_node node = top.first_child();
+    ++depth;
     while (node) {
       if (node.type() == pugi::node_element) {
         if (depth > kMaxXmlDepth) return false;
@@ -72,16 +131,17 @@ class Normaliser {
       while (!next) {
         node = node.parent();
         --depth;
-        if (node == root) return true;
+        if (node == top) break;
         Leave(depth);
         next = node.next_sibling();
       }
+      if (node == top) break;
       node = next;
     }
+    Leave(topDepth);
     return true;
   }
 
- private:
   // "xmlns" or "xmlns:…": a declaration, not a name to rename.
   static bool Declares(const char* name) {
     return name[0] == 'x' && std::strncmp(name, "xmlns", 5) == 0 && (name[5] == '\0' || name[5] == ':');
@@ -96,11 +156,23 @@ class Normaliser {
       bindings_.push_back({name[5] == ':' ? std::string(name + 6) : std::string(), CanonicalPrefix(a.value()), depth});
       cached_ = false;
     }
-    Rename(/*is_attribute=*/false, element.name(), [&](const std::string& n) { element.set_name(n.c_str()); });
+    Rename(/*is_attribute=*/false, element.name(), [&](std::string n) {
+      if (defer_) {
+        renamedNodes_.emplace_back(element, std::move(n));
+      } else {
+        element.set_name(n.c_str());
+      }
+    });
     for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
       const char* name = a.name();
       if (declares && Declares(name)) continue;
-      Rename(/*is_attribute=*/true, name, [&](const std::string& n) { a.set_name(n.c_str()); });
+      Rename(/*is_attribute=*/true, name, [&](std::string n) {
+        if (defer_) {
+          renamedAttributes_.emplace_back(a, std::move(n));
+        } else {
+          a.set_name(n.c_str());
+        }
+      });
     }
   }
 
@@ -147,7 +219,7 @@ class Normaliser {
     std::string renamed(canonical);
     renamed += ':';
     renamed += *colon ? colon + 1 : name;
-    set(renamed);
+    set(std::move(renamed));
   }
 
   std::vector<Binding> bindings_;
@@ -155,6 +227,10 @@ class Normaliser {
   std::string cachedPrefix_;
   const char* cachedCanonical_ = nullptr;
   bool cachedSame_ = false;
+  // Renames found on a share's thread, made once all shares are done.
+  bool defer_ = false;
+  std::vector<std::pair<pugi::xml_node, std::string>> renamedNodes_;
+  std::vector<std::pair<pugi::xml_attribute, std::string>> renamedAttributes_;
 };
 
 struct StringWriter : pugi::xml_writer {
@@ -168,6 +244,9 @@ struct StringWriter : pugi::xml_writer {
 
 namespace {
 
+// Parts from this size on have their names renamed on all cores.
+constexpr std::size_t kSharedBytes = 1 << 20;
+
 constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
                                    pugi::parse_wconv_attribute | pugi::parse_ws_pcdata_single |
                                    pugi::parse_doctype;
@@ -175,7 +254,7 @@ constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pug
 // Refuses what the parser took but this layer will not read, and renames
 // every name to this layer's prefixes.
 void CheckParsed(pugi::xml_document& doc, const pugi::xml_parse_result& result, const Text& file,
-                 std::string_view part) {
+                 std::string_view part, bool large) {
   const Text where = u"文档包中的部件“" + FromUtf8(part) + u"”";
   if (result.status == pugi::status_out_of_memory) RaiseUnreadable(file, reason::kOutOfMemory);
   if (!result) RaiseUnreadable(file, where + u"不是格式正确的 XML。");
@@ -186,7 +265,7 @@ void CheckParsed(pugi::xml_document& doc, const pugi::xml_parse_result& result, 
   }
   if (!doc.document_element()) RaiseUnreadable(file, where + u"不是格式正确的 XML。");
   Normaliser normaliser;
-  if (!normaliser.Run(doc.document_element())) {
+  if (!(large ? normaliser.RunShared(doc.document_element()) : normaliser.Run(doc.document_element()))) {
     RaiseUnreadable(file, where + u"嵌套过深。");
   }
 }
@@ -195,14 +274,15 @@ void CheckParsed(pugi::xml_document& doc, const pugi::xml_parse_result& result, 
 
 void ParseXml(pugi::xml_document& doc, const std::string& bytes, const Text& file,
               std::string_view part) {
-  CheckParsed(doc, doc.load_buffer(bytes.data(), bytes.size(), kParseOptions), file, part);
+  CheckParsed(doc, doc.load_buffer(bytes.data(), bytes.size(), kParseOptions), file, part, /*large=*/false);
 }
 
 void ParseXmlInPlace(XmlPart& into, std::string bytes, const Text& file, std::string_view part) {
   into.doc.reset();
   into.bytes = std::move(bytes);
+  const bool large = into.bytes.size() >= kSharedBytes;
   CheckParsed(into.doc, into.doc.load_buffer_inplace(into.bytes.data(), into.bytes.size(), kParseOptions),
-              file, part);
+              file, part, large);
 }
 
 std::string SaveXml(const pugi::xml_document& doc) {
