@@ -22,27 +22,26 @@ Text MiB(std::uint64_t bytes) { return Number(bytes >> 20) + u" MB"; }
 
 std::uint64_t XmlTreeBytesOfPiece(std::string_view piece, int before, int after) {
   // An element, comment or instruction starts at each '<' not closing one;
-  // a text ends at each '<' that follows no '>' (and at the end).
+  // a text ends at each '<' that follows no '>' (and at the end). The bytes
+  // in the middle, each with both neighbours in the piece, are counted in one
+  // branch-free loop the compiler runs on whole vectors.
+  const auto* b = reinterpret_cast<const unsigned char*>(piece.data());
+  const std::size_t n = piece.size();
   std::uint64_t nodes = 0, attributes = 0;
-  const char* const begin = piece.data();
-  const char* const end = begin + piece.size();
-  for (const char* p = begin; p < end;) {
-    const void* found = std::memchr(p, '<', static_cast<std::size_t>(end - p));
-    if (!found) break;
-    const char* lt = static_cast<const char*>(found);
-    const int next = lt + 1 < end ? static_cast<unsigned char>(lt[1]) : after;
-    const int previous = lt > begin ? static_cast<unsigned char>(lt[-1]) : before;
-    if (next >= 0 && next != '/') ++nodes;
-    if (previous >= 0 && previous != '>') ++nodes;
-    p = lt + 1;
+  auto edge = [&](std::size_t i) {
+    const int previous = i > 0 ? b[i - 1] : before;
+    const int next = i + 1 < n ? b[i + 1] : after;
+    if (b[i] == '<') nodes += (next >= 0 && next != '/') + (previous >= 0 && previous != '>');
+    attributes += b[i] == '=';
+  };
+  if (n > 0) edge(0);
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    const unsigned lt = b[i] == '<';
+    nodes += (lt & (b[i + 1] != '/')) + (lt & (b[i - 1] != '>'));
+    attributes += b[i] == '=';
   }
-  for (const char* p = begin; p < end;) {
-    const void* found = std::memchr(p, '=', static_cast<std::size_t>(end - p));
-    if (!found) break;
-    ++attributes;
-    p = static_cast<const char*>(found) + 1;
-  }
-  return 2 * static_cast<std::uint64_t>(piece.size()) + nodes * kNodeBytes + attributes * kAttributeBytes;
+  if (n > 1) edge(n - 1);
+  return 2 * static_cast<std::uint64_t>(n) + nodes * kNodeBytes + attributes * kAttributeBytes;
 }
 
 std::uint64_t XmlTreeBytes(std::string_view xml) { return 2 * kNodeBytes + XmlTreeBytesOfPiece(xml, -1, -1); }
