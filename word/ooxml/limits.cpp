@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -35,10 +36,19 @@ std::uint64_t XmlTreeBytesOfPiece(std::string_view piece, int before, int after)
     attributes += b[i] == '=';
   };
   if (n > 0) edge(0);
-  for (std::size_t i = 1; i + 1 < n; ++i) {
-    const unsigned lt = b[i] == '<';
-    nodes += (lt & (b[i + 1] != '/')) + (lt & (b[i - 1] != '>'));
-    attributes += b[i] == '=';
+  // Blocks small enough for 16-bit counts (at most two a byte), which the
+  // vectors hold eight at a time.
+  for (std::size_t start = 1; start + 1 < n;) {
+    const std::size_t stop = std::min<std::size_t>(start + 16384, n - 1);
+    std::uint16_t blockNodes = 0, blockAttributes = 0;
+    for (std::size_t i = start; i < stop; ++i) {
+      const std::uint16_t lt = b[i] == '<';
+      blockNodes += (lt & (b[i + 1] != '/')) + (lt & (b[i - 1] != '>'));
+      blockAttributes += b[i] == '=';
+    }
+    nodes += blockNodes;
+    attributes += blockAttributes;
+    start = stop;
   }
   if (n > 1) edge(n - 1);
   return 2 * static_cast<std::uint64_t>(n) + nodes * kNodeBytes + attributes * kAttributeBytes;
