@@ -1,5 +1,6 @@
 #include "word/ooxml/deflated_parts.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -67,7 +68,7 @@ bool PartsDeflater::Deflate(Piece& p) try {
     p.out.resize(p.out.size() * 2);
   }
   p.out.resize(produced);
-  p.crc = static_cast<std::uint32_t>(crc32_z(0, bytes, n));
+  p.crc = libdeflate_crc32(0, bytes, n);
   const int before = p.window.empty() ? -1 : static_cast<unsigned char>(p.window.back());
   p.treeBytes = XmlTreeBytesOfPiece(p.data, before, p.after);
   return true;
