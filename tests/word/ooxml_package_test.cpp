@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/common/peak_memory.h"
 #include "word/model/error.h"
 #include "word/ooxml/deflated_parts.h"
 #include "word/ooxml/file_io.h"
@@ -290,6 +291,17 @@ TEST(OoxmlPackage, APartIsReadAsInflatedWhateverItsDirectorySays) {
   limits.max_xml_bytes = 1 << 20;
   PackageReader small(WithClaimedSize(zip, 100), u"t", limits);
   EXPECT_TRUE(Mentions(Raised([&] { small.Read("word/document.xml"); }), u"XML 部件"));
+  // A compressed size past the archive is no size to allocate for.
+  if (testing_support::kMemoryIsMeasured) {
+    const std::string claimed = WithField(zip, 20, 18, 0xFFFFFF00u);
+    const std::int64_t peak = testing_support::PeakMemoryOf([&] {
+      try {
+        PackageReader(claimed, u"t").Read("word/document.xml");
+      } catch (const Error&) {
+      }
+    });
+    EXPECT_LT(peak, 64 << 20);
+  }
   // Bytes that inflate well but not to the checksum the directory gives are damaged.
   const std::uint32_t crc = static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(text.data()), text.size()));
   PackageReader wrongSum(WithField(zip, 16, 14, crc ^ 1u), u"t");
@@ -364,6 +376,19 @@ TEST(OoxmlXml, ALargePartSharedAmongTheCoresIsRenamedAsASmallOneIs) {
   ParseXmlInPlace(shared, xml, u"f", "p");
   EXPECT_EQ(SaveXml(shared.doc), SaveXml(serial));
   EXPECT_STREQ(shared.Root().child("w:body").first_child().attribute("r:id").value(), "rId0");
+
+  // So many renames that the shares give up and the subtrees are renamed one after the other.
+  std::string renamed =
+      "<doc xmlns='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
+      " xmlns:q='http://schemas.openxmlformats.org/officeDocument/2006/relationships'><body>";
+  for (int i = 0; i < 100000; ++i) renamed += "<p q:a='' q:b='' q:c='' q:d='' q:e='' q:f=''/>";
+  renamed += "</body></doc>";
+  pugi::xml_document renamedSerial;
+  ParseXml(renamedSerial, renamed, u"f", "p");
+  XmlPart renamedShared;
+  ParseXmlInPlace(renamedShared, renamed, u"f", "p");
+  EXPECT_EQ(SaveXml(renamedShared.doc), SaveXml(renamedSerial));
+  EXPECT_STREQ(renamedShared.Root().child("w:body").last_child().attribute("r:f").name(), "r:f");
 
   std::string deep = "<a><b>";
   while (deep.size() < (1u << 20)) deep += "<c/>";

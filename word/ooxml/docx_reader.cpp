@@ -543,15 +543,22 @@ class Reader {
   // Allocates the main story once: its paragraphs and at most its characters
   // are counted ahead, within what the reader allows a file.
   void Reserve(Story& s, pugi::xml_node body) {
-    // The body's children shared among the cores, each share counted alone.
-    std::vector<pugi::xml_node> children;
-    for (pugi::xml_node n = body.first_child(); n; n = n.next_sibling()) children.push_back(n);
-    const std::size_t shares = SharesFor(children.size(), 1024);
+    // The body's children shared among the cores, each share counted alone
+    // from the child it starts at.
+    std::size_t children = 0;
+    for (pugi::xml_node n = body.first_child(); n; n = n.next_sibling()) ++children;
+    const std::size_t shares = SharesFor(children, 1024);
+    std::vector<pugi::xml_node> starts(shares);
+    std::size_t index = 0, next = 0;
+    for (pugi::xml_node n = body.first_child(); n && next < shares; n = n.next_sibling(), ++index) {
+      if (index == children * next / shares) starts[next++] = n;
+    }
     std::vector<std::pair<std::size_t, std::size_t>> counts(shares);
     RunShares(shares, [&](std::size_t share) {
       std::size_t begin = 0, end = 0;
-      ShareOf(children.size(), shares, share, begin, end);
-      for (std::size_t i = begin; i < end; ++i) Count(children[i], counts[share].first, counts[share].second);
+      ShareOf(children, shares, share, begin, end);
+      pugi::xml_node n = starts[share];
+      for (std::size_t i = begin; i < end; ++i, n = n.next_sibling()) Count(n, counts[share].first, counts[share].second);
     });
     std::size_t paras = 1, chars = 1;
     for (const auto& [p, c] : counts) {

@@ -50,14 +50,16 @@ Text Quoted(std::string_view name) { return u"“" + FromUtf8(name) + u"”"; }
 
 // The entry inflated in one go, into `out`, when it is deflated, not
 // encrypted, and the directory gives its sizes and checksum with fewer than
-// `room` bytes inflated: true when the data inflates to exactly that size and
+// `room` bytes inflated and no more compressed bytes than the archive's
+// `archiveBytes`: true when the data inflates to exactly that size and
 // checksum. Anything else (nothing read) is left to the archive library to
 // read as it comes, with its own errors.
-bool InflateWhole(zip_t* zip, zip_uint64_t index, const zip_stat_t& stat, std::uint64_t room, std::string& out) {
+bool InflateWhole(zip_t* zip, zip_uint64_t index, const zip_stat_t& stat, std::uint64_t room,
+                  std::uint64_t archiveBytes, std::string& out) {
   constexpr zip_uint64_t kNeeded = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD |
                                    ZIP_STAT_ENCRYPTION_METHOD;
   if ((stat.valid & kNeeded) != kNeeded || stat.comp_method != ZIP_CM_DEFLATE ||
-      stat.encryption_method != ZIP_EM_NONE || stat.size >= room) {
+      stat.encryption_method != ZIP_EM_NONE || stat.size >= room || stat.comp_size > archiveBytes) {
     return false;
   }
   zip_file_t* raw = zip_fopen_index(zip, index, ZIP_FL_COMPRESSED);
@@ -166,7 +168,7 @@ std::string PackageReader::Read(std::string_view part) {
       RaiseUnreadable(label_, TooDense());
     }
   };
-  if (InflateWhole(archive_->zip, found->second, stat, std::min(most, ratioMost), out)) {
+  if (InflateWhole(archive_->zip, found->second, stat, std::min(most, ratioMost), bytes_.size(), out)) {
     count(out.size());
   } else {
     zip_file_t* file = zip_fopen_index(archive_->zip, found->second, 0);

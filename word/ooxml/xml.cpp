@@ -60,45 +60,72 @@ class Normaliser {
     return Walk(root, 0);
   }
 
-  // The same for a large tree: the root and its children here, each subtree
-  // under them by a share of the cores, the renames those find made here
-  // once all are done (the tree's names are allocated by the tree).
+  // The same for a large tree: the root and its children here, the subtrees
+  // under them shared among the cores, the renames those find made here once
+  // all are done (the tree allocates the names). Were there many renames, the
+  // subtrees are renamed here one after the other instead.
   bool RunShared(pugi::xml_node root) {
     bindings_.push_back({"xml", "xml", -1});
     Enter(root, 0);
-    struct Task {
-      pugi::xml_node node;
-      std::size_t scope;  // the bindings in force above it
+    // The grandchildren in order, by their parent's bindings.
+    struct Group {
+      std::vector<Binding> scope;
+      pugi::xml_node first;
+      std::size_t count = 0;
     };
-    std::vector<std::vector<Binding>> scopes;
-    std::vector<Task> tasks;
+    std::vector<Group> groups;
+    std::size_t total = 0;
     for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
       if (child.type() != pugi::node_element) continue;
       Enter(child, 1);
-      scopes.push_back(bindings_);
-      for (pugi::xml_node grandchild = child.first_child(); grandchild; grandchild = grandchild.next_sibling()) {
-        tasks.push_back({grandchild, scopes.size() - 1});
-      }
+      Group group{bindings_, child.first_child(), 0};
+      for (pugi::xml_node n = group.first; n; n = n.next_sibling()) ++group.count;
+      total += group.count;
+      if (group.count > 0) groups.push_back(std::move(group));
       Leave(1);
     }
-    const std::size_t shares = SharesFor(tasks.size(), 256);
-    std::vector<Normaliser> workers(shares);
-    std::vector<char> deep(shares, 0);
-    RunShares(shares, [&](std::size_t share) {
-      Normaliser& worker = workers[share];
-      worker.defer_ = true;
-      std::size_t begin = 0, end = 0, scope = SIZE_MAX;
-      ShareOf(tasks.size(), shares, share, begin, end);
-      for (std::size_t i = begin; i < end && !deep[share]; ++i) {
-        if (tasks[i].scope != scope) {
-          scope = tasks[i].scope;
-          worker.bindings_ = scopes[scope];
+    if (total == 0) return true;
+    // Where each share starts: its group and node.
+    const std::size_t shares = SharesFor(total, 256);
+    struct Start {
+      std::size_t group = 0;
+      pugi::xml_node node;
+    };
+    std::vector<Start> starts(shares);
+    std::size_t index = 0, share = 0;
+    for (std::size_t g = 0; g < groups.size() && share < shares; ++g) {
+      for (pugi::xml_node n = groups[g].first; n && share < shares; n = n.next_sibling(), ++index) {
+        if (index == total * share / shares) starts[share++] = {g, n};
+      }
+    }
+    // Walks the `count` grandchildren from `start` on with `worker`.
+    auto walk = [&](Normaliser& worker, Start start, std::size_t count) {
+      worker.bindings_ = groups[start.group].scope;
+      worker.cached_ = false;
+      for (std::size_t k = 0; k < count; ++k) {
+        if (!worker.Walk(start.node, 2) || worker.overflow_) return false;
+        start.node = start.node.next_sibling();
+        if (!start.node && ++start.group < groups.size()) {
+          start.node = groups[start.group].first;
+          worker.bindings_ = groups[start.group].scope;
           worker.cached_ = false;
         }
-        deep[share] = !worker.Walk(tasks[i].node, 2);
       }
+      return true;
+    };
+    std::vector<Normaliser> workers(shares);
+    std::vector<char> deep(shares, 0);
+    RunShares(shares, [&](std::size_t k) {
+      workers[k].defer_ = true;
+      deep[k] = !walk(workers[k], starts[k], total * (k + 1) / shares - total * k / shares) && !workers[k].overflow_;
     });
     if (std::find(deep.begin(), deep.end(), 1) != deep.end()) return false;
+    const bool overflow = std::any_of(workers.begin(), workers.end(), [](const Normaliser& w) { return w.overflow_; });
+    if (overflow) {
+      workers.clear();
+      Normaliser serial;
+      return walk(serial, starts[0], total);
+    }
     for (Normaliser& worker : workers) {
       for (auto& [node, name] : worker.renamedNodes_) node.set_name(name.c_str());
       for (auto& [attribute, name] : worker.renamedAttributes_) attribute.set_name(name.c_str());
@@ -158,7 +185,8 @@ class Normaliser {
     }
     Rename(/*is_attribute=*/false, element.name(), [&](std::string n) {
       if (defer_) {
-        renamedNodes_.emplace_back(element, std::move(n));
+        Defer();
+        if (!overflow_) renamedNodes_.emplace_back(element, std::move(n));
       } else {
         element.set_name(n.c_str());
       }
@@ -168,7 +196,8 @@ class Normaliser {
       if (declares && Declares(name)) continue;
       Rename(/*is_attribute=*/true, name, [&](std::string n) {
         if (defer_) {
-          renamedAttributes_.emplace_back(a, std::move(n));
+          Defer();
+          if (!overflow_) renamedAttributes_.emplace_back(a, std::move(n));
         } else {
           a.set_name(n.c_str());
         }
@@ -227,8 +256,13 @@ class Normaliser {
   std::string cachedPrefix_;
   const char* cachedCanonical_ = nullptr;
   bool cachedSame_ = false;
-  // Renames found on a share's thread, made once all shares are done.
+  // Counts a rename found on a share's thread, made once all shares are
+  // done; past kMostDeferred it gives up (what they would take is bounded).
+  void Defer() { overflow_ = overflow_ || renamedNodes_.size() + renamedAttributes_.size() >= kMostDeferred; }
+
+  static constexpr std::size_t kMostDeferred = 1 << 16;
   bool defer_ = false;
+  bool overflow_ = false;
   std::vector<std::pair<pugi::xml_node, std::string>> renamedNodes_;
   std::vector<std::pair<pugi::xml_attribute, std::string>> renamedAttributes_;
 };
