@@ -78,8 +78,8 @@ TEST(OoxmlPackage, PartsComeBackByNameWithoutRegardToCase) {
 }
 
 TEST(OoxmlPackage, EveryPartIsStoredDeflatedWithItsSizeAndChecksum) {
-  // Parts in one piece and in several (a piece is a megabyte; one of exactly
-  // two); text that compresses and bytes that hardly do.
+  // Parts in one piece and in several (one of exactly two); text that
+  // compresses and bytes that hardly do.
   std::string noise(1536 * 1024, '\0');
   std::uint32_t x = 12345;
   for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
@@ -87,7 +87,7 @@ TEST(OoxmlPackage, EveryPartIsStoredDeflatedWithItsSizeAndChecksum) {
   while (text.size() < 3 * 1024 * 1024) text += "<w:p><w:r><w:t>标准条款 " + std::to_string(text.size()) + "</w:t></w:r></w:p>";
   const std::vector<PackagePart> parts = {
       {"empty.xml", ""}, {"one.xml", "a"}, {"small.xml", text.substr(0, 1000)},
-      {"noise.bin", noise}, {"word/document.xml", text}, {"two.xml", text.substr(0, 2 << 20)},
+      {"noise.bin", noise}, {"word/document.xml", text}, {"two.xml", text.substr(0, 2 * kDeflatePieceBytes)},
       {"last.xml", text.substr(0, 300 * 1024)}};
   const std::string archive = Zip(parts);
 
