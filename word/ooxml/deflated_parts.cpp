@@ -96,7 +96,9 @@ std::size_t PartsDeflater::BeginPart() {
 void PartsDeflater::AddPiece(std::string bytes, bool last) {
   auto owner = std::make_shared<const std::string>(std::move(bytes));
   const std::string_view all = *owner;
-  // A large hand-over is deflated in pieces of the usual size.
+  // A small part handed over whole in one go waits for Finish(), on the
+  // calling thread; a large hand-over is deflated in pieces of the usual size.
+  const bool spread = !last || !tail_.empty() || all.size() > kDeflatePieceBytes;
   std::size_t begin = 0;
   do {
     const std::size_t end = std::min(all.size(), begin + kDeflatePieceBytes);
@@ -114,7 +116,7 @@ void PartsDeflater::AddPiece(std::string bytes, bool last) {
       tail_ += data;
       if (tail_.size() > kWindow) tail_.erase(0, tail_.size() - kWindow);
     }
-    Queue(std::move(piece), /*spread=*/true);
+    Queue(std::move(piece), spread);
     begin = end;
   } while (begin < all.size());
 }
