@@ -79,19 +79,21 @@ command save-as
 SESSION
 cmake --build build-bench --target tesmara >/dev/null
 tesmara=build-bench/tesmara/tesmara
-measure() {  # measure LOG COMMAND…: wall seconds and peak kB of one run
+measure() {  # measure LOG COMMAND…: peak kB of one run into LOG, its wall seconds into LOG.wall
+  # (to the microsecond: time's own figure has hundredths, too coarse for the small standard)
+  local start end
+  start=$(date +%s%N)
   /usr/bin/time -v -o "$1" "${@:2}" >/dev/null 2>&1 || { echo "failed: ${*:2}" >&2; return 1; }
+  end=$(date +%s%N)
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f\n", (b - a) / 1e9 }' >"$1.wall"
 }
 field() { grep "$2" "$1" | sed 's/.*: //'; }
-seconds() {  # h:mm:ss or m:ss.ss as seconds
-  awk -F: '{ s = 0; for (i = 1; i <= NF; i++) s = s * 60 + $i; print s }' <<<"$1"
-}
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 timed() {  # timed NAME COMMAND…: the median wall seconds of $runs runs; NAME.kB the peak memory
   local log="$data/$1.time" all=()
   for _ in $(seq "$runs"); do
     measure "$log" "${@:2}" || return 1
-    all+=("$(seconds "$(field "$log" 'Elapsed (wall')")")
+    all+=("$(cat "$log.wall")")
   done
   field "$log" 'Maximum resident' >"$data/$1.kB"
   printf '%s\n' "${all[@]}" | median
@@ -116,7 +118,7 @@ for size in 1000 10000 30000; do
     measure "$data/office.time" soffice -env:UserInstallation="file://$data/office-profile" --headless \
       --convert-to docx --outdir "$data/office-out" "$file"
     field "$data/office.time" 'Maximum resident' >"$data/office.kB"
-    row "office suite (once)" "$(seconds "$(field "$data/office.time" 'Elapsed (wall')")" office
+    row "office suite (once)" "$(cat "$data/office.time.wall")" office
   fi
   xml=$(unzip -p "$file" word/document.xml | wc -c)
   deflated=$(unzip -v "$file" word/document.xml | awk '$NF == "word/document.xml" { print $3 }')

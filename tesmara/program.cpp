@@ -14,6 +14,7 @@
 #include "word/shell/options.h"
 #include "word/shell/platform.h"
 #include "word/system/system.h"
+#include "word/system/transient_folder.h"
 
 namespace tesmara {
 
@@ -96,7 +97,7 @@ int TakeEnterpriseOption(const std::vector<std::string>& args, std::size_t& i, I
 class TemporaryInstallation {
  public:
   TemporaryInstallation(word::Platform& platform, const InstallationSettings& settings)
-      : root_(fs::temp_directory_path(), "tesmara-run-") {
+      : root_(fs::temp_directory_path(), "tesmara-run-"), transient_(root_.Path()) {
     const fs::path& root = root_.Path();
     platform.Folders().SetSystemFolder(word::FromUtf8((root / "system").string()));
     platform.Folders().SetWindowsFolder(word::FromUtf8((root / "windows").string()));
@@ -109,6 +110,8 @@ class TemporaryInstallation {
 
  private:
   OwnedTemporaryFolder root_;
+  // Its files go with the run: nothing in it is flushed to disk.
+  word::TransientFolder transient_;
 };
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

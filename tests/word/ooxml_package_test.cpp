@@ -12,11 +12,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/common/peak_memory.h"
 #include "word/model/error.h"
+#include "word/ooxml/deflated_parts.h"
 #include "word/ooxml/file_io.h"
+#include "word/ooxml/limits.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/package.h"
 #include "word/ooxml/xml.h"
+#include "word/ooxml/xml_writer.h"
 #include "word/system/system_errors.h"
 
 namespace fs = std::filesystem;
@@ -26,6 +30,29 @@ using namespace word::ooxml;
 namespace {
 
 std::string Zip(const std::vector<PackagePart>& parts) { return BuildPackage(parts, u"t"); }
+
+// One part deflated by the archive library in one stream, as tight as deflate
+// packs it (our writer's pieces each add a few bytes).
+std::string ZipInOneStream(const std::string& name, const std::string& bytes) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* sink = zip_source_buffer_create(nullptr, 0, 0, &error);
+  zip_source_keep(sink);
+  zip_t* zip = zip_open_from_source(sink, ZIP_TRUNCATE, &error);
+  zip_source_t* data = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
+  zip_file_add(zip, name.c_str(), data, 0);
+  zip_close(zip);
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  zip_source_stat(sink, &stat);
+  std::string out(stat.size, '\0');
+  zip_source_open(sink);
+  zip_source_read(sink, out.data(), out.size());
+  zip_source_close(sink);
+  zip_source_free(sink);
+  zip_error_fini(&error);
+  return out;
+}
 
 // The error a call raises; fails the test when it raises none.
 Error Raised(const std::function<void()>& call) {
@@ -51,8 +78,8 @@ TEST(OoxmlPackage, PartsComeBackByNameWithoutRegardToCase) {
 }
 
 TEST(OoxmlPackage, EveryPartIsStoredDeflatedWithItsSizeAndChecksum) {
-  // Parts in one piece and in several (a piece is a megabyte; one of exactly
-  // two); text that compresses and bytes that hardly do.
+  // Parts in one piece and in several (one of exactly two); text that
+  // compresses and bytes that hardly do.
   std::string noise(1536 * 1024, '\0');
   std::uint32_t x = 12345;
   for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
@@ -60,7 +87,7 @@ TEST(OoxmlPackage, EveryPartIsStoredDeflatedWithItsSizeAndChecksum) {
   while (text.size() < 3 * 1024 * 1024) text += "<w:p><w:r><w:t>标准条款 " + std::to_string(text.size()) + "</w:t></w:r></w:p>";
   const std::vector<PackagePart> parts = {
       {"empty.xml", ""}, {"one.xml", "a"}, {"small.xml", text.substr(0, 1000)},
-      {"noise.bin", noise}, {"word/document.xml", text}, {"two.xml", text.substr(0, 2 << 20)},
+      {"noise.bin", noise}, {"word/document.xml", text}, {"two.xml", text.substr(0, 2 * kDeflatePieceBytes)},
       {"last.xml", text.substr(0, 300 * 1024)}};
   const std::string archive = Zip(parts);
 
@@ -88,6 +115,71 @@ TEST(OoxmlPackage, EveryPartIsStoredDeflatedWithItsSizeAndChecksum) {
 
   PackageReader reader(archive, u"t");
   for (const PackagePart& part : parts) EXPECT_EQ(reader.Read(part.name), part.bytes) << part.name;
+}
+
+// The bytes of a raw deflate stream.
+std::string Inflated(const std::string& deflated, std::size_t size) {
+  std::string out(size, '\0');
+  z_stream z{};
+  inflateInit2(&z, -MAX_WBITS);
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data()));
+  z.avail_in = static_cast<uInt>(deflated.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
+  EXPECT_EQ(z.avail_out, 0u);
+  inflateEnd(&z);
+  return out;
+}
+
+TEST(OoxmlPackage, APartDeflatedWhileItIsWrittenIsOneStreamOfItsBytes) {
+  // A part written through the XML writer and handed over as it grows, beside
+  // a part given whole; both come out as one stream each, with the checksum
+  // and the tree count of all their bytes.
+  PartsDeflater deflater;
+  std::string streamed, all;
+  XmlWriter out(streamed);
+  deflater.BeginPart();
+  int handed = 0;
+  out.DrainEvery(kDeflatePieceBytes, [&](std::string& bytes) {
+    EXPECT_EQ(bytes.back(), '>');
+    all += bytes;
+    deflater.AddPiece(std::exchange(bytes, {}), false);
+    ++handed;
+  });
+  out.Open("w:body");
+  for (int i = 0; i < 20000; ++i) {
+    out.Open("w:p").Open("w:r").Open("w:t").Attr("xml:space", "preserve");
+    out.Text("标准条款 <" + std::to_string(i * 7919 % 1000) + "> a=b").Close().Close().Close();
+  }
+  out.Close();
+  all += streamed;
+  deflater.AddPiece(std::move(streamed), true);
+  EXPECT_GT(handed, 3);
+  const std::string whole = all.substr(0, 500000) + "<";
+  EXPECT_EQ(deflater.AddPart(whole), 1u);
+  std::vector<DeflatedPart> parts;
+  ASSERT_TRUE(deflater.Finish(parts));
+  ASSERT_EQ(parts.size(), 2u);
+  const std::pair<const DeflatedPart*, const std::string*> expected[] = {{&parts[0], &all}, {&parts[1], &whole}};
+  for (const auto& [part, bytes] : expected) {
+    EXPECT_EQ(part->size, bytes->size());
+    EXPECT_EQ(Inflated(part->data, bytes->size()), *bytes);
+    EXPECT_EQ(part->crc, crc32_z(0, reinterpret_cast<const Bytef*>(bytes->data()), bytes->size()));
+    EXPECT_EQ(part->treeBytes, XmlTreeBytes(*bytes));
+  }
+}
+
+TEST(OoxmlPackage, TheTreeCountOfTwoPiecesIsThePartsWhereverItIsCut) {
+  const std::string xml = "<a x=\"1\"><b>t</b><c/>text<d y='=='/></a><";
+  for (std::size_t cut = 0; cut <= xml.size(); ++cut) {
+    const int before = cut > 0 ? static_cast<unsigned char>(xml[cut - 1]) : -1;
+    const int after = cut < xml.size() ? static_cast<unsigned char>(xml[cut]) : -1;
+    EXPECT_EQ(XmlTreeBytes("") + XmlTreeBytesOfPiece(xml.substr(0, cut), -1, after) +
+                  XmlTreeBytesOfPiece(xml.substr(cut), before, -1),
+              XmlTreeBytes(xml))
+        << cut;
+  }
 }
 
 TEST(OoxmlPackage, BrokenArchivesAreRefusedWithAClearReason) {
@@ -151,7 +243,7 @@ TEST(OoxmlPackage, InflationPastTheLimitsIsRefused) {
     EXPECT_TRUE(Mentions(Raised([&] { reader.Read("b.xml"); }), u"XML 部件"));
   }
   // The writer refuses an archive the reader would: one part packed tighter.
-  const std::string dense = Zip({{"word/document.xml", std::string(8 << 20, '\0')}});
+  const std::string dense = ZipInOneStream("word/document.xml", std::string(8 << 20, '\0'));
   EXPECT_TRUE(Mentions(Raised([&] { CheckArchiveWritable(dense, u"t"); }), u"压缩比"));
   EXPECT_NO_THROW(CheckArchiveWritable(Zip({{"word/document.xml", "<a/>"}}), u"t"));
   limits.max_entries = 3;
@@ -164,14 +256,17 @@ TEST(OoxmlPackage, InflationPastTheLimitsIsRefused) {
 
 // The archive with every size its directory gives for its entries set to
 // `size` (the central directory's entries and the local headers alike).
-std::string WithClaimedSize(std::string zip, std::uint32_t size) {
+// The same for the field `central` bytes into each central directory entry
+// and `local` bytes into each local header.
+std::string WithField(std::string zip, std::size_t central, std::size_t local, std::uint32_t value) {
   auto put = [&](std::size_t at) {
-    for (int i = 0; i < 4; ++i) zip[at + static_cast<std::size_t>(i)] = static_cast<char>(size >> (8 * i));
+    for (int i = 0; i < 4; ++i) zip[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (8 * i));
   };
-  for (std::size_t at = zip.find("PK\1\2"); at != std::string::npos; at = zip.find("PK\1\2", at + 4)) put(at + 24);
-  for (std::size_t at = zip.find("PK\3\4"); at != std::string::npos; at = zip.find("PK\3\4", at + 4)) put(at + 22);
+  for (std::size_t at = zip.find("PK\1\2"); at != std::string::npos; at = zip.find("PK\1\2", at + 4)) put(at + central);
+  for (std::size_t at = zip.find("PK\3\4"); at != std::string::npos; at = zip.find("PK\3\4", at + 4)) put(at + local);
   return zip;
 }
+std::string WithClaimedSize(std::string zip, std::uint32_t size) { return WithField(std::move(zip), 24, 22, size); }
 
 // A part's size as the directory gives it only guides the reading: what
 // inflating gives is read, and the limits count that.
@@ -196,6 +291,21 @@ TEST(OoxmlPackage, APartIsReadAsInflatedWhateverItsDirectorySays) {
   limits.max_xml_bytes = 1 << 20;
   PackageReader small(WithClaimedSize(zip, 100), u"t", limits);
   EXPECT_TRUE(Mentions(Raised([&] { small.Read("word/document.xml"); }), u"XML 部件"));
+  // A compressed size past the archive is no size to allocate for.
+  if (testing_support::kMemoryIsMeasured) {
+    const std::string claimed = WithField(zip, 20, 18, 0xFFFFFF00u);
+    const std::int64_t peak = testing_support::PeakMemoryOf([&] {
+      try {
+        PackageReader(claimed, u"t").Read("word/document.xml");
+      } catch (const Error&) {
+      }
+    });
+    EXPECT_LT(peak, 64 << 20);
+  }
+  // Bytes that inflate well but not to the checksum the directory gives are damaged.
+  const std::uint32_t crc = static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(text.data()), text.size()));
+  PackageReader wrongSum(WithField(zip, 16, 14, crc ^ 1u), u"t");
+  EXPECT_TRUE(Mentions(Raised([&] { wrongSum.Read("word/document.xml"); }), u"损坏"));
 }
 
 TEST(OoxmlXml, MalformedDeclaredOrDeepXmlIsRefused) {
@@ -243,6 +353,50 @@ TEST(OoxmlXml, AnyPrefixIsReadAsTheLayersOwn) {
   EXPECT_STREQ(other.name(), "_:t");
   EXPECT_STREQ(other.first_child().name(), "_:t");  // "w" bound elsewhere is not ours
   EXPECT_STREQ(other.first_child().text().get(), " ");
+}
+
+TEST(OoxmlXml, ALargePartSharedAmongTheCoresIsRenamedAsASmallOneIs) {
+  // Over a megabyte, so that its subtrees are renamed on several threads:
+  // declarations at the root, on the body, deep inside and on siblings;
+  // a default namespace, prefixes bound elsewhere, unbound and ours.
+  std::string xml =
+      "<doc xmlns='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
+      " xmlns:q='http://schemas.openxmlformats.org/officeDocument/2006/relationships'>"
+      "<body xmlns:z='urn:schemas-microsoft-com:vml'>";
+  for (int i = 0; xml.size() < (3u << 19); ++i) {
+    xml += "<p q:id='rId" + std::to_string(i) + "' val='1'><r><t>text</t></r><z:shape z:x='1'/>";
+    if (i % 7 == 0) xml += "<x:t xmlns:x='urn:other' xmlns:w='urn:not-word'><w:t> </w:t><u:t/></x:t>";
+    if (i % 11 == 0) xml += "<y:p xmlns:y='http://schemas.openxmlformats.org/wordprocessingml/2006/main'><y:r/></y:p>";
+    xml += "</p>";
+  }
+  xml += "</body><w:sect xmlns:w='urn:x'/></doc>";
+  pugi::xml_document serial;
+  ParseXml(serial, xml, u"f", "p");
+  XmlPart shared;
+  ParseXmlInPlace(shared, xml, u"f", "p");
+  EXPECT_EQ(SaveXml(shared.doc), SaveXml(serial));
+  EXPECT_STREQ(shared.Root().child("w:body").first_child().attribute("r:id").value(), "rId0");
+
+  // So many renames that the shares give up and the subtrees are renamed one after the other.
+  std::string renamed =
+      "<doc xmlns='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
+      " xmlns:q='http://schemas.openxmlformats.org/officeDocument/2006/relationships'><body>";
+  for (int i = 0; i < 100000; ++i) renamed += "<p q:a='' q:b='' q:c='' q:d='' q:e='' q:f=''/>";
+  renamed += "</body></doc>";
+  pugi::xml_document renamedSerial;
+  ParseXml(renamedSerial, renamed, u"f", "p");
+  XmlPart renamedShared;
+  ParseXmlInPlace(renamedShared, renamed, u"f", "p");
+  EXPECT_EQ(SaveXml(renamedShared.doc), SaveXml(renamedSerial));
+  EXPECT_STREQ(renamedShared.Root().child("w:body").last_child().attribute("r:f").name(), "r:f");
+
+  std::string deep = "<a><b>";
+  while (deep.size() < (1u << 20)) deep += "<c/>";
+  for (int i = 0; i < 300; ++i) deep += "<d>";
+  for (int i = 0; i < 300; ++i) deep += "</d>";
+  deep += "</b></a>";
+  XmlPart tooDeep;
+  EXPECT_TRUE(Mentions(Raised([&] { ParseXmlInPlace(tooDeep, deep, u"f", "p"); }), u"嵌套过深"));
 }
 
 TEST(OoxmlXml, ControlCharactersAndMarkupSurviveAttributesAndText) {

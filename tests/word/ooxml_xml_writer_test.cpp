@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "word/model/text.h"
+#include "word/model/utf8.h"
 #include "word/ooxml/schema_order.h"
 #include "word/ooxml/xml.h"
 #include "word/ooxml/xml_writer.h"
@@ -49,6 +51,24 @@ std::string FromTree(const std::string& text) {
 TEST(OoxmlXmlWriter, WritesWhatTheTreeWriterWritesForTrickyText) {
   for (const std::string& text : TrickyTexts()) {
     EXPECT_EQ(Streamed(text), FromTree(text)) << "text: " << text;
+  }
+}
+
+TEST(OoxmlXmlWriter, TextGivenAsUtf16IsWrittenAsItsUtf8Would) {
+  std::vector<std::u16string> texts;
+  for (const std::string& text : TrickyTexts()) texts.push_back(word::FromUtf8(text));
+  for (char16_t c = 0; c < 0x80; ++c) texts.push_back(std::u16string(1, c));
+  // Surrogates alone, reversed and paired; the last code units.
+  for (std::u16string text : {std::u16string{u'a', 0xD800, u'b'}, std::u16string{0xDC00}, std::u16string{0xDC00, 0xD800},
+                              std::u16string{u'x', 0xD83D, 0xDE00, u'y'}, std::u16string{0xD83D},
+                              std::u16string{0xFFFE, 0xFFFF, 0xFFFD}}) {
+    texts.push_back(text);
+  }
+  for (const std::u16string& text : texts) {
+    std::string utf16, utf8;
+    XmlWriter(utf16).Text(std::u16string_view(text));
+    XmlWriter(utf8).Text(word::ToUtf8(text));
+    EXPECT_EQ(utf16, utf8) << word::ToUtf8(text);
   }
 }
 

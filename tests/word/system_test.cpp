@@ -16,6 +16,7 @@
 #include "word/shell/options.h"
 #include "word/shell/platform.h"
 #include "word/shell/window.h"
+#include "word/system/transient_folder.h"
 
 namespace {
 
@@ -93,6 +94,26 @@ TEST_F(ProfileTest, WritesAreAtomicAndRefuseWhatALineCannotHold) {
   }
   system.SetPrivateProfileString(File(), u"S", u"K", u"new");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST(TransientFolders, OnlyFilesUnderAFolderOfTheRunGoUnflushedWhileItIsMarked) {
+  const fs::path run = fs::temp_directory_path() / "tesmara-run-x";
+  {
+    word::TransientFolder marked(run / "." / "");
+    struct Case {
+      fs::path file;
+      bool flushed;
+    } cases[] = {
+        {run / "install" / "BzReg.txt", false},
+        {run / "a.docx", false},
+        {run / "sub" / ".." / "b.docx", false},
+        {fs::temp_directory_path() / "tesmara-run-xy" / "a.docx", true},  // a sibling with the same start
+        {run / ".." / "a.docx", true},
+        {fs::path("relative.docx"), true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(word::NeedsFlushing(c.file), c.flushed) << c.file;
+  }
+  EXPECT_TRUE(word::NeedsFlushing(run / "a.docx"));
 }
 
 TEST(PlatformServices, FoldersVersionCursorAndHelpViewer) {

@@ -1,5 +1,6 @@
 #include "word/ooxml/deflated_parts.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -9,44 +10,50 @@
 #include <system_error>
 #include <thread>
 
+#include "word/ooxml/limits.h"
+
 namespace word::ooxml {
 namespace {
 
 // zlib's default level: within 1% of its best on the parts of a large
-// document, in well under its time.
+// document, in well under its time. The larger hash of memory level 9 finds
+// a little more than the default 8 and wins back what the pieces cost.
 constexpr int kLevel = 6;
-// The pieces a part is deflated in: large enough that priming each with the
-// 32 KB before it costs next to nothing in size, small enough to spread a
-// large document over the cores.
-constexpr std::size_t kPieceBytes = 1 << 20;
+constexpr int kMemLevel = 9;
 constexpr std::size_t kWindow = 32 * 1024;
 
-struct Piece {
-  std::string_view part;  // the whole part
-  std::size_t begin, end;
+}  // namespace
+
+struct PartsDeflater::Piece {
+  std::size_t part = 0;
+  std::shared_ptr<const std::string> owner;  // the bytes, when handed over
+  std::string_view data;
+  std::string window;  // the up to 32 KB in front of the piece
+  int after = -1;      // the byte behind the piece, when known
+  bool last = false;   // ends its part's stream
   std::string out;
   std::uint32_t crc = 0;
-  bool ok = false;
+  std::uint64_t treeBytes = 0;
+  bool done = false, ok = false;
 };
 
 // Deflates one piece: the last of its part ends the stream, the others end
 // on a byte boundary (a sync flush) so that the next piece follows them.
-bool Deflate(Piece& p) try {
+bool PartsDeflater::Deflate(Piece& p) try {
   z_stream z{};
-  if (deflateInit2(&z, kLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+  if (deflateInit2(&z, kLevel, Z_DEFLATED, -MAX_WBITS, kMemLevel, Z_DEFAULT_STRATEGY) != Z_OK) return false;
   struct End {
     z_stream& z;
     ~End() { deflateEnd(&z); }
   } end{z};
-  const auto* bytes = reinterpret_cast<const Bytef*>(p.part.data());
-  if (p.begin > 0) {
-    const std::size_t primed = std::min(p.begin, kWindow);
-    if (deflateSetDictionary(&z, bytes + p.begin - primed, static_cast<uInt>(primed)) != Z_OK) return false;
+  if (!p.window.empty() &&
+      deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(p.window.data()), static_cast<uInt>(p.window.size())) != Z_OK) {
+    return false;
   }
-  const std::size_t n = p.end - p.begin;
-  const bool last = p.end == p.part.size();
-  const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
-  z.next_in = const_cast<Bytef*>(bytes + p.begin);
+  const auto* bytes = reinterpret_cast<const Bytef*>(p.data.data());
+  const std::size_t n = p.data.size();
+  const int flush = p.last ? Z_FINISH : Z_SYNC_FLUSH;
+  z.next_in = const_cast<Bytef*>(bytes);
   z.avail_in = static_cast<uInt>(n);
   p.out.resize(deflateBound(&z, static_cast<uLong>(n)) + 64);
   std::size_t produced = 0;
@@ -57,36 +64,161 @@ bool Deflate(Piece& p) try {
     produced = p.out.size() - z.avail_out;
     if (rc == Z_STREAM_END) break;
     if (rc != Z_OK && rc != Z_BUF_ERROR) return false;
-    if (!last && z.avail_in == 0 && z.avail_out != 0) break;  // flushed in full
+    if (!p.last && z.avail_in == 0 && z.avail_out != 0) break;  // flushed in full
     p.out.resize(p.out.size() * 2);
   }
   p.out.resize(produced);
-  p.crc = static_cast<std::uint32_t>(crc32_z(0, bytes + p.begin, n));
+  p.crc = libdeflate_crc32(0, bytes, n);
+  const int before = p.window.empty() ? -1 : static_cast<unsigned char>(p.window.back());
+  p.treeBytes = XmlTreeBytesOfPiece(p.data, before, p.after);
   return true;
 } catch (const std::bad_alloc&) {
   return false;
 }
 
-// Deflates the pieces, on as many threads as there are cores when there is
-// enough to share; small packages stay on the calling thread.
-void DeflateAll(std::vector<Piece>& pieces, std::size_t total) {
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i; (i = next++) < pieces.size();) pieces[i].ok = Deflate(pieces[i]);
-  };
-  std::size_t threads = total < 2 * kPieceBytes ? 1 : std::max(1u, std::thread::hardware_concurrency());
-  threads = std::min(threads, pieces.size());
-  std::vector<std::thread> helpers;
-  for (std::size_t t = 1; t < threads; ++t) {
+PartsDeflater::PartsDeflater()
+    : maxThreads_(std::max(1u, std::thread::hardware_concurrency()) - 1) {}
+
+PartsDeflater::~PartsDeflater() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& t : threads_) t.join();
+}
+
+std::size_t PartsDeflater::BeginPart() {
+  tail_.clear();
+  return parts_++;
+}
+
+void PartsDeflater::AddPiece(std::string bytes, bool last) {
+  auto owner = std::make_shared<const std::string>(std::move(bytes));
+  const std::string_view all = *owner;
+  // A small part handed over whole in one go waits for Finish(), on the
+  // calling thread; a large hand-over is deflated in pieces of the usual size.
+  const bool spread = !last || !tail_.empty() || all.size() > kDeflatePieceBytes;
+  std::size_t begin = 0;
+  do {
+    const std::size_t end = std::min(all.size(), begin + kDeflatePieceBytes);
+    auto piece = std::make_unique<Piece>();
+    piece->part = parts_ - 1;
+    piece->owner = owner;
+    piece->data = all.substr(begin, end - begin);
+    piece->window = tail_;
+    piece->after = end < all.size() ? static_cast<unsigned char>(all[end]) : -1;
+    piece->last = last && end == all.size();
+    const std::string_view data = piece->data;
+    if (data.size() >= kWindow) {
+      tail_.assign(data.substr(data.size() - kWindow));
+    } else {
+      tail_ += data;
+      if (tail_.size() > kWindow) tail_.erase(0, tail_.size() - kWindow);
+    }
+    Queue(std::move(piece), spread);
+    begin = end;
+  } while (begin < all.size());
+}
+
+std::size_t PartsDeflater::AddPart(std::string_view bytes) {
+  const std::size_t part = BeginPart();
+  const bool spread = bytes.size() >= 2 * kDeflatePieceBytes;
+  std::size_t begin = 0;
+  do {
+    const std::size_t end = std::min(bytes.size(), begin + kDeflatePieceBytes);
+    auto piece = std::make_unique<Piece>();
+    piece->part = part;
+    piece->data = bytes.substr(begin, end - begin);
+    const std::size_t primed = std::min(begin, kWindow);
+    piece->window.assign(bytes.substr(begin - primed, primed));
+    piece->after = end < bytes.size() ? static_cast<unsigned char>(bytes[end]) : -1;
+    piece->last = end == bytes.size();
+    Queue(std::move(piece), spread);
+    begin = end;
+  } while (begin < bytes.size());
+  return part;
+}
+
+void PartsDeflater::Queue(std::unique_ptr<Piece> piece, bool spread) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queued_.push_back(piece.get());
+    pieces_.push_back(std::move(piece));
+    spread = spread && idle_ == 0 && threads_.size() < maxThreads_;
+  }
+  if (spread) {
     try {
-      helpers.emplace_back(work);
+      threads_.emplace_back([this] { Work(); });
     } catch (const std::system_error&) {
-      break;  // no more threads to be had: the others do the rest
+      // No more threads to be had: the others and Finish() do the rest.
+    }
+  } else {
+    wake_.notify_one();
+  }
+}
+
+bool PartsDeflater::RunOne(std::unique_lock<std::mutex>& lock) {
+  if (queued_.empty()) return false;
+  Piece* piece = queued_.front();
+  queued_.pop_front();
+  lock.unlock();
+  const bool ok = Deflate(*piece);
+  lock.lock();
+  piece->ok = ok;
+  piece->done = true;
+  return true;
+}
+
+void PartsDeflater::Work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (!stop_) {
+    if (RunOne(lock)) continue;
+    if (finishing_) break;
+    ++idle_;
+    wake_.wait(lock, [this] { return stop_ || finishing_ || !queued_.empty(); });
+    --idle_;
+  }
+}
+
+bool PartsDeflater::Finish(std::vector<DeflatedPart>& out) try {
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    finishing_ = true;
+    wake_.notify_all();
+    while (RunOne(lock)) {
     }
   }
-  work();
-  for (std::thread& h : helpers) h.join();
+  for (std::thread& t : threads_) t.join();
+  threads_.clear();
+  out.assign(parts_, DeflatedPart{});
+  for (DeflatedPart& part : out) part.treeBytes = XmlTreeBytes("");
+  std::vector<std::size_t> bytes(parts_, 0);
+  for (const auto& p : pieces_) {
+    if (!p->ok) return false;
+    bytes[p->part] += p->out.size();
+  }
+  for (std::size_t i = 0; i < parts_; ++i) out[i].data.reserve(bytes[i]);
+  for (const auto& p : pieces_) {
+    DeflatedPart& part = out[p->part];
+    part.data += p->out;
+    part.crc = static_cast<std::uint32_t>(crc32_combine(part.crc, p->crc, static_cast<z_off_t>(p->data.size())));
+    part.size += p->data.size();
+    part.treeBytes += p->treeBytes;
+    std::string().swap(p->out);
+  }
+  return true;
+} catch (const std::bad_alloc&) {
+  return false;
 }
+
+bool DeflateParts(const std::vector<std::string_view>& inputs, std::vector<DeflatedPart>& out) {
+  PartsDeflater deflater;
+  for (std::string_view part : inputs) deflater.AddPart(part);
+  return deflater.Finish(out);
+}
+
+namespace {
 
 struct Source {
   const DeflatedPart& part;
@@ -134,40 +266,6 @@ zip_int64_t Serve(void* userdata, void* data, zip_uint64_t length, zip_source_cm
 }
 
 }  // namespace
-
-bool DeflateParts(const std::vector<std::string_view>& inputs, std::vector<DeflatedPart>& out) try {
-  std::vector<Piece> pieces;
-  std::size_t total = 0;
-  for (std::string_view part : inputs) {
-    total += part.size();
-    std::size_t begin = 0;
-    do {
-      const std::size_t end = std::min(part.size(), begin + kPieceBytes);
-      pieces.push_back({part, begin, end, {}, 0, false});
-      begin = end;
-    } while (begin < part.size());
-  }
-  DeflateAll(pieces, total);
-  out.assign(inputs.size(), DeflatedPart{});
-  std::size_t k = 0;
-  for (std::size_t i = 0; i < inputs.size(); ++i) {
-    DeflatedPart& part = out[i];
-    part.size = inputs[i].size();
-    std::size_t bytes = 0;
-    for (std::size_t j = k; j < pieces.size() && (j == k || pieces[j].begin != 0); ++j) bytes += pieces[j].out.size();
-    part.data.reserve(bytes);
-    do {
-      Piece& p = pieces[k++];
-      if (!p.ok) return false;
-      part.data += p.out;
-      part.crc = static_cast<std::uint32_t>(crc32_combine(part.crc, p.crc, static_cast<z_off_t>(p.end - p.begin)));
-      std::string().swap(p.out);
-    } while (k < pieces.size() && pieces[k].begin != 0);
-  }
-  return true;
-} catch (const std::bad_alloc&) {
-  return false;
-}
 
 zip_source_t* DeflatedSource(zip_t* zip, const DeflatedPart& part) {
   auto* source = new Source{part, 0, {}};

@@ -2,13 +2,20 @@
 // The parts of a package being written, deflated before they go into the
 // archive: the library that writes the archive takes the deflated bytes as
 // they are. A large part is deflated in pieces on several threads at once,
-// each piece primed with the end of the one before, so the result is one
-// deflate stream compressed nearly as tightly as in one go.
+// each piece primed with the 32 KB in front of it, so the result is one
+// deflate stream compressed nearly as tightly as in one go. A part can be
+// handed over piece by piece while its writer is still producing it, so that
+// deflating overlaps writing.
 #include <zip.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace word::ooxml {
@@ -17,6 +24,55 @@ struct DeflatedPart {
   std::string data;            // raw deflate stream
   std::uint64_t size = 0;      // bytes before deflating
   std::uint32_t crc = 0;       // CRC-32 of those bytes
+  std::uint64_t treeBytes = 0; // XmlTreeBytes of those bytes (see limits.h)
+};
+
+// The size of the pieces a part is deflated in, and the bytes a writer hands
+// over at a time: large enough that priming each with the 32 KB before it
+// costs next to nothing in size, small enough to spread a document over the
+// cores and to leave little to deflate once its writer is done.
+inline constexpr std::size_t kDeflatePieceBytes = 192 * 1024;
+
+class PartsDeflater {
+ public:
+  PartsDeflater();
+  // Stops the threads; pieces not yet deflated are dropped.
+  ~PartsDeflater();
+  PartsDeflater(const PartsDeflater&) = delete;
+  PartsDeflater& operator=(const PartsDeflater&) = delete;
+
+  // Starts the next part and returns its index (0, 1, … in order).
+  std::size_t BeginPart();
+  // The next bytes of the part begun last (`last`: its end); they are
+  // deflated on other threads while the caller goes on. Bytes handed over
+  // must not end in '<' unless they are the last (the tree count looks one
+  // byte ahead).
+  void AddPiece(std::string bytes, bool last);
+  // A whole part at once, kept alive by the caller until Finish(): deflated
+  // in pieces, on the threads already running or in Finish().
+  std::size_t AddPart(std::string_view bytes);
+  // Waits for every piece, the calling thread lending a hand; false when
+  // memory or the compressor failed. out[i] is part i.
+  bool Finish(std::vector<DeflatedPart>& out);
+
+ private:
+  struct Piece;
+  static bool Deflate(Piece& piece);
+  void Queue(std::unique_ptr<Piece> piece, bool spread);
+  void Work();
+  bool RunOne(std::unique_lock<std::mutex>& lock);
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::vector<std::unique_ptr<Piece>> pieces_;  // in stream order
+  std::deque<Piece*> queued_;
+  std::vector<std::thread> threads_;
+  std::size_t parts_ = 0;
+  std::string tail_;  // the last 32 KB of the part being handed over
+  bool stop_ = false;
+  bool finishing_ = false;
+  std::size_t idle_ = 0;  // threads waiting for a piece
+  std::size_t maxThreads_;
 };
 
 // Deflates each of the inputs; false when memory or the compressor failed.

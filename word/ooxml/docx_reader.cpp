@@ -18,6 +18,7 @@
 #include "word/ooxml/framed_section_start.h"
 #include "word/ooxml/number_ranges.h"
 #include "word/ooxml/opc.h"
+#include "word/ooxml/parallel_shares.h"
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
 #include "word/ooxml/toc_code.h"
@@ -69,12 +70,13 @@ struct FontPropsHash {
 };
 
 // UTF-16 units of the UTF-8 text: at most one per lead byte, two for the
-// four-byte forms.
-std::size_t Utf16Units(const char* utf8) {
+// four-byte forms. A counted loop, which the compiler runs on whole vectors.
+std::size_t Utf16Units(std::string_view utf8) {
   std::size_t n = 0;
-  for (const auto* b = reinterpret_cast<const unsigned char*>(utf8); *b; ++b) {
-    n += (*b & 0xC0) != 0x80;
-    n += *b >= 0xF0;
+  for (const char c : utf8) {
+    const auto b = static_cast<unsigned char>(c);
+    n += (b & 0xC0) != 0x80;
+    n += b >= 0xF0;
   }
   return n;
 }
@@ -541,8 +543,36 @@ class Reader {
   // Allocates the main story once: its paragraphs and at most its characters
   // are counted ahead, within what the reader allows a file.
   void Reserve(Story& s, pugi::xml_node body) {
+    // The body's children shared among the cores, each share counted alone
+    // from the child it starts at.
+    std::size_t children = 0;
+    for (pugi::xml_node n = body.first_child(); n; n = n.next_sibling()) ++children;
+    const std::size_t shares = SharesFor(children, 1024);
+    std::vector<pugi::xml_node> starts(shares);
+    std::size_t index = 0, next = 0;
+    for (pugi::xml_node n = body.first_child(); n && next < shares; n = n.next_sibling(), ++index) {
+      if (index == children * next / shares) starts[next++] = n;
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> counts(shares);
+    RunShares(shares, [&](std::size_t share) {
+      std::size_t begin = 0, end = 0;
+      ShareOf(children, shares, share, begin, end);
+      pugi::xml_node n = starts[share];
+      for (std::size_t i = begin; i < end; ++i, n = n.next_sibling()) Count(n, counts[share].first, counts[share].second);
+    });
     std::size_t paras = 1, chars = 1;
-    for (pugi::xml_node n = body.first_child(); n;) {
+    for (const auto& [p, c] : counts) {
+      paras += p;
+      chars += c;
+    }
+    chars = std::min<std::size_t>(chars, limits_.max_characters);
+    paras = std::min<std::size_t>(paras, limits_.max_paragraphs);
+    s.Reserve(chars, paras);
+  }
+
+  // The paragraphs and characters `top` and what it holds come to.
+  static void Count(pugi::xml_node top, std::size_t& paras, std::size_t& chars) {
+    for (pugi::xml_node n = top; n;) {
       bool descend = false;
       if (n.type() == pugi::node_element) {
         const std::string_view name = n.name();
@@ -562,12 +592,9 @@ class Reader {
         n = n.first_child();
         continue;
       }
-      while (n != body && !n.next_sibling()) n = n.parent();
-      n = n == body ? pugi::xml_node() : n.next_sibling();
+      while (n != top && !n.next_sibling()) n = n.parent();
+      n = n == top ? pugi::xml_node() : n.next_sibling();
     }
-    chars = std::min<std::size_t>(chars, limits_.max_characters);
-    paras = std::min<std::size_t>(paras, limits_.max_paragraphs);
-    s.Reserve(chars, paras);
   }
 
   // The format of a run's or a mark's properties; most have none.

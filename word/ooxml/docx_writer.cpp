@@ -6,6 +6,7 @@
 
 #include "word/model/editor.h"
 #include "word/ooxml/builtin_style_names.h"
+#include "word/ooxml/deflated_parts.h"
 #include "word/ooxml/doc_grid.h"
 #include "word/ooxml/errors.h"
 #include "word/ooxml/format_names.h"
@@ -41,7 +42,9 @@ void Val(PropsXml& props, const char* name, std::string_view v) { props.Add(name
 
 class PackageWriter {
  public:
-  explicit PackageWriter(const DocData& d) : d_(d), ctx_(d) {}
+  // The document's part goes to `deflater` while it is written, as its part
+  // 0; Build() gives it with no bytes.
+  PackageWriter(const DocData& d, PartsDeflater& deflater) : d_(d), ctx_(d), deflater_(deflater) {}
 
   std::vector<PackagePart> Build() {
     NumberLists();
@@ -116,6 +119,13 @@ class PackageWriter {
   std::string Document() {
     std::string bytes;
     XmlWriter out(bytes);
+    deflater_.BeginPart();
+    out.DrainEvery(kDeflatePieceBytes, [this](std::string& written) {
+      std::string next;
+      next.reserve(kDeflatePieceBytes + kDeflatePieceBytes / 4);
+      next.swap(written);
+      deflater_.AddPiece(std::move(next), /*last=*/false);
+    });
     StartWordXml(out, "w:document").Open("w:body");
     WriteStory(ctx_, d_.main, out, [&](PropsXml& pPr, int section) {
       if (section < static_cast<int>(d_.sections.size())) {
@@ -129,8 +139,10 @@ class PackageWriter {
       SectionProps(sectPr, static_cast<int>(d_.sections.size()) - 1);
       sectPr.WriteTo(out, "w:sectPr", /*keepEmpty=*/true);
     }
+    out.DrainEvery(0, nullptr);
     out.Close().Close();
-    return bytes;
+    deflater_.AddPiece(std::move(bytes), /*last=*/true);
+    return {};
   }
 
   void SectionProps(PropsXml& sectPr, int index) {
@@ -414,6 +426,7 @@ class PackageWriter {
 
   const DocData& d_;
   WriteContext ctx_;
+  PartsDeflater& deflater_;
   std::vector<Part> parts_;
   std::vector<Relationship> documentRels_;
   int headerFooterCount_ = 0;
@@ -427,16 +440,30 @@ class PackageWriter {
 std::string WriteDocx(const DocData& data, const Text& label) {
   // What the reader would refuse is refused here, before anything is written.
   CheckModelWritable(data, label);
+  PartsDeflater deflater;
   std::vector<PackagePart> parts;
   try {
-    parts = PackageWriter(data).Build();
+    parts = PackageWriter(data, deflater).Build();
   } catch (const UnwritableText& e) {
     RaiseUnsavable(label, e.reason);
   }
-  std::vector<std::string_view> xml;
-  for (const PackagePart& part : parts) xml.push_back(part.bytes);
-  CheckPartsWritable(xml, label);
-  std::string package = BuildPackage(parts, label);
+  // The document's part is deflated already or on its way; the others follow.
+  std::vector<std::size_t> index;
+  std::vector<std::string> names;
+  for (const PackagePart& part : parts) {
+    index.push_back(part.name == kDocumentPart ? 0 : deflater.AddPart(part.bytes));
+    names.push_back(part.name);
+  }
+  std::vector<DeflatedPart> deflated;
+  if (!deflater.Finish(deflated)) RaiseUnsavable(label, u"内存不足。");
+  std::vector<DeflatedPart> ordered;
+  std::vector<std::uint64_t> treeBytes;
+  for (std::size_t i : index) {
+    treeBytes.push_back(deflated[i].treeBytes);
+    ordered.push_back(std::move(deflated[i]));
+  }
+  CheckPartsWritable(treeBytes, label);
+  std::string package = BuildPackage(names, ordered, label);
   CheckArchiveWritable(package, label);
   return package;
 }

@@ -14,6 +14,7 @@
 
 #include "word/ooxml/errors.h"
 #include "word/system/system_errors.h"
+#include "word/system/transient_folder.h"
 
 namespace word::ooxml {
 namespace {
@@ -144,7 +145,8 @@ void WriteFileAtomically(const std::filesystem::path& target, const std::string&
     if (put < 0) RaiseUnsavable(label, SystemReason());
     done += static_cast<std::size_t>(put);
   }
-  if (::fsync(file.fd) != 0) RaiseUnsavable(label, SystemReason());
+  const bool flush = NeedsFlushing(target);
+  if (flush && ::fsync(file.fd) != 0) RaiseUnsavable(label, SystemReason());
   const int fd = file.fd;
   file.fd = -1;
   if (::close(fd) != 0) RaiseUnsavable(label, SystemReason());
@@ -152,6 +154,7 @@ void WriteFileAtomically(const std::filesystem::path& target, const std::string&
   renamed = true;
 
   // Make the rename itself durable; a failure here loses nothing already written.
+  if (!flush) return;
   Fd folder;
   const auto parent = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
   folder.fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -20,28 +21,40 @@ Text MiB(std::uint64_t bytes) { return Number(bytes >> 20) + u" MB"; }
 
 }  // namespace
 
-std::uint64_t XmlTreeBytes(std::string_view xml) {
+std::uint64_t XmlTreeBytesOfPiece(std::string_view piece, int before, int after) {
   // An element, comment or instruction starts at each '<' not closing one;
-  // a text ends at each '<' that follows no '>' (and at the end).
-  std::uint64_t nodes = 2, attributes = 0;
-  const char* const begin = xml.data();
-  const char* const end = begin + xml.size();
-  for (const char* p = begin; p < end;) {
-    const void* found = std::memchr(p, '<', static_cast<std::size_t>(end - p));
-    if (!found) break;
-    const char* lt = static_cast<const char*>(found);
-    if (lt + 1 < end && lt[1] != '/') ++nodes;
-    if (lt > begin && lt[-1] != '>') ++nodes;
-    p = lt + 1;
+  // a text ends at each '<' that follows no '>' (and at the end). The bytes
+  // in the middle, each with both neighbours in the piece, are counted in one
+  // branch-free loop the compiler runs on whole vectors.
+  const auto* b = reinterpret_cast<const unsigned char*>(piece.data());
+  const std::size_t n = piece.size();
+  std::uint64_t nodes = 0, attributes = 0;
+  auto edge = [&](std::size_t i) {
+    const int previous = i > 0 ? b[i - 1] : before;
+    const int next = i + 1 < n ? b[i + 1] : after;
+    if (b[i] == '<') nodes += (next >= 0 && next != '/') + (previous >= 0 && previous != '>');
+    attributes += b[i] == '=';
+  };
+  if (n > 0) edge(0);
+  // Blocks small enough for 16-bit counts (at most two a byte), which the
+  // vectors hold eight at a time.
+  for (std::size_t start = 1; start + 1 < n;) {
+    const std::size_t stop = std::min<std::size_t>(start + 16384, n - 1);
+    std::uint16_t blockNodes = 0, blockAttributes = 0;
+    for (std::size_t i = start; i < stop; ++i) {
+      const std::uint16_t lt = b[i] == '<';
+      blockNodes += (lt & (b[i + 1] != '/')) + (lt & (b[i - 1] != '>'));
+      blockAttributes += b[i] == '=';
+    }
+    nodes += blockNodes;
+    attributes += blockAttributes;
+    start = stop;
   }
-  for (const char* p = begin; p < end;) {
-    const void* found = std::memchr(p, '=', static_cast<std::size_t>(end - p));
-    if (!found) break;
-    ++attributes;
-    p = static_cast<const char*>(found) + 1;
-  }
-  return 2 * static_cast<std::uint64_t>(xml.size()) + nodes * kNodeBytes + attributes * kAttributeBytes;
+  if (n > 1) edge(n - 1);
+  return 2 * static_cast<std::uint64_t>(n) + nodes * kNodeBytes + attributes * kAttributeBytes;
 }
+
+std::uint64_t XmlTreeBytes(std::string_view xml) { return 2 * kNodeBytes + XmlTreeBytesOfPiece(xml, -1, -1); }
 
 namespace {
 
@@ -119,10 +132,10 @@ void CheckModelWritable(const model::DocData& data, const Text& label) {
   if (c.bytes > kLimits.max_model_bytes) refuse(TooManyObjects());
 }
 
-void CheckPartsWritable(const std::vector<std::string_view>& xmlParts, const Text& label) {
+void CheckPartsWritable(const std::vector<std::uint64_t>& treeBytes, const Text& label) {
   std::uint64_t bytes = 0;
-  for (std::string_view part : xmlParts) bytes += XmlTreeBytes(part);
-  if (bytes > kLimits.max_xml_bytes || xmlParts.size() > kLimits.max_entries) {
+  for (std::uint64_t part : treeBytes) bytes += part;
+  if (bytes > kLimits.max_xml_bytes || treeBytes.size() > kLimits.max_entries) {
     RaiseUnsavable(label, TooMuchXml() + u"这样的文件将无法再打开，已拒绝保存。");
   }
 }

@@ -49,6 +49,11 @@ inline constexpr std::uint32_t kMaxSpinCount = 100000;
 // most the bytes again), and for every element, text and attribute the node
 // the tree makes of it.
 std::uint64_t XmlTreeBytes(std::string_view xml);
+// The same, counted piece by piece: a part's count is the sum of its pieces'
+// counts and XmlTreeBytes("") (the document's own nodes). `before` and
+// `after` are the bytes on either side of the piece (as unsigned char), -1
+// where the part begins or ends.
+std::uint64_t XmlTreeBytesOfPiece(std::string_view piece, int before, int after);
 
 // What the reader counts of a document: the text of all its stories, its
 // paragraphs, cells, fields and sections, and the bytes of all its objects
@@ -65,7 +70,8 @@ bool TableFitsInDocument(const model::DocData& data, int rows, int columns);
 // Raises err::kSaveFailed (labelled with `label`), naming the limit, when the
 // document, or the XML parts written of it, would pass a limit of the reader.
 void CheckModelWritable(const model::DocData& data, const Text& label);
-void CheckPartsWritable(const std::vector<std::string_view>& xmlParts, const Text& label);
+// The parts are given by their XmlTreeBytes.
+void CheckPartsWritable(const std::vector<std::uint64_t>& treeBytes, const Text& label);
 // The same for the file's bytes as they go to disk (encrypted or not), and
 // for the archive's size and the compression ratio of each of its parts.
 void CheckFileWritable(std::uint64_t bytes, const Text& label);

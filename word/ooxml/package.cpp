@@ -1,5 +1,6 @@
 #include "word/ooxml/package.h"
 
+#include <libdeflate.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -46,6 +47,45 @@ bool IsSafePartName(std::string_view name) {
 namespace {
 
 Text Quoted(std::string_view name) { return u"“" + FromUtf8(name) + u"”"; }
+
+// The entry inflated in one go, into `out`, when it is deflated, not
+// encrypted, and the directory gives its sizes and checksum with fewer than
+// `room` bytes inflated and no more compressed bytes than the archive's
+// `archiveBytes`: true when the data inflates to exactly that size and
+// checksum. Anything else (nothing read) is left to the archive library to
+// read as it comes, with its own errors.
+bool InflateWhole(zip_t* zip, zip_uint64_t index, const zip_stat_t& stat, std::uint64_t room,
+                  std::uint64_t archiveBytes, std::string& out) {
+  constexpr zip_uint64_t kNeeded = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD |
+                                   ZIP_STAT_ENCRYPTION_METHOD;
+  if ((stat.valid & kNeeded) != kNeeded || stat.comp_method != ZIP_CM_DEFLATE ||
+      stat.encryption_method != ZIP_EM_NONE || stat.size >= room || stat.comp_size > archiveBytes) {
+    return false;
+  }
+  zip_file_t* raw = zip_fopen_index(zip, index, ZIP_FL_COMPRESSED);
+  if (!raw) return false;
+  struct Closer {
+    zip_file_t* f;
+    ~Closer() { zip_fclose(f); }
+  } closer{raw};
+  std::string deflated(static_cast<std::size_t>(stat.comp_size), '\0');
+  std::size_t got = 0;
+  while (got < deflated.size()) {
+    const zip_int64_t n = zip_fread(raw, deflated.data() + got, deflated.size() - got);
+    if (n <= 0) return false;
+    got += static_cast<std::size_t>(n);
+  }
+  libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+  if (!inflater) return false;
+  out.resize(static_cast<std::size_t>(stat.size));
+  std::size_t size = 0;
+  const libdeflate_result result =
+      libdeflate_deflate_decompress(inflater, deflated.data(), deflated.size(), out.data(), out.size(), &size);
+  libdeflate_free_decompressor(inflater);
+  if (result == LIBDEFLATE_SUCCESS && size == stat.size && libdeflate_crc32(0, out.data(), size) == stat.crc) return true;
+  out.clear();
+  return false;
+}
 
 }  // namespace
 
@@ -109,19 +149,6 @@ std::string PackageReader::Read(std::string_view part) {
   if (zip_stat_index(archive_->zip, found->second, 0, &stat) != 0) {
     RaiseUnreadable(label_, reason::kDamaged);
   }
-  zip_file_t* file = zip_fopen_index(archive_->zip, found->second, 0);
-  if (!file) {
-    const int code = zip_error_code_zip(zip_get_error(archive_->zip));
-    const bool locked = code == ZIP_ER_NOPASSWD || code == ZIP_ER_WRONGPASSWD ||
-                        code == ZIP_ER_ENCRNOTSUPP;
-    if (code == ZIP_ER_MEMORY) RaiseUnreadable(label_, reason::kOutOfMemory);
-    RaiseUnreadable(label_, locked ? reason::kEncrypted : reason::kDamaged);
-  }
-  struct Closer {
-    zip_file_t* f;
-    ~Closer() { zip_fclose(f); }
-  } closer{file};
-
   const std::uint64_t compressed =
       (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : bytes_.size();
   // Inflated straight into the part's bytes, and never more than one byte past
@@ -131,27 +158,46 @@ std::string PackageReader::Read(std::string_view part) {
   // inflating gives.
   const std::uint64_t most = limits_.max_xml_bytes - total_read_ + 1;
   const std::uint64_t ratioMost = (compressed + 1) * limits_.max_ratio + limits_.ratio_floor + 1;
-  constexpr std::uint64_t kFirst = 1 << 20;
   std::string out;
   std::size_t had = 0;
-  if (stat.valid & ZIP_STAT_SIZE) out.resize(static_cast<std::size_t>(std::min({stat.size + 1, most, ratioMost})));
-  for (;;) {
-    // `had` stays below `most`: a part past its limit is refused.
-    if (out.size() == had) out.resize(static_cast<std::size_t>(std::min(std::max<std::uint64_t>(2 * had, kFirst), most)));
-    const zip_int64_t got = zip_fread(file, out.data() + had, out.size() - had);
-    if (got < 0) {  // also a checksum mismatch
-      const bool memory = zip_error_code_zip(zip_file_get_error(file)) == ZIP_ER_MEMORY;
-      RaiseUnreadable(label_, memory ? reason::kOutOfMemory : reason::kDamaged);
-    }
-    if (got == 0) break;
-    had += static_cast<std::size_t>(got);
-    total_read_ += static_cast<std::uint64_t>(got);
+  auto count = [&](std::size_t got) {
+    had += got;
+    total_read_ += got;
     if (total_read_ > limits_.max_xml_bytes) RaiseUnreadable(label_, TooMuchXml());
     if (had > limits_.ratio_floor && had / (compressed + 1) > limits_.max_ratio) {
       RaiseUnreadable(label_, TooDense());
     }
+  };
+  if (InflateWhole(archive_->zip, found->second, stat, std::min(most, ratioMost), bytes_.size(), out)) {
+    count(out.size());
+  } else {
+    zip_file_t* file = zip_fopen_index(archive_->zip, found->second, 0);
+    if (!file) {
+      const int code = zip_error_code_zip(zip_get_error(archive_->zip));
+      const bool locked = code == ZIP_ER_NOPASSWD || code == ZIP_ER_WRONGPASSWD ||
+                          code == ZIP_ER_ENCRNOTSUPP;
+      if (code == ZIP_ER_MEMORY) RaiseUnreadable(label_, reason::kOutOfMemory);
+      RaiseUnreadable(label_, locked ? reason::kEncrypted : reason::kDamaged);
+    }
+    struct Closer {
+      zip_file_t* f;
+      ~Closer() { zip_fclose(f); }
+    } closer{file};
+    constexpr std::uint64_t kFirst = 1 << 20;
+    if (stat.valid & ZIP_STAT_SIZE) out.resize(static_cast<std::size_t>(std::min({stat.size + 1, most, ratioMost})));
+    for (;;) {
+      // `had` stays below `most`: a part past its limit is refused.
+      if (out.size() == had) out.resize(static_cast<std::size_t>(std::min(std::max<std::uint64_t>(2 * had, kFirst), most)));
+      const zip_int64_t got = zip_fread(file, out.data() + had, out.size() - had);
+      if (got < 0) {  // also a checksum mismatch
+        const bool memory = zip_error_code_zip(zip_file_get_error(file)) == ZIP_ER_MEMORY;
+        RaiseUnreadable(label_, memory ? reason::kOutOfMemory : reason::kDamaged);
+      }
+      if (got == 0) break;
+      count(static_cast<std::size_t>(got));
+    }
+    out.resize(had);
   }
-  out.resize(had);
   // The tree parsed from the part counts too; its bytes are counted already.
   total_read_ += XmlTreeBytes(out) - had;
   if (total_read_ > limits_.max_xml_bytes) RaiseUnreadable(label_, TooMuchXml());
@@ -159,6 +205,19 @@ std::string PackageReader::Read(std::string_view part) {
 }
 
 std::string BuildPackage(const std::vector<PackagePart>& parts, const Text& label) {
+  std::vector<std::string_view> inputs;
+  std::vector<std::string> names;
+  for (const PackagePart& part : parts) {
+    inputs.push_back(part.bytes);
+    names.push_back(part.name);
+  }
+  std::vector<DeflatedPart> deflated;
+  if (!DeflateParts(inputs, deflated)) RaiseUnsavable(label, u"内存不足。");
+  return BuildPackage(names, deflated, label);
+}
+
+std::string BuildPackage(const std::vector<std::string>& names, const std::vector<DeflatedPart>& deflated,
+                         const Text& label) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* sink = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -174,22 +233,14 @@ std::string BuildPackage(const std::vector<PackagePart>& parts, const Text& labe
   zip_t* zip = zip_open_from_source(sink, ZIP_TRUNCATE, &error);
   zip_error_fini(&error);
   if (!zip) RaiseUnsavable(label, u"无法建立文档包。");
-  std::vector<std::string_view> inputs;
-  for (const PackagePart& part : parts) inputs.push_back(part.bytes);
-  std::vector<DeflatedPart> deflated;
-  if (!DeflateParts(inputs, deflated)) {
-    zip_discard(zip);
-    RaiseUnsavable(label, u"内存不足。");
-  }
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const PackagePart& part = parts[i];
+  for (std::size_t i = 0; i < names.size(); ++i) {
     zip_source_t* data = DeflatedSource(zip, deflated[i]);
     if (!data) {
       zip_discard(zip);
       RaiseUnsavable(label, u"无法建立文档包。");
     }
     const zip_int64_t index =
-        zip_file_add(zip, part.name.c_str(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        zip_file_add(zip, names[i].c_str(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     if (index < 0) {
       zip_source_free(data);
       zip_discard(zip);

@@ -46,9 +46,14 @@ struct PackagePart {
   std::string bytes;
 };
 
+struct DeflatedPart;
+
 // The archive bytes of the parts, in the order given. Raises err::kSaveFailed
 // (labelled with `label`) when the archive cannot be built.
 std::string BuildPackage(const std::vector<PackagePart>& parts, const Text& label);
+// The same of parts deflated already: names[i] is deflated[i].
+std::string BuildPackage(const std::vector<std::string>& names, const std::vector<DeflatedPart>& deflated,
+                         const Text& label);
 
 // True when the name can stand in an archive of ours: relative, '/'-separated,
 // no empty, "." or ".." segment, no backslash or drive.

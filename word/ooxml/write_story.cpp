@@ -453,9 +453,29 @@ class StoryWriter {
       EmitMarksUpTo(pos);
       // Up to the next mark (past pos now) the characters go straight into the runs.
       const int stop = marks_ && next_ < marks_->size() ? std::min(mark, (*marks_)[next_].pos) : mark;
-      for (; pos < stop; ++pos) {
-        if (pos >= skipUntil_) WriteChar(pos);
+      const int from = std::clamp(skipUntil_, pos, stop);
+      if (from < stop) WriteChars(from, stop);
+      pos = stop;
+    }
+  }
+
+  // The characters of [from, to), read where they stand: plain characters of
+  // one format go into the run's text together.
+  void WriteChars(int from, int to) {
+    const char16_t* text = s_.TextIn(from, to, textScratch_);
+    const std::uint32_t* fmts = s_.FmtsIn(from, to, fmtScratch_);
+    const int n = to - from;
+    for (int i = 0; i < n;) {
+      const std::uint32_t fmt = fmts[i];
+      if (text[i] < 0x20 || text[i] == model::kCellMark) {
+        WriteChar(from + i++);
+        continue;
       }
+      if (!inRun_ || runFmt_ != fmt) StartRun(fmt);
+      int j = i + 1;
+      while (j < n && text[j] >= 0x20 && fmts[j] == fmt) ++j;
+      pending_.append(text + i, static_cast<std::size_t>(j - i));
+      i = j;
     }
   }
 
@@ -619,7 +639,7 @@ class StoryWriter {
       }
       // Surrogates that do not pair come out as U+FFFD; the writer deals with
       // the characters XML cannot carry.
-      out_->Text(ToUtf8(pending_)).Close();
+      out_->Text(std::u16string_view(pending_)).Close();
     }
     pending_.clear();
   }
@@ -761,6 +781,8 @@ class StoryWriter {
   bool inRun_ = false;
   std::uint32_t runFmt_ = 0;
   Text pending_;
+  std::vector<char16_t> textScratch_;
+  std::vector<std::uint32_t> fmtScratch_;
   PropsXml paraProps_{PropsKind::Paragraph};
   PropsXml runProps_{PropsKind::Run};
 };

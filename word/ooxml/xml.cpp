@@ -1,11 +1,14 @@
 #include "word/ooxml/xml.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include "word/ooxml/errors.h"
+#include "word/ooxml/parallel_shares.h"
 #include "word/ooxml/xml_chars.h"
 
 namespace word::ooxml {
@@ -55,50 +58,151 @@ class Normaliser {
   // Returns false when the tree nests too deep.
   bool Run(pugi::xml_node root) {
     bindings_.push_back({"xml", "xml", -1});
+    return Walk(root, 0);
+  }
+
+  // The same for a large tree: the root and its children here, the subtrees
+  // under them shared among the cores, the renames those find made here once
+  // all are done (the tree allocates the names). Were there many renames, the
+  // subtrees are renamed here one after the other instead.
+  bool RunShared(pugi::xml_node root) {
+    bindings_.push_back({"xml", "xml", -1});
     Enter(root, 0);
-    pugi::xml_node node = root.first_child();
-    int depth = 1;
-    while (node) {
-      if (node.type() == pugi::node_element) {
-        if (depth > kMaxXmlDepth) return false;
-        Enter(node, depth);
-        if (node.first_child()) {
-          node = node.first_child();
-          ++depth;
-          continue;
+    // The grandchildren in order, by their parent's bindings.
+    struct Group {
+      std::vector<Binding> scope;
+      pugi::xml_node first;
+      std::size_t count = 0;
+    };
+    std::vector<Group> groups;
+    std::size_t total = 0;
+    for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
+      if (child.type() != pugi::node_element) continue;
+      Enter(child, 1);
+      Group group{bindings_, child.first_child(), 0};
+      for (pugi::xml_node n = group.first; n; n = n.next_sibling()) ++group.count;
+      total += group.count;
+      if (group.count > 0) groups.push_back(std::move(group));
+      Leave(1);
+    }
+    if (total == 0) return true;
+    // Where each share starts: its group and node.
+    const std::size_t shares = SharesFor(total, 256);
+    struct Start {
+      std::size_t group = 0;
+      pugi::xml_node node;
+    };
+    std::vector<Start> starts(shares);
+    std::size_t index = 0, share = 0;
+    for (std::size_t g = 0; g < groups.size() && share < shares; ++g) {
+      for (pugi::xml_node n = groups[g].first; n && share < shares; n = n.next_sibling(), ++index) {
+        if (index == total * share / shares) starts[share++] = {g, n};
+      }
+    }
+    // Walks the `count` grandchildren from `start` on with `worker`.
+    auto walk = [&](Normaliser& worker, Start start, std::size_t count) {
+      worker.bindings_ = groups[start.group].scope;
+      worker.cached_ = false;
+      for (std::size_t k = 0; k < count; ++k) {
+        if (!worker.Walk(start.node, 2) || worker.overflow_) return false;
+        start.node = start.node.next_sibling();
+        if (!start.node && ++start.group < groups.size()) {
+          start.node = groups[start.group].first;
+          worker.bindings_ = groups[start.group].scope;
+          worker.cached_ = false;
         }
-        Leave(depth);
       }
-      while (!node.next_sibling()) {
-        node = node.parent();
-        --depth;
-        if (node == root) return true;
-        Leave(depth);
-      }
-      node = node.next_sibling();
+      return true;
+    };
+    std::vector<Normaliser> workers(shares);
+    std::vector<char> deep(shares, 0);
+    RunShares(shares, [&](std::size_t k) {
+      workers[k].defer_ = true;
+      deep[k] = !walk(workers[k], starts[k], total * (k + 1) / shares - total * k / shares) && !workers[k].overflow_;
+    });
+    if (std::find(deep.begin(), deep.end(), 1) != deep.end()) return false;
+    const bool overflow = std::any_of(workers.begin(), workers.end(), [](const Normaliser& w) { return w.overflow_; });
+    if (overflow) {
+      workers.clear();
+      Normaliser serial;
+      return walk(serial, starts[0], total);
+    }
+    for (Normaliser& worker : workers) {
+      for (auto& [node, name] : worker.renamedNodes_) node.set_name(name.c_str());
+      for (auto& [attribute, name] : worker.renamedAttributes_) attribute.set_name(name.c_str());
     }
     return true;
   }
 
  private:
-  void Enter(pugi::xml_node element, int depth) {
-    for (pugi::xml_attribute a : element.attributes()) {
-      std::string_view name = a.name();
-      if (name == "xmlns") {
-        bindings_.push_back({"", CanonicalPrefix(a.value()), depth});
-        cached_ = false;
-      } else if (name.substr(0, 6) == "xmlns:") {
-        bindings_.push_back({std::string(name.substr(6)), CanonicalPrefix(a.value()), depth});
-        cached_ = false;
+  // Renames `top` (standing at `depth`) and everything under it; false when
+  // it nests too deep.
+  bool Walk(pugi::xml_node top, int depth) {
+    if (top.type() != pugi::node_element) return true;
+    if (depth > kMaxXmlDepth) return false;
+    const int topDepth = depth;
+    Enter(top, depth);
+    pugi::xml_node node = top.first_child();
+    ++depth;
+    while (node) {
+      if (node.type() == pugi::node_element) {
+        if (depth > kMaxXmlDepth) return false;
+        Enter(node, depth);
+        if (pugi::xml_node child = node.first_child()) {
+          node = child;
+          ++depth;
+          continue;
+        }
+        Leave(depth);
       }
+      pugi::xml_node next = node.next_sibling();
+      while (!next) {
+        node = node.parent();
+        --depth;
+        if (node == top) break;
+        Leave(depth);
+        next = node.next_sibling();
+      }
+      if (node == top) break;
+      node = next;
     }
-    Rename(/*is_attribute=*/false, element.name(),
-           [&](const std::string& n) { element.set_name(n.c_str()); });
-    for (pugi::xml_attribute a : element.attributes()) {
-      std::string_view name = a.name();
-      if (name == "xmlns" || name.substr(0, 6) == "xmlns:") continue;
-      Rename(/*is_attribute=*/true, a.name(),
-             [&](const std::string& n) { a.set_name(n.c_str()); });
+    Leave(topDepth);
+    return true;
+  }
+
+  // "xmlns" or "xmlns:…": a declaration, not a name to rename.
+  static bool Declares(const char* name) {
+    return name[0] == 'x' && std::strncmp(name, "xmlns", 5) == 0 && (name[5] == '\0' || name[5] == ':');
+  }
+
+  void Enter(pugi::xml_node element, int depth) {
+    bool declares = false;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+      const char* name = a.name();
+      if (!Declares(name)) continue;
+      declares = true;
+      bindings_.push_back({name[5] == ':' ? std::string(name + 6) : std::string(), CanonicalPrefix(a.value()), depth});
+      cached_ = false;
+    }
+    Rename(/*is_attribute=*/false, element.name(), [&](std::string n) {
+      if (defer_) {
+        Defer();
+        if (!overflow_) renamedNodes_.emplace_back(element, std::move(n));
+      } else {
+        element.set_name(n.c_str());
+      }
+    });
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+      const char* name = a.name();
+      if (declares && Declares(name)) continue;
+      Rename(/*is_attribute=*/true, name, [&](std::string n) {
+        if (defer_) {
+          Defer();
+          if (!overflow_) renamedAttributes_.emplace_back(a, std::move(n));
+        } else {
+          a.set_name(n.c_str());
+        }
+      });
     }
   }
 
@@ -109,10 +213,12 @@ class Normaliser {
     }
   }
 
-  // The canonical prefix `prefix` is bound to here, null when it is unbound.
-  // Names mostly share a prefix: the last answer holds while the bindings do.
-  const char* Lookup(std::string_view prefix) {
-    if (cached_ && cachedPrefix_ == prefix) return cachedCanonical_;
+  // Looks up the canonical prefix `prefix` is bound to here (null when it is
+  // unbound) into cachedCanonical_, and whether it is `prefix` itself into
+  // cachedSame_. Names mostly share a prefix: the last answer holds while the
+  // bindings do.
+  void Lookup(std::string_view prefix) {
+    if (cached_ && cachedPrefix_ == prefix) return;
     cachedCanonical_ = nullptr;
     for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it) {
       if (it->prefix == prefix) {
@@ -121,18 +227,20 @@ class Normaliser {
       }
     }
     cachedPrefix_.assign(prefix);
+    cachedSame_ = cachedCanonical_ && prefix == cachedCanonical_;
     cached_ = true;
-    return cachedCanonical_;
   }
 
   template <typename Setter>
-  void Rename(bool is_attribute, std::string_view name, Setter set) {
-    const std::size_t colon = name.find(':');
+  void Rename(bool is_attribute, const char* name, Setter set) {
+    const char* colon = name;
+    while (*colon && *colon != ':') ++colon;
     // Unprefixed attributes are in no namespace; unprefixed elements take the default one.
-    if (colon == std::string_view::npos && is_attribute) return;
-    std::string_view prefix = colon == std::string_view::npos ? "" : name.substr(0, colon);
-    std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
-    const char* canonical = Lookup(prefix);
+    if (!*colon && is_attribute) return;
+    const std::string_view prefix = *colon ? std::string_view(name, static_cast<std::size_t>(colon - name)) : std::string_view();
+    Lookup(prefix);
+    if (cachedSame_) return;
+    const char* canonical = cachedCanonical_;
     if (!canonical) {
       if (prefix.empty()) return;  // no default namespace: leave the bare name
       canonical = "_";
@@ -140,14 +248,24 @@ class Normaliser {
     if (prefix == canonical) return;
     std::string renamed(canonical);
     renamed += ':';
-    renamed += local;
-    set(renamed);
+    renamed += *colon ? colon + 1 : name;
+    set(std::move(renamed));
   }
 
   std::vector<Binding> bindings_;
   bool cached_ = false;
   std::string cachedPrefix_;
   const char* cachedCanonical_ = nullptr;
+  bool cachedSame_ = false;
+  // Counts a rename found on a share's thread, made once all shares are
+  // done; past kMostDeferred it gives up (what they would take is bounded).
+  void Defer() { overflow_ = overflow_ || renamedNodes_.size() + renamedAttributes_.size() >= kMostDeferred; }
+
+  static constexpr std::size_t kMostDeferred = 1 << 16;
+  bool defer_ = false;
+  bool overflow_ = false;
+  std::vector<std::pair<pugi::xml_node, std::string>> renamedNodes_;
+  std::vector<std::pair<pugi::xml_attribute, std::string>> renamedAttributes_;
 };
 
 struct StringWriter : pugi::xml_writer {
@@ -161,6 +279,9 @@ struct StringWriter : pugi::xml_writer {
 
 namespace {
 
+// Parts from this size on have their names renamed on all cores.
+constexpr std::size_t kSharedBytes = 1 << 20;
+
 constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
                                    pugi::parse_wconv_attribute | pugi::parse_ws_pcdata_single |
                                    pugi::parse_doctype;
@@ -168,7 +289,7 @@ constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pug
 // Refuses what the parser took but this layer will not read, and renames
 // every name to this layer's prefixes.
 void CheckParsed(pugi::xml_document& doc, const pugi::xml_parse_result& result, const Text& file,
-                 std::string_view part) {
+                 std::string_view part, bool large) {
   const Text where = u"文档包中的部件“" + FromUtf8(part) + u"”";
   if (result.status == pugi::status_out_of_memory) RaiseUnreadable(file, reason::kOutOfMemory);
   if (!result) RaiseUnreadable(file, where + u"不是格式正确的 XML。");
@@ -179,7 +300,7 @@ void CheckParsed(pugi::xml_document& doc, const pugi::xml_parse_result& result, 
   }
   if (!doc.document_element()) RaiseUnreadable(file, where + u"不是格式正确的 XML。");
   Normaliser normaliser;
-  if (!normaliser.Run(doc.document_element())) {
+  if (!(large ? normaliser.RunShared(doc.document_element()) : normaliser.Run(doc.document_element()))) {
     RaiseUnreadable(file, where + u"嵌套过深。");
   }
 }
@@ -188,14 +309,15 @@ void CheckParsed(pugi::xml_document& doc, const pugi::xml_parse_result& result, 
 
 void ParseXml(pugi::xml_document& doc, const std::string& bytes, const Text& file,
               std::string_view part) {
-  CheckParsed(doc, doc.load_buffer(bytes.data(), bytes.size(), kParseOptions), file, part);
+  CheckParsed(doc, doc.load_buffer(bytes.data(), bytes.size(), kParseOptions), file, part, /*large=*/false);
 }
 
 void ParseXmlInPlace(XmlPart& into, std::string bytes, const Text& file, std::string_view part) {
   into.doc.reset();
   into.bytes = std::move(bytes);
+  const bool large = into.bytes.size() >= kSharedBytes;
   CheckParsed(into.doc, into.doc.load_buffer_inplace(into.bytes.data(), into.bytes.size(), kParseOptions),
-              file, part);
+              file, part, large);
 }
 
 std::string SaveXml(const pugi::xml_document& doc) {

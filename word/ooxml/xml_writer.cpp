@@ -59,6 +59,46 @@ void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
   }
 }
 
+void AppendEscapedText(std::string& out, std::u16string_view text) {
+  // At most five bytes a code unit ("&amp;"; a surrogate pair makes four of two).
+  const std::size_t had = out.size();
+  out.resize(had + 5 * text.size());
+  char* o = out.data() + had;
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    char32_t cp = text[i];
+    if (cp < 0x80) {
+      if (!kTextSpecial[cp]) {
+        *o++ = static_cast<char>(cp);
+        continue;
+      }
+      const char* escaped = cp == '&' ? "&amp;" : cp == '<' ? "&lt;" : cp == '>' ? "&gt;" : "";
+      while (*escaped) *o++ = *escaped++;  // any other control character is left out
+      continue;
+    }
+    if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if ((cp >= 0xD800 && cp < 0xE000) || cp >= 0xFFFE) {
+      cp = 0xFFFD;  // no character
+    }
+    if (cp < 0x800) {
+      *o++ = static_cast<char>(0xC0 | (cp >> 6));
+      *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      *o++ = static_cast<char>(0xE0 | (cp >> 12));
+      *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      *o++ = static_cast<char>(0xF0 | (cp >> 18));
+      *o++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  out.resize(static_cast<std::size_t>(o - out.data()));
+}
+
 XmlWriter& XmlWriter::Declaration() {
   out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
   return *this;
@@ -108,6 +148,12 @@ XmlWriter& XmlWriter::Text(std::string_view text) {
   return *this;
 }
 
+XmlWriter& XmlWriter::Text(std::u16string_view text) {
+  EndStartTag();
+  AppendEscapedText(out_, text);
+  return *this;
+}
+
 XmlWriter& XmlWriter::Raw(std::string_view xml) {
   EndStartTag();
   out_ += xml;
@@ -125,6 +171,7 @@ XmlWriter& XmlWriter::Close() {
     out_ += '>';
   }
   open_.pop_back();
+  if (drain_ && out_.size() >= drainBytes_) drain_(out_);
   return *this;
 }
 

@@ -6,6 +6,7 @@
 // other than tab, line feed and carriage return is left out, U+FFFE and
 // U+FFFF become U+FFFD.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ class XmlWriter {
   XmlWriter& Attr(std::string_view name, long long value);
   // Character data (UTF-8).
   XmlWriter& Text(std::string_view text);
+  // Character data given as UTF-16: what Text(ToUtf8(text)) writes (a
+  // surrogate that pairs with none is U+FFFD), in one pass.
+  XmlWriter& Text(std::u16string_view text);
   // Content that is XML already, escaped and well-formed.
   XmlWriter& Raw(std::string_view xml);
   // Ends the innermost open element ("<a/>" when it got no content).
@@ -35,6 +39,15 @@ class XmlWriter {
     return Open(name).Attr(attr, value).Close();
   }
   XmlWriter& Leaf(std::string_view name) { return Open(name).Close(); }
+
+  // Hands what is written so far to `drain` whenever an element closes with
+  // at least `bytes` written (so the bytes handed over end in '>'): a large
+  // part goes on to be deflated while the rest of it is written. `drain`
+  // takes the bytes out of the string it is given.
+  void DrainEvery(std::size_t bytes, std::function<void(std::string&)> drain) {
+    drainBytes_ = bytes;
+    drain_ = std::move(drain);
+  }
 
   std::size_t Depth() const { return open_.size(); }
   std::string& Out() { return out_; }
@@ -50,10 +63,14 @@ class XmlWriter {
   std::string& out_;
   std::vector<std::string_view> open_;
   bool pending_ = false;  // the start tag of the innermost element is still open
+  std::size_t drainBytes_ = 0;
+  std::function<void(std::string&)> drain_;
 };
 
 // Appends text escaped for character data or for a quoted attribute value,
 // with the characters XML 1.0 forbids dealt with as above.
 void AppendEscaped(std::string& out, std::string_view text, bool attribute);
+// The same for character data given as UTF-16.
+void AppendEscapedText(std::string& out, std::u16string_view text);
 
 }  // namespace word::ooxml

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "word/model/error.h"
+#include "word/system/transient_folder.h"
 #include "word/system/system_errors.h"
 
 namespace word {
@@ -138,7 +139,7 @@ void WriteAtomically(const std::string& file, const std::string& data) {
     ok = n > 0;
     if (ok) done += static_cast<std::size_t>(n);
   }
-  ok = ok && fsync(fd) == 0;
+  ok = ok && (!NeedsFlushing(target) || fsync(fd) == 0);
   ok = (close(fd) == 0) && ok;
   // Keep the file's own permissions (a settings file may be private), or
   // those a plain new file would get.
