@@ -6,7 +6,7 @@
 namespace word::model {
 
 void Anchor::Set(int start, int end) {
-  if (filed_ && !filed_->rewriting_) {
+  if (filed_ && inOrder_ && !filed_->rewriting_) {
     filed_->Place(*this, start, end);
     return;
   }
@@ -18,6 +18,7 @@ void Anchor::Set(int start, int end) {
 StoryAnchors::~StoryAnchors() {
   // Anchors held elsewhere outlive the registry: they keep their places.
   for (const auto& a : items_) Detach(*a);
+  for (const auto& a : waiting_) Detach(*a);
 }
 
 void StoryAnchors::Write(int& raw, bool& behind, int v) const {
@@ -30,35 +31,62 @@ void StoryAnchors::FileEnds(Anchor& a) {
   Write(a.end_, a.endBehind_, a.end_);
   a.startAt_ = ends_.insert({&a, false});
   a.endAt_ = ends_.insert({&a, true});
+  a.inOrder_ = true;
 }
 
 void StoryAnchors::UnfileEnds(Anchor& a) {
   ends_.erase(a.startAt_);
   ends_.erase(a.endAt_);
+  a.inOrder_ = false;
 }
 
 void StoryAnchors::Detach(Anchor& a) {
   const int start = a.Start(), end = a.End();
   a.filed_ = nullptr;
   a.shift_ = nullptr;
+  a.inOrder_ = false;
   a.start_ = start;
   a.end_ = end;
   a.startBehind_ = a.endBehind_ = false;
 }
 
 void StoryAnchors::File(const std::shared_ptr<Anchor>& a) {
-  if (items_.size() >= compactAt_ && !rewriting_) Compact();
-  items_.push_back(a);
+  if (waiting_.size() >= sweepAt_) {
+    // Ranges made and let go between two edits never reach the order.
+    std::erase_if(waiting_, [this](const std::shared_ptr<Anchor>& x) {
+      if (x.use_count() != 1) return false;
+      Detach(*x);
+      return true;
+    });
+    sweepAt_ = std::max<std::size_t>(64, waiting_.size() * 2);
+  }
   a->filed_ = this;
   a->shift_ = &shift_;
-  // While rewriting, the ends are filed when it is done.
-  if (!rewriting_) FileEnds(*a);
+  a->inOrder_ = false;
+  waiting_.push_back(a);
+}
+
+void StoryAnchors::Settle() {
+  if (waiting_.empty() || rewriting_) return;
+  if (items_.size() >= compactAt_) Compact();
+  for (auto& a : waiting_) {
+    if (a.use_count() == 1) {
+      Detach(*a);
+      continue;
+    }
+    FileEnds(*a);
+    items_.push_back(std::move(a));
+  }
+  waiting_.clear();
+  sweepAt_ = 64;
 }
 
 void StoryAnchors::Unfile(Anchor& a) {
-  if (!rewriting_) UnfileEnds(a);
+  const bool inOrder = a.inOrder_;
+  if (inOrder && !rewriting_) UnfileEnds(a);
   Detach(a);
-  std::erase_if(items_, [&a](const std::shared_ptr<Anchor>& x) { return x.get() == &a; });
+  auto& list = inOrder ? items_ : waiting_;
+  std::erase_if(list, [&a](const std::shared_ptr<Anchor>& x) { return x.get() == &a; });
 }
 
 void StoryAnchors::Compact() {
@@ -69,6 +97,12 @@ void StoryAnchors::Compact() {
     return true;
   });
   compactAt_ = std::max<std::size_t>(64, items_.size() * 2);
+}
+
+std::vector<std::shared_ptr<Anchor>> StoryAnchors::All() const {
+  std::vector<std::shared_ptr<Anchor>> out = items_;
+  out.insert(out.end(), waiting_.begin(), waiting_.end());
+  return out;
 }
 
 void StoryAnchors::Place(Anchor& a, int start, int end) {
@@ -110,6 +144,7 @@ void StoryAnchors::MoveBoundary(int p) {
 }
 
 void StoryAnchors::Delete(int start, int end) {
+  Settle();
   if (ends_.empty()) {
     shift_ -= end - start;
     return;
@@ -143,7 +178,8 @@ bool StoryAnchors::InOrderAround(int from, int to) const {
   return true;
 }
 
-bool StoryAnchors::AnyWithin(int from, int to) const {
+bool StoryAnchors::AnyWithin(int from, int to) {
+  Settle();
   auto it = ends_.lower_bound(from);
   return it != ends_.end() && it->Place() <= to;
 }
@@ -163,7 +199,7 @@ void AnchorRegistry::Move(const std::shared_ptr<Anchor>& a, Story* to) {
 
 std::vector<std::shared_ptr<Anchor>> AnchorRegistry::AllOf(const Story* s) {
   StoryAnchors* list = Of(s);
-  return list ? list->Items() : std::vector<std::shared_ptr<Anchor>>{};
+  return list ? list->All() : std::vector<std::shared_ptr<Anchor>>{};
 }
 
 }  // namespace word::model

@@ -11,6 +11,10 @@
 // so an edit costs the anchors between it and the previous edit, as the text's
 // gap costs the characters between them.
 //
+// A new anchor waits unfiled, its ends holding their places, until the next
+// edit of its story (or a look at the order) files it: most ranges live
+// only between two edits and so never cost a step of the order.
+//
 // The registry shares ownership: an anchor that nobody else holds any more is
 // dropped when its story's list is next compacted.
 #include <climits>
@@ -29,7 +33,7 @@ class StoryAnchors {
   StoryAnchors& operator=(const StoryAnchors&) = delete;
   ~StoryAnchors();
 
-  // Files a (its ends at their places); a must not be filed elsewhere.
+  // Takes a in (it waits to be filed in order); a must not be filed elsewhere.
   void File(const std::shared_ptr<Anchor>& a);
   // Takes a out (its ends keep their places).
   void Unfile(Anchor& a);
@@ -47,22 +51,29 @@ class StoryAnchors {
   // invariants after an edit there).
   bool InOrderAround(int from, int to) const;
   // Whether an end stands in [from, to].
-  bool AnyWithin(int from, int to) const;
+  bool AnyWithin(int from, int to);
   // Each anchor with an end at p (once each, in no particular order).
   template <class Visit>
-  void ForEachAt(int p, Visit visit) const;
+  void ForEachAt(int p, Visit visit);
 
   // For edits that move many anchors their own ways: every end holds its
   // place while `visit` sets them freely; then they are put in order again.
   template <class Visit>
   void Rewrite(Visit visit);
 
-  const std::vector<std::shared_ptr<Anchor>>& Items() const { return items_; }
+  // Every anchor, filed or waiting.
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    for (const auto& a : items_) visit(static_cast<const Anchor&>(*a));
+    for (const auto& a : waiting_) visit(static_cast<const Anchor&>(*a));
+  }
+  std::vector<std::shared_ptr<Anchor>> All() const;
   // Takes out the anchors held by nobody else.
   void Compact();
-  std::size_t CompactAt() const { return compactAt_; }
 
  private:
+  // Files the waiting anchors that someone still holds.
+  void Settle();
   void MoveBoundary(int p);
   void Write(int& raw, bool& behind, int v) const;
   void FileEnds(Anchor& a);
@@ -73,13 +84,15 @@ class StoryAnchors {
   int boundary_ = INT_MAX;  // INT_MAX: no edit yet, every end holds its place
   bool rewriting_ = false;
   AnchorEnds ends_;
-  std::vector<std::shared_ptr<Anchor>> items_;
-  std::size_t compactAt_ = 64;
+  std::vector<std::shared_ptr<Anchor>> items_;    // filed in order
+  std::vector<std::shared_ptr<Anchor>> waiting_;  // not yet
+  std::size_t compactAt_ = 64, sweepAt_ = 64;
   friend struct Anchor;
 };
 
 template <class Placed>
 void StoryAnchors::Insert(int p, int n, Placed placed) {
+  Settle();
   if (ends_.empty()) {
     shift_ += n;
     return;
@@ -109,7 +122,8 @@ void StoryAnchors::Insert(int p, int n, Placed placed) {
 }
 
 template <class Visit>
-void StoryAnchors::ForEachAt(int p, Visit visit) const {
+void StoryAnchors::ForEachAt(int p, Visit visit) {
+  Settle();
   auto [from, to] = ends_.equal_range(p);
   for (auto it = from; it != to; ++it)
     if (!it->isEnd || it->anchor->Start() != p) visit(*it->anchor);
@@ -117,6 +131,7 @@ void StoryAnchors::ForEachAt(int p, Visit visit) const {
 
 template <class Visit>
 void StoryAnchors::Rewrite(Visit visit) {
+  Settle();
   for (const auto& a : items_) {
     a->start_ = a->Start();
     a->end_ = a->End();
@@ -130,6 +145,7 @@ void StoryAnchors::Rewrite(Visit visit) {
     ~Done() {
       list.rewriting_ = false;
       for (const auto& a : list.items_) list.FileEnds(*a);
+      list.Settle();
     }
   } done{*this};
   // by index: visit may file new anchors here
@@ -149,8 +165,7 @@ class AnchorRegistry {
   // Every anchor of story s, as it stands.
   template <class Visit>
   void ForEach(const Story* s, Visit visit) {
-    if (StoryAnchors* list = Of(s))
-      for (const auto& a : list->Items()) visit(static_cast<const Anchor&>(*a));
+    if (StoryAnchors* list = Of(s)) list->ForEach(visit);
   }
   // The anchors of s, as shared pointers (for callers that keep some).
   std::vector<std::shared_ptr<Anchor>> AllOf(const Story* s);

@@ -153,7 +153,7 @@ void Editor::ShiftAnchorsDelete(Story& s, int start, int end) {
 // it; a bookmark that holds one of the marks kept stays.
 void Editor::DropContentInside(Story& s, int start, int end, const std::vector<int>& kept) {
   // What goes has an end in [start, end]; most deletions hold none.
-  const StoryAnchors* list = anchors_.Of(&s);
+  StoryAnchors* list = anchors_.Of(&s);
   if (!list || !list->AnyWithin(start, end)) return;
   auto inside = [&](const Anchor& a) {
     if (a.story != &s) return false;
@@ -462,7 +462,7 @@ void Editor::ReplaceSpan(Anchor& own, TextView text) {
   // Collapsed anchors at the old end that stand in front of the new text stay there.
   std::vector<Anchor*> stay;  // kept alive by the registry meanwhile
   if (start == oldEnd)
-    if (const StoryAnchors* list = anchors_.Of(&s))
+    if (StoryAnchors* list = anchors_.Of(&s))
       list->ForEachAt(start, [&](Anchor& a) {
         if (&a != &own && a.Start() == start && a.End() == start) stay.push_back(&a);
       });

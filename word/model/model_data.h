@@ -114,6 +114,7 @@ struct Anchor {
   int start_ = 0;
   int end_ = 0;
   bool startBehind_ = false, endBehind_ = false;
+  bool inOrder_ = false;  // filed in its story's order (not waiting)
   const int* shift_ = nullptr;
   StoryAnchors* filed_ = nullptr;
   AnchorEnds::iterator startAt_, endAt_;
