@@ -61,18 +61,6 @@ struct RunFormat {
   return c;
 }
 
-// Whether the numbering can give paragraph p a number at all: from a list of
-// its own, or from its style's or a base style's. The numbering is asked only
-// then, since after any edit it counts a story's numbers again before it
-// answers, which the stories of footnotes need not pay for.
-bool MayBeNumbered(const model::ParaData& p) {
-  if (p.listId != 0) return p.listId > 0;
-  int depth = 0;
-  for (const model::StyleData* st = p.style; st && depth < 64; st = st->base, ++depth)
-    if (st->listTemplate) return true;
-  return depth == 64;  // a chain that long: the numbering knows
-}
-
 }  // namespace
 
 const ParaProps& ParagraphMeasurer::Props(const model::ParaData& p) {
@@ -134,14 +122,14 @@ void ParagraphMeasurer::Fetch(const model::Story& s, int k, ListMark& mark) {
   const model::ParaNumber& n = model::NumberOf(doc_, s, k);
   mark.shown = n.listId && !n.text.empty();
   if (!mark.shown) return;
-  mark.text = n.text;
+  mark.text = &n.text;
   mark.trailing = n.tmpl ? n.tmpl->levels[static_cast<std::size_t>(std::clamp(n.level, 1, 9)) - 1].trailingCharacter : 0;
 }
 
 void ParagraphMeasurer::FetchNumbers(const model::Story& s, int from, int to, std::vector<ListMark>& marks) {
   auto lock = DocLock();
   for (int k = from; k < to; ++k)
-    if (MayBeNumbered(s.Para(k))) Fetch(s, k, marks[static_cast<std::size_t>(k)]);
+    if (model::MayBeNumbered(s.Para(k))) Fetch(s, k, marks[static_cast<std::size_t>(k)]);
 }
 
 const ListMark& ParagraphMeasurer::MarkOf(const model::Story& s, int k) {
@@ -156,7 +144,7 @@ const ListMark& ParagraphMeasurer::MarkOf(const model::Story& s, int k) {
 float ParagraphMeasurer::BehindNumber(const ListMark& mark, const ParaProps& props, float x, float left,
                                       float size) const {
   if (!mark.shown) return x;
-  for (char16_t c : mark.text) x += EmWidth(c) * size;
+  for (char16_t c : *mark.text) x += EmWidth(c) * size;
   if (mark.trailing == 0) return x < left - kSlack ? left : TabTo(props, x, 0);
   if (mark.trailing == 1) return x + size / 2;
   return x;
@@ -180,7 +168,7 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, float width, Par
   const float left = props.leftIndent.value_or(0);
   const float right = width - props.rightIndent.value_or(0);
   float x = left + props.firstLineIndent.value_or(0);
-  if (MayBeNumbered(p)) x = BehindNumber(MarkOf(s, k), props, x, left, mark.size);
+  if (model::MayBeNumbered(p)) x = BehindNumber(MarkOf(s, k), props, x, left, mark.size);
 
   int lineStart = start;
   int lastBreak = -1;  // the last position a line may end behind

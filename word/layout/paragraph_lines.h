@@ -21,7 +21,9 @@ namespace word::layout {
 struct ListMark {
   bool shown = false;
   int trailing = 0;  // 0 a tab, 1 a blank, 2 nothing
-  Text text;
+  // The numbering's own text, which stays as it is while nothing is edited
+  // (a layout edits nothing).
+  const Text* text = nullptr;
 };
 
 struct ParaLines {

@@ -248,6 +248,14 @@ void Recount(Document& doc, const Story& s, Cache& c, int from, int to, int shif
 
 }  // namespace
 
+bool MayBeNumbered(const ParaData& p) {
+  if (p.listId != 0) return p.listId > 0;
+  int depth = 0;
+  for (const StyleData* st = p.style; st && depth < 64; st = st->base, ++depth)
+    if (st->listTemplate) return true;
+  return depth == 64;  // a chain that long: the count knows
+}
+
 const ParaNumber& NumberOf(Document& doc, const Story& s, int k) {
   using Caches = std::unordered_map<const Story*, Cache>;
   auto& slot = doc.Editor().CacheSlot();

@@ -30,6 +30,11 @@ struct ParaNumber {
 // The number of paragraph index k of a story.
 const ParaNumber& NumberOf(Document& doc, const Story& s, int k);
 
+// Whether a paragraph can have a number at all: from a list of its own, or
+// from its style's or a base style's. Only then need NumberOf be asked, which
+// after an edit first counts the story's numbers again.
+bool MayBeNumbered(const ParaData& p);
+
 // Counts changes to any list template (templates live outside documents).
 void TemplatesChanged();
 

@@ -101,7 +101,7 @@ bool PlaceEntries(word::Document* doc, model::TocData& t, std::vector<Entry>& en
     std::erase_if(text, [](char16_t c) { return c == model::kBreakChar || c == model::kCellMark; });
     if (IsBlank(text)) continue;  // empty paragraphs make no entry
     // A numbered heading's entry starts with its number, as the heading shows it.
-    text = model::NumberOf(*doc, s, k).text + text;
+    if (model::MayBeNumbered(p)) text = model::NumberOf(*doc, s, k).text + text;
     entries.push_back({text, heading->second, k});
   }
   const int before = s.ParaCount();
