@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "tests/common/peak_memory.h"
 #include "word/model/error.h"
@@ -370,11 +371,15 @@ TEST(OoxmlXml, ALargePartSharedAmongTheCoresIsRenamedAsASmallOneIs) {
     xml += "</p>";
   }
   xml += "</body><w:sect xmlns:w='urn:x'/></doc>";
-  pugi::xml_document serial;
-  ParseXml(serial, xml, u"f", "p");
+  // Parsed where it stands, shared among the cores, as parsed on one thread.
+  auto sharedAsSerial = [](std::string text, XmlPart& shared) {
+    pugi::xml_document serial;
+    ParseXml(serial, text, u"f", "p");
+    ParseXmlInPlace(shared, std::move(text), u"f", "p");
+    EXPECT_EQ(SaveXml(shared.doc), SaveXml(serial));
+  };
   XmlPart shared;
-  ParseXmlInPlace(shared, xml, u"f", "p");
-  EXPECT_EQ(SaveXml(shared.doc), SaveXml(serial));
+  sharedAsSerial(xml, shared);
   EXPECT_STREQ(shared.Root().child("w:body").first_child().attribute("r:id").value(), "rId0");
 
   // So many renames that the shares give up and the subtrees are renamed one after the other.
@@ -383,11 +388,8 @@ TEST(OoxmlXml, ALargePartSharedAmongTheCoresIsRenamedAsASmallOneIs) {
       " xmlns:q='http://schemas.openxmlformats.org/officeDocument/2006/relationships'><body>";
   for (int i = 0; i < 100000; ++i) renamed += "<p q:a='' q:b='' q:c='' q:d='' q:e='' q:f=''/>";
   renamed += "</body></doc>";
-  pugi::xml_document renamedSerial;
-  ParseXml(renamedSerial, renamed, u"f", "p");
   XmlPart renamedShared;
-  ParseXmlInPlace(renamedShared, renamed, u"f", "p");
-  EXPECT_EQ(SaveXml(renamedShared.doc), SaveXml(renamedSerial));
+  sharedAsSerial(renamed, renamedShared);
   EXPECT_STREQ(renamedShared.Root().child("w:body").last_child().attribute("r:f").name(), "r:f");
 
   std::string deep = "<a><b>";
