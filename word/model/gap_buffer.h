@@ -130,13 +130,17 @@ class GapBuffer {
   }
 
  private:
+  // A small buffer grows by a quarter kilobyte at least: a story of one short
+  // paragraph (a footnote, a header) keeps a few records' room, not dozens.
+  static constexpr std::size_t kLeastGrowth = std::max<std::size_t>(4, 256 / sizeof(T));
+
   // A new buffer with a gap of at least `need` at i: the items go over once,
   // each straight to its new place. Growing by a factor (unless only reserving
   // an exact size) keeps the cost of growth in proportion to what was added.
   void Grow(std::size_t i, std::size_t need, bool geometric = true) {
     const std::size_t n = size();
     std::size_t cap = n + need;
-    if (geometric) cap = std::max(cap, cap_ + cap_ / 2 + 64);
+    if (geometric) cap = std::max(cap, cap_ + cap_ / 2 + kLeastGrowth);
     // Not value-initialised: the gap is never read before it is written.
     auto next = std::make_unique_for_overwrite<T[]>(cap);
     const std::size_t tail = cap_ - gap_ - gapLen_;
