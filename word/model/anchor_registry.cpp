@@ -1,7 +1,6 @@
 #include "word/model/anchor_registry.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace word::model {
 
