@@ -95,8 +95,7 @@ Bookmark Bookmarks::Add(const word::Text& name, const word::Range* range) {
   auto& ed = doc_->Editor();
   if (auto* b = FindMark(doc_, name)) {
     ed.MoveAnchor(b->anchor, &r.StoryRef());
-    b->anchor->SetStart(r.Start());
-    b->anchor->SetEnd(r.End());
+    b->anchor->Set(r.Start(), r.End());
   } else {
     Marks(doc_).push_back({name, ed.NewAnchor(&r.StoryRef(), r.Start(), r.End())});
   }

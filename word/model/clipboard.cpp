@@ -164,8 +164,7 @@ void Range::Paste() {
     data.fields.push_back(std::move(fd));
   }
   ed.Touch();
-  anchor_->SetStart(p);
-  anchor_->SetEnd(end);
+  anchor_->Set(p, end);
 }
 
 }  // namespace word

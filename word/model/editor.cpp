@@ -64,8 +64,7 @@ DocData& Editor::Data() { return doc_.Data(); }
 std::shared_ptr<Anchor> Editor::NewAnchor(Story* story, int start, int end, AnchorKind kind) {
   auto a = std::make_shared<Anchor>();
   a->story = story;
-  a->SetStart(start);
-  a->SetEnd(std::max(start, end));
+  a->Set(start, std::max(start, end));
   a->kind = kind;
   Register(a);
   return a;
@@ -470,18 +469,15 @@ void Editor::ReplaceSpan(Anchor& own, TextView text) {
   if (n > 0) at = Insert(s, oldEnd, text, InsertionFormat(s, start));
   if (at != oldEnd) {
     // The result stood where no text goes (a row's end mark): it follows its text.
-    own.SetStart(at);
-    own.SetEnd(at + n);
+    own.Set(at, at + n);
     if (oldEnd > start) DeleteKeepingCells(s, start, oldEnd);
     return;
   }
   for (auto& a : stay)
     if (a->kind == AnchorKind::Atomic) a->SetCollapsed(start);  // an earlier field at the same place
-  own.SetStart(start);
-  own.SetEnd(oldEnd + n);
+  own.Set(start, oldEnd + n);
   if (oldEnd > start) DeleteKeepingCells(s, start, oldEnd);
-  own.SetStart(start);
-  own.SetEnd(start + n);
+  own.Set(start, start + n);
 }
 
 void Editor::InsertSectionBreak(int p, int breakType) {

@@ -136,8 +136,7 @@ int ExpandSpan(Document& doc, Anchor& a, int unit) {
   Units u{doc, *a.story, unit};
   int before = a.End() - a.Start();
   if (unit == 6) {
-    a.SetStart(0);
-    a.SetEnd(u.size());
+    a.Set(0, u.size());
   } else {
     if (!u.IsBoundary(a.Start())) a.SetStart(u.Prev(a.Start()));
     if (a.End() == a.Start() || !u.IsBoundary(a.End())) a.SetEnd(u.Next(a.End()));

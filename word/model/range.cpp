@@ -58,8 +58,7 @@ void Range::SetEnd(int v) {
 void Range::SetRange(int start, int end) {
   if (end < start) std::swap(start, end);
   int size = anchor_->story->Size();
-  anchor_->SetStart(std::clamp(start, 0, size));
-  anchor_->SetEnd(std::clamp(end, 0, size));
+  anchor_->Set(std::clamp(start, 0, size), std::clamp(end, 0, size));
 }
 
 int Range::StoryType() const { return anchor_->story->type; }
@@ -83,8 +82,7 @@ void Range::SetText(const word::Text& t) {
   std::uint32_t fmt = ed.InsertionFormat(s, start);
   ed.Delete(s, start, anchor_->End());
   int p = ed.Insert(s, start, t, fmt);
-  anchor_->SetStart(p);
-  anchor_->SetEnd(p + static_cast<int>(t.size()));
+  anchor_->Set(p, p + static_cast<int>(t.size()));
 }
 
 void Range::Collapse(int direction) {
@@ -106,16 +104,14 @@ void Range::InsertAfter(const word::Text& t) {
   auto& ed = doc_->Editor();
   int start = anchor_->Start();
   int p = ed.Insert(*anchor_->story, anchor_->End(), t, ed.InsertionFormat(*anchor_->story, anchor_->End()));
-  anchor_->SetStart(std::min(start, p));
-  anchor_->SetEnd(p + static_cast<int>(t.size()));
+  anchor_->Set(std::min(start, p), p + static_cast<int>(t.size()));
 }
 
 void Range::InsertBefore(const word::Text& t) {
   auto& ed = doc_->Editor();
   int len = anchor_->End() - anchor_->Start();
   int p = ed.Insert(*anchor_->story, anchor_->Start(), t, ed.InsertionFormat(*anchor_->story, anchor_->Start()));
-  anchor_->SetStart(p);
-  anchor_->SetEnd(p + static_cast<int>(t.size()) + len);
+  anchor_->Set(p, p + static_cast<int>(t.size()) + len);
 }
 
 void Range::InsertParagraphAfter() { InsertAfter(word::Text(1, model::kParagraphMark)); }

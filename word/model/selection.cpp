@@ -27,8 +27,7 @@ word::Range Selection::Range() const {
 void Selection::SetTo(const word::Range& r) {
   if (&r.Parent() != doc_) Raise(err::kInvalidArgument);
   doc_->Editor().MoveAnchor(anchor_, &r.StoryRef());
-  anchor_->SetStart(r.Start());
-  anchor_->SetEnd(r.End());
+  anchor_->Set(r.Start(), r.End());
   StandOffRowEnd(*anchor_);
 }
 
@@ -137,8 +136,7 @@ void Selection::InsertBreak(int type) {
       int p = anchor_->Start();
       int len = anchor_->End() - anchor_->Start();
       ed.InsertSectionBreak(p, type);
-      anchor_->SetStart(p + 1);
-      anchor_->SetEnd(p + 1 + len);
+      anchor_->Set(p + 1, p + 1 + len);
       break;
     }
     case 6:

@@ -171,8 +171,7 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
       };
       const bool atStart = first >= 0 && edits[static_cast<std::size_t>(first)].end >= start;
       const int middle = first + 1;  // the first edit behind the start's place
-      a.SetStart(a.Start() + shiftOf(atStart ? first : first + 1));
-      a.SetEnd(a.End() + shiftOf(atStart ? first : first + 1));
+      a.Set(a.Start() + shiftOf(atStart ? first : first + 1), a.End() + shiftOf(atStart ? first : first + 1));
       if (atStart) Apply(shifted(first), a);
       if (last < middle) return;
       const bool atEnd = edits[static_cast<std::size_t>(last)].end >= end;
