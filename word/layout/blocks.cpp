@@ -33,7 +33,9 @@ struct NoteRef {
 
 class FlowBuilder {
  public:
-  FlowBuilder(Document& doc, int threads) : doc_(doc), data_(doc.Data()), s_(data_.main), measure_(doc) {
+  FlowBuilder(Document& doc, int threads)
+      : doc_(doc), data_(doc.Data()), s_(data_.main), measure_(doc), numbers_(model::NumbersOf(doc, s_)) {
+    measure_.UseNumbers(s_, numbers_);
     for (std::size_t i = 0; i < data_.sections.size(); ++i) {
       flow_.geometry.push_back(GeometryOf(data_.sections[i]->pageSetup));
       MakeRoomForHeadersAndFooters(i);
@@ -86,8 +88,8 @@ class FlowBuilder {
   // The helper threads break the paragraphs outside frames into lines a
   // chunk at a time, each with its own measurer: such a paragraph's block
   // depends on the document and its page alone, so the blocks are the same on
-  // any number of threads. This thread takes the list numbers from the
-  // document first; then, while the helpers work, it adds the blocks in order
+  // any number of threads. The list numbers were counted before; while the
+  // helpers work, it adds the blocks in order
   // behind them, taking each one broken ahead for the section and width it
   // turns out to have (and laying out any other itself).
   void BuildAlongside() {
@@ -99,14 +101,10 @@ class FlowBuilder {
       if (s_.Para(k).kind == model::ParaEnd::SectionBreak && section + 1 < static_cast<int>(flow_.geometry.size()))
         ++section;
     }
-    ahead_.resize(static_cast<std::size_t>(count));
-    aheadSection_.assign(static_cast<std::size_t>(count), -1);
-    aheadWidth_.resize(static_cast<std::size_t>(count));
-    broken_ = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(count / kChunk + 1));
-    marks_.resize(static_cast<std::size_t>(count));
-    measure_.FetchNumbers(s_, 0, count, marks_);
+    chunks_ = count / kChunk + 1;
+    ahead_ = std::make_unique<std::unique_ptr<Ahead[]>[]>(static_cast<std::size_t>(chunks_));
+    broken_ = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(chunks_));
     measure_.ShareDocument(&docLock_);
-    measure_.UseNumbers(s_, &marks_);
     auto first = [&] {
       try {
         AddBlocks();
@@ -117,7 +115,7 @@ class FlowBuilder {
     auto work = [&] {
       try {
         ParagraphMeasurer measure(doc_, &docLock_);
-        measure.UseNumbers(s_, &marks_);
+        measure.UseNumbers(s_, numbers_);
         while (BreakChunk(measure)) {
         }
       } catch (...) {
@@ -135,16 +133,21 @@ class FlowBuilder {
     const int count = s_.ParaCount();
     const int from = next_.fetch_add(kChunk);
     if (from >= count) return false;
+    // Made here, not before the threads start: each thread fills the memory
+    // of its own chunks.
+    auto chunk = std::make_unique<Ahead[]>(kChunk);
     for (int k = from; k < std::min(count, from + kChunk); ++k) {
       const model::ParaData& p = s_.Para(k);
       if (p.frameId != 0 || p.kind == model::ParaEnd::RowEnd) continue;
-      const auto i = static_cast<std::size_t>(k);
-      const Geometry& g = flow_.geometry[static_cast<std::size_t>(sections_[i])];
+      const int section = sections_[static_cast<std::size_t>(k)];
+      const Geometry& g = flow_.geometry[static_cast<std::size_t>(section)];
       const bool cell = p.tableId != 0 && p.kind != model::ParaEnd::SectionBreak;
-      aheadWidth_[i] = cell ? CellWidth(p, TableOf(p), g) : g.bodyWidth;
-      ahead_[i] = Lined(measure, k, aheadWidth_[i], g, sections_[i]);
-      aheadSection_[i] = sections_[i];
+      Ahead& a = chunk[static_cast<std::size_t>(k - from)];
+      a.width = cell ? CellWidth(p, TableOf(p), g) : g.bodyWidth;
+      a.block = Lined(measure, k, a.width, g, section);
+      a.section = section;
     }
+    ahead_[static_cast<std::size_t>(from / kChunk)] = std::move(chunk);
     broken_[static_cast<std::size_t>(from / kChunk)].store(true, std::memory_order_release);
     return true;
   }
@@ -328,17 +331,17 @@ class FlowBuilder {
 
   // Paragraph k's block as broken into lines ahead, if it was, for this
   // section and at this width.
-  Block* Ahead(int k, float width) {
-    const auto i = static_cast<std::size_t>(k);
-    if (i >= aheadSection_.size()) return nullptr;
+  Block* BrokenAhead(int k, float width) {
+    if (k / kChunk >= chunks_) return nullptr;
     WaitFor(k);
-    if (aheadSection_[i] != section_ || aheadWidth_[i] != width) return nullptr;
-    return &ahead_[i];
+    Ahead& a = ahead_[static_cast<std::size_t>(k / kChunk)][static_cast<std::size_t>(k % kChunk)];
+    if (a.section != section_ || a.width != width) return nullptr;
+    return &a.block;
   }
 
   void AddParagraph(int k) {
     const float width = Geo().bodyWidth;
-    if (Block* b = Ahead(k, width)) flow_.blocks.push_back(std::move(*b));
+    if (Block* b = BrokenAhead(k, width)) flow_.blocks.push_back(std::move(*b));
     else flow_.blocks.push_back(TextBlock(k, width, Geo()));
   }
 
@@ -381,7 +384,7 @@ class FlowBuilder {
       }
       const float width = CellWidth(p, table, Geo());
       Block fresh;
-      const Block* cell = Ahead(end, width);
+      const Block* cell = BrokenAhead(end, width);
       if (!cell) {
         fresh = TextBlock(end, width, Geo());
         cell = &fresh;
@@ -419,20 +422,26 @@ class FlowBuilder {
   model::DocData& data_;
   const Story& s_;
   ParagraphMeasurer measure_;
+  const model::StoryNumbers numbers_;  // the main story's list numbers, counted before the threads start
   Flow flow_;
   std::vector<NoteRef> notes_;
   int threads_ = 1;
   // Breaking into lines on helper threads (BuildAlongside), by paragraph.
   std::vector<int> sections_;       // the section each stands in, as counted ahead
-  std::vector<ListMark> marks_;     // its list number
   std::mutex docLock_;              // held around every call into the document
   std::atomic<int> next_{0};        // the first paragraph not yet taken
   std::unique_ptr<std::atomic<bool>[]> broken_;  // by chunk: broken into lines
   std::atomic<bool> stopped_{false};
   std::exception_ptr failed_;       // what the first thread to fail threw
-  std::vector<Block> ahead_;        // broken into lines ahead
-  std::vector<int> aheadSection_;   // the section each was laid out for; -1: none
-  std::vector<float> aheadWidth_;   // and the width
+  // A paragraph broken into lines ahead: for the section it was laid out for
+  // (-1: none) and at its width.
+  struct Ahead {
+    Block block;
+    int section = -1;
+    float width = 0;
+  };
+  int chunks_ = 0;
+  std::unique_ptr<std::unique_ptr<Ahead[]>[]> ahead_;  // by chunk, once broken
   int section_ = 0;
   float frameHeight_ = 0;  // the frame being laid out, so far
   std::vector<std::pair<int, float>> cellHeights_;  // the row being laid out: each column's

@@ -118,25 +118,14 @@ float ParagraphMeasurer::LineHeight(const Geometry& g, const model::ParaData& p,
   return layout::LineHeight(g, props, fontSize, props.disableLineHeightGrid.value_or(0) == 0);
 }
 
-void ParagraphMeasurer::Fetch(const model::Story& s, int k, ListMark& mark) {
-  const model::ParaNumber& n = model::NumberOf(doc_, s, k);
-  mark.shown = n.listId && !n.text.empty();
-  if (!mark.shown) return;
-  mark.text = &n.text;
-  mark.trailing = n.tmpl ? n.tmpl->levels[static_cast<std::size_t>(std::clamp(n.level, 1, 9)) - 1].trailingCharacter : 0;
-}
-
-void ParagraphMeasurer::FetchNumbers(const model::Story& s, int from, int to, std::vector<ListMark>& marks) {
-  auto lock = DocLock();
-  for (int k = from; k < to; ++k)
-    if (model::MayBeNumbered(s.Para(k))) Fetch(s, k, marks[static_cast<std::size_t>(k)]);
-}
-
 const ListMark& ParagraphMeasurer::MarkOf(const model::Story& s, int k) {
-  if (&s == numbersOf_ && numbers_ && k < static_cast<int>(numbers_->size()))
-    return (*numbers_)[static_cast<std::size_t>(k)];
-  auto lock = DocLock();
-  Fetch(s, k, mark_);
+  std::unique_lock<std::mutex> lock;
+  if (&s != numbersOf_) lock = DocLock();
+  const model::ParaNumber& n = &s == numbersOf_ ? numbers_.At(k) : model::NumberOf(doc_, s, k);
+  mark_.shown = n.listId && !n.text.empty();
+  if (!mark_.shown) return mark_;
+  mark_.text = &n.text;
+  mark_.trailing = n.tmpl ? n.tmpl->levels[static_cast<std::size_t>(std::clamp(n.level, 1, 9)) - 1].trailingCharacter : 0;
   return mark_;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "word/layout/page_geometry.h"
+#include "word/model/lists.h"
 #include "word/model/model_data.h"
 
 namespace word {
@@ -21,8 +22,8 @@ namespace word::layout {
 struct ListMark {
   bool shown = false;
   int trailing = 0;  // 0 a tab, 1 a blank, 2 nothing
-  // The numbering's own text, which stays as it is while nothing is edited
-  // (a layout edits nothing).
+  // The number's text as counted, which stays as it is while nothing is
+  // edited (a layout edits nothing).
   const Text* text = nullptr;
 };
 
@@ -50,15 +51,12 @@ class ParagraphMeasurer {
     LinesInto(s, k, width, reused_);
     return reused_;
   }
-  // Takes the list numbers of paragraphs [from, to) of s into `marks` (by
-  // paragraph), under one hold of the document's lock.
-  void FetchNumbers(const model::Story& s, int from, int to, std::vector<ListMark>& marks);
-  // Lines takes the list numbers of s's paragraphs from `marks` (by
-  // paragraph) rather than from the document, so that measurers on several
-  // threads share them.
-  void UseNumbers(const model::Story& s, const std::vector<ListMark>* marks) {
+  // Lines takes the list numbers of s's paragraphs from `numbers`, counted
+  // before, rather than from the document, so that measurers on several
+  // threads read them at once.
+  void UseNumbers(const model::Story& s, const model::StoryNumbers& numbers) {
     numbersOf_ = &s;
-    numbers_ = marks;
+    numbers_ = numbers;
   }
   // The height of the paragraph's lines on a page of geometry g.
   float LineHeight(const Geometry& g, const model::ParaData& p, float fontSize);
@@ -74,7 +72,6 @@ class ParagraphMeasurer {
   const CharFormat& Format(const model::StyleData* style, std::uint32_t fmt);
   void LinesInto(const model::Story& s, int k, float width, ParaLines& out);
   float TabTo(const ParaProps& props, float x, float afterWidth) const;
-  void Fetch(const model::Story& s, int k, ListMark& mark);  // with the document's lock held
   const ListMark& MarkOf(const model::Story& s, int k);
   // Where the first line's text starts behind a list number.
   float BehindNumber(const ListMark& mark, const ParaProps& props, float x, float left, float size) const;
@@ -91,7 +88,7 @@ class ParagraphMeasurer {
   std::vector<char16_t> textPiece_;  // a paragraph the story's gap divides, copied whole
   std::vector<std::uint32_t> fmtPiece_;
   const model::Story* numbersOf_ = nullptr;
-  const std::vector<ListMark>* numbers_ = nullptr;
+  model::StoryNumbers numbers_{nullptr, nullptr, 0};
   ListMark mark_;
   ParaLines reused_;
 };

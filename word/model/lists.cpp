@@ -65,12 +65,46 @@ using CountState = std::vector<std::pair<int, Counters>>;  // sorted by list id
 // paragraph before the edit: from there on every number is as it was.
 constexpr int kStateEvery = 128;
 
+constexpr int kUnnumbered = -1;
+const ParaNumber kNoNumber{};
+
 struct Cache {
   std::uint64_t version = 0;
   std::uint64_t epoch = 0;
   std::vector<std::uint64_t> basis;   // what the numbers depend on besides the paragraphs
-  std::vector<ParaNumber> numbers;
+  // By paragraph, where its number stands in `numbered` (kUnnumbered: it has
+  // none). Only the numbered paragraphs' numbers are kept, so that paragraphs
+  // coming or going move small indexes, not the numbers' texts.
+  std::vector<int> slots;
+  std::vector<ParaNumber> numbered;
+  std::vector<int> unused;            // places in `numbered` free again
   std::vector<std::pair<int, CountState>> states;  // by paragraph index, ascending
+
+  void Set(int k, ParaNumber&& n) {
+    int& slot = slots[static_cast<std::size_t>(k)];
+    if (n.listId != 0) {
+      if (slot == kUnnumbered) {
+        if (unused.empty()) {
+          slot = static_cast<int>(numbered.size());
+          numbered.emplace_back();
+        } else {
+          slot = unused.back();
+          unused.pop_back();
+        }
+      }
+      numbered[static_cast<std::size_t>(slot)] = std::move(n);
+    } else if (slot != kUnnumbered) {
+      Free(slot);
+      slot = kUnnumbered;
+    }
+  }
+  const ParaNumber& At(std::size_t k) const {
+    return slots[k] == kUnnumbered ? kNoNumber : numbered[static_cast<std::size_t>(slots[k])];
+  }
+  void Free(int slot) {
+    numbered[static_cast<std::size_t>(slot)] = ParaNumber{};
+    unused.push_back(slot);
+  }
 };
 
 }  // namespace
@@ -209,8 +243,9 @@ std::vector<std::uint64_t> Basis(const DocData& d) {
 // Counts paragraphs from `from` on, starting with the kept counters in front
 // of it; stops early where the counters meet those kept before the edit
 // (`old`, whose paragraphs from `to` on are now `shift` places further on).
+// The numbers of the paragraphs it does not reach are kept as they were.
 void Recount(Document& doc, const Story& s, Cache& c, int from, int to, int shift,
-             std::vector<std::pair<int, CountState>> old, std::vector<ParaNumber> oldNumbers) {
+             std::vector<std::pair<int, CountState>> old) {
   DocData& d = doc.Data();
   const int count = s.ParaCount();
   // The last kept counters at or in front of `from`.
@@ -222,12 +257,11 @@ void Recount(Document& doc, const Story& s, Cache& c, int from, int to, int shif
     start = std::prev(kept)->first;
     state = std::prev(kept)->second;
   }
-  c.states.assign(old.begin(), kept);
+  c.states.assign(std::make_move_iterator(old.begin()), std::make_move_iterator(kept));
   if (!c.states.empty() && c.states.back().first == start) c.states.pop_back();
   // The kept counters behind the edit, by their paragraph's index now.
   auto later = std::lower_bound(old.begin(), old.end(), to - shift,
                                 [](const std::pair<int, CountState>& x, int k) { return x.first < k; });
-  c.numbers.resize(static_cast<std::size_t>(count));
   int k = start;
   for (; k < count; ++k) {
     if (k >= to) {
@@ -235,15 +269,43 @@ void Recount(Document& doc, const Story& s, Cache& c, int from, int to, int shif
       if (later != old.end() && later->first + shift == k && later->second == state) break;
     }
     if (k % kStateEvery == 0 || k == start) c.states.emplace_back(k, state);
-    ParaNumber n = Count(d, s.Para(k), state);
-    if (n.listId != 0 || c.numbers[static_cast<std::size_t>(k)].listId != 0)
-      c.numbers[static_cast<std::size_t>(k)] = std::move(n);
+    c.Set(k, Count(d, s.Para(k), state));
   }
   if (k == count) return;
   // From k on everything is as before the edit, `shift` places further on.
   for (; later != old.end(); ++later) c.states.emplace_back(later->first + shift, std::move(later->second));
-  for (int j = k; j < count; ++j)
-    c.numbers[static_cast<std::size_t>(j)] = std::move(oldNumbers[static_cast<std::size_t>(j - shift)]);
+}
+
+// Counts every paragraph of the story.
+void CountAll(Document& doc, const Story& s, Cache& c) {
+  c.slots.assign(static_cast<std::size_t>(s.ParaCount()), kUnnumbered);
+  c.numbered.clear();
+  c.unused.clear();
+  c.states.clear();
+  Recount(doc, s, c, 0, s.ParaCount(), 0, {});
+}
+
+// Counts again after records [from, to) changed, those from `to` on standing
+// `shift` places further on than before; false when the mark does not fit the
+// numbers kept (they are then to be counted afresh).
+bool CountChanged(Document& doc, const Story& s, Cache& c, const Story::ParaChanges& changes) {
+  const int count = s.ParaCount();
+  const int kept = static_cast<int>(c.slots.size());
+  const int from = changes.from, to = changes.to, shift = changes.shift;
+  if (from < 0 || from > to || to > count || to - shift < from || to - shift > kept || kept + shift != count)
+    return false;
+  // The paragraphs' places follow the records: those that came get none yet,
+  // those that went give theirs up.
+  const auto at = c.slots.begin() + from;
+  if (shift > 0) {
+    c.slots.insert(at, static_cast<std::size_t>(shift), kUnnumbered);
+  } else if (shift < 0) {
+    for (auto gone = at; gone != at - shift; ++gone)
+      if (*gone != kUnnumbered) c.Free(*gone);
+    c.slots.erase(at, at - shift);
+  }
+  Recount(doc, s, c, from, to, shift, std::move(c.states));
+  return true;
 }
 
 }  // namespace
@@ -256,42 +318,41 @@ bool MayBeNumbered(const ParaData& p) {
   return depth == 64;  // a chain that long: the count knows
 }
 
-const ParaNumber& NumberOf(Document& doc, const Story& s, int k) {
+StoryNumbers NumbersOf(Document& doc, const Story& s) {
   using Caches = std::unordered_map<const Story*, Cache>;
   auto& slot = doc.Editor().CacheSlot();
   if (!slot) slot = std::make_shared<Caches>();
   auto& c = (*static_cast<Caches*>(slot.get()))[&s];
   if (c.version != doc.Editor().Version() || c.epoch != templateEpoch ||
-      c.numbers.size() != static_cast<std::size_t>(s.ParaCount())) {
+      c.slots.size() != static_cast<std::size_t>(s.ParaCount())) {
     const Story::ParaChanges changes = s.TakeParaChanges();
     std::vector<std::uint64_t> basis = Basis(doc.Data());
-    const bool same = c.version != 0 && c.epoch == templateEpoch && basis == c.basis &&
-                      static_cast<long>(c.numbers.size()) + changes.shift == s.ParaCount();
-    if (!same) {
-      Recount(doc, s, c, 0, s.ParaCount(), 0, {}, {});
-    } else if (changes.any) {
-      // Only from the first changed paragraph on, and only as far as the numbers change.
-      auto oldStates = std::move(c.states);
-      auto oldNumbers = std::move(c.numbers);
-      c.numbers.clear();
-      c.numbers.reserve(static_cast<std::size_t>(s.ParaCount()));
-      for (int j = 0; j < changes.from && j < s.ParaCount(); ++j)
-        c.numbers.push_back(std::move(oldNumbers[static_cast<std::size_t>(j)]));
-      Recount(doc, s, c, changes.from, changes.to, changes.shift, std::move(oldStates), std::move(oldNumbers));
-      if constexpr (kCheckInvariants) {
-        Cache whole;
-        Recount(doc, s, whole, 0, s.ParaCount(), 0, {}, {});
-        for (std::size_t j = 0; j < whole.numbers.size(); ++j)
-          if (whole.numbers[j].text != c.numbers[j].text || whole.numbers[j].listId != c.numbers[j].listId ||
-              whole.numbers[j].level != c.numbers[j].level)
-            std::abort();  // a fault of the layer: the recount missed a change
+    const bool same = c.version != 0 && c.epoch == templateEpoch && basis == c.basis;
+    const bool counted = same && (changes.any ? CountChanged(doc, s, c, changes)
+                                              : c.slots.size() == static_cast<std::size_t>(s.ParaCount()));
+    if (!counted) {
+      CountAll(doc, s, c);
+    } else if constexpr (kCheckInvariants) {
+      Cache whole;
+      CountAll(doc, s, whole);
+      for (std::size_t j = 0; j < whole.slots.size(); ++j) {
+        const ParaNumber &w = whole.At(j), &n = c.At(j);
+        if (w.text != n.text || w.listId != n.listId || w.level != n.level)
+          std::abort();  // a fault of the layer: the recount missed a change
       }
     }
     c.basis = std::move(basis);
     c.version = doc.Editor().Version();
     c.epoch = templateEpoch;
   }
-  return c.numbers[static_cast<std::size_t>(k)];
+  return StoryNumbers(c.slots.data(), c.numbered.data(), static_cast<int>(c.slots.size()));
 }
+
+const ParaNumber& StoryNumbers::At(int k) const {
+  if (k < 0 || k >= count_ || slots_[k] == kUnnumbered) return kNoNumber;
+  return numbered_[slots_[k]];
+}
+
+const ParaNumber& NumberOf(Document& doc, const Story& s, int k) { return NumbersOf(doc, s).At(k); }
 
 }  // namespace word::model

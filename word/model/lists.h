@@ -27,6 +27,27 @@ struct ParaNumber {
   Text text;                        // the number as shown
 };
 
+// The numbers of a story's paragraphs as last counted, by paragraph index:
+// valid until the story or the numbering is next changed. Reading them is
+// safe on several threads at once.
+class StoryNumbers {
+ public:
+  StoryNumbers(const int* slots, const ParaNumber* numbered, int count)
+      : slots_(slots), numbered_(numbered), count_(count) {}
+  // Paragraph k's number (listId 0: none, as for k out of range).
+  const ParaNumber& At(int k) const;
+  int Count() const { return count_; }
+
+ private:
+  const int* slots_;
+  const ParaNumber* numbered_;
+  int count_;
+};
+
+// The story's numbers, counted again first if anything changed since they
+// were: from the first changed paragraph on, as far as the numbers change.
+StoryNumbers NumbersOf(Document& doc, const Story& s);
+
 // The number of paragraph index k of a story.
 const ParaNumber& NumberOf(Document& doc, const Story& s, int k);
 

@@ -16,9 +16,11 @@ Paragraphs::Paragraphs(word::Document* doc, model::Story* story, int start, int 
   auto [a, b] = Editor::ParaSpan(*story, start, end);
   firstPara_ = a;
   lastPara_ = b;
-  if (listOnly)
+  if (listOnly) {
+    const model::StoryNumbers numbers = model::NumbersOf(*doc, *story);
     for (int k = a; k <= b; ++k)
-      if (model::NumberOf(*doc, *story, k).listId != 0) listIndexes_.push_back(k);
+      if (numbers.At(k).listId != 0) listIndexes_.push_back(k);
+  }
 }
 
 int Paragraphs::Count() const {
