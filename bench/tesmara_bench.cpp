@@ -26,6 +26,7 @@
 #include "word/model/document.h"
 #include "word/model/fields.h"
 #include "word/model/footnotes.h"
+#include "word/model/lists.h"
 #include "word/model/paragraphs.h"
 #include "word/model/styles.h"
 #include "word/model/range.h"
@@ -258,16 +259,27 @@ void ReadListNumbers(benchmark::State& state, int size) {
   if (numbered < size / 20) state.SkipWithError("the chapters and clauses show no numbers");
 }
 
+// Every list number of the body counted afresh (as after a change to the
+// numbering itself, or a paste that renumbers every heading behind it).
+void CountListNumbers(benchmark::State& state, int size) {
+  Workbench& w = WorkbenchOf(size);
+  for (auto _ : state) {
+    word::model::TemplatesChanged();
+    word::model::NumbersOf(*w.doc, w.doc->Data().main);
+  }
+}
+
 void RebuildContents(benchmark::State& state, int size) {
   Workbench& w = WorkbenchOf(size);
   for (auto _ : state) w.doc->TablesOfContents().Item(1).Update();
 }
 
-// The pages of the whole standard, laid out afresh.
-void LayOutPages(benchmark::State& state, int size) {
+// The pages of the whole standard, laid out afresh on as many threads as
+// help (0), or on one: the work of breaking lines, whatever the cores.
+void LayOutPages(benchmark::State& state, int size, int threads) {
   Workbench& w = WorkbenchOf(size);
   std::size_t pages = 0;
-  for (auto _ : state) pages = word::layout::LayOut(*w.doc).pages.size();
+  for (auto _ : state) pages = word::layout::LayOut(*w.doc, threads).pages.size();
   state.counters["pages"] = static_cast<double>(pages);
 }
 
@@ -294,8 +306,10 @@ void RegisterAll() {
       benchmark::RegisterBenchmark(("annex insert+delete" + at).c_str(), AnnexInsertDelete, size, where)->Unit(benchmark::kMicrosecond)->Iterations(10);
     }
     benchmark::RegisterBenchmark(("list numbers read" + n).c_str(), ReadListNumbers, size)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark(("list numbers counted" + n).c_str(), CountListNumbers, size)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("rebuild contents" + n).c_str(), RebuildContents, size)->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark(("layout" + n).c_str(), LayOutPages, size)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark(("layout" + n).c_str(), LayOutPages, size, 0)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark(("layout on one thread" + n).c_str(), LayOutPages, size, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
   }
 }
 

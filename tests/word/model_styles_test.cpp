@@ -168,8 +168,12 @@ TEST_F(Styles, HeadingNumbersFollowTheOutlineTemplate) {
 
 // Numbers stay right through edits anywhere in a long document: paragraphs
 // added, restyled and deleted in front of, among and behind the numbered
-// ones, each edit followed by a reading of every number.
-TEST_F(Styles, HeadingNumbersFollowEditsAnywhereInALongDocument) {
+// ones, one edit or edits at several places (more than the story keeps
+// apart) between two readings of every number.
+class HeadingNumbersAfterEdits : public Styles, public testing::WithParamInterface<int> {};
+
+TEST_P(HeadingNumbersAfterEdits, FollowEditsAnywhereInALongDocument) {
+  const int editsPerReading = GetParam();
   LinkHeading(u"章", u"%1  ", 1);
   LinkHeading(u"条1", u"%1.%2  ", 2);
   const word::Text styles[] = {u"章", u"条1", u"条1", u"正文", u"条1"};
@@ -192,6 +196,7 @@ TEST_F(Styles, HeadingNumbersFollowEditsAnywhereInALongDocument) {
   expectNumbers(0);
   std::mt19937 rng(5);
   for (int step = 1; step <= 30; ++step) {
+    if (step % editsPerReading == 0) expectNumbers(step);
     const int count = doc.Paragraphs().Count();
     const int k = static_cast<int>(rng() % static_cast<unsigned>(count - 1)) + 1;
     word::Range para = doc.Paragraphs()(k).Range();
@@ -200,9 +205,11 @@ TEST_F(Styles, HeadingNumbersFollowEditsAnywhereInALongDocument) {
       case 1: doc.Paragraphs()(k).SetStyle(styles[rng() % 5]); break;
       default: doc.Range(para.Start(), doc.Paragraphs()(std::min(count - 1, k + 3)).Range().End()).Delete(); break;
     }
-    expectNumbers(step);
   }
+  expectNumbers(31);
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, HeadingNumbersAfterEdits, testing::Values(1, 3, 12));
 
 TEST_F(Styles, AnnexHeadingsCountInLetters) {
   LinkHeading(u"附录章", u"附　录　%1", 1, 3);

@@ -152,13 +152,15 @@ class FlowBuilder {
     return true;
   }
 
-  // Waits for paragraph k's chunk to be broken into lines, breaking chunks
-  // itself meanwhile; after a helper failed, throws what it threw.
+  // Waits for paragraph k's chunk to be broken into lines, breaking it itself
+  // while no helper took it; after a helper failed, throws what it threw.
+  // Chunks further on are left to the helpers: this thread, which adds every
+  // block in order, would fall behind breaking them.
   void WaitFor(int k) {
     std::atomic<bool>& broken = broken_[static_cast<std::size_t>(k / kChunk)];
     while (!broken.load(std::memory_order_acquire)) {
       if (stopped_.load(std::memory_order_acquire)) std::rethrow_exception(failed_);
-      if (!BreakChunk(measure_)) std::this_thread::yield();
+      if (next_.load(std::memory_order_relaxed) > k || !BreakChunk(measure_)) std::this_thread::yield();
     }
   }
 

@@ -18,8 +18,9 @@ constexpr float kSlack = 0.01f;
 // to it, by the two characters' classes; `spaced` holds the classes (letters,
 // digits) that take it.
 bool Spaced(std::uint8_t a, std::uint8_t b, int spaced) {
-  const std::uint8_t other = (a & kIdeograph) ? b : (b & kIdeograph) ? a : 0;
-  return (other & spaced) != 0;
+  // An ideograph is neither a letter nor a digit: at most one side counts.
+  return (static_cast<unsigned>((a & kIdeograph) != 0) & static_cast<unsigned>((b & spaced) != 0)) |
+         (static_cast<unsigned>((b & kIdeograph) != 0) & static_cast<unsigned>((a & spaced) != 0));
 }
 
 // Where the line breaker stands: the next position, the line's width so far,
@@ -47,12 +48,16 @@ struct RunFormat {
 [[gnu::noinline]] Cursor PlainRun(Cursor c, const char16_t* text, const std::uint32_t* fmts, int base,
                                   const RunFormat& run, const std::uint8_t* classes, int spaced, float limit,
                                   int lineStart, int stop) {
+  const std::uint32_t id = run.id;
+  const float* const widths = run.widths;
+  const float extra[2] = {0.f, run.quarter};  // by whether the quarter em goes in front
   for (; c.pos < stop; ++c.pos) {
     const char16_t ch = text[c.pos - base];
-    if (ch < 0x20 || fmts[c.pos - base] != run.id) break;
+    if (ch < 0x20 || fmts[c.pos - base] != id) break;
     const std::uint8_t cls = classes[ch];
-    float w = run.widths[cls & 3];
-    if (c.pos > lineStart && Spaced(c.before, cls, spaced)) w += run.quarter;
+    // Without branches: in mixed text which way they go is hard to foresee.
+    const unsigned space = static_cast<unsigned>(c.pos > lineStart) & static_cast<unsigned>(Spaced(c.before, cls, spaced));
+    const float w = widths[cls & 3] + extra[space];
     if (c.x + w > limit && c.pos > lineStart && ch != u' ') break;
     c.x += w;
     if (cls & kBreakAfter) c.lastBreak = c.pos;

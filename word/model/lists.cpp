@@ -123,6 +123,26 @@ Text FormatNumber(int n, int style) {
   }
 }
 
+namespace {
+
+// Appends the number's text: Arabic digits, the common case, without a
+// string of their own.
+void AppendNumber(Text& out, int n, int style) {
+  if (style != 0 || n < 0) {
+    out += FormatNumber(n, style);
+    return;
+  }
+  char16_t digits[10];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char16_t>(u'0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  while (count > 0) out.push_back(digits[--count]);
+}
+
+}  // namespace
+
 std::shared_ptr<ListTemplateData> DocumentListTemplate(Document& doc, const std::shared_ptr<ListTemplateData>& tmpl) {
   DocData& d = doc.Data();
   for (auto& t : d.listTemplates)
@@ -195,20 +215,21 @@ ParaNumber Count(DocData& d, const ParaData& p, CountState& state) {
   cnt.started[li] = true;
   for (std::size_t j = li + 1; j < 9; ++j)
     if (t.levels[j].resetOnHigher) cnt.started[j] = false;
-  Text out;
+  ParaNumber n{listId, level, &t, {}};
+  Text& out = n.text;
   const Text& f = t.levels[li].numberFormat;
   for (std::size_t i = 0; i < f.size() && out.size() < kMaxNumberText; ++i) {
     if (f[i] == u'%' && i + 1 < f.size() && f[i + 1] >= u'1' && f[i + 1] <= u'9') {
       auto lj = static_cast<std::size_t>(f[i + 1] - u'1');
       int v = cnt.started[lj] ? cnt.value[lj] : t.levels[lj].startAt;
-      out += FormatNumber(v, t.levels[lj].numberStyle);
+      AppendNumber(out, v, t.levels[lj].numberStyle);
       ++i;
     } else {
       out.push_back(f[i]);
     }
   }
   if (out.size() > kMaxNumberText) out.resize(kMaxNumberText);
-  return ParaNumber{listId, level, &t, out};
+  return n;
 }
 
 // Everything numbers depend on besides the paragraphs' records: which styles
@@ -240,40 +261,65 @@ std::vector<std::uint64_t> Basis(const DocData& d) {
   return b;
 }
 
-// Counts paragraphs from `from` on, starting with the kept counters in front
-// of it; stops early where the counters meet those kept before the edit
-// (`old`, whose paragraphs from `to` on are now `shift` places further on).
-// The numbers of the paragraphs it does not reach are kept as they were.
-void Recount(Document& doc, const Story& s, Cache& c, int from, int to, int shift,
-             std::vector<std::pair<int, CountState>> old) {
+using KeptCounters = std::pair<int, CountState>;  // the counters in front of a paragraph, by its index
+
+// Keeps the counters in front of paragraph k, unless kept already.
+void Keep(Cache& c, int k, const CountState& state) {
+  if (c.states.empty() || c.states.back().first < k) c.states.emplace_back(k, state);
+}
+
+// Counts the paragraphs of the changed spans (in order and apart, as the
+// story marks them), and from the end of each on until the counters agree
+// with those kept for the same paragraph before the edits (`old`, by the
+// paragraphs' indexes then): from there to the next span every number is as
+// it was. Given no spans and nothing kept, counts every paragraph.
+void Recount(Document& doc, const Story& s, Cache& c, const std::vector<Story::ParaSpan>& spans,
+             std::vector<KeptCounters> old) {
   DocData& d = doc.Data();
   const int count = s.ParaCount();
-  // The last kept counters at or in front of `from`.
-  auto kept = std::upper_bound(old.begin(), old.end(), from,
-                               [](int k, const std::pair<int, CountState>& x) { return k < x.first; });
-  int start = 0;
+  // Behind each span, how many places further on the records stand than before.
+  std::vector<int> behind(spans.size());
+  for (std::size_t i = 0, sum = 0; i < spans.size(); ++i) behind[i] = static_cast<int>(sum += static_cast<std::size_t>(spans[i].shift));
+  c.states.clear();
+  int k = 0;
   CountState state;
-  if (kept != old.begin()) {
-    start = std::prev(kept)->first;
-    state = std::prev(kept)->second;
+  // In front of the first span nothing changed: the counters kept there stay,
+  // and the count starts from the last of them.
+  const int firstFrom = spans.empty() ? 0 : spans.front().from;
+  auto later = std::upper_bound(old.begin(), old.end(), firstFrom,
+                                [](int at, const KeptCounters& x) { return at < x.first; });
+  if (later != old.begin()) {
+    k = std::prev(later)->first;
+    state = std::prev(later)->second;
+    c.states.assign(std::make_move_iterator(old.begin()), std::make_move_iterator(later));
   }
-  c.states.assign(std::make_move_iterator(old.begin()), std::make_move_iterator(kept));
-  if (!c.states.empty() && c.states.back().first == start) c.states.pop_back();
-  // The kept counters behind the edit, by their paragraph's index now.
-  auto later = std::lower_bound(old.begin(), old.end(), to - shift,
-                                [](const std::pair<int, CountState>& x, int k) { return x.first < k; });
-  int k = start;
-  for (; k < count; ++k) {
-    if (k >= to) {
-      while (later != old.end() && later->first + shift < k) ++later;
-      if (later != old.end() && later->first + shift == k && later->second == state) break;
+  std::size_t i = 0;  // the span counted last
+  while (k < count) {
+    while (i + 1 < spans.size() && k >= spans[i + 1].from) ++i;
+    if (!spans.empty() && k >= spans[i].to) {
+      const int shift = behind[i];
+      later = std::lower_bound(later, old.end(), k - shift,
+                               [](const KeptCounters& x, int at) { return x.first < at; });
+      if (later != old.end() && later->first + shift == k && later->second == state) {
+        // The counters agree: up to the next span the numbers and the kept
+        // counters are as they were; the count goes on from the last of them.
+        const int next = i + 1 < spans.size() ? spans[i + 1].from : count;
+        for (; later != old.end() && later->first + shift <= next; ++later)
+          if (c.states.empty() || c.states.back().first < later->first + shift)
+            c.states.emplace_back(later->first + shift, std::move(later->second));
+        if (i + 1 == spans.size()) {
+          for (; later != old.end(); ++later) c.states.emplace_back(later->first + shift, std::move(later->second));
+          return;
+        }
+        k = c.states.back().first;
+        state = c.states.back().second;
+        continue;
+      }
     }
-    if (k % kStateEvery == 0 || k == start) c.states.emplace_back(k, state);
+    if (k % kStateEvery == 0) Keep(c, k, state);
     c.Set(k, Count(d, s.Para(k), state));
+    ++k;
   }
-  if (k == count) return;
-  // From k on everything is as before the edit, `shift` places further on.
-  for (; later != old.end(); ++later) c.states.emplace_back(later->first + shift, std::move(later->second));
 }
 
 // Counts every paragraph of the story.
@@ -281,30 +327,38 @@ void CountAll(Document& doc, const Story& s, Cache& c) {
   c.slots.assign(static_cast<std::size_t>(s.ParaCount()), kUnnumbered);
   c.numbered.clear();
   c.unused.clear();
-  c.states.clear();
-  Recount(doc, s, c, 0, s.ParaCount(), 0, {});
+  Recount(doc, s, c, {}, {});
 }
 
-// Counts again after records [from, to) changed, those from `to` on standing
-// `shift` places further on than before; false when the mark does not fit the
-// numbers kept (they are then to be counted afresh).
-bool CountChanged(Document& doc, const Story& s, Cache& c, const Story::ParaChanges& changes) {
+// Counts again after the records of the changed spans changed; false when
+// the spans do not fit the numbers kept (they are then to be counted afresh).
+bool CountChanged(Document& doc, const Story& s, Cache& c, const std::vector<Story::ParaSpan>& spans) {
   const int count = s.ParaCount();
-  const int kept = static_cast<int>(c.slots.size());
-  const int from = changes.from, to = changes.to, shift = changes.shift;
-  if (from < 0 || from > to || to > count || to - shift < from || to - shift > kept || kept + shift != count)
-    return false;
-  // The paragraphs' places follow the records: those that came get none yet,
-  // those that went give theirs up.
-  const auto at = c.slots.begin() + from;
-  if (shift > 0) {
-    c.slots.insert(at, static_cast<std::size_t>(shift), kUnnumbered);
-  } else if (shift < 0) {
-    for (auto gone = at; gone != at - shift; ++gone)
-      if (*gone != kUnnumbered) c.Free(*gone);
-    c.slots.erase(at, at - shift);
+  long added = 0;
+  int previousTo = -1;
+  for (const Story::ParaSpan& span : spans) {
+    if (span.from <= previousTo || span.from > span.to || span.to > count || span.to - span.from < span.shift)
+      return false;
+    previousTo = span.to;
+    added += span.shift;
   }
-  Recount(doc, s, c, from, to, shift, std::move(c.states));
+  if (static_cast<long>(c.slots.size()) + added != count) return false;
+  // The paragraphs' places follow the records, from the last span to the
+  // first (so that the places in front stay as they were): those that came
+  // get none yet, those that went give theirs up.
+  for (std::size_t i = spans.size(); i-- > 0;) {
+    added -= spans[i].shift;
+    const auto at = c.slots.begin() + (spans[i].from - added);
+    const int shift = spans[i].shift;
+    if (shift > 0) {
+      c.slots.insert(at, static_cast<std::size_t>(shift), kUnnumbered);
+    } else if (shift < 0) {
+      for (auto gone = at; gone != at - shift; ++gone)
+        if (*gone != kUnnumbered) c.Free(*gone);
+      c.slots.erase(at, at - shift);
+    }
+  }
+  Recount(doc, s, c, spans, std::move(c.states));
   return true;
 }
 
@@ -328,8 +382,8 @@ StoryNumbers NumbersOf(Document& doc, const Story& s) {
     const Story::ParaChanges changes = s.TakeParaChanges();
     std::vector<std::uint64_t> basis = Basis(doc.Data());
     const bool same = c.version != 0 && c.epoch == templateEpoch && basis == c.basis;
-    const bool counted = same && (changes.any ? CountChanged(doc, s, c, changes)
-                                              : c.slots.size() == static_cast<std::size_t>(s.ParaCount()));
+    const bool counted = same && (!changes.spans.empty() ? CountChanged(doc, s, c, changes.spans)
+                                                         : c.slots.size() == static_cast<std::size_t>(s.ParaCount()));
     if (!counted) {
       CountAll(doc, s, c);
     } else if constexpr (kCheckInvariants) {

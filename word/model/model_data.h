@@ -243,14 +243,21 @@ class Story {
   void EraseParas(int k, int count);
 
   // --- records changed, for what is derived from them (list numbers) ---
-  // Since the mark was last taken, records [from, to) may have changed (or
-  // come or gone); each record from `to` on is the one that stood `shift`
-  // places earlier. Taking the mark clears it.
-  struct ParaChanges {
-    bool any = false;
+  // Since the mark was last taken, the records of each span [from, to) may
+  // have changed (or come or gone), `shift` records more than stood there
+  // before (fewer if negative); the records between spans are as they were.
+  // The spans are in order and apart; edits at many places end up in a few
+  // of them (the nearest merged). Taking the mark clears it.
+  struct ParaSpan {
     int from = 0, to = 0, shift = 0;
   };
-  ParaChanges TakeParaChanges() const { return std::exchange(changes_.c, ParaChanges{}); }
+  struct ParaChanges {
+    std::vector<ParaSpan> spans;  // none: nothing changed
+  };
+  ParaChanges TakeParaChanges() const {
+    changes_.last = 0;
+    return std::exchange(changes_.c, ParaChanges{});
+  }
 
  private:
   struct Slot {
@@ -260,26 +267,27 @@ class Story {
   void MoveParaGap(int k);
   // Records [from, to) changed, `added` records added (less if negative) at to.
   void MarkChanged(int from, int to, int added) {
-    ParaChanges& c = changes_.c;
-    if (!c.any) {
-      c = ParaChanges{true, from, to, added};
+    // Most often the records of a span marked already, written again.
+    const auto& spans = changes_.c.spans;
+    if (added == 0 && changes_.last < spans.size() && spans[changes_.last].from <= from &&
+        to <= spans[changes_.last].to)
       return;
-    }
-    // Records behind both spans stand `added` further on; the span between grows to cover both.
-    c.to = std::max(c.to + added, to);
-    c.from = std::min(c.from, from);
-    c.shift += added;
+    MarkSpan(from, to, added);
   }
+  void MarkSpan(int from, int to, int added);
   GapBuffer<char16_t> text_;
   GapBuffer<std::uint32_t> fmt_;
   GapBuffer<Slot> paras_;
   // A new story, or a copy, counts as changed throughout.
   struct ChangeMark {
-    ParaChanges c{true, 0, 1 << 30, 0};
+    static ParaChanges Whole() { return ParaChanges{{ParaSpan{0, 1 << 30, 0}}}; }
+    ParaChanges c = Whole();
+    std::size_t last = 0;  // the span marked last
     ChangeMark() = default;
     ChangeMark(const ChangeMark&) {}
     ChangeMark& operator=(const ChangeMark&) {
-      c = ChangeMark().c;
+      c = Whole();
+      last = 0;
       return *this;
     }
   };

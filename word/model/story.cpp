@@ -92,4 +92,36 @@ void Story::EraseParas(int k, int count) {
   MarkChanged(k, k, -count);
 }
 
+void Story::MarkSpan(int from, int to, int added) {
+  // Edits at more places than this merge into the spans nearest each other.
+  constexpr std::size_t kMaxSpans = 8;
+  auto& spans = changes_.c.spans;
+  const int oldTo = to - added;  // where the edit's span ended before it
+  ParaSpan merged{from, to, added};
+  std::size_t first = 0;
+  while (first < spans.size() && spans[first].to < from) ++first;
+  std::size_t last = first;
+  // Spans that meet the edit's become one with it.
+  for (; last < spans.size() && spans[last].from <= oldTo; ++last) {
+    merged.from = std::min(merged.from, spans[last].from);
+    merged.to = std::max(merged.to, spans[last].to + added);
+    merged.shift += spans[last].shift;
+  }
+  // Those behind it move with the records added.
+  for (std::size_t i = last; i < spans.size(); ++i) {
+    spans[i].from += added;
+    spans[i].to += added;
+  }
+  spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(first), spans.begin() + static_cast<std::ptrdiff_t>(last));
+  spans.insert(spans.begin() + static_cast<std::ptrdiff_t>(first), merged);
+  changes_.last = first;
+  if (spans.size() <= kMaxSpans) return;
+  std::size_t closest = 0;
+  for (std::size_t i = 1; i + 1 < spans.size(); ++i)
+    if (spans[i + 1].from - spans[i].to < spans[closest + 1].from - spans[closest].to) closest = i;
+  spans[closest] = ParaSpan{spans[closest].from, spans[closest + 1].to, spans[closest].shift + spans[closest + 1].shift};
+  spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(closest) + 1);
+  changes_.last = closest;
+}
+
 }  // namespace word::model

@@ -5,6 +5,7 @@
 #include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/field_codes.h"
+#include "word/model/lists.h"
 #include "word/model/model_data.h"
 #include "word/model/model_state.h"
 #include "word/ooxml/docx_reader.h"
@@ -81,6 +82,9 @@ Document& OpenDocument(Application& app, const Text& fileName, bool readOnly,
   const bool protectedFile = data->writeProtection.has_value();
   const bool writable = !protectedFile || ooxml::WritePasswordMatches(*data->writeProtection, writePassword);
   Document& doc = app.Documents().Add(std::move(data), fileName);
+  // The document as it first shows shows its list numbers: they are counted
+  // while it opens, not by the first command that reads them.
+  model::NumbersOf(doc, doc.Data().main);
   doc.SetSaved(true);
   if (encrypted) doc.SetPassword(openPassword);
   if (protectedFile && writable) doc.SetWritePassword(writePassword);
