@@ -80,7 +80,7 @@ class FlowBuilder {
         b.kind = Block::Kind::SectionStart;
         b.firstPara = b.lastPara = k;
         b.section = section_;
-        flow_.blocks.push_back(b);
+        Add(std::move(b));
       }
     }
   }
@@ -102,7 +102,8 @@ class FlowBuilder {
         ++section;
     }
     chunks_ = count / kChunk + 1;
-    ahead_ = std::make_unique<std::unique_ptr<Ahead[]>[]>(static_cast<std::size_t>(chunks_));
+    flow_.ahead.resize(static_cast<std::size_t>(chunks_));
+    aheadWidth_ = std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(count));
     broken_ = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(chunks_));
     measure_.ShareDocument(&docLock_);
     auto first = [&] {
@@ -134,20 +135,21 @@ class FlowBuilder {
     const int from = next_.fetch_add(kChunk);
     if (from >= count) return false;
     // Made here, not before the threads start: each thread fills the memory
-    // of its own chunks.
-    auto chunk = std::make_unique<Ahead[]>(kChunk);
+    // of its own chunks. The blocks stay where they are made; the flow
+    // points at them.
+    auto chunk = std::make_unique<Block[]>(kChunk);
     for (int k = from; k < std::min(count, from + kChunk); ++k) {
+      const auto i = static_cast<std::size_t>(k);
       const model::ParaData& p = s_.Para(k);
+      aheadWidth_[i] = -1;
       if (p.frameId != 0 || p.kind == model::ParaEnd::RowEnd) continue;
-      const int section = sections_[static_cast<std::size_t>(k)];
-      const Geometry& g = flow_.geometry[static_cast<std::size_t>(section)];
+      const Geometry& g = flow_.geometry[static_cast<std::size_t>(sections_[i])];
       const bool cell = p.tableId != 0 && p.kind != model::ParaEnd::SectionBreak;
-      Ahead& a = chunk[static_cast<std::size_t>(k - from)];
-      a.width = cell ? CellWidth(p, TableOf(p), g) : g.bodyWidth;
-      a.block = Lined(measure, k, a.width, g, section);
-      a.section = section;
+      const float width = cell ? CellWidth(p, TableOf(p), g) : g.bodyWidth;
+      chunk[static_cast<std::size_t>(k - from)] = Lined(measure, k, width, g, sections_[i]);
+      aheadWidth_[i] = width;
     }
-    ahead_[static_cast<std::size_t>(from / kChunk)] = std::move(chunk);
+    flow_.ahead[static_cast<std::size_t>(from / kChunk)] = std::move(chunk);
     broken_[static_cast<std::size_t>(from / kChunk)].store(true, std::memory_order_release);
     return true;
   }
@@ -333,18 +335,21 @@ class FlowBuilder {
 
   // Paragraph k's block as broken into lines ahead, if it was, for this
   // section and at this width.
-  Block* BrokenAhead(int k, float width) {
+  const Block* BrokenAhead(int k, float width) {
     if (k / kChunk >= chunks_) return nullptr;
     WaitFor(k);
-    Ahead& a = ahead_[static_cast<std::size_t>(k / kChunk)][static_cast<std::size_t>(k % kChunk)];
-    if (a.section != section_ || a.width != width) return nullptr;
-    return &a.block;
+    const auto i = static_cast<std::size_t>(k);
+    if (sections_[i] != section_ || aheadWidth_[i] != width) return nullptr;
+    return &flow_.ahead[static_cast<std::size_t>(k / kChunk)][static_cast<std::size_t>(k % kChunk)];
   }
+
+  // A block made in order goes to the end of the flow.
+  void Add(Block&& b) { flow_.blocks.push_back(&flow_.made.emplace_back(std::move(b))); }
 
   void AddParagraph(int k) {
     const float width = Geo().bodyWidth;
-    if (Block* b = BrokenAhead(k, width)) flow_.blocks.push_back(std::move(*b));
-    else flow_.blocks.push_back(TextBlock(k, width, Geo()));
+    if (const Block* b = BrokenAhead(k, width)) flow_.blocks.push_back(b);
+    else Add(TextBlock(k, width, Geo()));
   }
 
   const model::TableData* TableOf(const model::ParaData& p) const {
@@ -416,7 +421,7 @@ class FlowBuilder {
     if (notes != 0) b.notes = {notes};
     b.keepTogether = true;
     b.keepNext = keepNext;
-    flow_.blocks.push_back(b);
+    Add(std::move(b));
     return end;
   }
 
@@ -435,15 +440,10 @@ class FlowBuilder {
   std::unique_ptr<std::atomic<bool>[]> broken_;  // by chunk: broken into lines
   std::atomic<bool> stopped_{false};
   std::exception_ptr failed_;       // what the first thread to fail threw
-  // A paragraph broken into lines ahead: for the section it was laid out for
-  // (-1: none) and at its width.
-  struct Ahead {
-    Block block;
-    int section = -1;
-    float width = 0;
-  };
   int chunks_ = 0;
-  std::unique_ptr<std::unique_ptr<Ahead[]>[]> ahead_;  // by chunk, once broken
+  // By paragraph, the width it was broken into lines at ahead (for the
+  // section counted ahead); -1: not broken ahead.
+  std::unique_ptr<float[]> aheadWidth_;
   int section_ = 0;
   float frameHeight_ = 0;  // the frame being laid out, so far
   std::vector<std::pair<int, float>> cellHeights_;  // the row being laid out: each column's

@@ -2,6 +2,8 @@
 // The main story as the page filler sees it: paragraphs with the heights of
 // their lines, table rows as tall as their tallest cell, and the starts of
 // sections. Framed paragraphs stand outside the flow and take no room.
+#include <deque>
+#include <memory>
 #include <vector>
 
 #include "word/layout/page_geometry.h"
@@ -32,7 +34,9 @@ struct Block {
 
 struct Flow {
   std::vector<Geometry> geometry;   // each section's
-  std::vector<Block> blocks;
+  std::vector<const Block*> blocks; // in order, kept in `made` or `ahead`
+  std::deque<Block> made;           // the blocks made in order
+  std::vector<std::unique_ptr<Block[]>> ahead;  // chunks of paragraphs broken into lines ahead, on helper threads
 };
 
 // The paragraphs are broken into lines on up to `threads` threads (0: as

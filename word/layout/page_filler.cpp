@@ -19,7 +19,7 @@ class Filler {
   Pages Fill() {
     const auto& blocks = flow_.blocks;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-      const Block& b = blocks[i];
+      const Block& b = *blocks[i];
       if (b.kind == Block::Kind::SectionStart) {
         StartSection(b.section);
         Mark(b);
@@ -92,20 +92,21 @@ class Filler {
   // A paragraph kept with the next goes on a new page when the run of kept
   // paragraphs and the next one's first line do not fit here but fit a page.
   void KeepWithNext(std::size_t i) {
-    if (!placed_ || (i > 0 && flow_.blocks[i - 1].keepNext && flow_.blocks[i - 1].kind != Block::Kind::SectionStart))
+    if (!placed_ || (i > 0 && flow_.blocks[i - 1]->keepNext && flow_.blocks[i - 1]->kind != Block::Kind::SectionStart))
       return;
     float height = 0, notes = 0;
     std::size_t j = i;
     for (; j < flow_.blocks.size(); ++j) {
-      const Block& b = flow_.blocks[j];
+      const Block& b = *flow_.blocks[j];
       if (b.kind == Block::Kind::SectionStart) return;
       if (!b.keepNext || b.lineCount == 0) break;
       height += b.Height();
       for (float n : b.notes) notes += n;
     }
-    if (j < flow_.blocks.size() && flow_.blocks[j].kind != Block::Kind::SectionStart && flow_.blocks[j].lineCount > 0) {
-      height += flow_.blocks[j].before + flow_.blocks[j].lineHeight;
-      notes += flow_.blocks[j].Note(0);
+    if (j < flow_.blocks.size() && flow_.blocks[j]->kind != Block::Kind::SectionStart && flow_.blocks[j]->lineCount > 0) {
+      const Block& next = *flow_.blocks[j];
+      height += next.before + next.lineHeight;
+      notes += next.Note(0);
     }
     if (Fits(height, notes)) return;
     const float page = flow_.geometry[static_cast<std::size_t>(section_)].bodyHeight;

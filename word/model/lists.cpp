@@ -80,29 +80,35 @@ struct Cache {
   std::vector<int> unused;            // places in `numbered` free again
   std::vector<std::pair<int, CountState>> states;  // by paragraph index, ascending
 
-  void Set(int k, ParaNumber&& n) {
+  // The place of paragraph k's number, taken when it had none.
+  ParaNumber& Numbered(int k) {
     int& slot = slots[static_cast<std::size_t>(k)];
-    if (n.listId != 0) {
-      if (slot == kUnnumbered) {
-        if (unused.empty()) {
-          slot = static_cast<int>(numbered.size());
-          numbered.emplace_back();
-        } else {
-          slot = unused.back();
-          unused.pop_back();
-        }
+    if (slot == kUnnumbered) {
+      if (unused.empty()) {
+        slot = static_cast<int>(numbered.size());
+        numbered.emplace_back();
+      } else {
+        slot = unused.back();
+        unused.pop_back();
       }
-      numbered[static_cast<std::size_t>(slot)] = std::move(n);
-    } else if (slot != kUnnumbered) {
-      Free(slot);
-      slot = kUnnumbered;
     }
+    return numbered[static_cast<std::size_t>(slot)];
+  }
+  void Unnumber(int k) {
+    int& slot = slots[static_cast<std::size_t>(k)];
+    if (slot == kUnnumbered) return;
+    Free(slot);
+    slot = kUnnumbered;
   }
   const ParaNumber& At(std::size_t k) const {
     return slots[k] == kUnnumbered ? kNoNumber : numbered[static_cast<std::size_t>(slots[k])];
   }
+  // A place given up keeps its text's room for the next number.
   void Free(int slot) {
-    numbered[static_cast<std::size_t>(slot)] = ParaNumber{};
+    ParaNumber& n = numbered[static_cast<std::size_t>(slot)];
+    n.listId = n.level = 0;
+    n.tmpl = nullptr;
+    n.text.clear();
     unused.push_back(slot);
   }
 };
@@ -189,34 +195,60 @@ Counters& CountersOf(CountState& state, int listId) {
   return it->second;
 }
 
-// The number of paragraph p, counted on from `state`.
-ParaNumber Count(DocData& d, const ParaData& p, CountState& state) {
-  int listId = 0, level = 0;
-  if (p.listId > 0) {
-    listId = p.listId;
-    level = p.listLevel;
-  } else if (p.listId == 0) {
-    for (const StyleData* st = p.style; st; st = st->base)
-      if (st->listTemplate) {
-        listId = st->listTemplate->styleListId;
-        level = st->listLevel;
-        break;
-      }
+// The list a paragraph numbers in and its level, with the list's template
+// (none: not numbered). The last list found is kept: paragraphs in a row
+// mostly number in one.
+class Membership {
+ public:
+  explicit Membership(DocData& d) : d_(d) {}
+  bool Of(const ParaData& p) {
+    listId = level = 0;
+    if (p.listId > 0) {
+      listId = p.listId;
+      level = p.listLevel;
+    } else if (p.listId == 0) {
+      for (const StyleData* st = p.style; st; st = st->base)
+        if (st->listTemplate) {
+          listId = st->listTemplate->styleListId;
+          level = st->listLevel;
+          break;
+        }
+    }
+    if (listId == 0 || level < 1 || level > 9) return false;
+    if (listId != foundId_) {
+      auto it = d_.lists.find(listId);
+      found_ = it != d_.lists.end() ? it->second.tmpl.get() : nullptr;
+      foundId_ = listId;
+    }
+    tmpl = found_;
+    return tmpl != nullptr;
   }
-  if (listId == 0 || level < 1 || level > 9) return ParaNumber{};
-  auto it = d.lists.find(listId);
-  if (it == d.lists.end()) return ParaNumber{};
-  ListTemplateData& t = *it->second.tmpl;
-  Counters& cnt = CountersOf(state, listId);
-  auto li = static_cast<std::size_t>(level - 1);
+  int listId = 0, level = 0;
+  ListTemplateData* tmpl = nullptr;
+
+ private:
+  DocData& d_;
+  int foundId_ = 0;
+  ListTemplateData* found_ = nullptr;
+};
+
+// Counts a numbered paragraph on from `state`; its number goes into `n`,
+// whose text keeps its room from the number that stood there.
+void Count(const Membership& m, CountState& state, ParaNumber& n) {
+  ListTemplateData& t = *m.tmpl;
+  Counters& cnt = CountersOf(state, m.listId);
+  auto li = static_cast<std::size_t>(m.level - 1);
   const int current = cnt.value[li];
   cnt.value[li] = !cnt.started[li] ? t.levels[li].startAt
                   : current < std::numeric_limits<int>::max() ? current + 1 : current;
   cnt.started[li] = true;
   for (std::size_t j = li + 1; j < 9; ++j)
     if (t.levels[j].resetOnHigher) cnt.started[j] = false;
-  ParaNumber n{listId, level, &t, {}};
+  n.listId = m.listId;
+  n.level = m.level;
+  n.tmpl = &t;
   Text& out = n.text;
+  out.clear();
   const Text& f = t.levels[li].numberFormat;
   for (std::size_t i = 0; i < f.size() && out.size() < kMaxNumberText; ++i) {
     if (f[i] == u'%' && i + 1 < f.size() && f[i + 1] >= u'1' && f[i + 1] <= u'9') {
@@ -229,7 +261,6 @@ ParaNumber Count(DocData& d, const ParaData& p, CountState& state) {
     }
   }
   if (out.size() > kMaxNumberText) out.resize(kMaxNumberText);
-  return n;
 }
 
 // Everything numbers depend on besides the paragraphs' records: which styles
@@ -275,7 +306,7 @@ void Keep(Cache& c, int k, const CountState& state) {
 // it was. Given no spans and nothing kept, counts every paragraph.
 void Recount(Document& doc, const Story& s, Cache& c, const std::vector<Story::ParaSpan>& spans,
              std::vector<KeptCounters> old) {
-  DocData& d = doc.Data();
+  Membership member(doc.Data());
   const int count = s.ParaCount();
   // Behind each span, how many places further on the records stand than before.
   std::vector<int> behind(spans.size());
@@ -317,7 +348,8 @@ void Recount(Document& doc, const Story& s, Cache& c, const std::vector<Story::P
       }
     }
     if (k % kStateEvery == 0) Keep(c, k, state);
-    c.Set(k, Count(d, s.Para(k), state));
+    if (member.Of(s.Para(k))) Count(member, state, c.Numbered(k));
+    else c.Unnumber(k);
     ++k;
   }
 }
@@ -325,8 +357,8 @@ void Recount(Document& doc, const Story& s, Cache& c, const std::vector<Story::P
 // Counts every paragraph of the story.
 void CountAll(Document& doc, const Story& s, Cache& c) {
   c.slots.assign(static_cast<std::size_t>(s.ParaCount()), kUnnumbered);
-  c.numbered.clear();
   c.unused.clear();
+  for (int slot = static_cast<int>(c.numbered.size()); slot-- > 0;) c.Free(slot);
   Recount(doc, s, c, {}, {});
 }
 
