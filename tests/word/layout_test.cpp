@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "ooxml_document_model.h"
+#include "word/layout/page_filler.h"
 #include "word/layout/page_layout.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
@@ -378,6 +379,27 @@ TEST_F(Layout, ThePagesAreTheSameOnAnyNumberOfThreads) {
       EXPECT_EQ(many.pages[i].blank, one.pages[i].blank) << threads << " page " << i;
     }
   }
+}
+
+// Pages filled as the blocks come, one at a time, are those filled at once:
+// a heading kept with the paragraph behind it waits for that paragraph, here
+// with headings at every place on a page.
+TEST_F(Layout, PagesFilledAsTheBlocksComeAreThoseFilledAtOnce) {
+  for (int before = 1; before <= 45; ++before) {
+    Lines(before);
+    Para(u"标题", ParaEnd::Paragraph, u"标题 1");
+    Para(kTwoLines + kTwoLines);
+  }
+  Open();
+  const word::layout::Flow flow = word::layout::BuildFlow(*doc, 1);
+  word::layout::PageFiller filler(doc->Data());
+  word::layout::Flow soFar;
+  soFar.geometry = flow.geometry;
+  for (const word::layout::Block* b : flow.blocks) {
+    soFar.blocks.push_back(b);
+    filler.Feed(soFar);
+  }
+  EXPECT_EQ(filler.Finish(flow).paraPage, word::layout::FillPages(flow, doc->Data()).paraPage);
 }
 
 // A process forked after the layout started its helper threads has none of

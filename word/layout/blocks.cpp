@@ -33,8 +33,9 @@ struct NoteRef {
 
 class FlowBuilder {
  public:
-  FlowBuilder(Document& doc, int threads)
-      : doc_(doc), data_(doc.Data()), s_(data_.main), measure_(doc), numbers_(model::NumbersOf(doc, s_)) {
+  FlowBuilder(Document& doc, int threads, const std::function<void(const Flow&)>& waiting)
+      : doc_(doc), data_(doc.Data()), s_(data_.main), measure_(doc), numbers_(model::NumbersOf(doc, s_)),
+        waiting_(waiting) {
     measure_.UseNumbers(s_, numbers_);
     for (std::size_t i = 0; i < data_.sections.size(); ++i) {
       flow_.geometry.push_back(GeometryOf(data_.sections[i]->pageSetup));
@@ -159,10 +160,25 @@ class FlowBuilder {
   // Chunks further on are left to the helpers: this thread, which adds every
   // block in order, would fall behind breaking them.
   void WaitFor(int k) {
-    std::atomic<bool>& broken = broken_[static_cast<std::size_t>(k / kChunk)];
+    // The flags of the chunks share cache lines the helpers write: each is
+    // read until it is found set, once.
+    const int chunk = k / kChunk;
+    if (chunk <= lastBroken_) return;
+    std::atomic<bool>& broken = broken_[static_cast<std::size_t>(chunk)];
     while (!broken.load(std::memory_order_acquire)) {
       if (stopped_.load(std::memory_order_acquire)) std::rethrow_exception(failed_);
-      if (next_.load(std::memory_order_relaxed) > k || !BreakChunk(measure_)) std::this_thread::yield();
+      if (next_.load(std::memory_order_relaxed) > k || !BreakChunk(measure_)) Meanwhile();
+    }
+    lastBroken_ = chunk;
+  }
+
+  // While waiting: the flow so far to whoever wants it, if it grew.
+  void Meanwhile() {
+    if (waiting_ && flow_.blocks.size() > handed_) {
+      handed_ = flow_.blocks.size();
+      waiting_(flow_);
+    } else {
+      std::this_thread::yield();
     }
   }
 
@@ -430,6 +446,8 @@ class FlowBuilder {
   const Story& s_;
   ParagraphMeasurer measure_;
   const model::StoryNumbers numbers_;  // the main story's list numbers, counted before the threads start
+  const std::function<void(const Flow&)>& waiting_;
+  std::size_t handed_ = 0;  // blocks of the flow handed to waiting_ so far
   Flow flow_;
   std::vector<NoteRef> notes_;
   int threads_ = 1;
@@ -441,6 +459,7 @@ class FlowBuilder {
   std::atomic<bool> stopped_{false};
   std::exception_ptr failed_;       // what the first thread to fail threw
   int chunks_ = 0;
+  int lastBroken_ = -1;  // this thread found the chunks up to this one broken (it takes them in order)
   // By paragraph, the width it was broken into lines at ahead (for the
   // section counted ahead); -1: not broken ahead.
   std::unique_ptr<float[]> aheadWidth_;
@@ -460,6 +479,8 @@ float Block::Height() const {
 
 float Block::NotesTotal() const { return std::accumulate(notes.begin(), notes.end(), 0.f); }
 
-Flow BuildFlow(Document& doc, int threads) { return FlowBuilder(doc, threads).Build(); }
+Flow BuildFlow(Document& doc, int threads, const std::function<void(const Flow&)>& waiting) {
+  return FlowBuilder(doc, threads, waiting).Build();
+}
 
 }  // namespace word::layout

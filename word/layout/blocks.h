@@ -3,6 +3,7 @@
 // their lines, table rows as tall as their tallest cell, and the starts of
 // sections. Framed paragraphs stand outside the flow and take no room.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,8 @@ struct Flow {
 
 // The paragraphs are broken into lines on up to `threads` threads (0: as
 // the machine's cores and the story's length suggest); the flow is the same
-// for any count.
-Flow BuildFlow(Document& doc, int threads = 0);
+// for any count. While the calling thread waits for the others, it hands
+// `waiting` the flow as far as it goes (its blocks stay where they are).
+Flow BuildFlow(Document& doc, int threads = 0, const std::function<void(const Flow&)>& waiting = {});
 
 }  // namespace word::layout

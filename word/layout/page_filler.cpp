@@ -9,17 +9,23 @@ namespace {
 constexpr float kSlack = 0.05f;
 constexpr float kNoteSeparator = 17.f;  // the separator line above a page's footnotes and its spacing
 
-class Filler {
+}  // namespace
+
+class PageFiller::Filler {
  public:
-  Filler(const Flow& flow, const model::DocData& data) : flow_(flow), data_(data) {
+  explicit Filler(const model::DocData& data) : data_(data) {
     out_.paraPage.assign(static_cast<std::size_t>(data.main.ParaCount()), 0);
     Open(0, true, FirstNumber(0, 0));
   }
 
-  Pages Fill() {
-    const auto& blocks = flow_.blocks;
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
+  // Places the flow's blocks from the first not placed yet; unless `all`,
+  // stops at one kept with blocks the flow does not hold yet.
+  void PlaceFrom(const Flow& flow, bool all) {
+    flow_ = &flow;
+    const auto& blocks = flow.blocks;
+    for (std::size_t& i = next_; i < blocks.size(); ++i) {
       const Block& b = *blocks[i];
+      if (!all && b.keepNext && !FollowersThere(i)) return;
       if (b.kind == Block::Kind::SectionStart) {
         StartSection(b.section);
         Mark(b);
@@ -37,13 +43,25 @@ class Filler {
       if (b.keepNext) KeepWithNext(i);
       Place(b);
     }
-    return std::move(out_);
   }
 
+  Pages Take() { return std::move(out_); }
+
  private:
+  // Whether the flow holds the blocks that keep-with-next looks at from
+  // block i on: the run of blocks kept with the next and the one behind it.
+  bool FollowersThere(std::size_t i) const {
+    const auto& blocks = flow_->blocks;
+    for (std::size_t j = i; j < blocks.size(); ++j) {
+      const Block& b = *blocks[j];
+      if (b.kind == Block::Kind::SectionStart || !b.keepNext || b.lineCount == 0) return true;
+    }
+    return false;
+  }
+
   bool Fits(float height, float notes) const {
     const float reserve = notes_ + notes > 0 ? notes_ + notes + kNoteSeparator : 0;
-    return y_ + height <= flow_.geometry[static_cast<std::size_t>(section_)].bodyHeight - reserve + kSlack;
+    return y_ + height <= flow_->geometry[static_cast<std::size_t>(section_)].bodyHeight - reserve + kSlack;
   }
 
   int FirstNumber(int section, int previous) const {
@@ -92,24 +110,24 @@ class Filler {
   // A paragraph kept with the next goes on a new page when the run of kept
   // paragraphs and the next one's first line do not fit here but fit a page.
   void KeepWithNext(std::size_t i) {
-    if (!placed_ || (i > 0 && flow_.blocks[i - 1]->keepNext && flow_.blocks[i - 1]->kind != Block::Kind::SectionStart))
+    if (!placed_ || (i > 0 && flow_->blocks[i - 1]->keepNext && flow_->blocks[i - 1]->kind != Block::Kind::SectionStart))
       return;
     float height = 0, notes = 0;
     std::size_t j = i;
-    for (; j < flow_.blocks.size(); ++j) {
-      const Block& b = *flow_.blocks[j];
+    for (; j < flow_->blocks.size(); ++j) {
+      const Block& b = *flow_->blocks[j];
       if (b.kind == Block::Kind::SectionStart) return;
       if (!b.keepNext || b.lineCount == 0) break;
       height += b.Height();
       for (float n : b.notes) notes += n;
     }
-    if (j < flow_.blocks.size() && flow_.blocks[j]->kind != Block::Kind::SectionStart && flow_.blocks[j]->lineCount > 0) {
-      const Block& next = *flow_.blocks[j];
+    if (j < flow_->blocks.size() && flow_->blocks[j]->kind != Block::Kind::SectionStart && flow_->blocks[j]->lineCount > 0) {
+      const Block& next = *flow_->blocks[j];
       height += next.before + next.lineHeight;
       notes += next.Note(0);
     }
     if (Fits(height, notes)) return;
-    const float page = flow_.geometry[static_cast<std::size_t>(section_)].bodyHeight;
+    const float page = flow_->geometry[static_cast<std::size_t>(section_)].bodyHeight;
     if (height < page) NewPage();
   }
 
@@ -120,7 +138,7 @@ class Filler {
   // How many of the lines from `from` fit on this page.
   std::size_t Fitting(const Block& b, std::size_t from, float y, float notes) const {
     std::size_t n = 0;
-    const float page = flow_.geometry[static_cast<std::size_t>(section_)].bodyHeight;
+    const float page = flow_->geometry[static_cast<std::size_t>(section_)].bodyHeight;
     for (std::size_t i = from; i < static_cast<std::size_t>(b.lineCount); ++i) {
       y += b.lineHeight;
       notes += b.Note(i);
@@ -170,8 +188,9 @@ class Filler {
     y_ += b.after;
   }
 
-  const Flow& flow_;
+  const Flow* flow_ = nullptr;
   const model::DocData& data_;
+  std::size_t next_ = 0;  // the first block not placed yet
   Pages out_;
   int section_ = 0;
   float y_ = 0;
@@ -179,8 +198,14 @@ class Filler {
   bool placed_ = false;
 };
 
-}  // namespace
+PageFiller::PageFiller(const model::DocData& data) : filler_(std::make_unique<Filler>(data)) {}
+PageFiller::~PageFiller() = default;
+void PageFiller::Feed(const Flow& flow) { filler_->PlaceFrom(flow, false); }
+Pages PageFiller::Finish(const Flow& flow) {
+  filler_->PlaceFrom(flow, true);
+  return filler_->Take();
+}
 
-Pages FillPages(const Flow& flow, const model::DocData& data) { return Filler(flow, data).Fill(); }
+Pages FillPages(const Flow& flow, const model::DocData& data) { return PageFiller(data).Finish(flow); }
 
 }  // namespace word::layout

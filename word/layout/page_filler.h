@@ -7,8 +7,25 @@
 #include "word/layout/page_layout.h"
 #include "word/model/model_data.h"
 
+#include <memory>
+
 namespace word::layout {
 
 Pages FillPages(const Flow& flow, const model::DocData& data);
+
+// Fills pages as the blocks of a flow come: each Feed places the blocks added
+// since the one before, but for those kept with blocks not there yet; Finish
+// places the rest. The pages are those FillPages gives the whole flow.
+class PageFiller {
+ public:
+  explicit PageFiller(const model::DocData& data);
+  ~PageFiller();
+  void Feed(const Flow& flow);
+  Pages Finish(const Flow& flow);
+
+ private:
+  class Filler;
+  std::unique_ptr<Filler> filler_;
+};
 
 }  // namespace word::layout
