@@ -20,7 +20,12 @@ int Pages::PageOfParagraph(int k) const {
   return paraPage[static_cast<std::size_t>(k)];
 }
 
-Pages LayOut(Document& doc, int threads) { return FillPages(BuildFlow(doc, threads), doc.Data()); }
+// The pages fill while the helper threads still break lines further on.
+Pages LayOut(Document& doc, int threads) {
+  PageFiller filler(doc.Data());
+  const Flow flow = BuildFlow(doc, threads, [&filler](const Flow& soFar) { filler.Feed(soFar); });
+  return filler.Finish(flow);
+}
 
 std::unordered_map<const model::Story*, int> FirstPagesShowing(const Document& doc, const Pages& pages) {
   const model::DocData& d = doc.Data();
