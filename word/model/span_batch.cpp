@@ -19,10 +19,10 @@ struct Edit {
 };
 
 // One span's replacement as ReplaceSpan makes it, on an anchor that is not the
-// span's own and not dropped: a text of the same width is written over the
-// old one, moving nothing; another goes in at the old end, then the old text
-// goes. A mark replaced in place goes in front of the old text, as
-// ReplaceInFront puts it.
+// span's own and not dropped: the new text goes in at the old end, then the
+// old text goes (texts of the same width never come here: they are written
+// over the old ones, moving nothing). A mark replaced in place goes in front
+// of the old text, as ReplaceInFront puts it.
 void Apply(const Edit& e, Anchor& a) {
   if (e.inFront) {
     if (e.length > 0) Editor::ShiftOnInsert(a, e.start, e.length, false, e.endsText);
@@ -72,6 +72,7 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
     std::vector<std::vector<std::size_t>> places;
     std::vector<Edit> edits;
     int previousEnd = -1;
+    bool overwritten = false;
     auto plain = [](const SpanText& span) {
       return span.own->kind == AnchorKind::Atomic && !span.markFormat &&
              std::none_of(span.text.begin(), span.text.end(), Structural);
@@ -87,6 +88,17 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
         continue;
       }
       const bool inFront = spans[i].markFormat.has_value();
+      if (const Text& text = spans[i].text; !inFront && !text.empty() && a.End() - a.Start() == static_cast<int>(text.size())) {
+        // Of the same width: written over the old text where it stands, as
+        // ReplaceSpan does; nothing moves, nor does the story's gap.
+        const std::uint32_t fmt = InsertionFormat(s, a.Start());
+        for (std::size_t k = 0; k < text.size(); ++k) {
+          s.SetChar(a.Start() + static_cast<int>(k), text[k]);
+          s.SetFmt(a.Start() + static_cast<int>(k), fmt);
+        }
+        overwritten = true;
+        continue;
+      }
       edits.push_back({a.Start(), a.End(), static_cast<int>(spans[i].text.size()),
                        EndsParagraphText(s, inFront ? a.Start() : a.End()), inFront});
       places.push_back({i});
@@ -132,7 +144,15 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
       batch = std::move(kept);
       edits = std::move(keptEdits);
     }
-    if (batch.empty()) continue;
+    auto changed = [&] {
+      Touch();
+      Record(u"Typing");
+      if constexpr (kCheckInvariants) CheckInvariants(s);
+    };
+    if (batch.empty()) {
+      if (overwritten) changed();
+      continue;
+    }
 
     // The text: each old span goes and its new text comes in its place, in
     // the format typed text there would take. From the end nearer the story's
@@ -157,7 +177,6 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
 
     // Each anchor: the edits wholly in front of it move it; those inside it
     // move its end; an edit at either of its ends is made on it as it is made.
-    // Texts of the same width written over the old ones move no anchor.
     const bool moves = std::any_of(edits.begin(), edits.end(), [](const Edit& e) { return e.inFront || e.Delta() != 0; });
     if (StoryAnchors* list = anchors_.Of(&s); list && moves) list->Rewrite([&](Anchor& a) {
       if (own.count(&a)) return;
@@ -191,9 +210,7 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
         at = a.End();
       }
     }
-    Touch();
-    Record(u"Typing");
-    if constexpr (kCheckInvariants) CheckInvariants(s);
+    changed();
   }
   std::stable_sort(oneByOne.begin(), oneByOne.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   // A span an earlier replacement took along (a field inside another's old
