@@ -78,9 +78,8 @@ Text FieldKeyword(int type) {
 
 static Text Formatted(int n, TextView format) {
   if (n == 0) return u"0";
-  Text f = UCase(format);
-  if (f == u"ALPHABETIC") return format == u"alphabetic" ? FormatNumber(n, 4) : FormatNumber(n, 3);
-  if (f == u"ROMAN") return format == u"roman" ? FormatNumber(n, 2) : FormatNumber(n, 1);
+  if (EqualsNoCase(format, u"ALPHABETIC")) return format == u"alphabetic" ? FormatNumber(n, 4) : FormatNumber(n, 3);
+  if (EqualsNoCase(format, u"ROMAN")) return format == u"roman" ? FormatNumber(n, 2) : FormatNumber(n, 1);
   return Num(n);
 }
 
