@@ -1,6 +1,9 @@
 // Replacing many spans in one pass per story (word/model/editor.h).
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "word/model/editor.h"
 #include "word/model/invariants.h"
@@ -49,11 +52,18 @@ int LastAtOrBefore(const std::vector<Edit>& edits, int q) {
 void Editor::ReplaceSpans(std::vector<SpanText> spans) {
   // What an edit would drop if it stood inside an old span.
   DocData& d = Data();
-  std::unordered_set<const Anchor*> droppable;
-  for (const auto& b : d.bookmarks) droppable.insert(b.anchor.get());
-  for (const auto& f : d.fields) droppable.insert(f->result.get());
-  for (const auto& f : d.footnotes) droppable.insert(f->reference.get());
-  for (const auto& t : d.tocs) droppable.insert(t->range.get());
+  // Gathered only once an anchor stands inside a span.
+  std::optional<std::unordered_set<const Anchor*>> droppable;
+  auto isDroppable = [&](const Anchor& a) {
+    if (!droppable) {
+      droppable.emplace();
+      for (const auto& b : d.bookmarks) droppable->insert(b.anchor.get());
+      for (const auto& f : d.fields) droppable->insert(f->result.get());
+      for (const auto& f : d.footnotes) droppable->insert(f->reference.get());
+      for (const auto& t : d.tocs) droppable->insert(t->range.get());
+    }
+    return droppable->count(&a) > 0;
+  };
   std::stable_sort(spans.begin(), spans.end(), [](const SpanText& a, const SpanText& b) {
     return a.own->story != b.own->story ? std::less<>()(a.own->story, b.own->story) : a.own->Start() < b.own->Start();
   });
@@ -119,14 +129,15 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
     for (const auto& group : batch)
       for (const SpanText& span : group) own.insert(span.own);
     std::vector<bool> drops(edits.size(), false);
-    anchors_.ForEach(&s, [&](const Anchor& a) {
-      if (own.count(&a) || !droppable.count(&a)) return;
-      const int i = LastAtOrBefore(edits, a.Start());
-      if (i < 0) return;
-      const Edit& e = edits[static_cast<std::size_t>(i)];
-      if (a.End() <= e.end && (a.Start() < a.End() || (a.Start() > e.start && a.Start() < e.end)))
-        drops[static_cast<std::size_t>(i)] = true;
-    });
+    if (StoryAnchors* list = anchors_.Of(&s))
+      for (std::size_t i = 0; i < edits.size(); ++i) {
+        const Edit& e = edits[i];
+        list->ForEachStartWithin(e.start, e.end, [&](const Anchor& a) {
+          if (a.End() <= e.end && (a.Start() < a.End() || (a.Start() > e.start && a.Start() < e.end)) && !own.count(&a) &&
+              isDroppable(a))
+            drops[i] = true;
+        });
+      }
     if (std::find(drops.begin(), drops.end(), true) != drops.end()) {
       std::vector<std::vector<SpanText>> kept;
       std::vector<Edit> keptEdits;
@@ -147,7 +158,10 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
     auto changed = [&] {
       Touch();
       Record(u"Typing");
-      if constexpr (kCheckInvariants) CheckInvariants(s);
+      if constexpr (kCheckInvariants) {
+        CheckInvariants(s);
+        CheckAnchorOrder(s, anchors_.Of(&s), 0, s.Size());  // all of them: the rewrite refiled few
+      }
     };
     if (batch.empty()) {
       if (overwritten) changed();
@@ -175,11 +189,33 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
       for (auto& section : d.sections)
         if (section->breakPos >= 0) section->breakPos += shiftOf(LastAtOrBefore(edits, section->breakPos) + 1);
 
-    // Each anchor: the edits wholly in front of it move it; those inside it
-    // move its end; an edit at either of its ends is made on it as it is made.
+    // Each span's own anchor spans its new text; one given no text among
+    // others at its place stands in front of them.
+    std::unordered_map<Anchor*, std::pair<int, int>> placeOf;
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+      int at = edits[i].start + before[i];
+      for (auto span = batch[i].rbegin(); span != batch[i].rend(); ++span) {
+        if (span->text.empty() && batch[i].size() > 1) {
+          placeOf[span->own] = {edits[i].start + before[i], edits[i].start + before[i]};
+          continue;
+        }
+        const int n = static_cast<int>(span->text.size());
+        placeOf[span->own] = {at, at + n};
+        at += n;
+      }
+    }
+    // Each other anchor: the edits wholly in front of it move it; those
+    // inside it move its end; an edit at either of its ends is made on it as
+    // it is made.
     const bool moves = std::any_of(edits.begin(), edits.end(), [](const Edit& e) { return e.inFront || e.Delta() != 0; });
-    if (StoryAnchors* list = anchors_.Of(&s); list && moves) list->Rewrite([&](Anchor& a) {
-      if (own.count(&a)) return;
+    StoryAnchors* list = anchors_.Of(&s);
+    if (!list || !moves) {
+      for (auto& [a, place] : placeOf) a->Set(place.first, place.second);
+    } else list->Rewrite([&](Anchor& a) {
+      if (auto place = placeOf.find(&a); place != placeOf.end()) {
+        a.Set(place->second.first, place->second.second);
+        return;
+      }
       const int start = a.Start(), end = a.End();
       const int first = LastAtOrBefore(edits, start), last = LastAtOrBefore(edits, end);
       auto shifted = [&](int i) {
@@ -198,18 +234,6 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
       a.SetEnd(a.End() + shiftOf(through) - shiftOf(middle));
       if (atEnd) Apply(shifted(last), a);
     });
-    for (std::size_t i = 0; i < edits.size(); ++i) {
-      int at = edits[i].start + before[i];
-      for (auto span = batch[i].rbegin(); span != batch[i].rend(); ++span) {
-        Anchor& a = *span->own;
-        if (span->text.empty() && batch[i].size() > 1) {
-          a.SetCollapsed(edits[i].start + before[i]);
-          continue;
-        }
-        a.Set(at, at + static_cast<int>(span->text.size()));
-        at = a.End();
-      }
-    }
     changed();
   }
   std::stable_sort(oneByOne.begin(), oneByOne.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
