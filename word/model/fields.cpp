@@ -57,7 +57,8 @@ void Field::Update() {
     const word::Text id = context.SeqOf(d_->code).id;
     std::vector<model::FieldData*> sequence;
     for (auto& f : doc_->Data().fields)
-      if (f->result->story == d_->result->story && isSeq(*f) && context.SeqOf(f->code).id == id) sequence.push_back(f.get());
+      if (f->result->story == d_->result->story && isSeq(*f) && (f->code == d_->code || context.SeqOf(f->code).id == id))
+        sequence.push_back(f.get());
     std::stable_sort(sequence.begin(), sequence.end(), [](model::FieldData* a, model::FieldData* b) {
       return a->result->Start() < b->result->Start();
     });

@@ -64,9 +64,11 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
     }
     return droppable->count(&a) > 0;
   };
-  std::stable_sort(spans.begin(), spans.end(), [](const SpanText& a, const SpanText& b) {
+  // Callers mostly give them in order already.
+  auto inOrder = [](const SpanText& a, const SpanText& b) {
     return a.own->story != b.own->story ? std::less<>()(a.own->story, b.own->story) : a.own->Start() < b.own->Start();
-  });
+  };
+  if (!std::is_sorted(spans.begin(), spans.end(), inOrder)) std::stable_sort(spans.begin(), spans.end(), inOrder);
   // Spans left for one by one, with their places in document order.
   std::vector<std::pair<std::size_t, SpanText>> oneByOne;
   for (std::size_t from = 0; from < spans.size();) {
