@@ -45,6 +45,8 @@ TEST_F(Objects, SeqFieldsCountResetRepeatAndHide) {
   std::vector<word::Field> fields;
   for (auto& c : cases) {
     fields.push_back(AddAtSelection(c.code));
+    // Added, a field counts the fields of its sequence in front of it.
+    EXPECT_EQ(fields.back().Result().Text(), c.shows) << word::ToUtf8(c.code);
     sel.TypeText(u"|");
   }
   doc.Fields().Update();

@@ -68,6 +68,28 @@ void Build(StoryWithSpans& s, unsigned seed) {
   }
 }
 
+// The two give the same text, formats, spans, anchors and bookmarks.
+void ExpectSame(const StoryWithSpans& batch, const StoryWithSpans& single) {
+  ASSERT_EQ(batch.doc->Data().main.View(), single.doc->Data().main.View());
+  const auto batchFormats = batch.doc->Data().main.Fmts();
+  const auto singleFormats = single.doc->Data().main.Fmts();
+  ASSERT_TRUE(std::equal(batchFormats.begin(), batchFormats.end(), singleFormats.begin(), singleFormats.end()));
+  for (std::size_t i = 0; i < batch.spans.size(); ++i) {
+    EXPECT_EQ(batch.spans[i]->Start(), single.spans[i]->Start()) << "span " << i;
+    EXPECT_EQ(batch.spans[i]->End(), single.spans[i]->End()) << "span " << i;
+  }
+  for (std::size_t i = 0; i < batch.others.size(); ++i) {
+    EXPECT_EQ(batch.others[i]->Start(), single.others[i]->Start()) << "anchor " << i;
+    EXPECT_EQ(batch.others[i]->End(), single.others[i]->End()) << "anchor " << i;
+  }
+  ASSERT_EQ(batch.doc->Bookmarks().Count(), single.doc->Bookmarks().Count());
+  for (int i = 1; i <= batch.doc->Bookmarks().Count(); ++i) {
+    EXPECT_EQ(batch.doc->Bookmarks().Item(i).Name(), single.doc->Bookmarks().Item(i).Name());
+    EXPECT_TRUE(batch.doc->Bookmarks().Item(i).Range().Start() == single.doc->Bookmarks().Item(i).Range().Start() &&
+                batch.doc->Bookmarks().Item(i).Range().End() == single.doc->Bookmarks().Item(i).Range().End());
+  }
+}
+
 TEST(SpanBatch, ReplacingAtOnceEqualsReplacingOneByOne) {
   for (unsigned seed = 1; seed <= 1000; ++seed) {
     // Odd seeds replace marks in place (in front of the old text, in a format of their own).
@@ -92,24 +114,72 @@ TEST(SpanBatch, ReplacingAtOnceEqualsReplacingOneByOne) {
         single.doc->Editor().ReplaceSpan(own, single.texts[i]);
     }
 
-    ASSERT_EQ(batch.doc->Data().main.View(), single.doc->Data().main.View());
-    const auto batchFormats = batch.doc->Data().main.Fmts();
-    const auto singleFormats = single.doc->Data().main.Fmts();
-    ASSERT_TRUE(std::equal(batchFormats.begin(), batchFormats.end(), singleFormats.begin(), singleFormats.end()));
-    for (std::size_t i = 0; i < batch.spans.size(); ++i) {
-      EXPECT_EQ(batch.spans[i]->Start(), single.spans[i]->Start()) << "span " << i;
-      EXPECT_EQ(batch.spans[i]->End(), single.spans[i]->End()) << "span " << i;
-    }
-    for (std::size_t i = 0; i < batch.others.size(); ++i) {
-      EXPECT_EQ(batch.others[i]->Start(), single.others[i]->Start()) << "anchor " << i;
-      EXPECT_EQ(batch.others[i]->End(), single.others[i]->End()) << "anchor " << i;
-    }
-    ASSERT_EQ(batch.doc->Bookmarks().Count(), single.doc->Bookmarks().Count());
-    for (int i = 1; i <= batch.doc->Bookmarks().Count(); ++i) {
-      EXPECT_EQ(batch.doc->Bookmarks().Item(i).Name(), single.doc->Bookmarks().Item(i).Name());
-      EXPECT_TRUE(batch.doc->Bookmarks().Item(i).Range().Start() == single.doc->Bookmarks().Item(i).Range().Start() &&
-                  batch.doc->Bookmarks().Item(i).Range().End() == single.doc->Bookmarks().Item(i).Range().End());
-    }
+    ExpectSame(batch, single);
+  }
+}
+
+// A long story whose characters carry formats of their own (one per letter),
+// with its gap at the end, and spans far apart over it, replaced by texts of
+// the widths given (the spans are 2 wide), with anchors at, around and inside
+// each.
+void BuildFarApart(StoryWithSpans& s, const std::vector<int>& widths) {
+  s.doc = &s.app.Documents().Add();
+  Editor& ed = s.doc->Editor();
+  auto& story = s.doc->Data().main;
+  for (int i = 0; i < 4000; ++i) {
+    word::FontProps f;
+    f.size = static_cast<float>(10 + i % 7);
+    const char16_t c = i % 97 == 96 ? u'\r' : static_cast<char16_t>(u'a' + i % 7);
+    ed.Insert(story, story.Size() - 1, Text(1, c), ed.Intern(f));
+  }
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    const int at = 200 + static_cast<int>(i) * 700;
+    s.spans.push_back(ed.NewAnchor(&story, at, at + 2, AnchorKind::Atomic));
+    s.texts.push_back(Text(static_cast<std::size_t>(widths[i]), static_cast<char16_t>(u'0' + i)));
+    for (int d : {-2, 0, 1, 2, 3})
+      s.others.push_back(ed.NewAnchor(&story, at + std::min(d, 1), at + d + 1, d % 2 ? AnchorKind::Atomic : AnchorKind::Normal));
+  }
+}
+
+void ReplaceAtOnce(StoryWithSpans& s) {
+  std::vector<Editor::SpanText> spans;
+  for (std::size_t i = 0; i < s.spans.size(); ++i) spans.emplace_back(s.spans[i].get(), s.texts[i]);
+  s.doc->Editor().ReplaceSpans(std::move(spans));
+}
+
+// Texts of the same width are written where the old ones stand: the story's
+// gap goes only to the replacements that change the width.
+TEST(SpanBatch, TextsOfTheSameWidthLeaveTheGapWhereItIs) {
+  StoryWithSpans batch;
+  BuildFarApart(batch, {2, 2, 2, 2, 2});
+  auto& story = batch.doc->Data().main;
+  const int gap = story.Gap();
+  ReplaceAtOnce(batch);
+  EXPECT_EQ(story.Gap(), gap);
+  for (std::size_t i = 0; i < batch.spans.size(); ++i)
+    EXPECT_EQ(story.Slice(batch.spans[i]->Start(), batch.spans[i]->End()), batch.texts[i]);
+
+  // Mixed with replacements of other widths: the gap crosses only those,
+  // and stays behind the first of them.
+  StoryWithSpans mixedBatch;
+  BuildFarApart(mixedBatch, {2, 2, 3, 1, 2});
+  ReplaceAtOnce(mixedBatch);
+  EXPECT_EQ(mixedBatch.doc->Data().main.Gap(), mixedBatch.spans[2]->End());
+}
+
+// Whatever the mix of widths, the batch gives the text, formats and anchors
+// that replacing the spans one by one gives.
+TEST(SpanBatch, MixedWidthsEqualReplacingOneByOne) {
+  const std::vector<std::vector<int>> cases{
+      {2, 2, 2, 2, 2}, {2, 3, 2, 1, 2}, {1, 2, 2, 2, 4}, {3, 2, 2, 2, 2}, {2, 2, 0, 2, 2}, {0, 2, 5, 2, 0}};
+  for (const auto& widths : cases) {
+    SCOPED_TRACE(testing::PrintToString(widths));
+    StoryWithSpans batch, single;
+    BuildFarApart(batch, widths);
+    BuildFarApart(single, widths);
+    ReplaceAtOnce(batch);
+    for (std::size_t i = 0; i < single.spans.size(); ++i) single.doc->Editor().ReplaceSpan(*single.spans[i], single.texts[i]);
+    ExpectSame(batch, single);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "word/model/anchor_registry.h"
 
 #include <algorithm>
+#include <climits>
+#include <vector>
 
 namespace word::model {
 
@@ -80,9 +82,27 @@ void StoryAnchors::Settle() {
   sweepAt_ = 64;
 }
 
+void StoryAnchors::Reorder() {
+  // The ends that stand in order with those kept in front of them stay; the
+  // others go and are filed again at their places.
+  std::vector<AnchorEnd> out;
+  int last = INT_MIN;
+  for (auto it = ends_.begin(); it != ends_.end();) {
+    const int place = it->Place();
+    if (place < last) {
+      out.push_back(*it);
+      it = ends_.erase(it);
+    } else {
+      last = place;
+      ++it;
+    }
+  }
+  for (const AnchorEnd& e : out) (e.isEnd ? e.anchor->endAt_ : e.anchor->startAt_) = ends_.insert(e);
+}
+
 void StoryAnchors::Unfile(Anchor& a) {
   const bool inOrder = a.inOrder_;
-  if (inOrder && !rewriting_) UnfileEnds(a);
+  if (inOrder) UnfileEnds(a);
   Detach(a);
   auto& list = inOrder ? items_ : waiting_;
   std::erase_if(list, [&a](const std::shared_ptr<Anchor>& x) { return x.get() == &a; });

@@ -55,9 +55,15 @@ class StoryAnchors {
   // Each anchor with an end at p (once each, in no particular order).
   template <class Visit>
   void ForEachAt(int p, Visit visit);
+  // Each anchor that starts in [from, to], in order of its start.
+  template <class Visit>
+  void ForEachStartWithin(int from, int to, Visit visit);
 
   // For edits that move many anchors their own ways: every end holds its
-  // place while `visit` sets them freely; then they are put in order again.
+  // place while `visit` sets them freely (looking at no order); then they are
+  // put in order again. Ends that keep their order among the others stay
+  // filed where they are, so an edit that moves most of them alike costs a
+  // step for each and a search only for those it takes past others.
   template <class Visit>
   void Rewrite(Visit visit);
 
@@ -74,6 +80,8 @@ class StoryAnchors {
  private:
   // Files the waiting anchors that someone still holds.
   void Settle();
+  // Files again the ends that a rewrite took past others.
+  void Reorder();
   void MoveBoundary(int p);
   void Write(int& raw, bool& behind, int v) const;
   void FileEnds(Anchor& a);
@@ -130,6 +138,13 @@ void StoryAnchors::ForEachAt(int p, Visit visit) {
 }
 
 template <class Visit>
+void StoryAnchors::ForEachStartWithin(int from, int to, Visit visit) {
+  Settle();
+  for (auto it = ends_.lower_bound(from); it != ends_.end() && it->Place() <= to; ++it)
+    if (!it->isEnd) visit(*it->anchor);
+}
+
+template <class Visit>
 void StoryAnchors::Rewrite(Visit visit) {
   Settle();
   for (const auto& a : items_) {
@@ -137,14 +152,13 @@ void StoryAnchors::Rewrite(Visit visit) {
     a->end_ = a->End();
     a->startBehind_ = a->endBehind_ = false;
   }
-  ends_.clear();
   boundary_ = INT_MAX;
   rewriting_ = true;
   struct Done {
     StoryAnchors& list;
     ~Done() {
       list.rewriting_ = false;
-      for (const auto& a : list.items_) list.FileEnds(*a);
+      list.Reorder();
       list.Settle();
     }
   } done{*this};

@@ -82,6 +82,10 @@ std::uint32_t Editor::InsertionFormat(const Story& s, int p) const {
   if (s.Size() == 0) return 0;
   if (pendingStory_ == &s && pendingPos_ == p && pendingVersion_ == version_) return pendingFmt_;
   p = std::clamp(p, 0, s.Size() - 1);
+  // Every paragraph ends with one of these: behind any other character p is
+  // inside its paragraph, and the paragraph need not be looked up.
+  if (const char16_t c = p > 0 ? s.CharAt(p - 1) : kParagraphMark; c != kParagraphMark && c != kBreakChar && c != kCellMark)
+    return s.FmtAt(p - 1);
   int ps = ParaStart(s, ParaIndexAt(s, p));
   if (p > ps) return s.FmtAt(p - 1);
   return s.FmtAt(p);

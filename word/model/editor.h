@@ -86,7 +86,9 @@ class Editor {
   // ReplaceSpan for many anchors at once (an update of all the fields),
   // giving what replacing them one after another gives, in one pass over the
   // anchors of each story edited: O(A log E + n) for E spans instead of
-  // O(E · A). Spans that cannot go in one pass (one that touches the one
+  // O(E · A). A text of the same width as its span (not a mark) is written
+  // over the old one where it stands, moving neither anchors nor the story's
+  // gap. Spans that cannot go in one pass (one that touches the one
   // before it, or whose old or new text holds a paragraph, section or cell
   // mark, or that holds a bookmark, field, footnote or table of contents)
   // are replaced one by one afterwards.

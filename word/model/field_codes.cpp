@@ -78,9 +78,8 @@ Text FieldKeyword(int type) {
 
 static Text Formatted(int n, TextView format) {
   if (n == 0) return u"0";
-  Text f = UCase(format);
-  if (f == u"ALPHABETIC") return format == u"alphabetic" ? FormatNumber(n, 4) : FormatNumber(n, 3);
-  if (f == u"ROMAN") return format == u"roman" ? FormatNumber(n, 2) : FormatNumber(n, 1);
+  if (EqualsNoCase(format, u"ALPHABETIC")) return format == u"alphabetic" ? FormatNumber(n, 4) : FormatNumber(n, 3);
+  if (EqualsNoCase(format, u"ROMAN")) return format == u"roman" ? FormatNumber(n, 2) : FormatNumber(n, 1);
   return Num(n);
 }
 
@@ -217,11 +216,11 @@ std::vector<FieldData*> MainFieldsInOrder(Document& doc) {
 
 namespace {
 
-// Gives each field its result (in document order within each story): one of
-// the same width is written over the old one, the others go in one pass.
+// Gives each field its result (in document order within each story), all in
+// one pass: a result depends on no other's text, only on the counters and
+// the pages.
 template <class ResultOf>
 void SetFieldResults(Document& doc, const std::vector<FieldData*>& fields, ResultOf resultOf) {
-  Editor& ed = doc.Editor();
   std::vector<Editor::SpanText> changed;
   // A result replaced may take a field inside it along: the anchors held here
   // outlive their fields, and a dead one is passed over.
@@ -232,11 +231,9 @@ void SetFieldResults(Document& doc, const std::vector<FieldData*>& fields, Resul
     Anchor& a = *f->result;
     Story& s = *a.story;
     if (s.Slice(a.Start(), a.End()) == text) continue;
-    if (static_cast<int>(text.size()) == a.End() - a.Start() && ed.Overwrite(s, a.Start(), text, ed.InsertionFormat(s, a.Start())))
-      continue;
     changed.push_back({&a, std::move(text)});
   }
-  ed.ReplaceSpans(std::move(changed));
+  doc.Editor().ReplaceSpans(std::move(changed));
 }
 
 }  // namespace

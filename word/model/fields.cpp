@@ -49,16 +49,22 @@ word::Range Field::Result() const {
 }
 
 void Field::Update() {
-  // SEQ counters need every field in front of this one.
   model::FieldContext context(*doc_);
-  if (d_->result->story == &doc_->Data().main) {
-    for (auto* f : model::MainFieldsInOrder(*doc_)) {
-      if (f == d_) {
-        model::SetFieldResult(*doc_, *f, model::FieldResult(*f, context));
-        return;
-      }
-      // Only the SEQ fields in front move the counters.
-      if (f->type == 12 || (f->type == -1 && model::FieldTypeOf(f->code) == 12)) model::FieldResult(*f, context);
+  // A SEQ field's number counts the fields of its sequence in front of it,
+  // in document order; no other result depends on the fields in front.
+  auto isSeq = [](const model::FieldData& f) { return f.type == 12 || (f.type == -1 && model::FieldTypeOf(f.code) == 12); };
+  if (d_->result->story == &doc_->Data().main && isSeq(*d_)) {
+    const word::Text id = context.SeqOf(d_->code).id;
+    std::vector<model::FieldData*> sequence;
+    for (auto& f : doc_->Data().fields)
+      if (f->result->story == d_->result->story && isSeq(*f) && (f->code == d_->code || context.SeqOf(f->code).id == id))
+        sequence.push_back(f.get());
+    std::stable_sort(sequence.begin(), sequence.end(), [](model::FieldData* a, model::FieldData* b) {
+      return a->result->Start() < b->result->Start();
+    });
+    for (auto* f : sequence) {
+      if (f == d_) break;
+      model::FieldResult(*f, context);
     }
   }
   model::SetFieldResult(*doc_, *d_, model::FieldResult(*d_, context));

@@ -1,6 +1,9 @@
 // Replacing many spans in one pass per story (word/model/editor.h).
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "word/model/editor.h"
 #include "word/model/invariants.h"
@@ -19,10 +22,10 @@ struct Edit {
 };
 
 // One span's replacement as ReplaceSpan makes it, on an anchor that is not the
-// span's own and not dropped: a text of the same width is written over the
-// old one, moving nothing; another goes in at the old end, then the old text
-// goes. A mark replaced in place goes in front of the old text, as
-// ReplaceInFront puts it.
+// span's own and not dropped: the new text goes in at the old end, then the
+// old text goes (texts of the same width never come here: they are written
+// over the old ones, moving nothing). A mark replaced in place goes in front
+// of the old text, as ReplaceInFront puts it.
 void Apply(const Edit& e, Anchor& a) {
   if (e.inFront) {
     if (e.length > 0) Editor::ShiftOnInsert(a, e.start, e.length, false, e.endsText);
@@ -49,14 +52,23 @@ int LastAtOrBefore(const std::vector<Edit>& edits, int q) {
 void Editor::ReplaceSpans(std::vector<SpanText> spans) {
   // What an edit would drop if it stood inside an old span.
   DocData& d = Data();
-  std::unordered_set<const Anchor*> droppable;
-  for (const auto& b : d.bookmarks) droppable.insert(b.anchor.get());
-  for (const auto& f : d.fields) droppable.insert(f->result.get());
-  for (const auto& f : d.footnotes) droppable.insert(f->reference.get());
-  for (const auto& t : d.tocs) droppable.insert(t->range.get());
-  std::stable_sort(spans.begin(), spans.end(), [](const SpanText& a, const SpanText& b) {
+  // Gathered only once an anchor stands inside a span.
+  std::optional<std::unordered_set<const Anchor*>> droppable;
+  auto isDroppable = [&](const Anchor& a) {
+    if (!droppable) {
+      droppable.emplace();
+      for (const auto& b : d.bookmarks) droppable->insert(b.anchor.get());
+      for (const auto& f : d.fields) droppable->insert(f->result.get());
+      for (const auto& f : d.footnotes) droppable->insert(f->reference.get());
+      for (const auto& t : d.tocs) droppable->insert(t->range.get());
+    }
+    return droppable->count(&a) > 0;
+  };
+  // Callers mostly give them in order already.
+  auto inOrder = [](const SpanText& a, const SpanText& b) {
     return a.own->story != b.own->story ? std::less<>()(a.own->story, b.own->story) : a.own->Start() < b.own->Start();
-  });
+  };
+  if (!std::is_sorted(spans.begin(), spans.end(), inOrder)) std::stable_sort(spans.begin(), spans.end(), inOrder);
   // Spans left for one by one, with their places in document order.
   std::vector<std::pair<std::size_t, SpanText>> oneByOne;
   for (std::size_t from = 0; from < spans.size();) {
@@ -72,6 +84,7 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
     std::vector<std::vector<std::size_t>> places;
     std::vector<Edit> edits;
     int previousEnd = -1;
+    bool overwritten = false;
     auto plain = [](const SpanText& span) {
       return span.own->kind == AnchorKind::Atomic && !span.markFormat &&
              std::none_of(span.text.begin(), span.text.end(), Structural);
@@ -87,6 +100,17 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
         continue;
       }
       const bool inFront = spans[i].markFormat.has_value();
+      if (const Text& text = spans[i].text; !inFront && !text.empty() && a.End() - a.Start() == static_cast<int>(text.size())) {
+        // Of the same width: written over the old text where it stands, as
+        // ReplaceSpan does; nothing moves, nor does the story's gap.
+        const std::uint32_t fmt = InsertionFormat(s, a.Start());
+        for (std::size_t k = 0; k < text.size(); ++k) {
+          s.SetChar(a.Start() + static_cast<int>(k), text[k]);
+          s.SetFmt(a.Start() + static_cast<int>(k), fmt);
+        }
+        overwritten = true;
+        continue;
+      }
       edits.push_back({a.Start(), a.End(), static_cast<int>(spans[i].text.size()),
                        EndsParagraphText(s, inFront ? a.Start() : a.End()), inFront});
       places.push_back({i});
@@ -107,14 +131,15 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
     for (const auto& group : batch)
       for (const SpanText& span : group) own.insert(span.own);
     std::vector<bool> drops(edits.size(), false);
-    anchors_.ForEach(&s, [&](const Anchor& a) {
-      if (own.count(&a) || !droppable.count(&a)) return;
-      const int i = LastAtOrBefore(edits, a.Start());
-      if (i < 0) return;
-      const Edit& e = edits[static_cast<std::size_t>(i)];
-      if (a.End() <= e.end && (a.Start() < a.End() || (a.Start() > e.start && a.Start() < e.end)))
-        drops[static_cast<std::size_t>(i)] = true;
-    });
+    if (StoryAnchors* list = anchors_.Of(&s))
+      for (std::size_t i = 0; i < edits.size(); ++i) {
+        const Edit& e = edits[i];
+        list->ForEachStartWithin(e.start, e.end, [&](const Anchor& a) {
+          if (a.End() <= e.end && (a.Start() < a.End() || (a.Start() > e.start && a.Start() < e.end)) && !own.count(&a) &&
+              isDroppable(a))
+            drops[i] = true;
+        });
+      }
     if (std::find(drops.begin(), drops.end(), true) != drops.end()) {
       std::vector<std::vector<SpanText>> kept;
       std::vector<Edit> keptEdits;
@@ -132,7 +157,18 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
       batch = std::move(kept);
       edits = std::move(keptEdits);
     }
-    if (batch.empty()) continue;
+    auto changed = [&] {
+      Touch();
+      Record(u"Typing");
+      if constexpr (kCheckInvariants) {
+        CheckInvariants(s);
+        CheckAnchorOrder(s, anchors_.Of(&s), 0, s.Size());  // all of them: the rewrite refiled few
+      }
+    };
+    if (batch.empty()) {
+      if (overwritten) changed();
+      continue;
+    }
 
     // The text: each old span goes and its new text comes in its place, in
     // the format typed text there would take. From the end nearer the story's
@@ -155,12 +191,33 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
       for (auto& section : d.sections)
         if (section->breakPos >= 0) section->breakPos += shiftOf(LastAtOrBefore(edits, section->breakPos) + 1);
 
-    // Each anchor: the edits wholly in front of it move it; those inside it
-    // move its end; an edit at either of its ends is made on it as it is made.
-    // Texts of the same width written over the old ones move no anchor.
+    // Each span's own anchor spans its new text; one given no text among
+    // others at its place stands in front of them.
+    std::unordered_map<Anchor*, std::pair<int, int>> placeOf;
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+      int at = edits[i].start + before[i];
+      for (auto span = batch[i].rbegin(); span != batch[i].rend(); ++span) {
+        if (span->text.empty() && batch[i].size() > 1) {
+          placeOf[span->own] = {edits[i].start + before[i], edits[i].start + before[i]};
+          continue;
+        }
+        const int n = static_cast<int>(span->text.size());
+        placeOf[span->own] = {at, at + n};
+        at += n;
+      }
+    }
+    // Each other anchor: the edits wholly in front of it move it; those
+    // inside it move its end; an edit at either of its ends is made on it as
+    // it is made.
     const bool moves = std::any_of(edits.begin(), edits.end(), [](const Edit& e) { return e.inFront || e.Delta() != 0; });
-    if (StoryAnchors* list = anchors_.Of(&s); list && moves) list->Rewrite([&](Anchor& a) {
-      if (own.count(&a)) return;
+    StoryAnchors* list = anchors_.Of(&s);
+    if (!list || !moves) {
+      for (auto& [a, place] : placeOf) a->Set(place.first, place.second);
+    } else list->Rewrite([&](Anchor& a) {
+      if (auto place = placeOf.find(&a); place != placeOf.end()) {
+        a.Set(place->second.first, place->second.second);
+        return;
+      }
       const int start = a.Start(), end = a.End();
       const int first = LastAtOrBefore(edits, start), last = LastAtOrBefore(edits, end);
       auto shifted = [&](int i) {
@@ -179,21 +236,7 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
       a.SetEnd(a.End() + shiftOf(through) - shiftOf(middle));
       if (atEnd) Apply(shifted(last), a);
     });
-    for (std::size_t i = 0; i < edits.size(); ++i) {
-      int at = edits[i].start + before[i];
-      for (auto span = batch[i].rbegin(); span != batch[i].rend(); ++span) {
-        Anchor& a = *span->own;
-        if (span->text.empty() && batch[i].size() > 1) {
-          a.SetCollapsed(edits[i].start + before[i]);
-          continue;
-        }
-        a.Set(at, at + static_cast<int>(span->text.size()));
-        at = a.End();
-      }
-    }
-    Touch();
-    Record(u"Typing");
-    if constexpr (kCheckInvariants) CheckInvariants(s);
+    changed();
   }
   std::stable_sort(oneByOne.begin(), oneByOne.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   // A span an earlier replacement took along (a field inside another's old

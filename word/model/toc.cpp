@@ -1,6 +1,11 @@
 #include "word/model/toc.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "word/layout/page_layout.h"
 
@@ -52,13 +57,16 @@ void WriteEntries(word::Document* doc, model::TocData& t, const std::vector<Entr
     next->SetStart(a.End());
     if (collapsed) next->SetEnd(a.End());
   }
-  // Entry paragraphs take the contents styles of their levels.
+  // Entry paragraphs take the contents styles of their levels (each looked
+  // up once).
+  std::array<std::optional<model::StyleData*>, 10> styles;
   int k = Editor::ParaIndexAt(s, start);
   for (std::size_t i = 0; i < std::max<std::size_t>(1, entries.size()); ++i, ++k) {
     auto& p = s.Para(k);
-    int level = entries.empty() ? 1 : std::clamp(entries[i].level, 1, 9);
-    model::StyleData* st = model::FindStyle(data, u"目录 " + Num(level));
-    if (st) p.style = st;
+    const int level = entries.empty() ? 1 : std::clamp(entries[i].level, 1, 9);
+    auto& st = styles[static_cast<std::size_t>(level)];
+    if (!st) st = model::FindStyle(data, u"目录 " + Num(level));
+    if (*st) p.style = *st;
     p.paraFormat = 0;
     p.listId = -1;
   }
@@ -151,12 +159,18 @@ void SetPageTabs(word::Document& doc, const model::TocData& t) {
   const auto& page = doc.Data().sections[static_cast<std::size_t>(doc.Editor().SectionIndexAt(a.Start()))]->pageSetup;
   const float width = page.pageWidth - page.leftMargin - page.rightMargin - page.gutter;
   const std::vector<TabStopData> tabs{{.position = width, .alignment = 2, .leader = t.tabLeader}};
+  // Entries share a few direct formats: each is given its tab once.
+  std::unordered_map<std::uint32_t, std::uint32_t> withTabs;  // old format, new
   for (int k = Editor::ParaIndexAt(s, a.Start()); k < s.ParaCount(); ++k) {
     if (Editor::ParaStart(s, k) >= a.End()) break;
     auto& p = s.Para(k);
-    ParaProps direct = model::ParaFormat(doc.Data(), p.paraFormat);
-    direct.tabStops = tabs;
-    p.paraFormat = model::InternParaFormat(doc.Data(), direct);
+    auto [known, added] = withTabs.try_emplace(p.paraFormat, 0);
+    if (added) {
+      ParaProps direct = model::ParaFormat(doc.Data(), p.paraFormat);
+      direct.tabStops = tabs;
+      known->second = model::InternParaFormat(doc.Data(), direct);
+    }
+    p.paraFormat = known->second;
   }
 }
 
