@@ -202,6 +202,11 @@ TEST(OoxmlRoundTrip, APageBreakOpeningAParagraphIsWrittenAsTheBreakBeforeIt) {
 
       {"a bookmark beginning at the break", u"\f乙", false,
        [](DocData& d, int start) { AddBookmark(d, u"附录", start, start + 2); }},
+      // Its end would stand where one in front of the break stands.
+      {"a bookmark ending behind the break", u"\f乙", false,
+       [](DocData& d, int start) { AddBookmark(d, u"跨段", 0, start + 1); }},
+      {"a bookmark ending behind the break alone in its paragraph", u"\f", false,
+       [](DocData& d, int start) { AddBookmark(d, u"跨段", 0, start + 1); }},
       {"a field result beginning at the break", u"\f乙", false,
        [](DocData& d, int start) { AddField(d, u"PAGE", start, start + 2); }},
       {"a bold break", u"\f乙", false,

@@ -1,7 +1,8 @@
 #pragma once
 // The numbering engine: list membership of paragraphs, document copies of
 // gallery templates, and the numbers shown, kept for a whole story and
-// counted again after a change from the first paragraph it touched.
+// counted again after changes only where the paragraphs changed, and as far
+// on as the numbers change.
 #include <memory>
 
 #include "word/model/model_data.h"

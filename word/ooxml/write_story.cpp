@@ -427,7 +427,8 @@ class StoryWriter {
   // nothing in front of it but the ends of bookmarks, which reading puts in
   // front of it again, and hidden sequence fields, which it puts behind (where
   // an annex heading has them; a file written before they were moved ahead of
-  // the break has them in front).
+  // the break has them in front). No bookmark may end right behind it: its end
+  // would be written where one in front of it is, and read back there.
   bool BreakWrittenBefore(int index, int mark, const ParaProps& direct) const {
     const ParaData& p = s_.Para(index);
     const int start = ParaStart(index);
@@ -439,8 +440,13 @@ class StoryWriter {
         break;
       }
     }
-    for (std::size_t i = next_; marks_ && i < marks_->size() && (*marks_)[i].pos == start; ++i) {
+    for (std::size_t i = next_; marks_ && i < marks_->size() && (*marks_)[i].pos <= start + 1; ++i) {
       const Mark& m = (*marks_)[i];
+      if (m.pos < start) continue;
+      if (m.pos > start) {
+        if (m.kind == Mark::BookmarkEnd) return false;
+        continue;
+      }
       const bool hidden = m.kind == Mark::FieldPoint && HiddenSequence(ctx_.fieldCodes[static_cast<std::size_t>(m.index)]);
       if (m.kind != Mark::BookmarkEnd && !hidden) return false;
     }
