@@ -89,10 +89,10 @@ class FlowBuilder {
   // The helper threads break the paragraphs outside frames into lines a
   // chunk at a time, each with its own measurer: such a paragraph's block
   // depends on the document and its page alone, so the blocks are the same on
-  // any number of threads. The list numbers were counted before; while the
-  // helpers work, it adds the blocks in order
-  // behind them, taking each one broken ahead for the section and width it
-  // turns out to have (and laying out any other itself).
+  // any number of threads. They read the list numbers counted before they
+  // start. While they work, this thread adds the blocks in order behind
+  // them, taking each one broken ahead for the section and width it turns
+  // out to have (and laying out any other itself).
   void BuildAlongside() {
     HelperThreads::Prepare(threads_ - 1);
     const int count = s_.ParaCount();
