@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "word/model/document.h"
@@ -295,8 +296,8 @@ std::vector<std::uint64_t> Basis(const DocData& d) {
 using KeptCounters = std::pair<int, CountState>;  // the counters in front of a paragraph, by its index
 
 // Keeps the counters in front of paragraph k, unless kept already.
-void Keep(Cache& c, int k, const CountState& state) {
-  if (c.states.empty() || c.states.back().first < k) c.states.emplace_back(k, state);
+void Keep(Cache& c, int k, CountState state) {
+  if (c.states.empty() || c.states.back().first < k) c.states.emplace_back(k, std::move(state));
 }
 
 // Counts the paragraphs of the changed spans (in order and apart, as the
@@ -336,12 +337,8 @@ void Recount(Document& doc, const Story& s, Cache& c, const std::vector<Story::P
         // counters are as they were; the count goes on from the last of them.
         const int next = i + 1 < spans.size() ? spans[i + 1].from : count;
         for (; later != old.end() && later->first + shift <= next; ++later)
-          if (c.states.empty() || c.states.back().first < later->first + shift)
-            c.states.emplace_back(later->first + shift, std::move(later->second));
-        if (i + 1 == spans.size()) {
-          for (; later != old.end(); ++later) c.states.emplace_back(later->first + shift, std::move(later->second));
-          return;
-        }
+          Keep(c, later->first + shift, std::move(later->second));
+        if (i + 1 == spans.size()) return;  // behind the last span: all of them
         k = c.states.back().first;
         state = c.states.back().second;
         continue;
