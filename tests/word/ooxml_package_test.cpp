@@ -158,9 +158,9 @@ TEST(OoxmlPackage, APartDeflatedWhileItIsWrittenIsOneStreamOfItsBytes) {
   deflater.AddPiece(std::move(streamed), true);
   EXPECT_GT(handed, 3);
   const std::string whole = all.substr(0, 500000) + "<";
-  EXPECT_EQ(deflater.AddPart(whole), 1u);
+  EXPECT_EQ(deflater.TakePart(whole), 1u);
   std::vector<DeflatedPart> parts;
-  ASSERT_TRUE(deflater.Finish(parts));
+  ASSERT_TRUE(deflater.Finish(parts).Ok());
   ASSERT_EQ(parts.size(), 2u);
   const std::pair<const DeflatedPart*, const std::string*> expected[] = {{&parts[0], &all}, {&parts[1], &whole}};
   for (const auto& [part, bytes] : expected) {

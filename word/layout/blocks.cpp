@@ -1,17 +1,16 @@
 #include "word/layout/blocks.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <exception>
 #include <memory>
 #include <mutex>
 #include <numeric>
-#include <thread>
+#include <optional>
 
-#include "word/layout/helper_threads.h"
+#include "word/layout/chunk_scheduler.h"
 #include "word/layout/paragraph_lines.h"
 #include "word/model/document.h"
+#include "word/threads/thread_pool.h"
 
 namespace word::layout {
 
@@ -21,8 +20,9 @@ constexpr float kCellMargins = 10.8f;   // left and right cell margins together
 constexpr float kNoteLine = 1.58f;      // a footnote's line, in font sizes
 constexpr float kRowBorder = 0.5f;      // the rule between rows
 constexpr float kAlignTop = -999999.f;  // a frame aligned to the top
-constexpr int kParagraphsPerThread = 1000;  // fewer are broken into lines quicker than a thread starts
+constexpr int kParagraphsPerThread = 1000;  // fewer are broken into lines quicker than a thread joins in
 constexpr int kChunk = 64;                  // paragraphs a thread takes at a time
+constexpr int kMaxThreads = 8;              // past them, adding the blocks in order is what takes the time
 
 using model::Story;
 
@@ -59,9 +59,9 @@ class FlowBuilder {
   const Geometry& Geo() const { return flow_.geometry[static_cast<std::size_t>(section_)]; }
 
   static int ThreadsFor(int paragraphs, int asked) {
-    if (asked > 0) return std::min(asked, HelperThreads::kMax + 1);
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    return std::clamp(std::min(cores, paragraphs / kParagraphsPerThread), 1, HelperThreads::kMax + 1);
+    if (asked > 0) return std::min(asked, kMaxThreads);
+    const int threads = threads::ThreadPool::Process().Helpers() + 1;
+    return std::clamp(std::min(threads, paragraphs / kParagraphsPerThread), 1, kMaxThreads);
   }
 
   // The blocks of the main story in order.
@@ -86,7 +86,7 @@ class FlowBuilder {
     }
   }
 
-  // The helper threads break the paragraphs outside frames into lines a
+  // The pool's threads break the paragraphs outside frames into lines a
   // chunk at a time, each with its own measurer: such a paragraph's block
   // depends on the document and its page alone, so the blocks are the same on
   // any number of threads. They read the list numbers counted before they
@@ -94,7 +94,7 @@ class FlowBuilder {
   // them, taking each one broken ahead for the section and width it turns
   // out to have (and laying out any other itself).
   void BuildAlongside() {
-    HelperThreads::Prepare(threads_ - 1);
+    threads::ThreadPool::Process().Start();
     const int count = s_.ParaCount();
     sections_.resize(static_cast<std::size_t>(count));
     for (int k = 0, section = 0; k < count; ++k) {
@@ -102,44 +102,30 @@ class FlowBuilder {
       if (s_.Para(k).kind == model::ParaEnd::SectionBreak && section + 1 < static_cast<int>(flow_.geometry.size()))
         ++section;
     }
-    chunks_ = count / kChunk + 1;
-    flow_.ahead.resize(static_cast<std::size_t>(chunks_));
+    ChunkScheduler& chunks = ahead_.emplace(count, kChunk);
+    flow_.ahead.resize(static_cast<std::size_t>(chunks.Chunks()));
     aheadWidth_ = std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(count));
-    broken_ = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(chunks_));
     measure_.ShareDocument(&docLock_);
-    auto first = [&] {
-      try {
-        AddBlocks();
-      } catch (...) {
-        Fail();
-      }
-    };
-    auto work = [&] {
-      try {
-        ParagraphMeasurer measure(doc_, &docLock_);
-        measure.UseNumbers(s_, numbers_);
-        while (BreakChunk(measure)) {
-        }
-      } catch (...) {
-        Fail();
-      }
-    };
-    HelperThreads::Run(threads_ - 1, work, first);
-    measure_.ShareDocument(nullptr);
-    if (failed_) std::rethrow_exception(failed_);
+    struct Unshare {
+      ParagraphMeasurer& measure;
+      ~Unshare() { measure.ShareDocument(nullptr); }
+    } unshare{measure_};
+    chunks.Run(
+        threads_ - 1, [this] { AddBlocks(); },
+        [this]() -> ChunkScheduler::Worker {
+          auto measure = std::make_shared<ParagraphMeasurer>(doc_, &docLock_);
+          measure->UseNumbers(s_, numbers_);
+          return [this, measure](int from, int to) { BreakChunk(*measure, from, to); };
+        });
   }
 
-  // Breaks the next chunk of paragraphs nobody took yet into lines; false
-  // when none is left.
-  bool BreakChunk(ParagraphMeasurer& measure) {
-    const int count = s_.ParaCount();
-    const int from = next_.fetch_add(kChunk);
-    if (from >= count) return false;
+  // Breaks the paragraphs [from, to), a chunk, into lines.
+  void BreakChunk(ParagraphMeasurer& measure, int from, int to) {
     // Made here, not before the threads start: each thread fills the memory
     // of its own chunks. The blocks stay where they are made; the flow
     // points at them.
     auto chunk = std::make_unique<Block[]>(kChunk);
-    for (int k = from; k < std::min(count, from + kChunk); ++k) {
+    for (int k = from; k < to; ++k) {
       const auto i = static_cast<std::size_t>(k);
       const model::ParaData& p = s_.Para(k);
       aheadWidth_[i] = -1;
@@ -151,42 +137,15 @@ class FlowBuilder {
       aheadWidth_[i] = width;
     }
     flow_.ahead[static_cast<std::size_t>(from / kChunk)] = std::move(chunk);
-    broken_[static_cast<std::size_t>(from / kChunk)].store(true, std::memory_order_release);
+  }
+
+  // While waiting for a chunk: the flow so far to whoever wants it, if it
+  // grew; false when there was nothing to hand over.
+  bool Meanwhile() {
+    if (!waiting_ || flow_.blocks.size() <= handed_) return false;
+    handed_ = flow_.blocks.size();
+    waiting_(flow_);
     return true;
-  }
-
-  // Waits for paragraph k's chunk to be broken into lines, breaking it itself
-  // while no helper took it; after a helper failed, throws what it threw.
-  // Chunks further on are left to the helpers: this thread, which adds every
-  // block in order, would fall behind breaking them.
-  void WaitFor(int k) {
-    // The flags of the chunks share cache lines the helpers write: each is
-    // read until it is found set, once.
-    const int chunk = k / kChunk;
-    if (chunk <= lastBroken_) return;
-    std::atomic<bool>& broken = broken_[static_cast<std::size_t>(chunk)];
-    while (!broken.load(std::memory_order_acquire)) {
-      if (stopped_.load(std::memory_order_acquire)) std::rethrow_exception(failed_);
-      if (next_.load(std::memory_order_relaxed) > k || !BreakChunk(measure_)) Meanwhile();
-    }
-    lastBroken_ = chunk;
-  }
-
-  // While waiting: the flow so far to whoever wants it, if it grew.
-  void Meanwhile() {
-    if (waiting_ && flow_.blocks.size() > handed_) {
-      handed_ = flow_.blocks.size();
-      waiting_(flow_);
-    } else {
-      std::this_thread::yield();
-    }
-  }
-
-  void Fail() {
-    std::lock_guard lock(docLock_);
-    if (!failed_) failed_ = std::current_exception();
-    next_ = s_.ParaCount();
-    stopped_.store(true, std::memory_order_release);
   }
 
   // Whether a footnote's reference stands in [from, to).
@@ -352,8 +311,9 @@ class FlowBuilder {
   // Paragraph k's block as broken into lines ahead, if it was, for this
   // section and at this width.
   const Block* BrokenAhead(int k, float width) {
-    if (k / kChunk >= chunks_) return nullptr;
-    WaitFor(k);
+    if (!ahead_ || ahead_->ChunkOf(k) >= ahead_->Chunks()) return nullptr;
+    ahead_->WaitFor(
+        k, [this](int from, int to) { BreakChunk(measure_, from, to); }, [this] { return Meanwhile(); });
     const auto i = static_cast<std::size_t>(k);
     if (sections_[i] != section_ || aheadWidth_[i] != width) return nullptr;
     return &flow_.ahead[static_cast<std::size_t>(k / kChunk)][static_cast<std::size_t>(k % kChunk)];
@@ -451,15 +411,10 @@ class FlowBuilder {
   Flow flow_;
   std::vector<NoteRef> notes_;
   int threads_ = 1;
-  // Breaking into lines on helper threads (BuildAlongside), by paragraph.
-  std::vector<int> sections_;       // the section each stands in, as counted ahead
-  std::mutex docLock_;              // held around every call into the document
-  std::atomic<int> next_{0};        // the first paragraph not yet taken
-  std::unique_ptr<std::atomic<bool>[]> broken_;  // by chunk: broken into lines
-  std::atomic<bool> stopped_{false};
-  std::exception_ptr failed_;       // what the first thread to fail threw
-  int chunks_ = 0;
-  int lastBroken_ = -1;  // this thread found the chunks up to this one broken (it takes them in order)
+  // Breaking into lines on the pool's threads (BuildAlongside), by paragraph.
+  std::optional<ChunkScheduler> ahead_;  // the chunks broken into lines ahead
+  std::vector<int> sections_;            // the section each stands in, as counted ahead
+  std::mutex docLock_;                   // held around every call into the document
   // By paragraph, the width it was broken into lines at ahead (for the
   // section counted ahead); -1: not broken ahead.
   std::unique_ptr<float[]> aheadWidth_;

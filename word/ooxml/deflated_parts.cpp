@@ -4,12 +4,11 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <new>
-#include <system_error>
-#include <thread>
 
+#include "word/model/text.h"
+#include "word/ooxml/errors.h"
 #include "word/ooxml/limits.h"
 
 namespace word::ooxml {
@@ -34,21 +33,30 @@ struct PartsDeflater::Piece {
   std::string out;
   std::uint32_t crc = 0;
   std::uint64_t treeBytes = 0;
-  bool done = false, ok = false;
+  int code = Z_STREAM_ERROR;  // zlib's, once deflated (Z_STREAM_ERROR until then)
 };
 
-// Deflates one piece: the last of its part ends the stream, the others end
-// on a byte boundary (a sync flush) so that the next piece follows them.
-bool PartsDeflater::Deflate(Piece& p) try {
+Text DeflateFailure(const DeflateStatus& status, const std::string& partName) {
+  if (status.code == Z_MEM_ERROR) return reason::kOutOfMemory;
+  const char* what = zError(status.code);
+  return u"压缩文档部件“" + FromUtf8(partName) + u"”失败（zlib：" + FromUtf8(what ? what : "?") + u"）。";
+}
+
+// Deflates one piece and returns zlib's code: the last of its part ends the
+// stream, the others end on a byte boundary (a sync flush) so that the next
+// piece follows them.
+int PartsDeflater::Deflate(Piece& p) try {
   z_stream z{};
-  if (deflateInit2(&z, kLevel, Z_DEFLATED, -MAX_WBITS, kMemLevel, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+  if (const int rc = deflateInit2(&z, kLevel, Z_DEFLATED, -MAX_WBITS, kMemLevel, Z_DEFAULT_STRATEGY); rc != Z_OK)
+    return rc;
   struct End {
     z_stream& z;
     ~End() { deflateEnd(&z); }
   } end{z};
-  if (!p.window.empty() &&
-      deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(p.window.data()), static_cast<uInt>(p.window.size())) != Z_OK) {
-    return false;
+  if (!p.window.empty()) {
+    const int rc =
+        deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(p.window.data()), static_cast<uInt>(p.window.size()));
+    if (rc != Z_OK) return rc;
   }
   const auto* bytes = reinterpret_cast<const Bytef*>(p.data.data());
   const std::size_t n = p.data.size();
@@ -63,7 +71,7 @@ bool PartsDeflater::Deflate(Piece& p) try {
     const int rc = deflate(&z, flush);
     produced = p.out.size() - z.avail_out;
     if (rc == Z_STREAM_END) break;
-    if (rc != Z_OK && rc != Z_BUF_ERROR) return false;
+    if (rc != Z_OK && rc != Z_BUF_ERROR) return rc;
     if (!p.last && z.avail_in == 0 && z.avail_out != 0) break;  // flushed in full
     p.out.resize(p.out.size() * 2);
   }
@@ -71,22 +79,14 @@ bool PartsDeflater::Deflate(Piece& p) try {
   p.crc = libdeflate_crc32(0, bytes, n);
   const int before = p.window.empty() ? -1 : static_cast<unsigned char>(p.window.back());
   p.treeBytes = XmlTreeBytesOfPiece(p.data, before, p.after);
-  return true;
+  return Z_OK;
 } catch (const std::bad_alloc&) {
-  return false;
+  return Z_MEM_ERROR;
 }
 
-PartsDeflater::PartsDeflater()
-    : maxThreads_(std::max(1u, std::thread::hardware_concurrency()) - 1) {}
+PartsDeflater::PartsDeflater(threads::ThreadPool& pool) : group_(pool) {}
 
-PartsDeflater::~PartsDeflater() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stop_ = true;
-  }
-  wake_.notify_all();
-  for (std::thread& t : threads_) t.join();
-}
+PartsDeflater::~PartsDeflater() = default;
 
 std::size_t PartsDeflater::BeginPart() {
   tail_.clear();
@@ -96,9 +96,6 @@ std::size_t PartsDeflater::BeginPart() {
 void PartsDeflater::AddPiece(std::string bytes, bool last) {
   auto owner = std::make_shared<const std::string>(std::move(bytes));
   const std::string_view all = *owner;
-  // A small part handed over whole in one go waits for Finish(), on the
-  // calling thread; a large hand-over is deflated in pieces of the usual size.
-  const bool spread = !last || !tail_.empty() || all.size() > kDeflatePieceBytes;
   std::size_t begin = 0;
   do {
     const std::size_t end = std::min(all.size(), begin + kDeflatePieceBytes);
@@ -116,14 +113,19 @@ void PartsDeflater::AddPiece(std::string bytes, bool last) {
       tail_ += data;
       if (tail_.size() > kWindow) tail_.erase(0, tail_.size() - kWindow);
     }
-    Queue(std::move(piece), spread);
+    Queue(std::move(piece));
     begin = end;
   } while (begin < all.size());
 }
 
+std::size_t PartsDeflater::TakePart(std::string bytes) {
+  const std::size_t part = BeginPart();
+  AddPiece(std::move(bytes), /*last=*/true);
+  return part;
+}
+
 std::size_t PartsDeflater::AddPart(std::string_view bytes) {
   const std::size_t part = BeginPart();
-  const bool spread = bytes.size() >= 2 * kDeflatePieceBytes;
   std::size_t begin = 0;
   do {
     const std::size_t end = std::min(bytes.size(), begin + kDeflatePieceBytes);
@@ -134,70 +136,28 @@ std::size_t PartsDeflater::AddPart(std::string_view bytes) {
     piece->window.assign(bytes.substr(begin - primed, primed));
     piece->after = end < bytes.size() ? static_cast<unsigned char>(bytes[end]) : -1;
     piece->last = end == bytes.size();
-    Queue(std::move(piece), spread);
+    Queue(std::move(piece));
     begin = end;
   } while (begin < bytes.size());
   return part;
 }
 
-void PartsDeflater::Queue(std::unique_ptr<Piece> piece, bool spread) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    queued_.push_back(piece.get());
-    pieces_.push_back(std::move(piece));
-    spread = spread && idle_ == 0 && threads_.size() < maxThreads_;
-  }
-  if (spread) {
-    try {
-      threads_.emplace_back([this] { Work(); });
-    } catch (const std::system_error&) {
-      // No more threads to be had: the others and Finish() do the rest.
-    }
-  } else {
-    wake_.notify_one();
-  }
+// Each piece is a task of its own: the pool's threads take them as they
+// come, and Finish() does those left.
+void PartsDeflater::Queue(std::unique_ptr<Piece> piece) {
+  Piece& p = *piece;
+  pieces_.push_back(std::move(piece));
+  group_.Run([&p] { p.code = Deflate(p); });
 }
 
-bool PartsDeflater::RunOne(std::unique_lock<std::mutex>& lock) {
-  if (queued_.empty()) return false;
-  Piece* piece = queued_.front();
-  queued_.pop_front();
-  lock.unlock();
-  const bool ok = Deflate(*piece);
-  lock.lock();
-  piece->ok = ok;
-  piece->done = true;
-  return true;
-}
-
-void PartsDeflater::Work() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  while (!stop_) {
-    if (RunOne(lock)) continue;
-    if (finishing_) break;
-    ++idle_;
-    wake_.wait(lock, [this] { return stop_ || finishing_ || !queued_.empty(); });
-    --idle_;
-  }
-}
-
-bool PartsDeflater::Finish(std::vector<DeflatedPart>& out) try {
-  {
-    std::unique_lock<std::mutex> lock(mutex_);
-    finishing_ = true;
-    wake_.notify_all();
-    while (RunOne(lock)) {
-    }
-  }
-  for (std::thread& t : threads_) t.join();
-  threads_.clear();
+DeflateStatus PartsDeflater::Finish(std::vector<DeflatedPart>& out) try {
+  group_.Wait();
+  for (const auto& p : pieces_)
+    if (p->code != Z_OK) return {p->code, p->part};
   out.assign(parts_, DeflatedPart{});
   for (DeflatedPart& part : out) part.treeBytes = XmlTreeBytes("");
   std::vector<std::size_t> bytes(parts_, 0);
-  for (const auto& p : pieces_) {
-    if (!p->ok) return false;
-    bytes[p->part] += p->out.size();
-  }
+  for (const auto& p : pieces_) bytes[p->part] += p->out.size();
   for (std::size_t i = 0; i < parts_; ++i) out[i].data.reserve(bytes[i]);
   for (const auto& p : pieces_) {
     DeflatedPart& part = out[p->part];
@@ -207,12 +167,12 @@ bool PartsDeflater::Finish(std::vector<DeflatedPart>& out) try {
     part.treeBytes += p->treeBytes;
     std::string().swap(p->out);
   }
-  return true;
+  return {};
 } catch (const std::bad_alloc&) {
-  return false;
+  return {Z_MEM_ERROR, 0};
 }
 
-bool DeflateParts(const std::vector<std::string_view>& inputs, std::vector<DeflatedPart>& out) {
+DeflateStatus DeflateParts(const std::vector<std::string_view>& inputs, std::vector<DeflatedPart>& out) {
   PartsDeflater deflater;
   for (std::string_view part : inputs) deflater.AddPart(part);
   return deflater.Finish(out);

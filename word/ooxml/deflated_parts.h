@@ -8,15 +8,14 @@
 // deflating overlaps writing.
 #include <zip.h>
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
+
+#include "word/model/text.h"
+#include "word/threads/thread_pool.h"
 
 namespace word::ooxml {
 
@@ -33,10 +32,23 @@ struct DeflatedPart {
 // cores and to leave little to deflate once its writer is done.
 inline constexpr std::size_t kDeflatePieceBytes = 192 * 1024;
 
+// How deflating went: the first piece that failed, if one did.
+struct DeflateStatus {
+  int code = 0;          // zlib's code: Z_OK, Z_MEM_ERROR (memory ran out), or another failure
+  std::size_t part = 0;  // the part of the piece that failed
+  bool Ok() const { return code == 0; }
+};
+
+// The reason a save gives for a failed status: memory running out, or what
+// the compressor said of which part.
+Text DeflateFailure(const DeflateStatus& status, const std::string& partName);
+
+// Deflates the pieces of the parts on the process's threads while the caller
+// goes on handing them over.
 class PartsDeflater {
  public:
-  PartsDeflater();
-  // Stops the threads; pieces not yet deflated are dropped.
+  explicit PartsDeflater(threads::ThreadPool& pool = threads::ThreadPool::Process());
+  // Drops the pieces not yet begun and waits for those being deflated.
   ~PartsDeflater();
   PartsDeflater(const PartsDeflater&) = delete;
   PartsDeflater& operator=(const PartsDeflater&) = delete;
@@ -48,35 +60,28 @@ class PartsDeflater {
   // must not end in '<' unless they are the last (the tree count looks one
   // byte ahead).
   void AddPiece(std::string bytes, bool last);
-  // A whole part at once, kept alive by the caller until Finish(): deflated
-  // in pieces, on the threads already running or in Finish().
+  // A whole part at once, kept by the deflater.
+  std::size_t TakePart(std::string bytes);
+  // A whole part at once, kept alive by the caller as long as the deflater
+  // (whose end waits for every thread that reads it).
   std::size_t AddPart(std::string_view bytes);
-  // Waits for every piece, the calling thread lending a hand; false when
-  // memory or the compressor failed. out[i] is part i.
-  bool Finish(std::vector<DeflatedPart>& out);
+  // Waits for every piece, the calling thread lending a hand; out[i] is part
+  // i when all went well.
+  DeflateStatus Finish(std::vector<DeflatedPart>& out);
 
  private:
   struct Piece;
-  static bool Deflate(Piece& piece);
-  void Queue(std::unique_ptr<Piece> piece, bool spread);
-  void Work();
-  bool RunOne(std::unique_lock<std::mutex>& lock);
+  static int Deflate(Piece& piece);
+  void Queue(std::unique_ptr<Piece> piece);
 
-  std::mutex mutex_;
-  std::condition_variable wake_;
   std::vector<std::unique_ptr<Piece>> pieces_;  // in stream order
-  std::deque<Piece*> queued_;
-  std::vector<std::thread> threads_;
   std::size_t parts_ = 0;
   std::string tail_;  // the last 32 KB of the part being handed over
-  bool stop_ = false;
-  bool finishing_ = false;
-  std::size_t idle_ = 0;  // threads waiting for a piece
-  std::size_t maxThreads_;
+  threads::TaskGroup group_;  // after the pieces: ends, waiting for its tasks, before them
 };
 
-// Deflates each of the inputs; false when memory or the compressor failed.
-bool DeflateParts(const std::vector<std::string_view>& inputs, std::vector<DeflatedPart>& out);
+// Deflates each of the inputs.
+DeflateStatus DeflateParts(const std::vector<std::string_view>& inputs, std::vector<DeflatedPart>& out);
 
 // An archive source that hands the part's deflated bytes to the archive as
 // they are, declaring their method, sizes and checksum; nullptr on failure.

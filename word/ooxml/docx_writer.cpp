@@ -1,6 +1,7 @@
 #include "word/ooxml/docx_writer.h"
 
 #include <algorithm>
+#include <new>
 #include <set>
 #include <utility>
 
@@ -437,11 +438,13 @@ class PackageWriter {
 
 }  // namespace
 
-std::string WriteDocx(const DocData& data, const Text& label) {
-  // What the reader would refuse is refused here, before anything is written.
-  CheckModelWritable(data, label);
-  PartsDeflater deflater;
+namespace {
+
+std::string WritePackage(const DocData& data, const Text& label) {
+  // The parts are declared before the deflater, whose end waits for the
+  // threads that read them.
   std::vector<PackagePart> parts;
+  PartsDeflater deflater;
   try {
     parts = PackageWriter(data, deflater).Build();
   } catch (const UnwritableText& e) {
@@ -450,12 +453,16 @@ std::string WriteDocx(const DocData& data, const Text& label) {
   // The document's part is deflated already or on its way; the others follow.
   std::vector<std::size_t> index;
   std::vector<std::string> names;
-  for (const PackagePart& part : parts) {
-    index.push_back(part.name == kDocumentPart ? 0 : deflater.AddPart(part.bytes));
+  for (PackagePart& part : parts) {
+    index.push_back(part.name == kDocumentPart ? 0 : deflater.TakePart(std::move(part.bytes)));
     names.push_back(part.name);
   }
   std::vector<DeflatedPart> deflated;
-  if (!deflater.Finish(deflated)) RaiseUnsavable(label, u"内存不足。");
+  if (const DeflateStatus status = deflater.Finish(deflated); !status.Ok()) {
+    const auto at = std::find(index.begin(), index.end(), status.part);
+    const std::size_t named = static_cast<std::size_t>(at - index.begin());
+    RaiseUnsavable(label, DeflateFailure(status, named < names.size() ? names[named] : ""));
+  }
   std::vector<DeflatedPart> ordered;
   std::vector<std::uint64_t> treeBytes;
   for (std::size_t i : index) {
@@ -466,6 +473,18 @@ std::string WriteDocx(const DocData& data, const Text& label) {
   std::string package = BuildPackage(names, ordered, label);
   CheckArchiveWritable(package, label);
   return package;
+}
+
+}  // namespace
+
+std::string WriteDocx(const DocData& data, const Text& label) {
+  // What the reader would refuse is refused here, before anything is written.
+  CheckModelWritable(data, label);
+  try {
+    return WritePackage(data, label);
+  } catch (const std::bad_alloc&) {
+    RaiseUnsavable(label, reason::kOutOfMemory);
+  }
 }
 
 }  // namespace word::ooxml

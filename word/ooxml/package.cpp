@@ -212,7 +212,8 @@ std::string BuildPackage(const std::vector<PackagePart>& parts, const Text& labe
     names.push_back(part.name);
   }
   std::vector<DeflatedPart> deflated;
-  if (!DeflateParts(inputs, deflated)) RaiseUnsavable(label, u"内存不足。");
+  if (const DeflateStatus status = DeflateParts(inputs, deflated); !status.Ok())
+    RaiseUnsavable(label, DeflateFailure(status, names[status.part]));
   return BuildPackage(names, deflated, label);
 }
 
