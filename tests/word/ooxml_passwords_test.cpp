@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -15,11 +14,13 @@
 #include "word/model/document.h"
 #include "word/model/error.h"
 #include "word/ooxml/compound_file.h"
+#include "word/ooxml/crypto.h"
 #include "word/ooxml/document_files.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
 #include "word/ooxml/encrypted_package.h"
 #include "word/ooxml/file_io.h"
+#include "word/ooxml/limits.h"
 #include "word/ooxml/package.h"
 #include "word/ooxml/write_protection.h"
 
@@ -223,11 +224,12 @@ TEST(EncryptedPackage, EachRefusalNamesItsCause) {
     SCOPED_TRACE(c.what);
     const std::string changed = WithInfo(file, c.edit);
     Text description;
-    const auto started = std::chrono::steady_clock::now();
+    const std::uint64_t rounds = ooxml::crypto::HashRoundsSoFar();
     EXPECT_EQ(Raised([&] { ooxml::DecryptPackage(changed, kOpen, u"t.docx", 256u << 20); }, &description),
               err::kFileError);
     EXPECT_NE(description.find(c.reason), Text::npos) << ToUtf8(description);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    // No more work than one key at the largest count allowed.
+    EXPECT_LE(ooxml::crypto::HashRoundsSoFar() - rounds, ooxml::kMaxSpinCount);
   }
   // A compound file whose package stream has lost its description is damaged,
   // not another kind of file.

@@ -5,6 +5,7 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include <atomic>
 #include <memory>
 
 #include "word/model/error.h"
@@ -87,8 +88,15 @@ std::string Digest(Hash hash, std::string_view first, std::string_view second) {
   return out;
 }
 
+namespace {
+std::atomic<std::uint64_t> roundsSoFar{0};
+}  // namespace
+
+std::uint64_t HashRoundsSoFar() { return roundsSoFar.load(std::memory_order_relaxed); }
+
 std::string IteratedPasswordHash(Hash hash, std::string_view salt, const Text& password,
                                  std::uint32_t spinCount, Round round) {
+  roundsSoFar.fetch_add(spinCount, std::memory_order_relaxed);
   std::string utf16le;
   utf16le.reserve(password.size() * 2);
   for (char16_t c : password) {

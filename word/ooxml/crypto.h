@@ -29,6 +29,9 @@ enum class Round { kNumberFirst, kNumberLast };
 // H(number + previous) or H(previous + number), number from 0.
 std::string IteratedPasswordHash(Hash hash, std::string_view salt, const Text& password,
                                  std::uint32_t spinCount, Round round);
+// The rounds IteratedPasswordHash has been asked for in this process so far:
+// the work a password costs, which tests bound.
+std::uint64_t HashRoundsSoFar();
 
 // AES in CBC mode without padding over whole blocks; the key's length (16, 24
 // or 32 bytes) chooses the variant. Nullopt when the key or the data do not fit.

@@ -1,6 +1,9 @@
-// Every file opens and saves within the README's budgets of time and memory:
-// the fuzz targets' corpora and kept findings, and packages that repeat each
-// kind of element up to the reader's limits.
+// Every file opens and saves within the README's memory budget, at a cost
+// that grows no faster than its size: packages that repeat each kind of
+// element up to the reader's limits, against the same at an eighth of the
+// size, and the fuzz targets' corpora and kept findings, against a package at
+// the limits. Costs are processor times compared within one run, never with a
+// bound of their own: the times themselves are the benchmarks' (bench/).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -33,9 +36,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int64_t kMemoryBudget = std::int64_t{1} << 30;
-// The README's time budget; the sanitizers' checks slow every step about
-// threefold, so a checked build gets three times as long.
-constexpr double kSecondsBudget = 10 * (testing_support::kSanitized ? 3 : 1);
+// Each dense package against the same at an eighth of its size: linear
+// growth costs eight times as much, a square 64 times.
+constexpr double kSmallShare = 1.0 / 8;
+constexpr double kLargestGrowth = 24;
+// A file of the corpora against the dense package of empty paragraphs, 16 MiB
+// of XML at the limits: the costliest kinds cost about 3.5 times as much.
+constexpr double kLargestCostAgainstTheLimits = 8;
 
 // What a user does with a file: opens it (a file refused is done with),
 // updates its fields, and saves it under another name.
@@ -56,16 +63,14 @@ void OpenAndSave(const std::string& bytes) {
   fs::remove_all(folder);
 }
 
-void ExpectWithinBudget(const std::string& name, const std::string& bytes) {
-  // Work far past the budget is stopped rather than waited for.
-  const testing_support::Cost cost =
-      testing_support::CostOf([&] { OpenAndSave(bytes); }, static_cast<unsigned>(3 * kSecondsBudget));
-  ASSERT_GE(cost.seconds, 0) << name << ": stopped past three times the budget, or failed";
-  EXPECT_LT(cost.seconds, kSecondsBudget) << name;
+// What opening and saving `bytes` costs, its memory checked against the budget.
+testing_support::Cost CostWithinTheMemoryBudget(const std::string& name, const std::string& bytes) {
+  const testing_support::Cost cost = testing_support::CostOf([&] { OpenAndSave(bytes); });
+  EXPECT_GE(cost.processorSeconds, 0) << name << ": failed";
   if (testing_support::kMemoryIsMeasured) {
     EXPECT_LT(cost.peakBytes, kMemoryBudget) << name;
   }
-  testing::Test::RecordProperty(name, std::to_string(cost.seconds) + " s, " + std::to_string(cost.peakBytes >> 20) + " MiB");
+  return cost;
 }
 
 std::string Bytes(const fs::path& file) {
@@ -92,14 +97,24 @@ std::vector<std::pair<std::string, std::string>> PackagesIn(const fs::path& fold
   return out;
 }
 
-TEST(OoxmlTimeBudget, EveryDensePackageOpensAndSavesWithinTheBudgets) {
-  for (const testing_support::DensePackage& p : testing_support::DensePackages()) {
-    SCOPED_TRACE(p.name);
-    ExpectWithinBudget(p.name, p.bytes);
+TEST(OoxmlCostBounds, EveryDensePackageCostsInProportionToItsSizeWithinTheMemoryBudget) {
+  const std::vector<testing_support::DensePackage> small = testing_support::DensePackages(kSmallShare);
+  const std::vector<testing_support::DensePackage> full = testing_support::DensePackages();
+  ASSERT_EQ(small.size(), full.size());
+  for (std::size_t i = 0; i < full.size(); ++i) {
+    SCOPED_TRACE(full[i].name);
+    const double smallCost = CostWithinTheMemoryBudget(full[i].name, small[i].bytes).processorSeconds;
+    const testing_support::Cost cost = CostWithinTheMemoryBudget(full[i].name, full[i].bytes);
+    EXPECT_LT(cost.processorSeconds, kLargestGrowth * smallCost)
+        << cost.processorSeconds << " s of processor time against " << smallCost << " s at an eighth";
+    testing::Test::RecordProperty(full[i].name, std::to_string(cost.processorSeconds) + " s, " +
+                                                    std::to_string(cost.peakBytes >> 20) + " MiB");
   }
 }
 
-TEST(OoxmlTimeBudget, EveryFileOfTheFuzzCorporaAndFindingsOpensAndSavesWithinTheBudgets) {
+TEST(OoxmlCostBounds, EveryFileOfTheFuzzCorporaAndFindingsCostsNoMoreThanAPackageAtTheLimits) {
+  const testing_support::DensePackage limits = testing_support::DensePackages().front();
+  const double reference = CostWithinTheMemoryBudget(limits.name, limits.bytes).processorSeconds;
   // The kept findings always; the corpora where scripts/fuzz.sh left them.
   const fs::path source = TESMARA_SOURCE_DIR "/fuzz/regressions";
   const fs::path corpus = TESMARA_BINARY_DIR "/fuzz/corpus";
@@ -107,14 +122,16 @@ TEST(OoxmlTimeBudget, EveryFileOfTheFuzzCorporaAndFindingsOpensAndSavesWithinThe
   for (const auto& [folder, joined] : {std::pair{source / "package_reader", false}, {source / "document_parts", true},
                                        {corpus / "package_reader", false}, {corpus / "document_parts", true}}) {
     for (const auto& [name, bytes] : PackagesIn(folder, joined)) {
-      ExpectWithinBudget(name, bytes);
+      const double cost = CostWithinTheMemoryBudget(name, bytes).processorSeconds;
+      EXPECT_LT(cost, kLargestCostAgainstTheLimits * reference)
+          << name << ": " << cost << " s of processor time against " << reference << " s for " << limits.name;
       ++files;
     }
   }
   EXPECT_GT(files, 0);
 }
 
-TEST(OoxmlTimeBudget, AFileOfMoreSectionsThanTheBoundIsRefusedWithItsReason) {
+TEST(OoxmlCostBounds, AFileOfMoreSectionsThanTheBoundIsRefusedWithItsReason) {
   const int bound = static_cast<int>(word::ooxml::kLimits.max_sections);
   auto at = word::ooxml::ReadDocx(testing_support::SectionBreaksPackage(bound - 1), u"at.docx");
   EXPECT_EQ(static_cast<int>(at->sections.size()), bound);
