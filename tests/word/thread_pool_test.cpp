@@ -181,13 +181,20 @@ TEST(ChunkScheduler, AWorkerThatFailsStopsTheWaitWithItsFailure) {
 }
 
 // A save whose memory runs out while its parts are being deflated on other
-// threads says so, and the next save is whole.
+// threads says so, and the next save is whole: the failure comes at the first
+// piece, amid the document's pieces, and at each of the last parts, handed
+// over while the pieces before them are deflated.
 TEST(ThreadPool, ASaveWhoseMemoryRunsOutWhileDeflatingSaysSo) {
   const auto doc = ooxml_test::ManyParagraphs(20000);
   ThreadPool& pool = ThreadPool::Process();
-  for (int failAt : {1, 3, 8, 20}) {
+  int queued = 0;
+  pool.SetQueueFault([&] { ++queued; });
+  word::ooxml::WriteDocx(*doc, u"t.docx");
+  const int pieces = queued;
+  ASSERT_GT(pieces, 8);
+  for (int failAt : {1, pieces / 2, pieces - 3, pieces - 2, pieces - 1, pieces}) {
     SCOPED_TRACE(failAt);
-    int queued = 0;
+    queued = 0;
     pool.SetQueueFault([&] {
       if (++queued == failAt) throw std::bad_alloc();
     });
@@ -199,8 +206,8 @@ TEST(ThreadPool, ASaveWhoseMemoryRunsOutWhileDeflatingSaysSo) {
       EXPECT_NE(e.Description().find(u"t.docx"), word::Text::npos);
       EXPECT_NE(e.Description().find(u"内存不足"), word::Text::npos);
     }
-    pool.SetQueueFault({});
   }
+  pool.SetQueueFault({});
   const auto back = word::ooxml::ReadDocx(word::ooxml::WriteDocx(*doc, u"t.docx"), u"t.docx");
   EXPECT_EQ(back->main.ParaCount(), doc->main.ParaCount());
 }
