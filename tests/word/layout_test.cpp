@@ -385,6 +385,22 @@ TEST_F(Layout, ThePagesAreTheSameOnAnyNumberOfThreads) {
   }
 }
 
+// A tab goes to the nearest stop behind it, in whatever order a file lists
+// the stops: here the text behind the tab fits on the line only from 100 pt.
+TEST_F(Layout, ATabGoesToTheNearestStopBehindItWhateverTheirOrder) {
+  for (const auto& stops : {std::vector<float>{100}, std::vector<float>{300, 100}, std::vector<float>{300, 200, 100}}) {
+    data = word::model::NewBlankData();
+    data->main = word::model::Story{};
+    StandardPage(data->sections.front()->pageSetup);
+    word::ParaProps tabs;
+    tabs.tabStops.emplace();
+    for (float at : stops) tabs.tabStops->push_back({at});
+    Para(u"\t" + Text(20, u'字')).paraFormat = Format(tabs);
+    Open();
+    EXPECT_EQ(word::layout::BuildFlow(*doc, 1).blocks.front()->lineCount, 1) << stops.size();
+  }
+}
+
 // Pages filled as the blocks come, one at a time, are those filled at once:
 // a heading kept with the paragraph behind it waits for that paragraph, here
 // with headings at every place on a page.
