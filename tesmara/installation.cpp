@@ -19,6 +19,7 @@
 #include "word/system/system.h"
 #include "word/model/utf8.h"
 #include "word/system/paths.h"
+#include "word/system/replace_file.h"
 
 namespace tesmara {
 
@@ -32,20 +33,13 @@ constexpr char kHelpText[] =
     "企业标准编写工具：按 GB/T 1.1-2000 编写企业标准。\n"
     "命令栏“企业标准2”：信息、插入、选择、章、条1～条5、段、图题、表题、表格、其它样式、帮助。\n";
 
+// Replaced whole, as the word processor replaces its files.
 void WriteFile(const fs::path& file, const std::string& data) {
-  fs::path temp = file;
-  temp += ".new";
-  std::error_code ec;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << data;
-    if (!out.flush()) {
-      fs::remove(temp, ec);
-      throw std::runtime_error("cannot write " + file.string());
-    }
+  try {
+    word::ReplaceFile(file, data);
+  } catch (const word::Error& e) {
+    throw std::runtime_error("cannot write " + file.string() + ": " + word::ToUtf8(e.Description()));
   }
-  fs::rename(temp, file, ec);
-  if (ec) throw std::runtime_error("cannot write " + file.string() + ": " + ec.message());
 }
 
 void MakeFolder(const fs::path& folder) {

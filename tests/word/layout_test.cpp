@@ -4,6 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include "ooxml_document_model.h"
 #include "word/layout/page_filler.h"
 #include "word/layout/page_layout.h"
@@ -381,6 +385,22 @@ TEST_F(Layout, ThePagesAreTheSameOnAnyNumberOfThreads) {
   }
 }
 
+// A tab goes to the nearest stop behind it, in whatever order a file lists
+// the stops: here the text behind the tab fits on the line only from 100 pt.
+TEST_F(Layout, ATabGoesToTheNearestStopBehindItWhateverTheirOrder) {
+  for (const auto& stops : {std::vector<float>{100}, std::vector<float>{300, 100}, std::vector<float>{300, 200, 100}}) {
+    data = word::model::NewBlankData();
+    data->main = word::model::Story{};
+    StandardPage(data->sections.front()->pageSetup);
+    word::ParaProps tabs;
+    tabs.tabStops.emplace();
+    for (float at : stops) tabs.tabStops->push_back({at});
+    Para(u"\t" + Text(20, u'字')).paraFormat = Format(tabs);
+    Open();
+    EXPECT_EQ(word::layout::BuildFlow(*doc, 1).blocks.front()->lineCount, 1) << stops.size();
+  }
+}
+
 // Pages filled as the blocks come, one at a time, are those filled at once:
 // a heading kept with the paragraph behind it waits for that paragraph, here
 // with headings at every place on a page.
@@ -420,3 +440,56 @@ TEST_F(Layout, AForkedProcessLaysOutWithoutItsParentsHelpers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The steps the page filler's searches take for a document that `build`
+// makes n of something in, its blocks fed to the filler as they would come
+// (in a few batches) and then all at once.
+template <typename Build>
+std::size_t FillerSteps(int n, Build build) {
+  word::Application app;
+  auto data = word::model::NewBlankData();
+  data->main = word::model::Story{};
+  build(*data, n);
+  ooxml_test::AddParagraph(*data, data->main, u"", u"正文", 0, ParaEnd::Paragraph);
+  word::Document& doc = app.Documents().Add(std::move(data));
+  const word::layout::Flow flow = word::layout::BuildFlow(doc, 1);
+  word::layout::PageFiller filler(doc.Data());
+  word::layout::Flow soFar;
+  soFar.geometry = flow.geometry;
+  const std::size_t batch = flow.blocks.size() / 4 + 1;
+  for (std::size_t from = 0; from < flow.blocks.size(); from += batch) {
+    for (std::size_t i = from; i < std::min(flow.blocks.size(), from + batch); ++i) soFar.blocks.push_back(flow.blocks[i]);
+    filler.Feed(soFar);
+  }
+  const auto pages = filler.Finish(flow);
+  EXPECT_GE(static_cast<int>(pages.pages.size()), n / 100);
+  return filler.SearchSteps();
+}
+
+}  // namespace
+
+// The page filler's work grows with what it lays out, not with its square:
+// a paragraph of many page breaks, and a long run of paragraphs kept with the
+// next (eight times as many of either take at most about eight times the steps).
+TEST(LayoutGrowth, PageBreaksInAParagraphAndRunsKeptWithTheNextCostLinearly) {
+  const auto breaks = [](DocData& d, int n) {
+    Text text;
+    for (int i = 0; i < n; ++i) text += u"字\f";
+    ooxml_test::AddParagraph(d, d.main, text, u"正文", 0, ParaEnd::Paragraph);
+  };
+  const auto kept = [](DocData& d, int n) {
+    word::ParaProps keep;
+    keep.keepWithNext = 1;
+    const std::uint32_t format = word::model::InternParaFormat(d, keep);
+    for (int i = 0; i < n; ++i) ooxml_test::AddParagraph(d, d.main, u"标题", u"正文", 0, ParaEnd::Paragraph).paraFormat = format;
+  };
+  for (const auto& [name, build] : {std::pair<const char*, std::function<void(DocData&, int)>>{"page breaks", breaks},
+                                    {"kept with the next", kept}}) {
+    SCOPED_TRACE(name);
+    const std::size_t small = FillerSteps(2'000, build), large = FillerSteps(16'000, build);
+    EXPECT_LE(large, 8 * 16'000u) << small;
+    EXPECT_LE(large, 16 * std::max<std::size_t>(small, 1)) << small;
+  }
+}

@@ -514,27 +514,31 @@ pid_t DeadProcess() {
   return child;
 }
 
-TEST_F(OoxmlFiles, ASaveRemovesTheTemporaryFilesKilledSavesOfItsTargetLeft) {
+// Temporary files are named apart from their targets (".saving-PID-…"), so a
+// save clears what any killed save into its folder left.
+TEST_F(OoxmlFiles, ASaveRemovesTheTemporaryFilesKilledSavesLeftInItsFolder) {
   const fs::path target = dir_ / "a.docx";
   const auto beside = [&](const std::string& name) {
     std::ofstream(dir_ / name) << "partial";
     return dir_ / name;
   };
   const std::string dead = std::to_string(DeadProcess());
-  const fs::path stale = beside(".a.docx.saving-" + dead + "-0-17");
-  const fs::path live = beside(".a.docx.saving-" + std::to_string(::getpid()) + "-0-18");
-  const fs::path other = beside(".b.docx.saving-" + dead + "-0-19");
-  const fs::path unnamed = beside(".a.docx.saving-x");
+  const fs::path stale = beside(".saving-" + dead + "-0000000000000011");
+  const fs::path alsoStale = beside(".saving-" + dead + "-0000000000000013");
+  const fs::path live = beside(".saving-" + std::to_string(::getpid()) + "-0000000000000012");
+  const fs::path unnamed = beside(".saving-x");
+  const fs::path notOurs = beside(".a.docx.swp");
   const auto past = fs::file_time_type::clock::now() - std::chrono::minutes(5);
-  for (const fs::path& p : {stale, live, other, unnamed}) fs::last_write_time(p, past);
+  for (const fs::path& p : {stale, alsoStale, live, unnamed, notOurs}) fs::last_write_time(p, past);
   // Newer than the save that finds it: it may be another save's, just begun.
-  const fs::path fresh = beside(".a.docx.saving-" + dead + "-0-20");
+  const fs::path fresh = beside(".saving-" + dead + "-0000000000000014");
   fs::last_write_time(fresh, fs::file_time_type::clock::now() + std::chrono::minutes(5));
 
   WriteFileAtomically(target, "saved", u"a.docx");
   EXPECT_EQ(Slurp(target), "saved");
   EXPECT_FALSE(fs::exists(stale));
-  for (const fs::path& p : {live, other, unnamed, fresh}) EXPECT_TRUE(fs::exists(p)) << p;
+  EXPECT_FALSE(fs::exists(alsoStale));
+  for (const fs::path& p : {live, unnamed, notOurs, fresh}) EXPECT_TRUE(fs::exists(p)) << p;
 }
 
 TEST_F(OoxmlFiles, SystemReasonsAreSaidInChinese) {

@@ -148,18 +148,9 @@ class FlowBuilder {
     return true;
   }
 
-  // Whether a footnote's reference stands in [from, to).
-  bool HasNotes(int from, int to) const {
-    auto at = std::lower_bound(notes_.begin(), notes_.end(), from, [](const NoteRef& r, int p) { return r.pos < p; });
-    return at != notes_.end() && at->pos < to;
-  }
-
-  // Height of the footnotes whose references stand in [from, to).
-  float NotesIn(ParagraphMeasurer& measure, const Geometry& page, int from, int to) const {
-    float h = 0;
-    auto at = std::lower_bound(notes_.begin(), notes_.end(), from, [](const NoteRef& r, int p) { return r.pos < p; });
-    for (; at != notes_.end() && at->pos < to; ++at) h += NoteHeight(measure, page, *at->note);
-    return h;
+  // The first footnote whose reference stands at `from` or behind it.
+  std::vector<NoteRef>::const_iterator NoteFrom(int from) const {
+    return std::lower_bound(notes_.begin(), notes_.end(), from, [](const NoteRef& r, int p) { return r.pos < p; });
   }
 
   // A header or footer higher than the room between its distance from the
@@ -251,13 +242,12 @@ class FlowBuilder {
       b.pageBreaks.erase(b.pageBreaks.begin());
       for (int& line : b.pageBreaks) --line;
     }
-    if (HasNotes(start, lines.ends.back())) {
+    // One search for the paragraph, then its lines take the references in order.
+    auto note = NoteFrom(start);
+    if (note != notes_.end() && note->pos < lines.ends.back()) {
       b.notes.assign(lines.ends.size(), 0.f);
-      int from = start;
-      for (std::size_t i = 0; i < lines.ends.size(); ++i) {
-        b.notes[i] = NotesIn(measure, g, from, lines.ends[i]);
-        from = lines.ends[i];
-      }
+      for (std::size_t i = 0; i < lines.ends.size(); ++i)
+        for (; note != notes_.end() && note->pos < lines.ends[i]; ++note) b.notes[i] += NoteHeight(measure, g, *note->note);
       if (opensWithBreak) b.notes.erase(b.notes.begin());
     }
     b.before = props.spaceBefore.value_or(0);
@@ -348,6 +338,17 @@ class FlowBuilder {
     return std::max(12.f, width - kCellMargins);
   }
 
+  // The height so far of a column of the row being laid out. The cells come
+  // in the order of their columns, their paragraphs together: the column is
+  // the last one's or a new one, and only cells out of order are searched for.
+  float& ColumnHeight(int col) {
+    if (cellHeights_.empty() || cellHeights_.back().first < col) return cellHeights_.emplace_back(col, 0.f).second;
+    if (cellHeights_.back().first == col) return cellHeights_.back().second;
+    auto at = std::find_if(cellHeights_.begin(), cellHeights_.end(), [&](const auto& c) { return c.first == col; });
+    if (at == cellHeights_.end()) at = cellHeights_.insert(at, {col, 0.f});
+    return at->second;
+  }
+
   // One row of a table: its cells side by side, the row as tall as the tallest.
   int AddRow(int k) {
     const model::ParaData& first = s_.Para(k);
@@ -372,9 +373,7 @@ class FlowBuilder {
         fresh = TextBlock(end, width, Geo());
         cell = &fresh;
       }
-      auto at = std::find_if(cellHeights_.begin(), cellHeights_.end(), [&](const auto& c) { return c.first == p.col; });
-      if (at == cellHeights_.end()) at = cellHeights_.insert(at, {p.col, 0.f});
-      at->second += cell->Height();
+      ColumnHeight(p.col) += cell->Height();
       notes += cell->NotesTotal();
       keepNext = keepNext || cell->keepNext;
       ++end;

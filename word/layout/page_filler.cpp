@@ -46,13 +46,18 @@ class PageFiller::Filler {
   }
 
   Pages Take() { return std::move(out_); }
+  std::size_t Steps() const { return steps_; }
 
  private:
   // Whether the flow holds the blocks that keep-with-next looks at from
   // block i on: the run of blocks kept with the next and the one behind it.
-  bool FollowersThere(std::size_t i) const {
+  // The blocks asked about come in order and the flow only grows, so each
+  // search goes on where the one before stopped.
+  bool FollowersThere(std::size_t i) {
     const auto& blocks = flow_->blocks;
-    for (std::size_t j = i; j < blocks.size(); ++j) {
+    std::size_t& j = searchedTo_;
+    for (j = std::max(i, j); j < blocks.size(); ++j) {
+      ++steps_;
       const Block& b = *blocks[j];
       if (b.kind == Block::Kind::SectionStart || !b.keepNext || b.lineCount == 0) return true;
     }
@@ -131,12 +136,20 @@ class PageFiller::Filler {
     if (height < page) NewPage();
   }
 
-  static bool Broken(const Block& b, std::size_t line) {
-    return std::find(b.pageBreaks.begin(), b.pageBreaks.end(), static_cast<int>(line)) != b.pageBreaks.end();
+  // The first of b's page breaks (lines in ascending order) at or behind
+  // `line`, going on from `from`: the lines are asked about in order.
+  std::size_t NextBreak(const Block& b, std::size_t from, std::size_t line) {
+    for (; from < b.pageBreaks.size() && b.pageBreaks[from] < static_cast<int>(line); ++from) ++steps_;
+    return from;
+  }
+  bool BreaksAt(const Block& b, std::size_t at, std::size_t line) {
+    ++steps_;
+    return at < b.pageBreaks.size() && b.pageBreaks[at] == static_cast<int>(line);
   }
 
-  // How many of the lines from `from` fit on this page.
-  std::size_t Fitting(const Block& b, std::size_t from, float y, float notes) const {
+  // How many of the lines from `from` fit on this page, `at` the first page
+  // break at or behind `from`.
+  std::size_t Fitting(const Block& b, std::size_t from, std::size_t at, float y, float notes) {
     std::size_t n = 0;
     const float page = flow_->geometry[static_cast<std::size_t>(section_)].bodyHeight;
     for (std::size_t i = from; i < static_cast<std::size_t>(b.lineCount); ++i) {
@@ -144,7 +157,7 @@ class PageFiller::Filler {
       notes += b.Note(i);
       if (y > page - (notes > 0 ? notes + kNoteSeparator : 0) + kSlack) break;
       ++n;
-      if (Broken(b, i)) break;
+      if (BreaksAt(b, at, i)) break;
     }
     return n;
   }
@@ -154,10 +167,12 @@ class PageFiller::Filler {
     const auto total = static_cast<std::size_t>(b.lineCount);
     bool marked = false;
     bool movedWhole = false;
+    std::size_t at = 0;  // the first page break at or behind line i
     for (std::size_t i = 0; i < total;) {
-      std::size_t fit = Fitting(b, i, y_, notes_);
+      at = NextBreak(b, at, i);
+      std::size_t fit = Fitting(b, i, at, y_, notes_);
       const std::size_t rest = total - i;
-      const bool broken = fit > 0 && Broken(b, i + fit - 1);  // a page break ends the page here
+      const bool broken = fit > 0 && BreaksAt(b, at, i + fit - 1);  // a page break ends the page here
       if (fit < rest && placed_ && !broken) {
         bool move = false;
         if (i == 0 && (b.keepTogether || b.kind == Block::Kind::Row)) move = !movedWhole;
@@ -196,6 +211,8 @@ class PageFiller::Filler {
   float y_ = 0;
   float notes_ = 0;
   bool placed_ = false;
+  std::size_t searchedTo_ = 0;  // FollowersThere found the blocks up to this one kept with the next
+  std::size_t steps_ = 0;
 };
 
 PageFiller::PageFiller(const model::DocData& data) : filler_(std::make_unique<Filler>(data)) {}
@@ -205,6 +222,8 @@ Pages PageFiller::Finish(const Flow& flow) {
   filler_->PlaceFrom(flow, true);
   return filler_->Take();
 }
+
+std::size_t PageFiller::SearchSteps() const { return filler_->Steps(); }
 
 Pages FillPages(const Flow& flow, const model::DocData& data) { return PageFiller(data).Finish(flow); }
 

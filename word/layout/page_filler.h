@@ -22,6 +22,9 @@ class PageFiller {
   ~PageFiller();
   void Feed(const Flow& flow);
   Pages Finish(const Flow& flow);
+  // The steps its searches took (through a block's page breaks, through the
+  // run of blocks kept with the next), so far: tests bound its growth.
+  std::size_t SearchSteps() const;
 
  private:
   class Filler;

@@ -75,6 +75,10 @@ const ParaProps& ParagraphMeasurer::Props(const model::ParaData& p) {
   if (at == props_.end()) {
     auto lock = DocLock();
     at = props_.emplace(key, doc_.Editor().EffectivePara(p)).first;
+    // Tab stops in order of position, as the word processor keeps them: a tab
+    // finds its stop without a search through those before it.
+    if (auto& stops = at->second.tabStops)
+      std::stable_sort(stops->begin(), stops->end(), [](const TabStopData& a, const TabStopData& b) { return a.position < b.position; });
   }
   lastProps_ = &*at;
   return at->second;
@@ -108,11 +112,14 @@ const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::Styl
 
 float ParagraphMeasurer::TabTo(const ParaProps& props, float x, float afterWidth) const {
   if (props.tabStops) {
-    for (const TabStopData& t : *props.tabStops) {
-      if (t.position <= x + kSlack) continue;
-      if (t.alignment == 2) return std::max(x, t.position - afterWidth);
-      if (t.alignment == 1) return std::max(x, t.position - afterWidth / 2);
-      return t.position;
+    // The first stop behind x (Props put them in order of position).
+    const auto& stops = *props.tabStops;
+    auto t = std::upper_bound(stops.begin(), stops.end(), x + kSlack,
+                              [](float at, const TabStopData& stop) { return at < stop.position; });
+    if (t != stops.end()) {
+      if (t->alignment == 2) return std::max(x, t->position - afterWidth);
+      if (t->alignment == 1) return std::max(x, t->position - afterWidth / 2);
+      return t->position;
     }
   }
   return (static_cast<int>(x / kDefaultTab) + 1) * kDefaultTab;

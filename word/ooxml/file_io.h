@@ -13,9 +13,10 @@ namespace word::ooxml {
 std::string ReadWholeFile(const std::filesystem::path& path, const Text& label,
                           std::uint64_t max_bytes);
 
-// Writes bytes to a new file beside `path`, flushes it to disk and renames it
-// over `path`, so that a failure at any point leaves an earlier file whole.
-// A read-only target is refused. Raises err::kSaveFailed (labelled with `label`).
+// Replaces the file `path` names (the file a link there points to) with the
+// bytes, as word::ReplaceFile does (see word/system/replace_file.h): a failure
+// at any point leaves an earlier file whole. A read-only target is refused.
+// Raises err::kSaveFailed (labelled with `label`).
 void WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes,
                          const Text& label);
 

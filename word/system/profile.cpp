@@ -5,13 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "word/model/error.h"
-#include "word/system/transient_folder.h"
+#include "word/system/replace_file.h"
 #include "word/system/system_errors.h"
 
 namespace word {
@@ -123,42 +120,6 @@ bool Holds(TextView s, std::initializer_list<char16_t> bad) {
   return false;
 }
 
-void WriteAtomically(const std::string& file, const std::string& data) {
-  std::filesystem::path target(file);
-  std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::string pattern = (dir / (target.filename().string() + ".XXXXXX")).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
-  if (fd < 0) Raise(err::kSaveFailed);
-  bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < data.size()) {
-    ssize_t n = write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-  }
-  ok = ok && (!NeedsFlushing(target) || fsync(fd) == 0);
-  ok = (close(fd) == 0) && ok;
-  // Keep the file's own permissions (a settings file may be private), or
-  // those a plain new file would get.
-  if (ok) {
-    struct stat existing {};
-    if (stat(file.c_str(), &existing) == 0) {
-      chmod(name.data(), existing.st_mode & 07777);
-    } else {
-      mode_t mask = umask(0);
-      umask(mask);
-      chmod(name.data(), 0666 & ~mask);
-    }
-  }
-  if (!ok || std::rename(name.data(), file.c_str()) != 0) {
-    unlink(name.data());
-    Raise(err::kSaveFailed);
-  }
-}
-
 }  // namespace
 
 Text ReadProfileString(const std::string& file, TextView section, TextView key) {
@@ -220,7 +181,11 @@ void WriteProfileString(const std::string& file, TextView section, TextView key,
   std::string eol = f.crlf ? "\r\n" : "\n";
   std::string data = f.bom ? "\xEF\xBB\xBF" : "";
   for (const auto& l : f.lines) data += l + eol;
-  WriteAtomically(file, data);
+  try {
+    ReplaceFile(file, data);
+  } catch (const Error& e) {
+    Raise(err::kSaveFailed, u"无法写入设置文件“" + FromUtf8(file) + u"”：" + e.Description());
+  }
 }
 
 }  // namespace word
