@@ -15,141 +15,14 @@
 #include <string>
 
 #include "examples/bare_standard.h"
+#include "fuzz/user_edits.h"
 #include "tests/word/ooxml_document_model.h"
 #include "word/model/application.h"
-#include "word/model/bookmarks.h"
 #include "word/model/document.h"
-#include "word/model/editor.h"
 #include "word/model/error.h"
-#include "word/model/footnotes.h"
-#include "word/model/invariants.h"
-#include "word/model/paragraphs.h"
-#include "word/model/range.h"
 #include "word/model/selection.h"
-#include "word/model/tables.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
-
-namespace {
-
-// The edits; a byte names the edit byte % kEdits.
-enum Edit : std::uint8_t {
-  kType, kEnter, kBackspace, kDelete, kSelectParagraph, kSelectCell, kSelectAll, kCut, kCopy, kPaste,
-  kGoto, kMove, kTable, kCaption, kFootnote, kSectionBreak, kStyle, kDeleteRow, kEdits
-};
-
-// What typing can put in: letters, a blank, Chinese, a tab, a line break, a
-// page break and a paragraph mark.
-constexpr char16_t kKeys[] = {u'a', u'b', u'Z', u' ', u'1', u'中', u'文', u'\t', 11, 12, u'\r', u'。'};
-constexpr const char16_t* kStyles[] = {u"正文", u"标题 1", u"标题 2", u"标题 3", u"题注", u"脚注文本"};
-constexpr const char16_t* kCaptionLabels[] = {u"图", u"表"};
-
-struct Bytes {
-  const std::uint8_t* data;
-  std::size_t size, at = 0;
-  bool Done() const { return at >= size; }
-  std::uint8_t Next() { return at < size ? data[at++] : 0; }
-};
-
-void Fail(const char* what, const std::string& detail) {
-  std::fprintf(stderr, "%s\n%s\n", what, detail.c_str());
-  std::abort();
-}
-
-// Every story of the document against the invariants, with its tables and bookmarks.
-// A footnote's reference shows its mark.
-void CheckAll(word::Document& doc, std::uint8_t edit) {
-  for (word::model::Story* s : doc.Editor().AllStories()) word::model::CheckInvariants(*s, 0, -1, &doc.Data());
-  for (const auto& f : doc.Data().footnotes) {
-    const word::model::Anchor& r = *f->reference;
-    if (!f->numbered && r.story->Slice(r.Start(), r.End()) != f->mark)
-      Fail("a footnote's reference lost its mark", "after edit " + std::to_string(edit) + ": " +
-                                                      word::ToUtf8(r.story->Slice(r.Start(), r.End())) + " for " +
-                                                      word::ToUtf8(f->mark));
-  }
-}
-
-void Goto(word::Document& doc, word::Selection& sel, std::uint8_t how) {
-  switch (how % 6) {
-    case 0: sel.HomeKey(6); break;
-    case 1: sel.EndKey(6); break;
-    case 2: sel.HomeKey(4); break;
-    case 3: sel.EndKey(4); break;
-    case 4: {  // the start of the next paragraph
-      word::Range next = sel.Range().Paragraphs().Last().Next().Range();
-      next.Collapse(1);
-      next.Select();
-      break;
-    }
-    default: {
-      const int count = doc.Bookmarks().Count();
-      if (count == 0) break;
-      doc.Bookmarks().Item(how / 6 % count + 1).Range().Select();
-      sel.Collapse(1);
-    }
-  }
-}
-
-void Apply(word::Document& doc, word::Selection& sel, Bytes& in) {
-  const std::uint8_t edit = in.Next() % kEdits;
-  switch (edit) {
-    case kType: {
-      word::Text text;
-      for (int n = in.Next() % 6 + 1; n > 0; --n) text += kKeys[in.Next() % std::size(kKeys)];
-      sel.TypeText(text);
-      break;
-    }
-    case kEnter: sel.TypeParagraph(); break;
-    case kBackspace: sel.TypeBackspace(); break;
-    case kDelete: sel.Delete(1, 1); break;
-    case kSelectParagraph: sel.Range().Paragraphs().First().Range().Select(); break;
-    case kSelectCell: sel.Range().Cells().Item(1).Select(); break;
-    case kSelectAll: doc.Content().Select(); break;
-    case kCut: sel.Cut(); break;
-    case kCopy: sel.Copy(); break;
-    case kPaste: sel.Paste(); break;
-    case kGoto: Goto(doc, sel, in.Next()); break;
-    case kMove: {
-      const std::uint8_t how = in.Next();
-      const int unit = how & 1 ? 4 : 1, count = how >> 4 & 3, extend = how >> 1 & 1;
-      switch (how >> 2 & 3) {
-        case 0: sel.MoveLeft(unit, count + 1, extend); break;
-        case 1: sel.MoveRight(unit, count + 1, extend); break;
-        case 2: sel.MoveUp(unit, count + 1, extend); break;
-        default: sel.MoveDown(unit, count + 1, extend); break;
-      }
-      break;
-    }
-    case kTable: {  // as the table dialog: the rows, then a notes row merged into one cell
-      const std::uint8_t size = in.Next();
-      const int rows = size % 3 + 1, columns = size / 3 % 4 + 1;
-      const bool notes = size & 0x80;
-      sel.Collapse(1);
-      word::Table t = doc.Tables().Add(sel.Range(), rows + (notes ? 1 : 0), columns);
-      if (notes) t.Rows().Last().Cells().Merge();
-      word::Range first = t.Cell(1, 1).Range();
-      first.Collapse(1);
-      first.Select();
-      break;
-    }
-    case kCaption: {
-      const std::uint8_t which = in.Next();
-      sel.InsertCaption(kCaptionLabels[which % 2], which & 2 ? u"  示意图" : u"", which >> 2 & 1);
-      break;
-    }
-    case kFootnote: {
-      const int n = doc.Footnotes().Count() + 1;
-      doc.Footnotes().Add(sel.Range(), word::FromUtf8(std::to_string(n) + ")"), u"脚注");
-      break;
-    }
-    case kSectionBreak: sel.InsertBreak(in.Next() % 2 ? 3 : 2); break;
-    case kStyle: sel.Range().SetStyle(kStyles[in.Next() % std::size(kStyles)]); break;
-    case kDeleteRow: sel.Range().Rows().First().Delete(); break;
-    default: break;
-  }
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 4096) return 0;  // long enough for any session; longer ones only cost time
@@ -159,20 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   word::Document& doc = examples::MakeBareStandard(app);
   word::Selection& sel = app.Selection();
   sel.HomeKey(6);
-  Bytes in{data, size};
+  fuzz::EditBytes in{data, size};
   while (!in.Done()) {
-    const std::uint8_t edit = data[in.at] % kEdits;
+    const std::uint8_t edit = data[in.at] % fuzz::kBodyEdits;
     try {
-      Apply(doc, sel, in);
+      fuzz::ApplyEdit(doc, sel, in, fuzz::kBodyEdits);
     } catch (const word::Error&) {
     }
-    CheckAll(doc, edit);
+    fuzz::CheckAfterEdit(doc, edit);
   }
   std::string saved;
   try {
     saved = word::ooxml::WriteDocx(doc.Data(), u"fuzz.docx");
   } catch (const word::Error& e) {
-    Fail("the model could not be saved", word::ToUtf8(e.Description()));
+    fuzz::Fail("the model could not be saved", word::ToUtf8(e.Description()));
   }
   auto read = word::ooxml::ReadDocx(saved, u"fuzz.docx");
   // The file keeps footnotes in the order of their references; the model's
@@ -182,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return x->reference->Start() < y->reference->Start();
   });
   const std::string differences = ooxml_test::Differences(doc.Data(), *read);
-  if (!differences.empty()) Fail("the standard read back differs from the model", differences);
+  if (!differences.empty()) fuzz::Fail("the standard read back differs from the model", differences);
   return 0;
 }

@@ -3,7 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, as many at once as there
 # are cores.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
-#   targets: package_reader document_parts session_parser encrypted_package edit_sequence
+#   targets: package_reader document_parts session_parser encrypted_package edit_sequence open_edit_save
 # Seed corpora are made by the project's own generators (the example sessions,
 # the edits they make, the documents the program writes, their XML parts); the corpora grow in
 # build-checked/fuzz/corpus/TARGET across runs. Each finding is left in
@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(package_reader document_parts session_parser encrypted_package edit_sequence)
+((${#targets[@]})) || targets=(package_reader document_parts session_parser encrypted_package edit_sequence open_edit_save)
 
 TESMARA_WITH_CHECKS=1 scripts/install-deps.sh
 scripts/configure-checked.sh
@@ -29,7 +29,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 make_seeds() {
   rm -rf "$seeds"
-  mkdir -p "$seeds"/{package_reader,document_parts,session_parser,encrypted_package,edit_sequence} "$seeds/out"
+  mkdir -p "$seeds"/{package_reader,document_parts,session_parser,encrypted_package,edit_sequence,open_edit_save} "$seeds/out"
   # Documents the project writes: a new standard from the example session, the
   # document template of an installation, the example standards' generators.
   XDG_DATA_HOME="$seeds/home" build-checked/tesmara/tesmara run examples/new-standard.session \
@@ -53,6 +53,23 @@ for name in sorted(os.listdir(source)):
     pieces = [z.read("word/" + p) if "word/" + p in names else b"" for p in parts]
     with open(os.path.join(target, name + ".parts"), "wb") as out:
         out.write(b"\n--part--\n".join(pieces))
+PY
+  # The packages, with the package reader's findings, unpacked as the
+  # open_edit_save target reads them: the edits, then each part after a line
+  # "--part NAME"; each once as it stands and once with a few edits (typing,
+  # Enter, into a header, linking a footer, a section break).
+  /usr/bin/python3 - "$seeds/open_edit_save" "$seeds/package_reader"/* fuzz/regressions/package_reader/* <<'PY'
+import os, sys, zipfile
+target = sys.argv[1]
+for path in sys.argv[2:]:
+    try:
+        z = zipfile.ZipFile(path)
+        parts = b"".join(b"\n--part " + n.encode() + b"\n" + z.read(n) for n in z.namelist())
+    except Exception:
+        continue
+    for i, edits in enumerate([b"", b"\x00\x03\x00\x05\x08\x01\x12\x11\x00\x02\x01\x13\x91\x0f\x01"]):
+        with open(os.path.join(target, "%s.%d.parts" % (os.path.basename(path), i)), "wb") as out:
+            out.write(edits + parts)
 PY
   build-checked/fuzz/make-encrypted-seeds examples/bare-standard.docx "$seeds/encrypted_package" >/dev/null 2>&1 || true
   cp examples/*.session "$seeds/session_parser/"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/limits.h"
@@ -20,11 +21,7 @@ constexpr char kNamespaces[] =
     " xmlns:v='urn:schemas-microsoft-com:vml'";
 constexpr char kRelationshipType[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
-struct Parts {
-  std::string body;                  // the inside of w:body
-  std::string footnotes;             // the inside of w:footnotes ("" for none)
-  std::vector<std::string> headers;  // the inside of each w:hdr, as header1.xml, header2.xml …
-};
+using Parts = PackageParts;
 
 // Repeats `element(i)` until the part holds `bytes`, or `count` times.
 std::string Repeated(const std::function<std::string(int)>& element, std::size_t bytes, int count = -1) {
@@ -33,7 +30,9 @@ std::string Repeated(const std::function<std::string(int)>& element, std::size_t
   return out;
 }
 
-std::string Package(const Parts& parts) {
+}  // namespace
+
+std::string PackageOf(const Parts& parts) {
   const std::string rels =
       "<?xml version='1.0' encoding='UTF-8'?>"
       "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>";
@@ -63,9 +62,19 @@ std::string Package(const Parts& parts) {
     out.push_back({"word/header" + n + ".xml",
                    std::string("<w:hdr") + kNamespaces + ">" + parts.headers[i] + "</w:hdr>"});
   }
+  const std::pair<const std::string*, const char*> named[] = {{&parts.styles, "styles"}, {&parts.numbering, "numbering"}};
+  for (const auto& [inside, kind] : named) {
+    if (inside->empty()) continue;
+    documentRels += std::string("<Relationship Id='rId") + kind + "' Type='" + kRelationshipType + kind +
+                    "' Target='" + kind + ".xml'/>";
+    out.push_back({std::string("word/") + kind + ".xml",
+                   std::string("<w:") + kind + kNamespaces + ">" + *inside + "</w:" + kind + ">"});
+  }
   out.push_back({"word/_rels/document.xml.rels", documentRels + "</Relationships>"});
   return word::ooxml::BuildPackage(out, u"dense.docx");
 }
+
+namespace {
 
 std::string N(int i) { return std::to_string(i); }
 
@@ -81,14 +90,14 @@ std::string Sections(int count, const std::function<std::string(int)>& reference
 }  // namespace
 
 std::string SectionBreaksPackage(int breaks) {
-  return Package({Repeated([](int) { return kSectionBreak; }, 0, breaks) + "<w:p/>", "", {}});
+  return PackageOf({Repeated([](int) { return kSectionBreak; }, 0, breaks) + "<w:p/>", "", {}});
 }
 
 std::vector<DensePackage> DensePackages(double share) {
   const auto bytes = static_cast<std::size_t>(share * kPartBytes);
   const int bound = static_cast<int>(share * static_cast<double>(word::ooxml::kLimits.max_sections));
   std::vector<DensePackage> out;
-  auto add = [&out](std::string name, const Parts& parts) { out.push_back({std::move(name), Package(parts)}); };
+  auto add = [&out](std::string name, const Parts& parts) { out.push_back({std::move(name), PackageOf(parts)}); };
 
   add("empty paragraphs", {Repeated([](int) { return "<w:p/>"; }, bytes), "", {}});
   add("sections past the bound", {Repeated([](int) { return kSectionBreak; }, bytes), "", {}});

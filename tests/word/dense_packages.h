@@ -13,6 +13,16 @@ struct DensePackage {
   std::string bytes;  // the .docx
 };
 
+// The insides of a package's parts; "" leaves a part out.
+struct PackageParts {
+  std::string body{};                  // the inside of w:body
+  std::string footnotes{};             // the inside of w:footnotes
+  std::vector<std::string> headers{};  // the inside of each w:hdr, as header1.xml, header2.xml … (rIdH1, rIdH2 …)
+  std::string styles{};                // the inside of w:styles
+  std::string numbering{};             // the inside of w:numbering
+};
+std::string PackageOf(const PackageParts& parts);
+
 // One package per kind: empty paragraphs, sections (past the reader's bound
 // and at it), a header per section, bookmarks, fields, footnotes, frames,
 // one-cell tables, table rows and text boxes.

@@ -610,10 +610,11 @@ class Diff {
     Check(a_.fields.size() == b_.fields.size(), "field count");
     for (const auto& x : a_.fields) {
       const FieldData* y = nullptr;
-      // Fields of one code are told apart by where they stand.
+      // Fields of one code are told apart by where they stand: their story and span.
       for (const auto& c : b_.fields) {
-        if (c->code == x->code && (!y || (c->result->Start() == x->result->Start() && c->result->End() == x->result->End())))
-          y = c.get();
+        const bool there = StoryIndex(sb_, c->result->story) == StoryIndex(sa_, x->result->story) &&
+                           c->result->Start() == x->result->Start() && c->result->End() == x->result->End();
+        if (c->code == x->code && (!y || there)) y = c.get();
       }
       Check(y != nullptr, "field " + ToUtf8(x->code) + " missing");
       if (!y) continue;

@@ -183,6 +183,11 @@ class AnchorRegistry {
   }
   // The anchors of s, as shared pointers (for callers that keep some).
   std::vector<std::shared_ptr<Anchor>> AllOf(const Story* s);
+  // Story s goes: its list goes with it (anchors still filed there keep
+  // their places, filed nowhere), so a story later made at its address
+  // starts afresh.
+  void Forget(const Story* s) { lists_.erase(s); }
+  bool Holds(const Story* s) const { return lists_.count(s) != 0; }
 
  private:
   std::unordered_map<const Story*, StoryAnchors> lists_;  // nodes: a list stays where it is

@@ -184,16 +184,15 @@ void Editor::DropContentInside(Story& s, int start, int end, const std::vector<i
     f->result->dead = true;
     return true;
   });
-  // Forgetting a story looks through all the others, so each list is judged
-  // whole before any of its items leaves it.
+  // Each list is judged whole and its going items leave it before their
+  // stories are forgotten (forgetting a text box's story drops the shapes
+  // anchored in it from the same list).
   auto dropWithStories = [&](auto& items, auto gone) {
-    std::vector<const void*> going;
-    for (const auto& item : items)
-      if (gone(*item)) {
-        going.push_back(item.get());
-        ForgetStory(item->text.get());
-      }
-    std::erase_if(items, [&](const auto& item) { return std::find(going.begin(), going.end(), item.get()) != going.end(); });
+    std::remove_reference_t<decltype(items)> going;
+    for (auto& item : items)
+      if (gone(*item)) going.push_back(std::move(item));
+    std::erase(items, nullptr);
+    for (const auto& item : going) ForgetStory(item->text.get());
   };
   dropWithStories(d.footnotes, [&](const FootnoteData& f) {
     if (!inside(*f.reference)) return false;

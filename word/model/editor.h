@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "word/model/anchor_registry.h"
@@ -41,8 +42,9 @@ class Editor {
 
   // A story is going away: ranges still in it fall back to the start of the
   // main story (marked dead), so that later use cannot reach freed text.
-  // Its fields and bookmarks go with it, and its frames and tables unless
-  // another story still uses them.
+  // Its fields, bookmarks and shapes (with their text) go with it, and its
+  // frames and tables unless another story still uses them; the registry and
+  // the caches forget it.
   void ForgetStory(const Story* story);
   // A copy of a header or footer story that owns its frames, tables and
   // fields, so that editing one never reaches into the other.
@@ -152,8 +154,11 @@ class Editor {
   std::vector<Text>& UndoList() { return undo_; }
   // Every story of the document (main, headers and footers, footnotes, text boxes).
   std::vector<Story*> AllStories();
-  // Space for derived data (list numbers) that the owner rebuilds when Version changes.
-  std::shared_ptr<void>& CacheSlot() { return cache_; }
+  // Space for derived data of story s (its list numbers) that the owner
+  // rebuilds when Version changes; it goes with the story (ForgetStory).
+  std::shared_ptr<void>& CacheOf(const Story* s) { return caches_[s]; }
+  // Whether the anchors or the caches still keep anything for s (for checks).
+  bool KeepsStateOf(const Story* s) const { return anchors_.Holds(s) || caches_.count(s) != 0; }
 
  private:
   // Delete without widening to whole reference marks (a result written over).
@@ -173,7 +178,7 @@ class Editor {
   // paragraph of the document holds go with those paragraphs.
   void DropFramesAndTablesOf(const Story& s, int from, int to);
   Document& doc_;
-  std::shared_ptr<void> cache_;
+  std::unordered_map<const Story*, std::shared_ptr<void>> caches_;
   AnchorRegistry anchors_;
   std::uint64_t version_ = 1;
   std::vector<Text> undo_;

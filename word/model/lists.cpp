@@ -402,10 +402,9 @@ bool MayBeNumbered(const ParaData& p) {
 }
 
 StoryNumbers NumbersOf(Document& doc, const Story& s) {
-  using Caches = std::unordered_map<const Story*, Cache>;
-  auto& slot = doc.Editor().CacheSlot();
-  if (!slot) slot = std::make_shared<Caches>();
-  auto& c = (*static_cast<Caches*>(slot.get()))[&s];
+  auto& slot = doc.Editor().CacheOf(&s);
+  if (!slot) slot = std::make_shared<Cache>();
+  auto& c = *static_cast<Cache*>(slot.get());
   if (c.version != doc.Editor().Version() || c.epoch != templateEpoch ||
       c.slots.size() != static_cast<std::size_t>(s.ParaCount())) {
     const Story::ParaChanges changes = s.TakeParaChanges();

@@ -13,11 +13,19 @@ void Editor::ForgetStory(const Story* story) {
   std::erase_if(data.fields, [&](const std::unique_ptr<FieldData>& f) { return f->result->story == story; });
   data.bookmarks.EraseIf([&](const BookmarkData& b) { return b.anchor->story == story; });
   DropFramesAndTablesOf(*story, 0, story->ParaCount());
+  // A text box anchored in the story goes with its own text.
+  std::vector<std::unique_ptr<ShapeData>> shapes;
+  for (auto& sh : data.shapes)
+    if (sh->anchor->story == story) shapes.push_back(std::move(sh));
+  std::erase(data.shapes, nullptr);
+  for (auto& sh : shapes) ForgetStory(sh->text.get());
   for (auto& a : anchors_.AllOf(story)) {
     anchors_.Move(a, &data.main);
     a->SetCollapsed(0);
     a->dead = true;
   }
+  anchors_.Forget(story);
+  caches_.erase(story);
 }
 
 std::unique_ptr<Story> Editor::CopyStory(const Story& s) {

@@ -1,6 +1,7 @@
 #include "word/ooxml/docx_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -81,6 +82,10 @@ std::size_t Utf16Units(std::string_view utf8) {
   return n;
 }
 
+// What the file defines by id or by slot is taken from its first definition:
+// a later header or footer reference of a section's slot, footnote, list,
+// abstract list or style of an id already read is passed over, so nothing
+// read is replaced while anchors or records already point to it.
 class Reader {
  public:
   Reader(PackageReader& pkg, DocData& d) : pkg_(pkg), d_(d) {}
@@ -101,7 +106,7 @@ class Reader {
     if (const Relationship* r = FindRelationship(rels_, "footnotes")) {
       footnotesDoc_ = Parse(r->target);
       for (pugi::xml_node fn : footnotesDoc_->Root().children("w:footnote")) {
-        footnoteNodes_[fn.attribute("w:id").value()] = fn;
+        footnoteNodes_.try_emplace(fn.attribute("w:id").value(), fn);
       }
       if (auto sep = footnoteNodes_.find("-1"); sep != footnoteNodes_.end()) Separator(sep->second);
     }
@@ -184,7 +189,7 @@ class Reader {
         l.numberPosition = FromTwips(number);
         l.font = ReadFontProps(lvl.child("w:rPr"));
       }
-      abstracts[abs.attribute("w:abstractNumId").value()] = t;
+      abstracts.try_emplace(abs.attribute("w:abstractNumId").value(), t);
       d_.listTemplates.push_back(t);
     }
     for (pugi::xml_node num : root.children("w:num")) {
@@ -192,7 +197,7 @@ class Reader {
       auto found = abstracts.find(num.child("w:abstractNumId").attribute("w:val").value());
       if (id <= 0 || found == abstracts.end()) continue;
       Charge(sizeof(ListData) + kNodeBytes);
-      d_.lists[static_cast<int>(id)] = ListData{found->second};
+      d_.lists.try_emplace(static_cast<int>(id), ListData{found->second});
       d_.nextId = std::max(d_.nextId, static_cast<int>(id) + 1);
     }
   }
@@ -223,7 +228,7 @@ class Reader {
       s->automaticallyUpdate = static_cast<bool>(st.child("w:autoRedefine"));
       const std::string_view lang = st.child("w:rPr").child("w:lang").attribute("w:val").value();
       s->languageId = LanguageId(lang, s->languageId);
-      styles_[st.attribute("w:styleId").value()] = s;
+      styles_.try_emplace(st.attribute("w:styleId").value(), s);
       if (std::string_view(st.attribute("w:default").value()) == "1" && s->type == 1) defaultStyle_ = s;
       read.emplace_back(s, st);
     }
@@ -362,8 +367,12 @@ class Reader {
     ps.gutterPos = sp.child("w:rtlGutter") ? 2 : (gutterAtTop_ ? 1 : 0);
     if (pugi::xml_node grid = sp.child("w:docGrid")) ReadDocGrid(grid, ps, GridFontSize());
     // Headers and footers: a missing reference keeps the previous section's.
+    // Each slot is read once: its first reference that names a part of the
+    // package wins and later ones are passed over (an unknown type counts as
+    // the default), so no story read is replaced while anchors point into it.
     static const char* kTypes[] = {"default", "first", "even"};
     static const int kStoryTypes[6] = {7, 10, 6, 9, 11, 8};
+    std::array<bool, 6> named{};
     for (pugi::xml_node ref : sp.children()) {
       const bool header = Is(ref, "w:headerReference");
       if (!header && !Is(ref, "w:footerReference")) continue;
@@ -375,6 +384,7 @@ class Reader {
       if (!header) slot += 3;
       const Relationship* rel = FindRelationshipById(rels_, ref.attribute("r:id").value());
       if (!rel || rel->external || !pkg_.Has(rel->target)) continue;
+      if (std::exchange(named[static_cast<std::size_t>(slot)], true)) continue;
       if (lastHeaderParts_[slot] == rel->target) continue;  // the same part again: linked
       lastHeaderParts_[slot] = rel->target;
       XmlPart part;
@@ -934,6 +944,9 @@ class Reader {
     auto found = footnoteNodes_.find(ref.attribute("w:id").value());
     if (found == footnoteNodes_.end() || &s != &d_.main) return false;
     if (!footnotesUsed_.insert(found->first).second) return false;  // one footnote, one reference
+    // A footnote whose custom mark never came (another reference followed)
+    // keeps what was read as its mark: every footnote gets its text.
+    FinishFootnoteMark(s);
     Charge(sizeof(FootnoteData) + sizeof(Anchor) + sizeof(Story));
     auto fn = std::make_unique<FootnoteData>();
     const int pos = s.Size();
