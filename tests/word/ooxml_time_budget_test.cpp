@@ -1,4 +1,4 @@
-// Every file opens and saves within the README's budgets of time and memory:
+// Every file opens and saves within the budgets of time and memory of docs/file-format.md:
 // the fuzz targets' corpora and kept findings, and packages that repeat each
 // kind of element up to the reader's limits.
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int64_t kMemoryBudget = std::int64_t{1} << 30;
-// The README's time budget; the sanitizers' checks slow every step about
+// The time budget of docs/file-format.md; the sanitizers' checks slow every step about
 // threefold, so a checked build gets three times as long.
 constexpr double kSecondsBudget = 10 * (testing_support::kSanitized ? 3 : 1);
 
