@@ -165,6 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       Apply(doc, sel, in);
     } catch (const word::Error&) {
+      // An edit refused (as a user is told) must leave the model whole all the same.
     }
     CheckAll(doc, edit);
   }

@@ -48,6 +48,7 @@ inline Cost CostOf(const std::function<void()>& work, unsigned stopAfterSeconds 
     try {
       work();
     } catch (...) {
+      // What the work throws is its caller's to check; here only its cost counts.
     }
     Cost cost;
     cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();

@@ -52,6 +52,7 @@ void OpenAndSave(const std::string& bytes) {
     doc.Content().Fields().Update();
     doc.SaveAs(word::FromUtf8((folder / "saved.docx").string()));
   } catch (const word::Error&) {
+    // A file refused, or a save refused past a limit, is done with: only its cost counts.
   }
   fs::remove_all(folder);
 }
