@@ -8,7 +8,6 @@
 // Each edit is one byte naming it, followed by the bytes it takes (missing
 // bytes read as 0). An edit the object model refuses with its error is part
 // of the game; anything else is a finding.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -57,11 +56,18 @@ void Fail(const char* what, const std::string& detail) {
 }
 
 // Every story of the document against the invariants, with its tables and bookmarks.
-// A footnote's reference shows its mark.
+// A footnote's reference shows its mark, and the footnotes stand in the order
+// of their references (the file keeps them so, and the model relies on it).
 void CheckAll(word::Document& doc, std::uint8_t edit) {
   for (word::model::Story* s : doc.Editor().AllStories()) word::model::CheckInvariants(*s, 0, -1, &doc.Data());
+  int previous = 0;
   for (const auto& f : doc.Data().footnotes) {
     const word::model::Anchor& r = *f->reference;
+    if (r.Start() < previous)
+      Fail("the footnotes left the order of their references",
+           "after edit " + std::to_string(edit) + ": a reference at " + std::to_string(r.Start()) + " behind one at " +
+               std::to_string(previous));
+    previous = r.Start();
     if (!f->numbered && r.story->Slice(r.Start(), r.End()) != f->mark)
       Fail("a footnote's reference lost its mark", "after edit " + std::to_string(edit) + ": " +
                                                       word::ToUtf8(r.story->Slice(r.Start(), r.End())) + " for " +
@@ -176,12 +182,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fail("the model could not be saved", word::ToUtf8(e.Description()));
   }
   auto read = word::ooxml::ReadDocx(saved, u"fuzz.docx");
-  // The file keeps footnotes in the order of their references; the model's
-  // list has no order of its own.
-  auto& notes = doc.Data().footnotes;
-  std::stable_sort(notes.begin(), notes.end(), [](const auto& x, const auto& y) {
-    return x->reference->Start() < y->reference->Start();
-  });
   const std::string differences = ooxml_test::Differences(doc.Data(), *read);
   if (!differences.empty()) Fail("the standard read back differs from the model", differences);
   return 0;
