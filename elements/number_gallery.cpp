@@ -70,11 +70,11 @@ void StyleAndNumber(ElementSteps& steps, const word::Step& styleStep, const word
   // The gallery is the application's, shared by every document and kept by the
   // user: the level written here reaches the document with the template, and
   // the gallery gets back what it held.
+  // A place the gallery lacks holds nothing to give back; the steps below meet
+  // the same lack and handle it as they handle any other failure.
   std::optional<word::model::ListTemplateData> held;
-  try {
-    held = *GalleryTemplate(app, index).Data();
-  } catch (const word::Error&) {
-  }
+  const word::ListTemplates templates = app.ListGalleries().Item(kNumberGallery).ListTemplates();
+  if (index >= 1 && index <= templates.Count()) held = *templates.Item(index).Data();
   word::ScopeGuard giveBack([&] {
     if (held) *GalleryTemplate(app, index).Data() = *held;
   });

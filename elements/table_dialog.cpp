@@ -2,7 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "component/busy.h"
 #include "elements/captions.h"
@@ -108,6 +113,152 @@ std::optional<int> Count(const Text& text, int max) {
   return static_cast<int>(*n);
 }
 
+// The steps of a table block in turn, each reporting its failure and going
+// on: the caption above the table, the unit line, the table with its font and
+// borders, and the notes row. The selection is taken in each step: without a
+// document each step fails and is reported.
+class TableBlock {
+ public:
+  TableBlock(word::Application& app, const TableDialogServices& services)
+      : app_(app), services_(services), report_([&app](const word::Error& e) {
+          app.Platform().MsgBox(word::Num(e.Number()) + e.Description());
+        }) {}
+
+  const word::ErrorReport& Report() const { return report_; }
+
+  // A new paragraph behind a paragraph that holds text, the caption as the
+  // writing mode numbers it, the title behind it, then a paragraph of body text.
+  std::vector<word::Step> CaptionSteps(const Text& title) {
+    return {
+        [this] {
+          if (Test([this] {
+                word::Range first = Sel().Paragraphs().Item(1).Range();
+                return !word::Range(&first.Document(), &first.StoryRef(), first.Start(), first.End() - 1)
+                            .Text()
+                            .empty();
+              })) {
+            Sel().InsertParagraphAfter();
+            Sel().Collapse(word::wd::kCollapseEnd);
+          } else {
+            Sel().Collapse(word::wd::kCollapseStart);
+          }
+        },
+        [this] {
+          if (Test([this] { return services_.writingMode() <= kAnnexModes; })) {
+            InsertTableCaption(app_);
+          } else {
+            InsertAnnexTableCaption(app_);
+          }
+          Sel().Collapse(word::wd::kCollapseEnd);
+        },
+        [this, title] {
+          if (title.empty()) return;
+          Sel().TypeText(u"  " + title);
+          Sel().Collapse(word::wd::kCollapseEnd);
+        },
+        [this] { Sel().TypeParagraph(); },
+        [this] { Sel().SetStyle(u"正文"); },
+    };
+  }
+
+  // "单位为…" right-aligned in small print above the table, when a unit is given.
+  word::Step UnitLine(const Text& unit) {
+    return [this, unit] {
+      if (unit.empty()) return;
+      word::RunSteps(
+          {
+              [&] { Sel().InsertAfter(u"单位为" + unit); },
+              [&] {
+                Sel().Font().SetSize(9);
+                Sel().Font().SetName(u"宋体");
+              },
+              [&] {
+                word::ParagraphFormat pf = Sel().Paragraphs().Item(1).Range().ParagraphFormat();
+                pf.SetAlignment(kRightAligned);
+                pf.SetRightIndent(word::MillimetersToPoints(1));
+              },
+              [&] { Sel().Collapse(word::wd::kCollapseEnd); },
+              [&] { Sel().TypeParagraph(); },
+              [&] { Sel().SetStyle(u"正文"); },
+          },
+          report_);
+    };
+  }
+
+  // The table, its text in small print, and its borders drawn on itself.
+  std::vector<word::Step> TableSteps(int rows, int columns) {
+    return {
+        [this, rows, columns] { table_ = app_.ActiveDocument().Tables().Add(Sel().Range(), rows, columns); },
+        [this] {
+          TheTable().Select();
+          Sel().Font().SetName(u"宋体");
+          Sel().Font().SetSize(9);
+        },
+        [this] { Borders({kOuterBorders[0], kOuterBorders[1], kOuterBorders[2], kOuterBorders[3]}, kOuterWidth); },
+        [this, rows, columns] {
+          if (rows > 1 || columns > 1) Borders({kInnerBorders[0], kInnerBorders[1]}, kInnerWidth);
+        },
+    };
+  }
+
+  // The last row merged into one cell for the notes, numbered or single; without
+  // notes the selection collapses.
+  word::Step NotesRow(bool notes, bool numberedNotes) {
+    return [this, notes, numberedNotes] {
+      if (!notes) {
+        Sel().Collapse();
+        return;
+      }
+      word::RunSteps(
+          {
+              [&] { TheTable().Rows().Last().Cells().Merge(); },
+              [&] {
+                TheTable().Rows().Last().Range().Select();
+                Sel().Collapse(word::wd::kCollapseStart);
+              },
+              [&] {
+                if (numberedNotes) {
+                  ApplyNoteNumbering(app_, kNumberedNoteStyle, kNoteNumberingTemplate, false);
+                } else {
+                  ApplyNoteNumbering(app_, kSingleNoteStyle, kSingleNoteTemplate, true);
+                }
+              },
+          },
+          report_);
+    };
+  }
+
+ private:
+  word::Selection& Sel() { return app_.Selection(); }
+
+  // A test that fails is reported and the branch a passing test leads to runs.
+  bool Test(const std::function<bool()>& test) {
+    bool result = true;
+    word::TryStep([&] { result = test(); }, report_);
+    return result;
+  }
+
+  word::Table& TheTable() {
+    if (!table_) word::Raise(word::err::kMemberMissing);
+    return *table_;
+  }
+
+  void Borders(std::initializer_list<int> which, int width) {
+    const int lineStyle = app_.Platform().Options().DefaultBorderLineStyle;
+    for (int index : which) {
+      word::Border b = TheTable().Borders().Item(index);
+      b.SetLineStyle(lineStyle);
+      b.SetLineWidth(width);
+      b.SetColorIndex(kBlack);
+    }
+  }
+
+  word::Application& app_;
+  const TableDialogServices& services_;
+  word::ErrorReport report_;
+  std::optional<word::Table> table_;
+};
+
 }  // namespace
 
 std::optional<double> BoxNumber(const Text& text) {
@@ -212,119 +363,13 @@ void tablefrm::CommandButton1_Click() {
 void tablefrm::BuildTableBlock(int rows, int columns) {
   if (services_.module == nullptr) word::Raise(word::err::kObjectNotSet);
   component::BusyBracket busy(*services_.module);
-  word::Application& app = App();
-  // Taken in each step: without a document each step fails and is reported.
-  auto sel = [&app]() -> word::Selection& { return app.Selection(); };
-  const Text title = Controls<word::TextBox>(u"Textbt").Value();
-  const Text unit = word::Trim(Controls<word::TextBox>(u"TxtUnit").Text());
-  const bool notes = Controls<word::CheckBox>(u"Checkzu").Value();
-  const bool numberedNotes = Controls<word::OptionButton>(u"OpbLot").Value();
-  const auto report = [&app](const word::Error& e) { app.Platform().MsgBox(word::Num(e.Number()) + e.Description()); };
-  // A test that fails is reported and the branch a passing test leads to runs.
-  auto test = [&report](const std::function<bool()>& t) {
-    bool result = true;
-    word::TryStep([&] { result = t(); }, report);
-    return result;
-  };
-  std::optional<word::Table> table;
-  auto theTable = [&table]() -> word::Table& {
-    if (!table) word::Raise(word::err::kMemberMissing);
-    return *table;
-  };
-  auto borders = [&app, &theTable](std::initializer_list<int> which, int width) {
-    const int lineStyle = app.Platform().Options().DefaultBorderLineStyle;
-    for (int index : which) {
-      word::Border b = theTable().Borders().Item(index);
-      b.SetLineStyle(lineStyle);
-      b.SetLineWidth(width);
-      b.SetColorIndex(kBlack);
-    }
-  };
-
-  word::RunSteps(
-      {
-          [&] {
-            if (test([&] {
-                  word::Range first = sel().Paragraphs().Item(1).Range();
-                  return !word::Range(&first.Document(), &first.StoryRef(), first.Start(), first.End() - 1)
-                              .Text()
-                              .empty();
-                })) {
-              sel().InsertParagraphAfter();
-              sel().Collapse(word::wd::kCollapseEnd);
-            } else {
-              sel().Collapse(word::wd::kCollapseStart);
-            }
-          },
-          [&] {
-            if (test([&] { return services_.writingMode() <= kAnnexModes; })) {
-              InsertTableCaption(app);
-            } else {
-              InsertAnnexTableCaption(app);
-            }
-            sel().Collapse(word::wd::kCollapseEnd);
-          },
-          [&] {
-            if (title.empty()) return;
-            sel().TypeText(u"  " + title);
-            sel().Collapse(word::wd::kCollapseEnd);
-          },
-          [&] { sel().TypeParagraph(); },
-          [&] { sel().SetStyle(u"正文"); },
-          [&] {
-            if (unit.empty()) return;
-            word::RunSteps(
-                {
-                    [&] { sel().InsertAfter(u"单位为" + unit); },
-                    [&] {
-                      sel().Font().SetSize(9);
-                      sel().Font().SetName(u"宋体");
-                    },
-                    [&] {
-                      word::ParagraphFormat pf = sel().Paragraphs().Item(1).Range().ParagraphFormat();
-                      pf.SetAlignment(kRightAligned);
-                      pf.SetRightIndent(word::MillimetersToPoints(1));
-                    },
-                    [&] { sel().Collapse(word::wd::kCollapseEnd); },
-                    [&] { sel().TypeParagraph(); },
-                    [&] { sel().SetStyle(u"正文"); },
-                },
-                report);
-          },
-          [&] { table = app.ActiveDocument().Tables().Add(sel().Range(), rows, columns); },
-          [&] {
-            theTable().Select();
-            sel().Font().SetName(u"宋体");
-            sel().Font().SetSize(9);
-          },
-          [&] { borders({kOuterBorders[0], kOuterBorders[1], kOuterBorders[2], kOuterBorders[3]}, kOuterWidth); },
-          [&] {
-            if (rows > 1 || columns > 1) borders({kInnerBorders[0], kInnerBorders[1]}, kInnerWidth);
-          },
-          [&] {
-            if (!notes) {
-              sel().Collapse();
-              return;
-            }
-            word::RunSteps(
-                {
-                    [&] { theTable().Rows().Last().Cells().Merge(); },
-                    [&] {
-                      theTable().Rows().Last().Range().Select();
-                      sel().Collapse(word::wd::kCollapseStart);
-                    },
-                    [&] {
-                      if (numberedNotes) {
-                        ApplyNoteNumbering(app, kNumberedNoteStyle, kNoteNumberingTemplate, false);
-                      } else {
-                        ApplyNoteNumbering(app, kSingleNoteStyle, kSingleNoteTemplate, true);
-                      }
-                    },
-                },
-                report);
-          },
-      },
-      report);
+  TableBlock block(App(), services_);
+  std::vector<word::Step> steps = block.CaptionSteps(Controls<word::TextBox>(u"Textbt").Value());
+  steps.push_back(block.UnitLine(word::Trim(Controls<word::TextBox>(u"TxtUnit").Text())));
+  for (auto& step : block.TableSteps(rows, columns)) steps.push_back(std::move(step));
+  steps.push_back(
+      block.NotesRow(Controls<word::CheckBox>(u"Checkzu").Value(), Controls<word::OptionButton>(u"OpbLot").Value()));
+  word::RunSteps(steps, block.Report());
 }
 
 }  // namespace elements

@@ -94,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     doc.Content().Fields().Update();
   } catch (const word::Error&) {
+    // The update may refuse a field it reads (as it tells a user); the save below must hold all the same.
   }
   std::string saved;
   try {

@@ -8,7 +8,6 @@
 // Each edit is one byte naming it, followed by the bytes it takes (missing
 // bytes read as 0). An edit the object model refuses with its error is part
 // of the game; anything else is a finding.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       fuzz::ApplyEdit(doc, sel, in, fuzz::kBodyEdits);
     } catch (const word::Error&) {
+      // An edit refused (as a user is told) must leave the model whole all the same.
     }
     fuzz::CheckAfterEdit(doc, edit);
   }
@@ -48,12 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Fail("the model could not be saved", word::ToUtf8(e.Description()));
   }
   auto read = word::ooxml::ReadDocx(saved, u"fuzz.docx");
-  // The file keeps footnotes in the order of their references; the model's
-  // list has no order of its own.
-  auto& notes = doc.Data().footnotes;
-  std::stable_sort(notes.begin(), notes.end(), [](const auto& x, const auto& y) {
-    return x->reference->Start() < y->reference->Start();
-  });
   const std::string differences = ooxml_test::Differences(doc.Data(), *read);
   if (!differences.empty()) fuzz::Fail("the standard read back differs from the model", differences);
   return 0;

@@ -77,6 +77,7 @@ void Edit(word::Document& doc, std::string_view edits) {
     try {
       fuzz::ApplyEdit(doc, sel, in, fuzz::kAllEdits);
     } catch (const word::Error&) {
+      // An edit refused (as a user is told) must leave the model whole all the same.
     }
     fuzz::CheckAfterEdit(doc, edit);
   }
@@ -105,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     doc->Content().Fields().Update();
   } catch (const word::Error&) {
+    // A field the update refuses is left as it stood; the save must still hold.
   }
   word::layout::LayOut(*doc, 1);
   try {

@@ -68,8 +68,16 @@ void Fail(const char* what, const std::string& detail) {
 
 void CheckAfterEdit(word::Document& doc, std::uint8_t edit) {
   for (word::model::Story* s : doc.Editor().AllStories()) word::model::CheckInvariants(*s, 0, -1, &doc.Data());
+  // The footnotes stand in the order of their references (the file keeps
+  // them so, and the model relies on it).
+  int previous = 0;
   for (const auto& f : doc.Data().footnotes) {
     const word::model::Anchor& r = *f->reference;
+    if (r.Start() < previous)
+      Fail("the footnotes left the order of their references",
+           "after edit " + std::to_string(edit) + ": a reference at " + std::to_string(r.Start()) + " behind one at " +
+               std::to_string(previous));
+    previous = r.Start();
     if (!f->numbered && r.story->Slice(r.Start(), r.End()) != f->mark)
       Fail("a footnote's reference lost its mark", "after edit " + std::to_string(edit) + ": " +
                                                       word::ToUtf8(r.story->Slice(r.Start(), r.End())) + " for " +

@@ -154,6 +154,73 @@ Text MappedStyle(const Text& oldStyle, const Text& paragraphText) {
   return {};
 }
 
+namespace {
+
+// The earlier foreword under the heading of the new foreword page.
+void CopyForeword(const StepRunner& step, word::Document& newDoc, word::Document& oldDoc) {
+  std::optional<word::Range> source;
+  step([&] { source = ForewordSource(oldDoc); });
+  if (!source) return;
+  CopyIntoSection(
+      step, newDoc, *source, [&] { return newDoc.Sections().Item(2).Range().Paragraphs().Item(2).Range(); },
+      {[](word::Range p) {
+        if (p.Style().NameLocal() == kOldBodyStyle) p.SetStyle(Text(styles::kPara));
+      }},
+      structure::SectionBookmark(structure::SectionRole::Foreword));
+}
+
+// The earlier body at the body's insertion point, its styles mapped to the
+// current ones; gives the earlier body, when found, for the selection at the end.
+std::optional<word::Range> CopyBody(const StepRunner& step, word::Application& app, word::Document& newDoc,
+                                    word::Document& oldDoc) {
+  std::optional<word::Range> source;
+  step([&] { source = BodySource(oldDoc); });
+  if (!source) return source;
+  const Text oldLeadIn = kOldReferencesLeadIn;
+  CopyIntoSection(
+      step, newDoc, *source, [&] { return newDoc.Bookmarks().Item(structure::kBodyTextBookmark).Range(); },
+      {// Only the earlier lead-in itself is replaced; the rest of its paragraph stays.
+       [&](word::Range p) {
+         const std::size_t at = word::InStr(p.Text(), oldLeadIn);
+         if (at == 0) return;
+         const int start = p.Start() + static_cast<int>(at) - 1;
+         newDoc.Range(start, start + static_cast<int>(oldLeadIn.size())).SetText(CurrentReferencesLeadIn());
+       },
+       [&](word::Range p) {
+         const Text style = MappedStyle(p.Style().NameLocal(), p.Text());
+         if (style.empty()) return;
+         if ((style == styles::kTableCaption || style == styles::kFigureCaption) && styles::StyleMissing(app, style))
+           styles::DefineCaptionStyle(app, style);
+         p.SetStyle(style);
+       }},
+      structure::SectionBookmark(structure::SectionRole::Body));
+  return source;
+}
+
+// A part of a standard speaks of itself as "本部分", not "本标准".
+void SayPart(word::Document& newDoc) {
+  word::Find find = newDoc.Content().Find();
+  find.ClearFormatting();
+  find.Replacement().ClearFormatting();
+  find.SetText(u"本标准");
+  find.Replacement().SetText(u"本部分");
+  find.SetMatchCase(true);
+  find.SetMatchWholeWord(true);
+  find.SetFormat(true);
+  find.Execute(2);
+}
+
+void SayConversionEnded(word::Platform& platform, int failures) {
+  if (failures == 0) {
+    platform.MsgBox(Text(u"转换完成！\r\n") + kEndAdvice, word::mb::kOkOnly | word::mb::kInformation);
+  } else {
+    platform.MsgBox(u"转换结束，但有 " + word::Num(failures) + u" 步出错，未能全部转换！\r\n" + kEndAdvice,
+                    word::mb::kOkOnly | word::mb::kExclamation);
+  }
+}
+
+}  // namespace
+
 void OfferConversion(Module& m, word::Document& oldDoc, const NewforOldLayout& layout) {
   word::Application& app = m.gWordApp();
   auto& platform = app.Platform();
@@ -164,7 +231,7 @@ void OfferConversion(Module& m, word::Document& oldDoc, const NewforOldLayout& l
     ++failures;
     platform.MsgBox(e.Description(), word::mb::kOkOnly | word::mb::kExclamation);
   };
-  const auto step = [&](const word::Step& s) { return word::TryStep(s, report); };
+  const StepRunner step = [&](const word::Step& s) { return word::TryStep(s, report); };
   ClipboardKept clipboard(app);
 
   const bool part = IsPartStandard(oldDoc);
@@ -179,72 +246,18 @@ void OfferConversion(Module& m, word::Document& oldDoc, const NewforOldLayout& l
   }
 
   failures += LoadOldStandardInfo(m, *newDoc, oldDoc, layout);
-
-  // Foreword under the heading of the new foreword page.
-  std::optional<word::Range> source;
-  step([&] { source = ForewordSource(oldDoc); });
-  if (source) {
-    CopyIntoSection(
-        step, *newDoc, *source,
-        [&] { return newDoc->Sections().Item(2).Range().Paragraphs().Item(2).Range(); },
-        {[](word::Range p) {
-          if (p.Style().NameLocal() == kOldBodyStyle) p.SetStyle(Text(styles::kPara));
-        }},
-        structure::SectionBookmark(structure::SectionRole::Foreword));
-  }
-
-  // Body at the body's insertion point.
-  source.reset();
-  step([&] { source = BodySource(oldDoc); });
-  if (source) {
-    const Text oldLeadIn = kOldReferencesLeadIn;
-    CopyIntoSection(
-        step, *newDoc, *source,
-        [&] { return newDoc->Bookmarks().Item(structure::kBodyTextBookmark).Range(); },
-        {// Only the earlier lead-in itself is replaced; the rest of its paragraph stays.
-         [&](word::Range p) {
-           const std::size_t at = word::InStr(p.Text(), oldLeadIn);
-           if (at == 0) return;
-           const int start = p.Start() + static_cast<int>(at) - 1;
-           newDoc->Range(start, start + static_cast<int>(oldLeadIn.size())).SetText(CurrentReferencesLeadIn());
-         },
-         [&](word::Range p) {
-           const Text style = MappedStyle(p.Style().NameLocal(), p.Text());
-           if (style.empty()) return;
-           if ((style == styles::kTableCaption || style == styles::kFigureCaption) && styles::StyleMissing(app, style))
-             styles::DefineCaptionStyle(app, style);
-           p.SetStyle(style);
-         }},
-        structure::SectionBookmark(structure::SectionRole::Body));
-  }
-
-  if (part) {
-    step([&] {
-      word::Find find = newDoc->Content().Find();
-      find.ClearFormatting();
-      find.Replacement().ClearFormatting();
-      find.SetText(u"本标准");
-      find.Replacement().SetText(u"本部分");
-      find.SetMatchCase(true);
-      find.SetMatchWholeWord(true);
-      find.SetFormat(true);
-      find.Execute(2);
-    });
-  }
+  CopyForeword(step, *newDoc, oldDoc);
+  const std::optional<word::Range> body = CopyBody(step, app, *newDoc, oldDoc);
+  if (part) step([&] { SayPart(*newDoc); });
   step([&] { newDoc->UndoClear(); });
   step([&] { EndBusy(m); });
 
-  if (failures == 0) {
-    platform.MsgBox(Text(u"转换完成！\r\n") + kEndAdvice, word::mb::kOkOnly | word::mb::kInformation);
-  } else {
-    platform.MsgBox(u"转换结束，但有 " + word::Num(failures) + u" 步出错，未能全部转换！\r\n" + kEndAdvice,
-                    word::mb::kOkOnly | word::mb::kExclamation);
-  }
+  SayConversionEnded(platform, failures);
   word::TryStep([&] {
     if (part) {
       newDoc->Range(0, 0).Select();
-    } else if (source) {
-      source->Select();
+    } else if (body) {
+      body->Select();
     }
   });
   word::TryStep([&] { newDoc->Activate(); });

@@ -4,20 +4,27 @@
 # by clang++ unless CXX names another compiler), or with --ci into build-ci/
 # (CI's g++ build: -Og without debug information compiles in about half the
 # time and keeps the warnings that need the optimiser's flow analysis).
+#   scripts/build.sh [--release|--ci] [TARGET…]   (no target: everything)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-case "${1:-}" in
+mode="${1:-}"
+case "$mode" in
+  --release|--ci) shift ;;
+esac
+targets=()
+(($#)) && targets=(--target "$@")
+case "$mode" in
   --release)
     CXX="${CXX:-clang++}" cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESMARA_WERROR=ON >/dev/null
-    cmake --build build-release
+    cmake --build build-release "${targets[@]}"
     ;;
   --ci)
     cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-Og -DTESMARA_WERROR=ON >/dev/null
-    cmake --build build-ci
+    cmake --build build-ci "${targets[@]}"
     ;;
   *)
     cmake -S . -B build -G Ninja -DTESMARA_WERROR=ON >/dev/null
-    cmake --build build
+    cmake --build build "${targets[@]}"
     ;;
 esac

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "component/busy.h"
 #include "component/module.h"
@@ -51,6 +53,126 @@ ForewordNames ForewordNamesOf(frmWizD& w) {
   return n;
 }
 
+// The steps that lay a standard out, in order, sharing what the earlier ones
+// found: the page and its sections, the cover, the foreword, the body, then
+// the document shown with its command bar.
+class StandardLayout {
+ public:
+  StandardLayout(frmWizD& w, component::Module& m, word::Document& doc, bool converting)
+      : w_(w), m_(m), doc_(doc), app_(w.App()), sel_(app_.Selection()), converting_(converting),
+        values_(w.Fields().Values()) {}
+
+  std::vector<word::Step> Steps() {
+    std::vector<word::Step> steps;
+    for (auto part : {&StandardLayout::PageAndSections, &StandardLayout::Cover, &StandardLayout::Foreword,
+                      &StandardLayout::Body, &StandardLayout::Shown}) {
+      for (auto& step : (this->*part)()) steps.push_back(std::move(step));
+    }
+    return steps;
+  }
+
+ private:
+  word::Range BodySection() { return doc_.Sections()(3).Range(); }
+  void ToBodyStart() {
+    BodySection().Paragraphs()(bodyParagraphs_ - 1).Range().Select();
+    sel_.Collapse(word::wd::kCollapseStart);
+  }
+
+  std::vector<word::Step> PageAndSections() {
+    return {
+        [this] { structure::SetupDocumentPage(m_, values_.OptDouble); },
+        // The annex headings' and the contents' lines that end in a line
+        // break stand as typed, not stretched across the justified line.
+        [this] { doc_.SetCompatibility(word::wd::kExpandShiftReturn, true); },
+        [this] { structure::CreateStandardSections(m_); },
+        [this] { structure::SetupCoverSection(m_); },
+        [this] { structure::SetupBackCoverSection(m_); },
+        [this] { WriteBackCoverNumber(app_, values_.Textbzh); },
+        [this] { structure::UnlinkBackCoverHeadersFooters(m_); },
+        [this] { structure::SetupFrontMatterHeadersFooters(m_, values_.Textbzh, values_.OptDouble); },
+        [this] {
+          BodySection().Select();
+          structure::SetSectionPageNumbers(m_, false, values_.OptDouble, false);
+        },
+    };
+  }
+
+  std::vector<word::Step> Cover() {
+    return {
+        [this] {
+          if (auto code = IcsCodeOf(values_.cmbIcstext)) icsCode_ = *code;
+        },
+        [this] { InsertCoverContent(app_, doc_, CoverArgsFrom(values_, icsCode_, w_.mEnterpriseName)); },
+    };
+  }
+
+  std::vector<word::Step> Foreword() {
+    return {
+        [this] {
+          doc_.Sections()(2).Range().Select();
+          WriteForewordHeading(app_);
+        },
+        [this] {
+          if (!converting_)
+            InsertForewordClosingLines(app_, !w_.Fields().OptStruction1.Value(), ForewordNamesOf(w_));
+        },
+    };
+  }
+
+  std::vector<word::Step> Body() {
+    return {
+        [this] { BodySection().Paragraphs()(1).Range().Select(); },
+        [this] { AddBodyTitleFrame(app_); },
+        [this] { WriteBodyTitle(app_, values_.TextBzmc); },
+        [this] {
+          bodyParagraphs_ = BodySection().Paragraphs().Count();
+          ToBodyStart();
+          doc_.Bookmarks().Add(kBodyTextBookmark, sel_.Range());
+        },
+        [this] {
+          // A converted standard gets its earlier body at DWBzZw instead.
+          if (converting_) return;
+          bool isPart = values_.OptStruction2;
+          Text prefix = isPart ? word::Trim(values_.TextDh) + u" " + word::Trim(values_.TxtBzNo) : Text();
+          WriteBodySkeleton(app_, isPart, prefix);
+        },
+        [this] {
+          doc_.Range(BodySection().Paragraphs()(1).Range().Start(), BodySection().End() - 1).Select();
+          sel_.Collapse(word::wd::kCollapseEnd);
+          structure::InsertLastLine(m_);
+        },
+        [this] {
+          BodySection().Select();
+          doc_.Bookmarks().Add(kBodySectionBookmark);
+        },
+    };
+  }
+
+  std::vector<word::Step> Shown() {
+    return {
+        [this] { w_.SetBzDocVariables(); },
+        [this] {
+          doc_.Activate();
+          app_.Platform().WindowOf(&doc_).WindowState = word::window_state::kMaximize;
+        },
+        [this] { m_.Host().BuildCommandBar(doc_); },
+        [this] { m_.Host().ApplyDocumentViewOptions(); },
+        [this] { w_.Hide(); },
+        [this] { ToBodyStart(); },
+    };
+  }
+
+  frmWizD& w_;
+  component::Module& m_;
+  word::Document& doc_;
+  word::Application& app_;
+  word::Selection& sel_;
+  const bool converting_;
+  const InfoFieldValues values_;
+  Text icsCode_;
+  int bodyParagraphs_ = 0;
+};
+
 }  // namespace
 
 word::Document& AddStandardDocument(component::Module& m) {
@@ -96,88 +218,14 @@ void BuildNewStandard(frmWizD& w) {
 
 void LayOutStandard(frmWizD& w, component::Module& m, word::Document& doc, LayoutRoad road,
                     const word::ErrorReport& report) {
-  word::Application& app = w.App();
-  auto& platform = app.Platform();
-  const bool converting = road == LayoutRoad::kConversion;
-  auto& sel = app.Selection();
-
-  const InfoFieldValues values = w.Fields().Values();
-  const bool doubleSided = values.OptDouble;
-  const Text number = values.Textbzh;
-  Text icsCode;
-  int bodyParagraphs = 0;
-  auto body = [&doc] { return doc.Sections()(3).Range(); };
-  auto bodyStart = [&] {
-    body().Paragraphs()(bodyParagraphs - 1).Range().Select();
-    sel.Collapse(word::wd::kCollapseStart);
-  };
-
-  std::vector<word::Step> steps{
-          [&] { structure::SetupDocumentPage(m, doubleSided); },
-          // The annex headings' and the contents' lines that end in a line
-          // break stand as typed, not stretched across the justified line.
-          [&] { doc.SetCompatibility(word::wd::kExpandShiftReturn, true); },
-          [&] { structure::CreateStandardSections(m); },
-          [&] { structure::SetupCoverSection(m); },
-          [&] { structure::SetupBackCoverSection(m); },
-          [&] { WriteBackCoverNumber(app, number); },
-          [&] { structure::UnlinkBackCoverHeadersFooters(m); },
-          [&] { structure::SetupFrontMatterHeadersFooters(m, number, doubleSided); },
-          [&] {
-            body().Select();
-            structure::SetSectionPageNumbers(m, false, doubleSided, false);
-          },
-          [&] {
-            if (auto code = IcsCodeOf(values.cmbIcstext)) icsCode = *code;
-          },
-          [&] { InsertCoverContent(app, doc, CoverArgsFrom(values, icsCode, w.mEnterpriseName)); },
-          [&] {
-            doc.Sections()(2).Range().Select();
-            WriteForewordHeading(app);
-          },
-          [&] {
-            if (!converting) InsertForewordClosingLines(app, !w.Fields().OptStruction1.Value(), ForewordNamesOf(w));
-          },
-          [&] { body().Paragraphs()(1).Range().Select(); },
-          [&] { AddBodyTitleFrame(app); },
-          [&] { WriteBodyTitle(app, values.TextBzmc); },
-          [&] {
-            bodyParagraphs = body().Paragraphs().Count();
-            bodyStart();
-            doc.Bookmarks().Add(kBodyTextBookmark, sel.Range());
-          },
-          [&] {
-            // A converted standard gets its earlier body at DWBzZw instead.
-            if (converting) return;
-            bool isPart = values.OptStruction2;
-            Text prefix = isPart ? word::Trim(values.TextDh) + u" " + word::Trim(values.TxtBzNo) : Text();
-            WriteBodySkeleton(app, isPart, prefix);
-          },
-          [&] {
-            doc.Range(body().Paragraphs()(1).Range().Start(), body().End() - 1).Select();
-            sel.Collapse(word::wd::kCollapseEnd);
-            structure::InsertLastLine(m);
-          },
-          [&] {
-            body().Select();
-            doc.Bookmarks().Add(kBodySectionBookmark);
-          },
-          [&] { w.SetBzDocVariables(); },
-          [&] {
-            doc.Activate();
-            platform.WindowOf(&doc).WindowState = word::window_state::kMaximize;
-          },
-          [&] { m.Host().BuildCommandBar(doc); },
-          [&] { m.Host().ApplyDocumentViewOptions(); },
-          [&] { w.Hide(); },
-          [&] { bodyStart(); },
-      };
-  if (converting) {
+  StandardLayout layout(w, m, doc, road == LayoutRoad::kConversion);
+  std::vector<word::Step> steps = layout.Steps();
+  if (road == LayoutRoad::kConversion) {
     // The conversion's own handler takes the first failure; its undo list is
     // cleared once the earlier text is in.
     for (const auto& step : steps) step();
     w.Unload();
-    platform.SetScreenUpdating(true);
+    w.App().Platform().SetScreenUpdating(true);
     return;
   }
   steps.insert(steps.end(), {[&] { doc.UndoClear(); }, [&] { component::EndBusy(m); }, [&] { w.Unload(); }});

@@ -57,6 +57,7 @@ inline Cost CostOf(const std::function<void()>& work) {
     try {
       work();
     } catch (...) {
+      // What the work throws is its caller's to check; here only its cost counts.
     }
     Cost cost;
     cost.processorSeconds = ProcessorSeconds() - begun;

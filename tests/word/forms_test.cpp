@@ -143,7 +143,7 @@ TEST_F(ComboBoxTest, UserTypingEditableAndPickOnly) {
   EXPECT_THROW(pick.UserPick(1), word::HostError);
 }
 
-// A small dialog of the kind the Parts build: two options in a frame, a
+// A small dialog of the kind the component's forms are: two options in a frame, a
 // text box that validates on leaving, a check box and two buttons.
 class SampleForm : public word::Form {
  public:

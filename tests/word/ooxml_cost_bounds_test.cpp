@@ -1,4 +1,4 @@
-// Every file opens and saves within the README's memory budget, at a cost
+// Every file opens and saves within the memory budget of docs/file-format.md, at a cost
 // that grows no faster than its size: packages that repeat each kind of
 // element up to the reader's limits, against the same at an eighth of the
 // size, and the fuzz targets' corpora and kept findings, against a package at
@@ -59,6 +59,7 @@ void OpenAndSave(const std::string& bytes) {
     doc.Content().Fields().Update();
     doc.SaveAs(word::FromUtf8((folder / "saved.docx").string()));
   } catch (const word::Error&) {
+    // A file refused, or a save refused past a limit, is done with: only its cost counts.
   }
   fs::remove_all(folder);
 }

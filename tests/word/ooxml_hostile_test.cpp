@@ -58,7 +58,7 @@ std::unique_ptr<DocData> Read(const std::string& joined) {
 }
 
 constexpr std::int64_t kMiB = 1 << 20;
-// The README's budget for opening any package.
+// The budget for opening any package (docs/file-format.md).
 constexpr std::int64_t kBudget = 1024 * kMiB;
 
 TEST(OoxmlHostile, NestedAlternateContentIsReadInPlaceNotCopiedAtEveryLevel) {

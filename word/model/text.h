@@ -13,16 +13,16 @@ using TextView = std::u16string_view;
 Text FromUtf8(std::string_view utf8);
 std::string ToUtf8(TextView text);
 
-// The string functions the procedures use, 1-based where the original is.
+// The string functions the templates' macros use, 1-based as theirs are.
 Text Left(TextView s, std::size_t n);
 Text Right(TextView s, std::size_t n);
 Text Mid(TextView s, std::size_t start1, std::size_t n = TextView::npos);
 // 1-based position of needle in s from start1, 0 when absent.
 std::size_t InStr(TextView s, TextView needle, std::size_t start1 = 1);
-// Upper-cases ASCII letters only, like the original's UCase on these texts.
+// Upper-cases ASCII letters only, as the macros' UCase does on these texts.
 Text UCase(TextView s);
 Text LCase(TextView s);
-// Trim removes U+0020 only, as the original's Trim does.
+// Trim removes U+0020 only, as the macros' Trim does.
 Text Trim(TextView s);
 Text LTrim(TextView s);
 Text RTrim(TextView s);

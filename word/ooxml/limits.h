@@ -3,7 +3,8 @@
 // for writing alike. The reader refuses a package past any of them before it
 // holds it; the writer refuses, before it writes, a document whose file the
 // reader would refuse, so nothing written is refused when it is read again.
-// Together they keep opening any package within the README's memory budget.
+// Together they keep opening any package within the memory budget of
+// docs/file-format.md.
 #include <cstdint>
 #include <string>
 #include <string_view>

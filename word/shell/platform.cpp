@@ -60,6 +60,7 @@ void Platform::TextBoxAdded() {
   try {
     bars_->Item(u"Text Box").Visible = true;
   } catch (const Error&) {
+    // A macro deleted the bar (CommandBars::Delete): the text box comes without it.
   }
 }
 
