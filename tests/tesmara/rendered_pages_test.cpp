@@ -22,6 +22,8 @@
 #include "word/model/toc.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
+#include "word/layout/page_layout.h"
+#include "word/model/bookmarks.h"
 #include "word/model/paragraphs.h"
 #include "word/model/range.h"
 #include "word/ooxml/docx_writer.h"
@@ -495,6 +497,77 @@ TEST_F(RenderedPagesTest, TheContentsGiveThePagesTheHeadingsStandOnInTheOfficeSu
     EXPECT_GE(exact * 100, total * 95) << report;
     EXPECT_EQ(exact + offByOne, total) << "entries off by more than one page\n" << report;
   }
+}
+
+// Two annexes, the second appended on a new page, which moves the end line
+// behind it: run after new-standard.session.
+constexpr const char* kEndLineBehindTwoAnnexes = R"(dialog bzselection
+  click OpbRepair
+  click CommandButton1
+end
+builtin 80 OK Name=new-standard.docx
+click 插入 > 附录 > 插入附录页
+  dialog BzInsertFrm
+    set TextBox1 = 检验规则
+    click cmdOk
+  end
+type 检验规则的正文。
+click 插入 > 附录 > 插入附录页
+  dialog BzInsertFrm
+    pick ComboBox1 = （资料性附录）
+    set TextBox1 = 使用说明
+    click cmdOk
+  end
+type 使用说明的正文。
+command save-as
+  builtin 84 OK Name=end-line.docx
+)";
+
+// The end line at the foot of a page: lines are added to the last annex while
+// the end line and the paragraph behind it still share a page. That
+// paragraph is the part's closing break, and the back cover follows the
+// page: no page holds only empty paragraphs the end line leaves behind it,
+// in the layout or in the office suite.
+TEST_F(RenderedPagesTest, TheEndLineAtTheFootOfAPageLeavesNoPageBehindIt) {
+  Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
+  ASSERT_EQ(made.status, 0) << made.out;
+  const fs::path session = root / "end-line.session";
+  std::ofstream(session) << kEndLineBehindTwoAnnexes;
+  Result r = RunSession(session, "--quiet");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const fs::path full = root / "full.docx";
+  int lastLinePage = -1, pageCount = 0;
+  {
+    word::Application app;
+    word::Document& doc = app.Documents().Open(word::FromUtf8((root / "out" / "end-line.docx").string()));
+    const word::Range cell = doc.Bookmarks().Item(u"XBzLastLine").Range();
+    word::Range filler = doc.Range(cell.Start() - 1, cell.Start() - 1);  // behind the annex's text
+    // The first paragraph behind the end line's row (counted from 0).
+    auto behindRow = [&doc] {
+      return doc.Range(0, doc.Bookmarks().Item(u"XBzLastLine").Range().End()).Paragraphs().Count();
+    };
+    const word::Range closing = doc.Paragraphs().Item(behindRow() + 1).Range();
+    EXPECT_EQ(closing.Text(), u"\f") << "the part's closing break stands right behind the end line";
+    for (int lines = 0; lines < 60; ++lines) {
+      const word::layout::Pages pages = word::layout::LayOut(doc);
+      const int row = pages.PageOfParagraph(behindRow() - 1);
+      if (pages.PageOfParagraph(behindRow()) != row) break;  // one line too many
+      lastLinePage = row;
+      pageCount = static_cast<int>(pages.pages.size());
+      doc.SaveAs(word::FromUtf8(full.string()));
+      filler.InsertAfter(u"\r本附录的内容。");
+      filler.Collapse(word::wd::kCollapseEnd);
+    }
+  }
+  ASSERT_GT(pageCount, 0);
+  EXPECT_EQ(pageCount, lastLinePage + 2) << "the back cover follows the end line's page";
+  const std::vector<std::string> pages = RenderedPages(full);
+  if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  // The page with the last line of the annex is the one in front of the back cover.
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    if (Shows(pages[i], "本附录的内容。")) last = i;
+  EXPECT_EQ(last + 2, pages.size()) << pages[last];
 }
 
 // An annex begun on a new page as the office suite prints it: its number,
