@@ -11,6 +11,8 @@
 #include "word/shell/dialog_host.h"
 #include "word/model/document.h"
 #include "word/model/enums.h"
+#include "word/model/paragraphs.h"
+#include "word/model/range.h"
 #include "word/shell/options.h"
 #include "word/shell/platform.h"
 #include "word/model/steps.h"
@@ -28,6 +30,18 @@ constexpr int kAlignRight = 2;
 constexpr int kRowsCentred = 1;
 constexpr float kFontSize = 8;
 constexpr int kLineWidth1pt = 8;
+
+// A table added in an empty paragraph takes that paragraph's place, as the
+// word processor adds one: the paragraph behind it then follows the table
+// directly. The story's last paragraph stays (a table never ends a story),
+// and so does one in front of another table, which the two would join.
+void TakeThePlaceOfAnEmptyParagraph(word::Document& doc, const word::Table& table) {
+  const int end = table.Range().End();
+  const word::Paragraph behind = doc.Range(end, end).Paragraphs().Item(1);
+  if (behind.Range().Text() != u"\r" || behind.Range().End() >= doc.Content().End()) return;
+  if (behind.Next().Range().Information(word::wd::kWithInTable)) return;
+  doc.Range(end, end + 1).Delete();
+}
 
 }  // namespace
 
@@ -68,6 +82,7 @@ void InsertLastLine(component::Module& m) {
           },
           [&] { sel().MoveDown(word::wd::kParagraph, 1); },
           [&] { table = word::Tables(&m.gWordApp().ActiveDocument()).Add(sel().Range(), 1, 1); },
+          [&] { TakeThePlaceOfAnEmptyParagraph(m.gWordApp().ActiveDocument(), Need(table)); },
           [&] { cell = Need(table).Cell(n, 1); },
           [&] { Need(cell).Range().ParagraphFormat().SetAlignment(kAlignRight); },
           [&] { Need(cell).Range().Font().SetSize(kFontSize); },

@@ -82,6 +82,40 @@ INSTANTIATE_TEST_SUITE_P(
                       CaretCase{"InsideAParagraph", 1, 3}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// Drawn in an empty paragraph, the end line takes that paragraph's place, as
+// a table added there does in the word processor: the paragraph behind it
+// follows it directly (at the end of a part, its closing break), and no
+// empty line of its own is left to run onto a page of its own.
+TEST_F(EndLineTest, TakesThePlaceOfTheEmptyParagraphItIsDrawnIn) {
+  struct Case {
+    const char* what;
+    word::Text text;
+    int caret;
+    word::Text behind;  // the paragraph behind the end line
+  } cases[] = {
+      {"between paragraphs", u"正文\r\r下一段", 3, u"下一段\r"},
+      {"in front of a section break", u"正文\r\r", 3, u"\f"},
+      {"at the end of the text, whose last paragraph stays", u"正文\r", 3, u"\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    while (app.Documents().Count() > 0) app.Documents().Item(1).Close();
+    app.Documents().Add();
+    Sel().TypeText(c.text);
+    if (c.behind == u"\f") {
+      Sel().InsertBreak(word::wd::kSectionBreakNextPage);
+      Sel().TypeText(u"封底");
+    }
+    PlaceCaret(c.caret);
+    InsertLastLine(m);
+    ASSERT_EQ(Tables().Count(), 1);
+    const int end = Tables().Item(1).Range().End();
+    EXPECT_EQ(Tables().Item(1).Range().Start(), c.caret);
+    const word::Range behind = Doc().Range(end, end).Paragraphs().Item(1).Range();
+    EXPECT_EQ(behind.Text(), c.behind);
+  }
+}
+
 TEST_F(EndLineTest, JoinsTheTableDirectlyAboveAsItsLastRow) {
   WriteText();
   PlaceCaret(3);
@@ -131,7 +165,7 @@ TEST_F(EndLineTest, LeavesTheUsersDefaultBorderWidthAsItWas) {
 }
 
 TEST_F(EndLineTest, ASecondEndLineTakesTheBookmark) {
-  WriteText();
+  Sel().TypeText(u"正文\r\r下一段\r\r末段");  // an empty paragraph stays between the two
   PlaceCaret(3);
   InsertLastLine(m);
   int lastParagraph = Doc().Range().Paragraphs().Last().Range().Start();

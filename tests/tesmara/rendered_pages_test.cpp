@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -18,10 +19,13 @@
 #include "word/model/selection.h"
 #include "office_rendering.h"
 #include "program_run.h"
+#include "realistic_standard.h"
 #include "tests/common/rendered_pages.h"
 #include "word/model/toc.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
+#include "word/layout/page_layout.h"
+#include "word/model/bookmarks.h"
 #include "word/model/paragraphs.h"
 #include "word/model/range.h"
 #include "word/ooxml/docx_writer.h"
@@ -432,6 +436,61 @@ std::string Unspaced(const std::string& text) {
   return out;
 }
 
+// Each entry of the contents and the lists of figures and tables of a saved
+// standard: the first line of its text, without blanks, and the page it gives.
+std::vector<std::pair<std::string, std::string>> ContentsEntries(const fs::path& docx) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  word::Application app;
+  word::Document& doc = app.Documents().Open(word::FromUtf8(docx.string()));
+  word::TablesOfContents tables = doc.TablesOfContents();
+  for (int t = 1; t <= tables.Count(); ++t) {
+    std::stringstream lines(word::ToUtf8(tables.Item(t).Range().Text()));
+    for (std::string line; std::getline(lines, line, '\r');) {
+      const std::size_t tab = line.rfind('\t');
+      if (tab == std::string::npos) continue;
+      entries.emplace_back(Unspaced(line.substr(0, std::min(tab, line.find('\v')))), line.substr(tab + 1));
+    }
+  }
+  return entries;
+}
+
+// The contents' entries against the pages the office suite renders: how many
+// give the page their heading stands on, how many one page off, and a line
+// for each.
+struct ContentsFit {
+  int exact = 0, offByOne = 0, total = 0;
+  std::string report;
+};
+
+ContentsFit FitOfContents(const std::vector<std::pair<std::string, std::string>>& entries,
+                          const std::vector<std::string>& pages) {
+  ContentsFit fit;
+  // The page each heading stands on, behind the contents pages (those with leaders).
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    if (pages[i].find("\u00b7\u00b7\u00b7") != std::string::npos) first = i + 1;
+  for (const auto& [heading, number] : entries) {
+    std::string shown;
+    for (std::size_t i = first; i < pages.size() && shown.empty(); ++i) {
+      std::stringstream lines(pages[i]);
+      std::string foot;
+      bool found = false;
+      for (std::string line; std::getline(lines, line);) {
+        if (Unspaced(line).empty()) continue;
+        found = found || Unspaced(line).rfind(heading, 0) == 0;
+        foot = Unspaced(line);
+      }
+      if (found) shown = foot;
+    }
+    const int given = PageValue(number), actual = PageValue(shown);
+    if (given == actual && given > 0) ++fit.exact;
+    else if (given > 0 && actual > 0 && std::abs(given - actual) == 1) ++fit.offByOne;
+    fit.report += heading + ": contents " + number + ", page " + shown + "\n";
+  }
+  fit.total = static_cast<int>(entries.size());
+  return fit;
+}
+
 TEST_F(RenderedPagesTest, TheContentsGiveThePagesTheHeadingsStandOnInTheOfficeSuite) {
   Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
   ASSERT_EQ(made.status, 0) << made.out;
@@ -448,53 +507,115 @@ TEST_F(RenderedPagesTest, TheContentsGiveThePagesTheHeadingsStandOnInTheOfficeSu
     Result r = RunSession(tesmara_test::Example(standard.session), "--quiet");
     ASSERT_EQ(r.status, 0) << r.out;
     const fs::path docx = root / "out" / standard.saved;
-    // Each entry of the contents and the lists of figures and tables: the first
-    // line of its text and the page it gives.
-    std::vector<std::pair<std::string, std::string>> entries;
-    {
-      word::Application app;
-      word::Document& doc = app.Documents().Open(word::FromUtf8(docx.string()));
-      word::TablesOfContents tables = doc.TablesOfContents();
-      for (int t = 1; t <= tables.Count(); ++t) {
-        std::stringstream lines(word::ToUtf8(tables.Item(t).Range().Text()));
-        for (std::string line; std::getline(lines, line, '\r');) {
-          const std::size_t tab = line.rfind('\t');
-          if (tab == std::string::npos) continue;
-          entries.emplace_back(Unspaced(line.substr(0, std::min(tab, line.find('\v')))), line.substr(tab + 1));
-        }
-      }
-    }
+    const auto entries = ContentsEntries(docx);
     ASSERT_GE(entries.size(), standard.entries);
     const std::vector<std::string> pages = RenderedPages(docx);
     if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
-    // The page each heading stands on, behind the contents pages (those with leaders).
-    std::size_t first = 0;
-    for (std::size_t i = 0; i < pages.size(); ++i)
-      if (pages[i].find("\u00b7\u00b7\u00b7") != std::string::npos) first = i + 1;
-    int exact = 0, offByOne = 0;
-    std::string report;
-    for (const auto& [heading, number] : entries) {
-      std::string shown;
-      for (std::size_t i = first; i < pages.size() && shown.empty(); ++i) {
-        std::stringstream lines(pages[i]);
-        std::string foot;
-        bool found = false;
-        for (std::string line; std::getline(lines, line);) {
-          if (Unspaced(line).empty()) continue;
-          found = found || Unspaced(line).rfind(heading, 0) == 0;
-          foot = Unspaced(line);
-        }
-        if (found) shown = foot;
-      }
-      const int given = PageValue(number), actual = PageValue(shown);
-      if (given == actual && given > 0) ++exact;
-      else if (given > 0 && actual > 0 && std::abs(given - actual) == 1) ++offByOne;
-      report += heading + ": contents " + number + ", page " + shown + "\n";
-    }
-    const int total = static_cast<int>(entries.size());
-    EXPECT_GE(exact * 100, total * 95) << report;
-    EXPECT_EQ(exact + offByOne, total) << "entries off by more than one page\n" << report;
+    const ContentsFit fit = FitOfContents(entries, pages);
+    EXPECT_GE(fit.exact * 100, fit.total * 95) << fit.report;
+    EXPECT_EQ(fit.exact + fit.offByOne, fit.total) << "entries off by more than one page\n" << fit.report;
   }
+}
+
+// Standards written as a user writes one (tests/tesmara/realistic_standard.h),
+// with clause footnotes, tables and three annexes: one whose contents were
+// made first and updated once everything was written, one whose contents
+// were made last. Nearly every entry gives the page the office suite shows
+// its heading on, and none is more than one page off.
+TEST_F(RenderedPagesTest, TheContentsOfRealisticStandardsGiveTheOfficeSuitesPages) {
+  if (!tesmara_test::CanRender()) GTEST_SKIP() << "the office suite or the PDF tools are not installed";
+  Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
+  ASSERT_EQ(made.status, 0) << made.out;
+  int exact = 0, total = 0;
+  for (const bool contentsFirst : {true, false}) {
+    const std::string saved = contentsFirst ? "contents-first.docx" : "contents-last.docx";
+    SCOPED_TRACE(saved);
+    const fs::path session = root / (saved + ".session");
+    std::ofstream(session) << tesmara_test::RealisticStandardSession(contentsFirst, saved);
+    Result r = RunSession(session, "--quiet");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const fs::path docx = root / "out" / saved;
+    const auto entries = ContentsEntries(docx);
+    ASSERT_GE(entries.size(), 30u);
+    const ContentsFit fit = FitOfContents(entries, RenderedPages(docx));
+    std::cout << saved << ": " << fit.exact << " of " << fit.total << " entries exact\n";
+    EXPECT_EQ(fit.exact + fit.offByOne, fit.total) << "entries off by more than one page\n" << fit.report;
+    EXPECT_GE(fit.exact * 100, fit.total * 95) << fit.report;
+    exact += fit.exact;
+    total += fit.total;
+  }
+  EXPECT_GE(exact * 100, total * 95);
+}
+
+// Two annexes, the second appended on a new page, which moves the end line
+// behind it: run after new-standard.session.
+constexpr const char* kEndLineBehindTwoAnnexes = R"(dialog bzselection
+  click OpbRepair
+  click CommandButton1
+end
+builtin 80 OK Name=new-standard.docx
+click 插入 > 附录 > 插入附录页
+  dialog BzInsertFrm
+    set TextBox1 = 检验规则
+    click cmdOk
+  end
+type 检验规则的正文。
+click 插入 > 附录 > 插入附录页
+  dialog BzInsertFrm
+    pick ComboBox1 = （资料性附录）
+    set TextBox1 = 使用说明
+    click cmdOk
+  end
+type 使用说明的正文。
+command save-as
+  builtin 84 OK Name=end-line.docx
+)";
+
+// The end line at the foot of a page: lines are added to the last annex while
+// the end line and the paragraph behind it still share a page. That
+// paragraph is the part's closing break, and the back cover follows the
+// page: no page holds only empty paragraphs the end line leaves behind it,
+// in the layout or in the office suite.
+TEST_F(RenderedPagesTest, TheEndLineAtTheFootOfAPageLeavesNoPageBehindIt) {
+  Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
+  ASSERT_EQ(made.status, 0) << made.out;
+  const fs::path session = root / "end-line.session";
+  std::ofstream(session) << kEndLineBehindTwoAnnexes;
+  Result r = RunSession(session, "--quiet");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const fs::path full = root / "full.docx";
+  int lastLinePage = -1, pageCount = 0;
+  {
+    word::Application app;
+    word::Document& doc = app.Documents().Open(word::FromUtf8((root / "out" / "end-line.docx").string()));
+    const word::Range cell = doc.Bookmarks().Item(u"XBzLastLine").Range();
+    word::Range filler = doc.Range(cell.Start() - 1, cell.Start() - 1);  // behind the annex's text
+    // The first paragraph behind the end line's row (counted from 0).
+    auto behindRow = [&doc] {
+      return doc.Range(0, doc.Bookmarks().Item(u"XBzLastLine").Range().End()).Paragraphs().Count();
+    };
+    const word::Range closing = doc.Paragraphs().Item(behindRow() + 1).Range();
+    EXPECT_EQ(closing.Text(), u"\f") << "the part's closing break stands right behind the end line";
+    for (int lines = 0; lines < 60; ++lines) {
+      const word::layout::Pages pages = word::layout::LayOut(doc);
+      const int row = pages.PageOfParagraph(behindRow() - 1);
+      if (pages.PageOfParagraph(behindRow()) != row) break;  // one line too many
+      lastLinePage = row;
+      pageCount = static_cast<int>(pages.pages.size());
+      doc.SaveAs(word::FromUtf8(full.string()));
+      filler.InsertAfter(u"\r本附录的内容。");
+      filler.Collapse(word::wd::kCollapseEnd);
+    }
+  }
+  ASSERT_GT(pageCount, 0);
+  EXPECT_EQ(pageCount, lastLinePage + 2) << "the back cover follows the end line's page";
+  const std::vector<std::string> pages = RenderedPages(full);
+  if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  // The page with the last line of the annex is the one in front of the back cover.
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    if (Shows(pages[i], "本附录的内容。")) last = i;
+  EXPECT_EQ(last + 2, pages.size()) << pages[last];
 }
 
 // An annex begun on a new page as the office suite prints it: its number,

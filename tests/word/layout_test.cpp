@@ -195,6 +195,43 @@ TEST_F(Layout, AFootnoteTakesItsLinesFromTheFootOfItsReferencesPage) {
   EXPECT_EQ(Laid().PageOfParagraph(lastOfPage), 1);
 }
 
+// Footnotes as the office suite sets them under a standard's body page (the
+// grid's pitch of 15.85 points, 679.6 points of body): the first line of a
+// note as high as its number makes it, the others as the note's own 9-point
+// text, and the separator's room above them. The lines of text it leaves
+// above notes of each size, as its renderings show them.
+TEST_F(Layout, FootnotesTakeTheRoomTheOfficeSuiteGivesThem) {
+  struct Case {
+    int notes, linesEach, linesAbove;
+  } cases[] = {{1, 1, 41}, {8, 1, 34}, {7, 1, 35}, {1, 4, 38}, {3, 2, 37}, {4, 2, 35},
+               {2, 3, 37}, {3, 3, 34}, {3, 4, 32}, {2, 5, 34}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.notes << " notes of " << c.linesEach << " lines");
+    data = word::model::NewBlankData();
+    data->main = word::model::Story{};
+    auto& ps = data->sections.front()->pageSetup;
+    StandardPage(ps);
+    ps.bottomMargin = 73.f;
+    ps.fileLinePitch = 317;
+    Lines(60);
+    Open();
+    auto& d = doc->Data();
+    for (int i = 0; i < c.notes; ++i) {
+      auto note = std::make_unique<word::model::FootnoteData>();
+      note->mark = word::Num(i + 1) + u"）";
+      note->reference = doc->Editor().NewAnchor(&d.main, i, i + 1);
+      note->text = std::make_unique<word::model::Story>();
+      note->text->type = 2;
+      // 9-point characters, 51 to a line of the body's width.
+      ooxml_test::AddParagraph(d, *note->text, Text(51 * c.linesEach - 20, u'注'), u"脚注文本");
+      d.footnotes.push_back(std::move(note));
+    }
+    auto pages = Laid();
+    EXPECT_EQ(pages.PageOfParagraph(c.linesAbove - 1), 0);
+    EXPECT_EQ(pages.PageOfParagraph(c.linesAbove), 1);
+  }
+}
+
 TEST_F(Layout, ARowIsAsTallAsItsTallestCellAndPlacedFramesStandAside) {
   Lines(39);
   // A framed paragraph placed on the page takes no room.
@@ -263,6 +300,22 @@ TEST_F(Layout, AFooterHigherThanItsRoomTakesLinesFromTheBody) {
   doc->Data().sections.front()->headersFooters[3] = std::move(footer);
   EXPECT_EQ(Laid().PageOfParagraph(last - 1), 0);  // 41 lines stay
   EXPECT_EQ(Laid().PageOfParagraph(last), 1);
+}
+
+// A page shows one footer (odd or even): the body gives up room once, for
+// the highest.
+TEST_F(Layout, OddAndEvenFootersHigherThanTheirRoomTakeTheirLinesOnce) {
+  Lines(42);
+  const int last = Last();
+  data->sections.front()->pageSetup.footerDistance = 49.6f;  // 15.6 points of room above it
+  Open();
+  for (std::size_t slot : {3u, 5u}) {
+    auto footer = std::make_unique<word::model::Story>();
+    footer->type = 9;
+    for (int i = 0; i < 2; ++i) ooxml_test::AddParagraph(doc->Data(), *footer, u"页脚", u"正文");
+    doc->Data().sections.front()->headersFooters[slot] = std::move(footer);
+  }
+  EXPECT_EQ(Laid().PageOfParagraph(last), 0);  // 11.7 points taken: 42 lines stay
 }
 
 TEST_F(Layout, ContentsAndPageFieldsGiveThePagesTheirParagraphsStandOn) {

@@ -17,7 +17,11 @@ namespace word::layout {
 namespace {
 
 constexpr float kCellMargins = 10.8f;   // left and right cell margins together
-constexpr float kNoteLine = 1.58f;      // a footnote's line, in font sizes
+// A footnote's lines as the office suite sets them: each as high as its font
+// with the leading of the standard's fonts, the first as high as the note's
+// number portion in front of its text (the document's default size, raised).
+constexpr float kNoteLine = 1.355f;       // in font sizes
+constexpr float kNoteFirstLine = 14.15f;  // in points
 constexpr float kRowBorder = 0.5f;      // the rule between rows
 constexpr float kAlignTop = -999999.f;  // a frame aligned to the top
 constexpr int kParagraphsPerThread = 1000;  // fewer are broken into lines quicker than a thread joins in
@@ -154,18 +158,22 @@ class FlowBuilder {
   }
 
   // A header or footer higher than the room between its distance from the
-  // page's edge and the margin takes the rest from the body.
+  // page's edge and the margin takes the rest from the body. A page shows
+  // one header and one footer (odd, even or first page's): the highest of
+  // each kind counts, once.
   void MakeRoomForHeadersAndFooters(std::size_t section) {
     const model::PageSetupData& ps = data_.sections[section]->pageSetup;
     Geometry& g = flow_.geometry[section];
+    float taken[2] = {0, 0};  // by headers, by footers
     for (std::size_t slot = 0; slot < 6; ++slot) {
       const Story* story = nullptr;
       for (std::size_t j = section + 1; j-- > 0 && !story;) story = data_.sections[j]->headersFooters[slot].get();
       if (!story) continue;
-      const float height = StoryHeight(*story, g);
-      const float room = slot < 3 ? ps.topMargin - ps.headerDistance : ps.bottomMargin - ps.footerDistance;
-      if (height > room) g.bodyHeight = std::max(36.f, g.bodyHeight - (height - std::max(0.f, room)));
+      const bool footer = slot >= 3;
+      const float room = footer ? ps.bottomMargin - ps.footerDistance : ps.topMargin - ps.headerDistance;
+      taken[footer] = std::max(taken[footer], StoryHeight(*story, g) - std::max(0.f, room));
     }
+    g.bodyHeight = std::max(36.f, g.bodyHeight - taken[0] - taken[1]);
   }
 
   // The height of a story's paragraphs one below the other, off the grid
@@ -185,7 +193,7 @@ class FlowBuilder {
   }
 
   // A footnote's text at the foot of the page: its own lines, off the grid,
-  // each a little higher than a line of text for the mark raised in it.
+  // the first as high as the note's number makes it.
   float NoteHeight(ParagraphMeasurer& measure, const Geometry& page, const model::FootnoteData& f) const {
     const Story& fs = *f.text;
     Geometry g = page;
@@ -195,8 +203,9 @@ class FlowBuilder {
     for (int k = 0; k < fs.ParaCount(); ++k) {
       ParaLines lines = measure.Lines(fs, k, g.bodyWidth);
       const ParaProps& props = measure.Props(fs.Para(k));
+      const float line = measure.LineHeight(g, fs.Para(k), lines.fontSize);
       h += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) +
-           static_cast<float>(lines.ends.size()) * measure.LineHeight(g, fs.Para(k), lines.fontSize);
+           static_cast<float>(lines.ends.size()) * line + (k == 0 ? std::max(0.f, kNoteFirstLine - line) : 0.f);
     }
     return h;
   }

@@ -7,7 +7,9 @@ namespace word::layout {
 namespace {
 
 constexpr float kSlack = 0.05f;
-constexpr float kNoteSeparator = 17.f;  // the separator line above a page's footnotes and its spacing
+// The separator above a page's footnotes with its spacing, as the office
+// suite leaves it (its renderings put it between 11 and 13.8 points).
+constexpr float kNoteSeparator = 12.5f;
 
 }  // namespace
 
