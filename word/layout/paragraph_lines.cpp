@@ -124,9 +124,12 @@ float ParagraphMeasurer::LineHeight(const Geometry& g, const model::ParaData& p,
 }
 
 const ListMark& ParagraphMeasurer::MarkOf(const model::Story& s, int k) {
-  std::unique_lock<std::mutex> lock;
-  if (&s != numbersOf_) lock = DocLock();
-  const model::ParaNumber& n = &s == numbersOf_ ? numbers_.At(k) : model::NumberOf(doc_, s, k);
+  const auto counted = numbers_ ? numbers_->find(&s) : model::NumbersByStory::const_iterator{};
+  if (!numbers_ || counted == numbers_->end()) {
+    mark_.shown = false;
+    return mark_;
+  }
+  const model::ParaNumber& n = counted->second.At(k);
   mark_.shown = n.listId && !n.text.empty();
   if (!mark_.shown) return mark_;
   mark_.text = &n.text;

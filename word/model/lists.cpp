@@ -401,7 +401,7 @@ bool MayBeNumbered(const ParaData& p) {
   return depth == 64;  // a chain that long: the count knows
 }
 
-StoryNumbers NumbersOf(Document& doc, const Story& s) {
+StoryNumbers NumbersOf(Document& doc, Story& s) {
   using Caches = std::unordered_map<const Story*, Cache>;
   auto& slot = doc.Editor().CacheSlot();
   if (!slot) slot = std::make_shared<Caches>();
@@ -436,6 +436,6 @@ const ParaNumber& StoryNumbers::At(int k) const {
   return numbered_[slots_[k]];
 }
 
-const ParaNumber& NumberOf(Document& doc, const Story& s, int k) { return NumbersOf(doc, s).At(k); }
+const ParaNumber& NumberOf(Document& doc, Story& s, int k) { return NumbersOf(doc, s).At(k); }
 
 }  // namespace word::model

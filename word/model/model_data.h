@@ -8,7 +8,8 @@
 // layer's own and may be ignored (they are rebuilt on demand).
 //
 // Invariants of a Story (read through its accessors: Size, CharAt, Slice,
-// View, FmtAt, ParaCount, Para, ParaEnd, ParaStart, ParaIndexAt):
+// FmtSlice, TextIn, FmtsIn, FmtAt, ParaCount, Para, ParaEnd, ParaStart,
+// ParaIndexAt):
 //  - the text is UTF-16 code units; each has a format (FmtAt: an index into
 //    DocData::fonts; 0 is "no direct formatting");
 //  - the paragraphs are in order and cover the text exactly: ParaEnd(i) is one
@@ -17,8 +18,8 @@
 //    the last character is a paragraph mark 13;
 //  - a character 12 that ends a paragraph (kind SectionBreak) is a section
 //    break; any other 12 is a page break inside a paragraph; 11 is a line break.
-// Every accessor but View and Fmts only reads; those two may move the story's
-// gap, so a story read from several threads at once is read without them.
+// Every const accessor only reads (none keeps a cache), so threads may read
+// one story at once while nobody edits it.
 // In the main story, the i-th SectionBreak paragraph closes sections[i]; the
 // last section has no break and ends with the story (sections[i]->breakPos is
 // the position of that break, -1 for the last: readers fill it in).
@@ -48,7 +49,7 @@
 #include <vector>
 
 #include "word/model/font_props.h"
-#include "word/model/gap_buffer.h"
+#include "word/model/chunked_buffer.h"
 #include "word/model/para_props.h"
 #include "word/model/text.h"
 
@@ -184,10 +185,10 @@ struct ParaData {
 // Paragraph records move in bulk when paragraphs come and go.
 static_assert(std::is_trivially_copyable_v<ParaData>);
 
-// The text of a story with its character formats and paragraph records. Text
-// and formats are gap buffers, and the ends of the paragraphs behind the gap of
-// the records are kept relative to the end of the text, so an edit costs the
-// distance from the previous edit, not the length of the story.
+// The text of a story with its character formats and paragraph records, each
+// kept in chunks of bounded size (ChunkedBuffer), and the ends of the
+// paragraphs relative to their chunk's base, so that an edit costs the same at
+// any place of a short or a long story, the first one after opening included.
 class Story {
  public:
   int type = 1;                     // story type (1 main, 2 footnotes, 5 text box, 6-11 headers/footers, 12 separator)
@@ -198,21 +199,20 @@ class Story {
   std::uint32_t FmtAt(int p) const { return fmt_[static_cast<std::size_t>(p)]; }
   void SetFmt(int p, std::uint32_t id) { fmt_[static_cast<std::size_t>(p)] = id; }
   void SetChar(int p, char16_t c) { text_[static_cast<std::size_t>(p)] = c; }
-  // A copy of [a, b) (clamped to the text).
+  // A copy of [a, b) of the text or of the formats (clamped to the text).
   Text Slice(int a, int b) const;
-  // The whole text or all formats in one piece: costs a move of the gap after
-  // an edit far from the end. Not for use from two threads at once.
-  TextView View() const;
-  std::span<const std::uint32_t> Fmts() const { return fmt_.Contiguous(); }
-  int Gap() const { return static_cast<int>(text_.Gap()); }  // where the last edit was
-  // [a, b) of the text or of the formats in one piece, leaving the gap where
-  // it is (copied into `scratch` when the gap stands among them).
+  std::vector<std::uint32_t> FmtSlice(int a, int b) const;
+  // [a, b) of the text or of the formats in one piece: where it stands when
+  // one chunk holds it, else copied into `scratch`.
   const char16_t* TextIn(int a, int b, std::vector<char16_t>& scratch) const {
     return text_.Piece(static_cast<std::size_t>(a), static_cast<std::size_t>(b), scratch);
   }
   const std::uint32_t* FmtsIn(int a, int b, std::vector<std::uint32_t>& scratch) const {
     return fmt_.Piece(static_cast<std::size_t>(a), static_cast<std::size_t>(b), scratch);
   }
+  // Characters, formats and records the edits have moved inside the storage
+  // since the story was built or copied: what its edits cost.
+  std::size_t ItemsMoved() const { return text_.Moved() + fmt_.Moved() + paras_.Moved(); }
 
   // --- paragraphs ---
   int ParaCount() const { return static_cast<int>(paras_.size()); }
@@ -254,7 +254,7 @@ class Story {
   struct ParaChanges {
     std::vector<ParaSpan> spans;  // none: nothing changed
   };
-  ParaChanges TakeParaChanges() const {
+  ParaChanges TakeParaChanges() {
     changes_.last = 0;
     return std::exchange(changes_.c, ParaChanges{});
   }
@@ -262,9 +262,9 @@ class Story {
  private:
   struct Slot {
     ParaData data;
-    int end;                        // in front of the gap: the end; behind it: the end less Size()
+    int end;                        // less its chunk's base
+    void Rebase(std::ptrdiff_t delta) { end += static_cast<int>(delta); }
   };
-  void MoveParaGap(int k);
   // Records [from, to) changed, `added` records added (less if negative) at to.
   void MarkChanged(int from, int to, int added) {
     // Most often the records of a span marked already, written again.
@@ -275,9 +275,11 @@ class Story {
     MarkSpan(from, to, added);
   }
   void MarkSpan(int from, int to, int added);
-  GapBuffer<char16_t> text_;
-  GapBuffer<std::uint32_t> fmt_;
-  GapBuffer<Slot> paras_;
+  // The records from the one holding p on end `delta` later.
+  void ShiftEnds(int p, int delta);
+  ChunkedBuffer<char16_t> text_;
+  ChunkedBuffer<std::uint32_t> fmt_;
+  ChunkedBuffer<Slot> paras_;
   // A new story, or a copy, counts as changed throughout.
   struct ChangeMark {
     static ParaChanges Whole() { return ParaChanges{{ParaSpan{0, 1 << 30, 0}}}; }
@@ -291,7 +293,7 @@ class Story {
       return *this;
     }
   };
-  mutable ChangeMark changes_;
+  ChangeMark changes_;
 };
 
 struct PageSetupData {

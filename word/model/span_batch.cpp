@@ -171,15 +171,13 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
     }
 
     // The text: each old span goes and its new text comes in its place, in
-    // the format typed text there would take. From the end nearer the story's
-    // gap, so that the gap crosses the edits' range once.
+    // the format typed text there would take. From the last, so that each
+    // goes where it stood (edits behind it move nothing in front).
     std::vector<int> before(edits.size() + 1, 0);  // the sum of the deltas of the edits in front of each
     for (std::size_t i = 0; i < edits.size(); ++i) before[i + 1] = before[i] + edits[i].Delta();
-    const bool backwards = 2 * s.Gap() > edits.front().start + edits.back().end;
-    for (std::size_t j = 0; j < edits.size(); ++j) {
-      const std::size_t i = backwards ? edits.size() - 1 - j : j;
+    for (std::size_t i = edits.size(); i-- > 0;) {
       const Edit& e = edits[i];
-      const int at = e.start + (backwards ? 0 : before[i]);  // edits behind it move nothing in front
+      const int at = e.start;
       const std::uint32_t fmt = batch[i].front().markFormat.value_or(InsertionFormat(s, at));
       if (e.end > e.start) s.EraseText(at, at + (e.end - e.start));
       Text text;
