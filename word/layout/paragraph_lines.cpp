@@ -170,7 +170,7 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, float width, Par
   int lineStart = start;
   int lastBreak = -1;  // the last position a line may end behind
   const CharFormat* f = &mark;
-  // The paragraph's text and formats in one piece, wherever the story's gap stands.
+  // The paragraph's text and formats in one piece, whichever chunks hold them.
   const char16_t* const text = s.TextIn(start, end, textPiece_);
   const std::uint32_t* const fmts = s.FmtsIn(start, end, fmtPiece_);
   auto charAt = [text, start](int pos) { return text[pos - start]; };

@@ -82,7 +82,7 @@ class ParagraphMeasurer {
   // The last ones asked for (the maps' entries stay where they are).
   const std::pair<const std::pair<const model::StyleData*, std::uint32_t>, ParaProps>* lastProps_ = nullptr;
   const std::pair<const std::pair<const model::StyleData*, std::uint32_t>, CharFormat>* lastFormat_ = nullptr;
-  std::vector<char16_t> textPiece_;  // a paragraph the story's gap divides, copied whole
+  std::vector<char16_t> textPiece_;  // a paragraph two chunks of the story share, copied whole
   std::vector<std::uint32_t> fmtPiece_;
   const model::NumbersByStory* numbers_ = nullptr;
   ListMark mark_;

@@ -190,8 +190,8 @@ class ChunkedBuffer {
     c.items = std::move(next);
     c.cap = cap;
   }
-  // A new chunk in front of the gap at index c, holding items [from, to) of
-  // chunk `src` (which stays in front of the gap too).
+  // A new chunk at index `at`, in front of the gap, taking the items of chunk
+  // `src` (in front of the gap too) from `from` on.
   void SplitOff(std::size_t src, std::size_t from, std::size_t at);
   template <class Fill>
   void InsertWith(std::size_t i, std::size_t n, Fill fill);

@@ -345,7 +345,8 @@ struct BookmarkData {
 
 // The document's bookmarks in the order they were added, with an index by
 // upper-case name beside them, so that a bookmark is found by its name in
-// constant time and adding n bookmarks costs O(n). Entries are changed only
+// constant time and adding n bookmarks costs the list O(n) (filing their
+// ranges among the story's anchors adds O(log A) each: O(n log n) in all). Entries are changed only
 // through the list (their anchors may move freely), which keeps the index
 // right; a name held twice (never by the layer) is found as its first.
 class BookmarkList {

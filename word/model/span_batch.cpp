@@ -102,7 +102,7 @@ void Editor::ReplaceSpans(std::vector<SpanText> spans) {
       const bool inFront = spans[i].markFormat.has_value();
       if (const Text& text = spans[i].text; !inFront && !text.empty() && a.End() - a.Start() == static_cast<int>(text.size())) {
         // Of the same width: written over the old text where it stands, as
-        // ReplaceSpan does; nothing moves, nor does the story's gap.
+        // ReplaceSpan does; nothing moves in the story.
         const std::uint32_t fmt = InsertionFormat(s, a.Start());
         for (std::size_t k = 0; k < text.size(); ++k) {
           s.SetChar(a.Start() + static_cast<int>(k), text[k]);
