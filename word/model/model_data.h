@@ -36,7 +36,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstddef>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -349,38 +351,76 @@ struct BookmarkData {
 // ranges among the story's anchors adds O(log A) each: O(n log n) in all). Entries are changed only
 // through the list (their anchors may move freely), which keeps the index
 // right; a name held twice (never by the layer) is found as its first.
+// Erase empties a place; reading skips emptied places and changes nothing, and
+// only the non-const calls close the list up.
 class BookmarkList {
+  using Items = std::vector<BookmarkData>;
+
  public:
-  using const_iterator = std::vector<BookmarkData>::const_iterator;
-  const_iterator begin() const { return Settled().begin(); }
-  const_iterator end() const { return Settled().end(); }
-  std::size_t size() const { return Settled().size(); }
-  bool empty() const { return Settled().empty(); }
-  const BookmarkData& operator[](std::size_t i) const { return Settled()[i]; }
+  // Walks the bookmarks in order past the places Erase emptied.
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = BookmarkData;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const BookmarkData*;
+    using reference = const BookmarkData&;
+    const_iterator() = default;
+    reference operator*() const { return *at_; }
+    pointer operator->() const { return &*at_; }
+    const_iterator& operator++() {
+      ++at_;
+      SkipEmptied();
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator was = *this;
+      ++*this;
+      return was;
+    }
+    bool operator==(const const_iterator& o) const { return at_ == o.at_; }
+
+   private:
+    friend class BookmarkList;
+    const_iterator(Items::const_iterator at, Items::const_iterator end) : at_(at), end_(end) { SkipEmptied(); }
+    void SkipEmptied() {
+      while (at_ != end_ && !at_->anchor) ++at_;
+    }
+    Items::const_iterator at_, end_;
+  };
+  const_iterator begin() const { return {items_.begin(), items_.end()}; }
+  const_iterator end() const { return {items_.end(), items_.end()}; }
+  std::size_t size() const { return items_.size() - emptied_; }
+  bool empty() const { return size() == 0; }
+  // The i-th bookmark in order: closes the list up first, which is why it
+  // takes the list non-const (and moves the entries Find returned).
+  const BookmarkData& operator[](std::size_t i) {
+    CloseUp();
+    return items_[i];
+  }
   void push_back(BookmarkData b);
   // The bookmark of that name, matched without regard to letter case; null when none.
   const BookmarkData* Find(TextView name) const;
   // Drops every bookmark for which drop(b) holds, keeping the others' order.
   template <class Drop>
   std::size_t EraseIf(Drop drop) {
-    Settled();
+    CloseUp();
     const std::size_t n = std::erase_if(items_, drop);
     if (n > 0) Reindex();
     return n;
   }
-  // Drops one bookmark in constant time: its place is emptied, and the list
-  // closes up when it is next read in order, so that deleting n bookmarks one
-  // by one costs O(n).
+  // Drops one bookmark: its place is emptied in constant time, and the list
+  // closes up once half of it is emptied, so that deleting n bookmarks one by
+  // one costs O(n).
   void Erase(const BookmarkData* b);
 
  private:
-  const std::vector<BookmarkData>& Settled() const;
-  void Reindex() const;
-  mutable std::vector<BookmarkData> items_;  // an emptied place has no anchor
-  mutable std::unordered_map<Text, std::size_t> byName_;  // upper-case name -> first place in items_
-  mutable std::size_t emptied_ = 0;
-  mutable bool sharedNames_ = false;  // some name is held twice
-  mutable bool reindex_ = false;      // a name held twice lost its first holder
+  void CloseUp();
+  void Reindex();
+  Items items_;                                   // an emptied place has no anchor
+  std::unordered_map<Text, std::size_t> byName_;  // upper-case name -> first place in items_
+  std::size_t emptied_ = 0;
+  bool sharedNames_ = false;  // some name is (or was) held twice
 };
 
 struct VariableData {
