@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "component/module.h"
+#include "structure/headers_footers.h"
 #include "styles/definers.h"
 #include "styles/style_kit.h"
 #include "styles/style_names.h"
@@ -212,6 +214,19 @@ word::Document& MakeLargeStandard(word::Application& app, int paragraphs, LargeS
   const std::array<const char16_t*, 3> bookmarks{u"Dw目次", u"BzSecZW5", u"BzSecFL6"};
   const int sections = doc.Sections().Count();
   for (int i = 0; i < std::min(sections, 3); ++i) doc.Bookmarks().Add(bookmarks[static_cast<std::size_t>(i)], doc.Sections().Item(i + 1).Range());
+  // The wizard's headers and footers: the standard's number over every page,
+  // the contents counted in Roman numbers from I, the body and the annexes
+  // in Arabic from 1 (a save lays the pages out for these page fields).
+  component::Module module{app};
+  doc.Range(0, 0).Select();
+  structure::SetSectionHeaders(module, false, true, u"Q/KST 900—2026");
+  structure::SetSectionPageNumbers(module, false, true, true);
+  if (sections > 1) {
+    doc.Sections().Item(2).Range().Select();
+    doc.Selection().Collapse(1);
+    structure::SetSectionHeaders(module, true, true, u"Q/KST 900—2026");
+    structure::SetSectionPageNumbers(module, false, true, false);
+  }
   doc.Variables().Add(u"Ver", u"20");
   doc.Variables().Add(u"ParNo", u"Q/KST 900\u20142026");
   doc.Variables().Add(u"ParName", u"企业标准编写示例");
@@ -239,7 +254,7 @@ LargeStandardCounts CountStandard(word::Document& doc) {
 
 word::Text LargeStandardFile(const std::string& folder, int paragraphs) {
   // Raise the version whenever the generator writes another document.
-  constexpr int kVersion = 2;
+  constexpr int kVersion = 3;
   return word::FromUtf8(folder + "/large-standard-v" + std::to_string(kVersion) + "-" + std::to_string(paragraphs) + ".docx");
 }
 

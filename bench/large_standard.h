@@ -2,7 +2,8 @@
 // A large standard for the benchmarks, written through the word layer in the
 // catalogue's styles: a contents page, chapters with clauses one to five deep,
 // varied body text, tables with their captions, figure captions, clause
-// footnotes and annexes. The same size always gives the same document.
+// footnotes and annexes, and the wizard's headers and footers with their
+// page numbers. The same size always gives the same document.
 #include <string>
 
 #include "word/model/text.h"

@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/command_bar.h"
@@ -79,10 +80,19 @@ int RunUserSession(const word::Text& path) {
   });
   word::DialogHost& dialogs = app.Platform().Host();
 
-  // Typing in the middle of the body, a new paragraph every 40 keys.
   const int bodyStart = doc->Sections().Item(2).Range().Start();
   const int bodyEnd = doc->Sections().Item(3).Range().Start();
   const int middle = (bodyStart + bodyEnd) / 2;
+
+  // The first key after opening at the body's start, then the first in its
+  // middle and at its end: none should pay for the edits before it.
+  for (const auto& [kind, at] : {std::pair{"first key at start", bodyStart}, std::pair{"first key in middle", middle},
+                                 std::pair{"first key at end", bodyEnd - 2}}) {
+    doc->Range(at, at).Select();
+    t.Time(kind, [&] { doc->Selection().TypeText(u"字"); });
+  }
+
+  // Typing in the middle of the body, a new paragraph every 40 keys.
   doc->Range(middle, middle).Select();
   for (int i = 1; i <= 2000; ++i) {
     if (i % 40 == 0) {

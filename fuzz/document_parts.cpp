@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // refused: as it should be for what the reader cannot take
   }
   word::Document& doc = app.Documents().Add(std::move(read), u"fuzz.docx");
-  const word::model::Story& main = doc.Data().main;
+  word::model::Story& main = doc.Data().main;
   for (int k = 0; k < main.ParaCount(); ++k) word::model::NumberOf(doc, main, k);
   try {
     doc.Content().Fields().Update();

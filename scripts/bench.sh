@@ -52,12 +52,12 @@ PY
 # What a user feels: in a fresh process for each size, the commands after
 # opening, each timed alone (the slowest is the pause a user sees).
 echo
-printf '%-8s %-16s %7s %12s %12s\n' size command count "median ms" "slowest ms"
+printf '%-8s %-20s %7s %12s %12s\n' size command count "median ms" "slowest ms"
 for size in 1000 10000 30000; do
   file=$("$bench" --write "$size")
   "$bench" --user-session "$file" | tail -n +2 |
     while IFS=$'\t' read -r what count median slowest _; do
-      printf '%-8s %-16s %7d %12.3f %12.3f\n' "$size" "$what" "$count" "$median" "$slowest"
+      printf '%-8s %-20s %7d %12.3f %12.3f\n' "$size" "$what" "$count" "$median" "$slowest"
     done
 done
 
@@ -89,43 +89,50 @@ measure() {  # measure LOG COMMAND…: peak kB of one run into LOG, its wall sec
 }
 field() { grep "$2" "$1" | sed 's/.*: //'; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-timed() {  # timed NAME COMMAND…: the median wall seconds of $runs runs; NAME.kB the peak memory
-  local log="$data/$1.time" all=()
+timed() {  # timed NAME COMMAND…: the median wall seconds of $runs runs (run on the processors
+  # $cpus names); NAME.kB the peak memory, NAME.cpu the median processor seconds (user + system)
+  local log="$data/$1.time" all=() cpu=()
   for _ in $(seq "$runs"); do
-    measure "$log" "${@:2}" || return 1
+    measure "$log" taskset -c "$cpus" "${@:2}" || return 1
     all+=("$(cat "$log.wall")")
+    cpu+=("$(awk -F': ' '/User time|System time/ { s += $2 } END { print s }' "$log")")
   done
   field "$log" 'Maximum resident' >"$data/$1.kB"
+  printf '%s\n' "${cpu[@]}" | median >"$data/$1.cpu"
   printf '%s\n' "${all[@]}" | median
 }
-echo
-echo "open + save as whole processes (median of $runs; load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores)"
-printf '%-8s %-22s %10s %12s %10s\n' size program seconds "peak memory" "vs ours"
 ratios=()
+for cpus in 0 "0-$(($(nproc) - 1))"; do
+echo
+echo "open + save as whole processes on processors $cpus (median of $runs; load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores)"
+printf '%-8s %-22s %10s %10s %12s %10s\n' size program seconds "processor" "peak memory" "vs ours"
 for size in 1000 10000 30000; do
   file=$("$bench" --write "$size")
   cp "$file" "$session/in.docx"
   ours=$(timed ours "$tesmara" run "$session/open-save.session" --out "$session" --quiet)
   floor=$(timed floor "$bench" --floor "$file" "$data/floor-out.docx")
   pyt=$(timed py "$py" -c "import sys, docx; docx.Document(sys.argv[1]).save(sys.argv[2])" "$file" "$data/py-out.docx")
-  row() { printf '%-8s %-22s %9.3fs %9d kB %9.2f×\n' "$size" "$1" "$2" "$(cat "$data/$3.kB")" \
-            "$(awk -v a="$2" -v b="$ours" 'BEGIN { print a / b }')"; }
+  row() { printf '%-8s %-22s %9.3fs %9.3fs %9d kB %9.2f×\n' "$size" "$1" "$2" "$(cat "$data/$3.cpu")" \
+            "$(cat "$data/$3.kB")" "$(awk -v a="$2" -v b="$ours" 'BEGIN { print a / b }')"; }
   row "tesmara run" "$ours" ours
   row "libraries' floor" "$floor" floor
   row "python-docx" "$pyt" py
-  if command -v soffice >/dev/null; then
+  if [[ $cpus != 0 ]] && command -v soffice >/dev/null; then
     rm -rf "$data/office-out" "$data/office-profile"
     measure "$data/office.time" soffice -env:UserInstallation="file://$data/office-profile" --headless \
       --convert-to docx --outdir "$data/office-out" "$file"
     field "$data/office.time" 'Maximum resident' >"$data/office.kB"
+    awk -F': ' '/User time|System time/ { s += $2 } END { print s }' "$data/office.time" >"$data/office.cpu"
     row "office suite (once)" "$(cat "$data/office.time.wall")" office
   fi
   xml=$(unzip -p "$file" word/document.xml | wc -c)
   deflated=$(unzip -v "$file" word/document.xml | awk '$NF == "word/document.xml" { print $3 }')
   echo "         (document.xml of $size paragraphs: $((xml / 1024)) kB, deflated $((xml / deflated)):1;" \
        "$("$bench" --stats "$file"))"
-  ratios+=("$(awk -v s="$size" -v o="$ours" -v p="$pyt" -v f="$floor" \
-    'BEGIN { printf "%s paragraphs: python-docx / ours %.2f×, ours / floor %.2f×", s, p / o, o / f }')")
+  ratios+=("$(awk -v c="$cpus" -v s="$size" -v o="$ours" -v p="$pyt" -v f="$floor" -v oc="$(cat "$data/ours.cpu")" \
+    -v pc="$(cat "$data/py.cpu")" -v fc="$(cat "$data/floor.cpu")" \
+    'BEGIN { printf "processors %s, %s paragraphs: python-docx / ours %.2f× wall, %.2f× processor; ours / floor %.2f× wall, %.2f× processor", c, s, p / o, pc / oc, o / f, oc / fc }')")
+done
 done
 echo
 printf 'open + save, whole processes, %s\n' "${ratios[@]}"

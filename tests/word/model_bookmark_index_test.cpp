@@ -98,4 +98,25 @@ TEST(BookmarkList, DeletedOneByOneTheOthersKeepTheirOrderAndNames) {
   EXPECT_EQ(list.Find(u"d")->anchor->Start(), 5);
 }
 
+// Reading the list (as the writer does, through a const document) skips the
+// places deletions emptied and moves no entry; a read by place closes it up.
+TEST(BookmarkList, ReadingSkipsEmptiedPlacesAndMovesNothing) {
+  using word::model::Anchor;
+  word::model::Story story;
+  word::model::BookmarkList list;
+  for (int i = 0; i < 6; ++i) list.push_back({u"M" + word::Num(i), std::make_shared<Anchor>(&story, i, i)});
+  list.Erase(list.Find(u"m1"));
+  list.Erase(list.Find(u"m3"));
+  const word::model::BookmarkData* last = list.Find(u"M5");
+  const word::model::BookmarkList& read = list;
+  std::vector<int> places;
+  for (const auto& b : read) places.push_back(b.anchor->Start());
+  EXPECT_EQ(places, (std::vector<int>{0, 2, 4, 5}));
+  EXPECT_EQ(read.size(), 4u);
+  EXPECT_EQ(read.Find(u"m5"), last);
+  EXPECT_EQ(list[3].anchor->Start(), 5);
+  EXPECT_EQ(list.Find(u"M5"), &list[3]);
+  EXPECT_EQ(list.Find(u"m3"), nullptr);
+}
+
 }  // namespace

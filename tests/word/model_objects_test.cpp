@@ -167,6 +167,27 @@ TEST_F(Objects, TableInAnEmptyParagraphAndRowsJoiningTheTableAbove) {
   EXPECT_THROW(doc.Range(0, 0).Rows().Delete(), word::Error);
 }
 
+// Deleting a row marks changed only the paragraphs it changes (the rows
+// behind it, which move up), not every paragraph of the story, so that the
+// next count of list numbers does not walk the whole story.
+TEST_F(Objects, DeletingARowMarksOnlyTheRowsBehindItChanged) {
+  word::Text many;
+  for (int i = 0; i < 2000; ++i) many += u"text\r";
+  sel.TypeText(many);
+  auto t = doc.Tables().Add(sel.Range(), 4, 2);
+  for (int r = 1; r <= 4; ++r) t.Cell(r, 1).Range().InsertBefore(word::Text(1, static_cast<char16_t>(u'0' + r)));
+  doc.Range(t.Range().End(), t.Range().End()).InsertAfter(many);
+  auto& story = doc.Data().main;
+  story.TakeParaChanges();
+  t.Rows().Item(2).Delete();
+  EXPECT_EQ(t.Rows().Count(), 3);
+  EXPECT_EQ(t.Cell(2, 1).Range().Text(), u"3\r\a");
+  EXPECT_EQ(t.Cell(3, 1).Range().Text(), u"4\r\a");
+  int marked = 0;
+  for (const auto& span : story.TakeParaChanges().spans) marked += span.to - span.from;
+  EXPECT_LE(marked, 12);  // the rows behind (three records each) and the row's place
+}
+
 // Cells are found where their table stands now, after paragraphs came and
 // went in front of it and when two tables stand one after the other.
 TEST_F(Objects, CellsAreFoundAfterParagraphsComeAndGoInFrontOfTheirTable) {
@@ -332,15 +353,17 @@ TEST(FootnoteMarks, ChangedAtOnceAsOneByOne) {
   for (std::size_t i = 0; i < single.notes.size(); ++i) single.notes[i].SetReferenceMark(single.marks[i]);
 
   EXPECT_EQ(batch.doc.Range().Text(), single.doc.Range().Text());
-  const auto batchFormats = batch.doc.Data().main.Fmts();
-  const auto singleFormats = single.doc.Data().main.Fmts();
+  const auto batchFormats = batch.doc.Data().main.FmtSlice(0, batch.doc.Data().main.Size());
+  const auto singleFormats = single.doc.Data().main.FmtSlice(0, single.doc.Data().main.Size());
   EXPECT_TRUE(std::equal(batchFormats.begin(), batchFormats.end(), singleFormats.begin(), singleFormats.end()));
   for (std::size_t i = 0; i < batch.notes.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(batch.notes[i].Reference().Text(), batch.marks[i]);
     EXPECT_EQ(batch.notes[i].Reference().Start(), single.notes[i].Reference().Start());
     EXPECT_EQ(batch.notes[i].Range().Text(), u"note");
-    EXPECT_EQ(batch.notes[i].Range().StoryRef().View(), single.notes[i].Range().StoryRef().View());
+    const auto& a = batch.notes[i].Range().StoryRef();
+    const auto& b = single.notes[i].Range().StoryRef();
+    EXPECT_EQ(a.Slice(0, a.Size()), b.Slice(0, b.Size()));
   }
   for (const char16_t* name : {u"Over", u"Behind"}) {
     SCOPED_TRACE(word::ToUtf8(name));

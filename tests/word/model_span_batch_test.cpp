@@ -40,8 +40,8 @@ void Build(StoryWithSpans& s, unsigned seed) {
   auto& story = s.doc->Data().main;
   Text text;
   for (int i = 0; i < 60; ++i) text += i % 17 == 16 ? u'\r' : static_cast<char16_t>(u'a' + i % 26);
-  // The story's gap behind the spans for even seeds, in front of them for odd
-  // ones (the batch works from the end nearer it).
+  // The story typed in one go for even seeds, its first character last for
+  // odd ones.
   if (seed % 2) {
     ed.Insert(story, 0, Text(text, 1), 0);
     ed.Insert(story, 0, Text(text, 0, 1), 0);
@@ -70,9 +70,10 @@ void Build(StoryWithSpans& s, unsigned seed) {
 
 // The two give the same text, formats, spans, anchors and bookmarks.
 void ExpectSame(const StoryWithSpans& batch, const StoryWithSpans& single) {
-  ASSERT_EQ(batch.doc->Data().main.View(), single.doc->Data().main.View());
-  const auto batchFormats = batch.doc->Data().main.Fmts();
-  const auto singleFormats = single.doc->Data().main.Fmts();
+  ASSERT_EQ(batch.doc->Data().main.Slice(0, batch.doc->Data().main.Size()),
+            single.doc->Data().main.Slice(0, single.doc->Data().main.Size()));
+  const auto batchFormats = batch.doc->Data().main.FmtSlice(0, batch.doc->Data().main.Size());
+  const auto singleFormats = single.doc->Data().main.FmtSlice(0, single.doc->Data().main.Size());
   ASSERT_TRUE(std::equal(batchFormats.begin(), batchFormats.end(), singleFormats.begin(), singleFormats.end()));
   for (std::size_t i = 0; i < batch.spans.size(); ++i) {
     EXPECT_EQ(batch.spans[i]->Start(), single.spans[i]->Start()) << "span " << i;
@@ -147,24 +148,17 @@ void ReplaceAtOnce(StoryWithSpans& s) {
   s.doc->Editor().ReplaceSpans(std::move(spans));
 }
 
-// Texts of the same width are written where the old ones stand: the story's
-// gap goes only to the replacements that change the width.
-TEST(SpanBatch, TextsOfTheSameWidthLeaveTheGapWhereItIs) {
+// Texts of the same width are written where the old ones stand: nothing in
+// the story's storage moves for them.
+TEST(SpanBatch, TextsOfTheSameWidthMoveNothing) {
   StoryWithSpans batch;
   BuildFarApart(batch, {2, 2, 2, 2, 2});
   auto& story = batch.doc->Data().main;
-  const int gap = story.Gap();
+  const std::size_t moved = story.ItemsMoved();
   ReplaceAtOnce(batch);
-  EXPECT_EQ(story.Gap(), gap);
+  EXPECT_EQ(story.ItemsMoved(), moved);
   for (std::size_t i = 0; i < batch.spans.size(); ++i)
     EXPECT_EQ(story.Slice(batch.spans[i]->Start(), batch.spans[i]->End()), batch.texts[i]);
-
-  // Mixed with replacements of other widths: the gap crosses only those,
-  // and stays behind the first of them.
-  StoryWithSpans mixedBatch;
-  BuildFarApart(mixedBatch, {2, 2, 3, 1, 2});
-  ReplaceAtOnce(mixedBatch);
-  EXPECT_EQ(mixedBatch.doc->Data().main.Gap(), mixedBatch.spans[2]->End());
 }
 
 // Whatever the mix of widths, the batch gives the text, formats and anchors

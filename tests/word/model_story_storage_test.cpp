@@ -1,5 +1,6 @@
-// The story's storage (gap buffers, paragraph ends kept relative to the gap)
-// against a plain reference: strings and vectors rewritten whole on each edit.
+// The story's storage (chunked buffers, paragraph ends kept relative to their
+// chunk's base) against a plain reference: strings and vectors rewritten whole
+// on each edit; and what an edit costs in items moved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,7 +89,7 @@ void ShiftErase(RefAnchor& a, int s, int e) {
 void ExpectSame(const Story& s, const Reference& r, std::mt19937& rng) {
   ASSERT_EQ(s.Size(), static_cast<int>(r.text.size()));
   ASSERT_EQ(s.ParaCount(), static_cast<int>(r.ends.size()));
-  // Spot reads first, so that they see the gap where the last edit left it.
+  // Spot reads first, so that they see the chunks where the last edit left them.
   std::uniform_int_distribution<int> any(0, s.Size() - 1);
   for (int i = 0; i < 20; ++i) {
     const int a = any(rng), b = any(rng);
@@ -103,9 +104,8 @@ void ExpectSame(const Story& s, const Reference& r, std::mt19937& rng) {
     ASSERT_EQ(s.ParaEnd(k), r.ends[static_cast<std::size_t>(k)]) << "paragraph " << k;
     ASSERT_EQ(s.Para(k).row, r.tags[static_cast<std::size_t>(k)]) << "paragraph " << k;
   }
-  ASSERT_EQ(s.View(), r.text);
-  const auto fmts = s.Fmts();
-  ASSERT_TRUE(std::equal(fmts.begin(), fmts.end(), r.fmt.begin(), r.fmt.end()));
+  ASSERT_EQ(s.Slice(0, s.Size()), r.text);
+  ASSERT_EQ(s.FmtSlice(0, s.Size()), r.fmt);
 }
 
 // Random edits all over the story and runs of typing at one place, with
@@ -178,7 +178,7 @@ TEST(StoryStorage, EditsMatchAPlainReference) {
       ASSERT_EQ(anchors[i]->Start(), refAnchors[i].start) << "anchor " << i << " after step " << step;
       ASSERT_EQ(anchors[i]->End(), refAnchors[i].end) << "anchor " << i << " after step " << step;
     }
-    if (step % 100 == 99) {  // a copy holds the same, wherever its gaps stood
+    if (step % 100 == 99) {  // a copy holds the same, wherever the last edit stood
       const Story copy = s;
       ASSERT_NO_FATAL_FAILURE(ExpectSame(copy, r, rng));
     }
@@ -197,10 +197,10 @@ TEST(StoryStorage, AppendedParagraphsKeepTheirEndsWhenEditedInFront) {
     p.row = i;
     s.AppendPara(p);
   }
-  s.InsertText(2, u"XYZ", 7);  // the gaps now stand in the first paragraph
+  s.InsertText(2, u"XYZ", 7);  // the records behind the first now count from their base
   EXPECT_EQ(s.ParaEnd(0), 8);
   EXPECT_EQ(s.ParaEnd(4), 28);
-  s.Append(u"tail", 1);        // appending brings every end in front of the gap again
+  s.Append(u"tail", 1);        // appending moves no paragraph's end
   EXPECT_EQ(s.ParaEnd(4), 28);
   EXPECT_EQ(s.Size(), 32);
   EXPECT_EQ(s.Slice(0, 9), u"paXYZra\rp");
@@ -209,44 +209,66 @@ TEST(StoryStorage, AppendedParagraphsKeepTheirEndsWhenEditedInFront) {
   EXPECT_EQ(s.ParaIndexAt(7), 0);
 }
 
-// A buffer grows by a factor, so that a long run of small edits anywhere
-// moves its items a bounded number of times; growing at a place away from the
-// gap keeps every item in order; room reserved is used before it grows again.
-TEST(StoryStorage, GapBuffersGrowByAFactorAndKeepTheirOrder) {
-  word::model::GapBuffer<int> b;
+// Items inserted and erased anywhere, one by one and many at once, keep their
+// order; no edit moves more than a few chunks' worth of items, and the chunks
+// stay full enough that there are few of them.
+TEST(StoryStorage, ChunkedBuffersKeepTheirOrderAndMoveLittle) {
+  using Buffer = word::model::ChunkedBuffer<int>;
+  Buffer b;
   std::vector<int> ref;
   std::mt19937 rng(7);
-  int grows = 0;
-  for (int i = 0; i < 20000; ++i) {
+  std::size_t worst = 0;
+  for (int i = 0; i < 40000; ++i) {
+    const std::size_t before = b.Moved();
     const std::size_t at = rng() % (ref.size() + 1);
-    const std::size_t cap = b.Capacity();
-    b.Insert(at, &i, 1);
-    ref.insert(ref.begin() + static_cast<std::ptrdiff_t>(at), i);
-    grows += b.Capacity() != cap;
+    if (rng() % 3 == 0 && !ref.empty()) {  // erase a few, now and then many
+      const std::size_t n = std::min(ref.size() - std::min(at, ref.size() - 1), std::size_t{rng() % 4 == 0 ? 9000u : 3u});
+      const std::size_t from = std::min(at, ref.size() - 1);
+      b.Erase(from, n);
+      ref.erase(ref.begin() + static_cast<std::ptrdiff_t>(from), ref.begin() + static_cast<std::ptrdiff_t>(from + n));
+    } else {
+      const std::vector<int> items(rng() % 50 == 0 ? 10000 : 1, i);
+      b.Insert(at, items.data(), items.size());
+      ref.insert(ref.begin() + static_cast<std::ptrdiff_t>(at), items.begin(), items.end());
+    }
+    worst = std::max(worst, b.Moved() - before);
   }
-  EXPECT_LT(grows, 30);
   ASSERT_EQ(b.size(), ref.size());
   for (std::size_t i = 0; i < ref.size(); ++i) ASSERT_EQ(b[i], ref[i]) << i;
-  word::model::GapBuffer<int> r;
-  r.Reserve(1000);
-  const std::size_t reserved = r.Capacity();
-  for (int i = 0; i < 1000; ++i) r.Insert(r.size(), &i, 1);
-  EXPECT_EQ(r.Capacity(), reserved);
+  EXPECT_LE(worst, 2 * Buffer::kChunk);
+  EXPECT_LE(b.ChunkCount(), 8 * ref.size() / Buffer::kChunk + 1);
+  // Pieces inside one chunk and across chunks read as the items do.
+  std::vector<int> scratch;
+  for (std::size_t a = 0; a + 3000 < ref.size(); a += 2999) {
+    const int* piece = b.Piece(a, a + 3000, scratch);
+    ASSERT_TRUE(std::equal(piece, piece + 3000, ref.begin() + static_cast<std::ptrdiff_t>(a))) << a;
+  }
 }
 
-// A piece in front of the gap, behind it and across it reads as the items
-// do, and the gap stays where it was.
-TEST(StoryStorage, PiecesReadAcrossTheGapWithoutMovingIt) {
-  word::model::GapBuffer<int> b;
-  std::vector<int> ref(100);
-  for (int i = 0; i < 100; ++i) ref[static_cast<std::size_t>(i)] = i;
-  b.Insert(0, ref.data(), ref.size());
-  b.Erase(40, 0);  // the gap to 40
-  std::vector<int> scratch;
-  for (auto [a, e] : {std::pair<std::size_t, std::size_t>{10, 40}, {40, 90}, {30, 60}, {0, 100}, {40, 40}}) {
-    const int* piece = b.Piece(a, e, scratch);
-    for (std::size_t i = a; i < e; ++i) ASSERT_EQ(piece[i - a], ref[i]) << a << ".." << e;
-    EXPECT_EQ(b.Gap(), 40u);
+// A long story, as the reader builds it: the first key, Enter or deletion at
+// its start, in its middle or at its end moves no more items than any later
+// edit would (a few chunks' worth), however long the story.
+TEST(StoryStorage, TheFirstEditAnywhereMovesABoundedAmount) {
+  constexpr std::size_t kBound = 2 * (word::model::ChunkedBuffer<char16_t>::kChunk +
+                                      word::model::ChunkedBuffer<std::uint32_t>::kChunk + 512);
+  for (const double where : {0.0, 0.5, 1.0}) {
+    for (const auto& edit : {Text(u"x"), Text(1, word::model::kParagraphMark), Text()}) {
+      word::Application app;
+      word::Document& doc = app.Documents().Add();
+      Text body;
+      for (int k = 0; k < 20000; ++k) body += u"第" + Text(40, u'文') + u"\r";
+      doc.Range(0, 0).InsertAfter(body);
+      Story& s = doc.Data().main;
+      ASSERT_GT(static_cast<std::size_t>(s.Size()), 10 * kBound);  // a story far longer than the bound
+      const int at = s.ParaStart(static_cast<int>(where * (s.ParaCount() - 1))) + 1;
+      const std::size_t before = s.ItemsMoved();
+      if (edit.empty()) {
+        doc.Range(at, at + 1).Delete();
+      } else {
+        doc.Range(at, at).InsertAfter(edit);
+      }
+      EXPECT_LE(s.ItemsMoved() - before, kBound) << "at " << at << ", " << edit.size() << " characters";
+    }
   }
 }
 

@@ -54,7 +54,7 @@ void OpenAndSave(const std::string& bytes) {
   word::Application app;
   try {
     word::Document& doc = app.Documents().Open(word::FromUtf8(file.string()));
-    const word::model::Story& main = doc.Data().main;
+    word::model::Story& main = doc.Data().main;
     for (int k = 0; k < main.ParaCount(); ++k) word::model::NumberOf(doc, main, k);
     doc.Content().Fields().Update();
     doc.SaveAs(word::FromUtf8((folder / "saved.docx").string()));

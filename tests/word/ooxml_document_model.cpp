@@ -510,8 +510,9 @@ class Diff {
       return;
     }
     Check(x->type == y->type, n + "type");
-    Check(x->View() == y->View(), n + "text\n  " + ToUtf8(x->View()) + "\n  " + ToUtf8(y->View()));
-    if (x->View() != y->View()) return;
+    Check(x->Slice(0, x->Size()) == y->Slice(0, y->Size()),
+          n + "text\n  " + ToUtf8(x->Slice(0, x->Size())) + "\n  " + ToUtf8(y->Slice(0, y->Size())));
+    if (x->Slice(0, x->Size()) != y->Slice(0, y->Size())) return;
     for (int c = 0; c < x->Size(); ++c) {
       if (x->CharAt(c) == kCellMark && x->Para(x->ParaIndexAt(c)).kind == ParaEnd::RowEnd) continue;  // no format in a file
       if (!(a_.fonts[x->FmtAt(c)] == b_.fonts[y->FmtAt(c)])) {

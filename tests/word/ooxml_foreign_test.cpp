@@ -167,7 +167,7 @@ TEST(OoxmlForeign, RunTextIsReadAsTheStoryHoldsIt) {
     SCOPED_TRACE(c.runs);
     auto d = ReadBody(std::string("<w:p>") + c.runs + "</w:p>");
     EXPECT_EQ(ParagraphText(d->main, 0), c.text);
-    EXPECT_EQ(d->main.Fmts().size(), static_cast<std::size_t>(d->main.Size()));
+    EXPECT_EQ(d->main.FmtSlice(0, d->main.Size()).size(), static_cast<std::size_t>(d->main.Size()));
   }
 }
 
@@ -181,8 +181,8 @@ TEST(OoxmlForeign, EqualRunFormatsShareOneEntry) {
       "<w:r><w:rPr><w:b/><w:sz w:val='24'/><w:w w:val='90'/></w:rPr><w:t>丁</w:t></w:r>"
       "<w:r><w:t>戊</w:t></w:r></w:p>"
       "<w:p><w:pPr><w:rPr><w:b/><w:sz w:val='24'/></w:rPr></w:pPr><w:r><w:rPr><w:b/><w:sz w:val='24'/><w:w w:val='90'/></w:rPr><w:t>己</w:t></w:r></w:p>");
-  const std::span<const std::uint32_t> f = d->main.Fmts();
-  ASSERT_EQ(d->main.View(), u"甲乙丙丁戊\r己\r");
+  const std::vector<std::uint32_t> f = d->main.FmtSlice(0, d->main.Size());
+  ASSERT_EQ(d->main.Slice(0, d->main.Size()), u"甲乙丙丁戊\r己\r");
   EXPECT_NE(f[0], 0u);
   EXPECT_EQ(f[1], f[0]);
   EXPECT_NE(f[2], f[0]);

@@ -73,7 +73,7 @@ TEST(OoxmlHostile, NestedAlternateContentIsReadInPlaceNotCopiedAtEveryLevel) {
   }
   const std::string joined = Joined(Body("<w:p><w:r>" + run + "</w:r></w:p>"));
   auto d = Read(joined);
-  EXPECT_EQ(d->main.View(), Text(20000, u'x') + u"\r");
+  EXPECT_EQ(d->main.Slice(0, d->main.Size()), Text(20000, u'x') + u"\r");
   if (!testing_support::kMemoryIsMeasured) GTEST_SKIP() << "memory is not measured under AddressSanitizer";
   const std::int64_t peak = testing_support::PeakMemoryOf([&] { Read(joined); });
   EXPECT_GT(peak, 0);
@@ -199,14 +199,14 @@ TEST(OoxmlHostile, FieldsOpenedInOneStoryNeverCloseInAnotherNorSpanASectionBreak
   Document& doc = app.Documents().Add(std::move(data));
   doc.Content().Fields().Update();
   EXPECT_EQ(doc.Data().sections.size(), 2u);
-  EXPECT_NE(doc.Data().main.View().find(kBreakChar), Text::npos);
+  EXPECT_NE(doc.Data().main.Slice(0, doc.Data().main.Size()).find(kBreakChar), Text::npos);
 }
 
 TEST(OoxmlHostile, ASectionMarkInsideATableCellIsNoSectionBreak) {
   auto d = Read(Joined(Body("<w:tbl><w:tr><w:tc><w:p><w:pPr><w:sectPr/></w:pPr><w:r><w:t>a</w:t></w:r></w:p>"
                             "</w:tc></w:tr></w:tbl><w:p><w:r><w:t>b</w:t></w:r></w:p>")));
   EXPECT_EQ(d->sections.size(), 1u);
-  EXPECT_EQ(d->main.View().find(kBreakChar), Text::npos);
+  EXPECT_EQ(d->main.Slice(0, d->main.Size()).find(kBreakChar), Text::npos);
 }
 
 TEST(OoxmlHostile, NumbersOutsideTheFormatsRangesAreClampedAndWrittenBackInRange) {

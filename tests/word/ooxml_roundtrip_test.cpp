@@ -434,7 +434,7 @@ TEST(OoxmlRoundTrip, ThirtyThousandParagraphsComeBackWhole) {
   auto big = ooxml_test::ManyParagraphs(30000);
   auto read = ooxml::ReadDocx(ooxml::WriteDocx(*big, u"big"), u"big");
   EXPECT_EQ(read->main.ParaCount(), 30000);
-  EXPECT_EQ(read->main.View(), big->main.View());
+  EXPECT_EQ(read->main.Slice(0, read->main.Size()), big->main.Slice(0, big->main.Size()));
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ struct NoteRef {
 class FlowBuilder {
  public:
   FlowBuilder(Document& doc, int threads, const std::function<void(const Flow&)>& waiting)
-      : doc_(doc), data_(doc.Data()), s_(data_.main), measure_(doc), numbers_(model::NumbersOf(doc, s_)),
+      : doc_(doc), data_(doc.Data()), s_(data_.main), measure_(doc), numbers_(CountNumbers(doc, data_)),
         waiting_(waiting) {
-    measure_.UseNumbers(s_, numbers_);
+    measure_.UseNumbers(numbers_);
     for (std::size_t i = 0; i < data_.sections.size(); ++i) {
       flow_.geometry.push_back(GeometryOf(data_.sections[i]->pageSetup));
       MakeRoomForHeadersAndFooters(i);
@@ -61,6 +61,21 @@ class FlowBuilder {
 
  private:
   const Geometry& Geo() const { return flow_.geometry[static_cast<std::size_t>(section_)]; }
+
+  // The list numbers of every story the layout reads (the main one, the
+  // footnotes, the headers and footers), counted here so that nothing the
+  // measurers do changes a story.
+  static model::NumbersByStory CountNumbers(Document& doc, model::DocData& data) {
+    model::NumbersByStory numbers;
+    auto count = [&](Story* s) {
+      if (s) numbers.emplace(s, model::NumbersOf(doc, *s));
+    };
+    count(&data.main);
+    for (auto& f : data.footnotes) count(f->text.get());
+    for (auto& section : data.sections)
+      for (auto& story : section->headersFooters) count(story.get());
+    return numbers;
+  }
 
   static int ThreadsFor(int paragraphs, int asked) {
     if (asked > 0) return std::min(asked, kMaxThreads);
@@ -118,7 +133,7 @@ class FlowBuilder {
         threads_ - 1, [this] { AddBlocks(); },
         [this]() -> ChunkScheduler::Worker {
           auto measure = std::make_shared<ParagraphMeasurer>(doc_, &docLock_);
-          measure->UseNumbers(s_, numbers_);
+          measure->UseNumbers(numbers_);
           return [this, measure](int from, int to) { BreakChunk(*measure, from, to); };
         });
   }
@@ -413,7 +428,7 @@ class FlowBuilder {
   model::DocData& data_;
   const Story& s_;
   ParagraphMeasurer measure_;
-  const model::StoryNumbers numbers_;  // the main story's list numbers, counted before the threads start
+  const model::NumbersByStory numbers_;  // the stories' list numbers, counted before the threads start
   const std::function<void(const Flow&)>& waiting_;
   std::size_t handed_ = 0;  // blocks of the flow handed to waiting_ so far
   Flow flow_;

@@ -131,9 +131,12 @@ float ParagraphMeasurer::LineHeight(const Geometry& g, const model::ParaData& p,
 }
 
 const ListMark& ParagraphMeasurer::MarkOf(const model::Story& s, int k) {
-  std::unique_lock<std::mutex> lock;
-  if (&s != numbersOf_) lock = DocLock();
-  const model::ParaNumber& n = &s == numbersOf_ ? numbers_.At(k) : model::NumberOf(doc_, s, k);
+  const auto counted = numbers_ ? numbers_->find(&s) : model::NumbersByStory::const_iterator{};
+  if (!numbers_ || counted == numbers_->end()) {
+    mark_.shown = false;
+    return mark_;
+  }
+  const model::ParaNumber& n = counted->second.At(k);
   mark_.shown = n.listId && !n.text.empty();
   if (!mark_.shown) return mark_;
   mark_.text = &n.text;
@@ -174,7 +177,7 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, float width, Par
   int lineStart = start;
   int lastBreak = -1;  // the last position a line may end behind
   const CharFormat* f = &mark;
-  // The paragraph's text and formats in one piece, wherever the story's gap stands.
+  // The paragraph's text and formats in one piece, whichever chunks hold them.
   const char16_t* const text = s.TextIn(start, end, textPiece_);
   const std::uint32_t* const fmts = s.FmtsIn(start, end, fmtPiece_);
   auto charAt = [text, start](int pos) { return text[pos - start]; };

@@ -51,13 +51,10 @@ class ParagraphMeasurer {
     LinesInto(s, k, width, reused_);
     return reused_;
   }
-  // Lines takes the list numbers of s's paragraphs from `numbers`, counted
-  // before, rather than from the document, so that measurers on several
-  // threads read them at once.
-  void UseNumbers(const model::Story& s, const model::StoryNumbers& numbers) {
-    numbersOf_ = &s;
-    numbers_ = numbers;
-  }
+  // Lines takes the list numbers from `numbers`, counted before, rather than
+  // from the document, so that measurers on several threads read them at
+  // once; a story not among them shows none.
+  void UseNumbers(const model::NumbersByStory& numbers) { numbers_ = &numbers; }
   // The height of the paragraph's lines on a page of geometry g.
   float LineHeight(const Geometry& g, const model::ParaData& p, float fontSize);
 
@@ -85,10 +82,9 @@ class ParagraphMeasurer {
   // The last ones asked for (the maps' entries stay where they are).
   const std::pair<const std::pair<const model::StyleData*, std::uint32_t>, ParaProps>* lastProps_ = nullptr;
   const std::pair<const std::pair<const model::StyleData*, std::uint32_t>, CharFormat>* lastFormat_ = nullptr;
-  std::vector<char16_t> textPiece_;  // a paragraph the story's gap divides, copied whole
+  std::vector<char16_t> textPiece_;  // a paragraph two chunks of the story share, copied whole
   std::vector<std::uint32_t> fmtPiece_;
-  const model::Story* numbersOf_ = nullptr;
-  model::StoryNumbers numbers_{nullptr, nullptr, 0};
+  const model::NumbersByStory* numbers_ = nullptr;
   ListMark mark_;
   ParaLines reused_;
 };

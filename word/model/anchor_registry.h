@@ -8,8 +8,7 @@
 // length to the shift and so moves every end behind it at once; only the ends
 // at its very place (which side of the new text they go to) or inside a
 // deleted span are visited. Moving the boundary converts the ends it passes,
-// so an edit costs the anchors between it and the previous edit, as the text's
-// gap costs the characters between them.
+// so an edit costs the anchors between it and the previous edit.
 //
 // A new anchor waits unfiled, its ends holding their places, until the next
 // edit of its story (or a look at the order) files it: most ranges live

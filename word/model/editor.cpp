@@ -373,14 +373,25 @@ void Editor::DeleteKeepingCells(Story& s, int start, int end) {
   DeleteSpan(s, start, hi);
   // The rows that went leave the table's records, and the rows behind them move up.
   DocData& data = Data();
+  const int remains = start + static_cast<int>(kept.size());  // the span's kept marks end here
   for (auto it = goneRows.rbegin(); it != goneRows.rend(); ++it) {
     auto t = data.tables.find(it->first);
     if (t == data.tables.end()) continue;
     const auto r = static_cast<std::size_t>(it->second);
     if (r >= 1 && r <= t->second.rows.size()) t->second.rows.erase(t->second.rows.begin() + static_cast<std::ptrdiff_t>(r - 1));
     if (r >= 1 && r <= t->second.cells.size()) t->second.cells.erase(t->second.cells.begin() + static_cast<std::ptrdiff_t>(r - 1));
-    for (int k = 0; k < s.ParaCount(); ++k)
-      if (auto& p = s.Para(k); p.tableId == it->first && p.row > it->second) --p.row;
+    // What is left of the table behind the rows stands among the marks the
+    // span kept or right behind them; only the records whose row changes are
+    // written (a write marks its paragraph changed).
+    const Story& read = s;
+    for (int k = ParaIndexAt(s, start); k < s.ParaCount(); ++k) {
+      const ParaData& p = read.Para(k);
+      if (p.tableId != it->first) {
+        if (s.ParaStart(k) >= remains) break;
+      } else if (p.row > it->second) {
+        --s.Para(k).row;
+      }
+    }
   }
   if constexpr (kCheckInvariants) CheckInvariants(s, start, start, &data);
 }

@@ -4,10 +4,11 @@
 // anchors (ranges, the selection, bookmarks, fields, footnote references) and
 // the undo list in step.
 //
-// Costs (P = paragraphs, A = live anchors of the story edited, d = the
-// distance in text and paragraphs from the story's previous edit):
-//  - insert or delete at p: O(d + log P) in the story (see Story), O(A) to
-//    move anchors;
+// Costs (P = paragraphs, A = live anchors of the story edited, a = those
+// between the edit and the story's previous edit, at its place or inside the
+// span it deletes; C = a chunk of the story's storage, 16 KB):
+//  - insert or delete at p: O(C + log P) in the story (see Story), whatever
+//    the place; O(a + log A) to move anchors (see AnchorRegistry);
 //  - finding the paragraph at a position: O(log P);
 //  - list numbers: after an edit, the paragraphs from the first one changed
 //    until the counters agree with those before the edit (at most O(P)), then
@@ -89,8 +90,8 @@ class Editor {
   // giving what replacing them one after another gives, in one pass over the
   // anchors of each story edited: O(A log E + n) for E spans instead of
   // O(E · A). A text of the same width as its span (not a mark) is written
-  // over the old one where it stands, moving neither anchors nor the story's
-  // gap. Spans that cannot go in one pass (one that touches the one
+  // over the old one where it stands, moving neither anchors nor anything in
+  // the story's storage. Spans that cannot go in one pass (one that touches the one
   // before it, or whose old or new text holds a paragraph, section or cell
   // mark, or that holds a bookmark, field, footnote or table of contents)
   // are replaced one by one afterwards.

@@ -97,18 +97,21 @@ bool Find::Execute(int replace) {
         }
       }
     } else {
-      const TextView t = story.View();
+      // The scope with a character either side (for whole words), copied
+      // once: t[i - lo] is the story's character i.
+      const int lo = std::max(0, from - 1), hi = std::min(story.Size(), limit + 1);
+      const word::Text t = story.Slice(lo, hi);
+      auto at = [&](int i) { return t[static_cast<std::size_t>(i - lo)]; };
       for (int i = from; i + static_cast<int>(needle.size()) <= limit; ++i) {
         bool eq = true;
         for (std::size_t j = 0; j < needle.size() && eq; ++j) {
-          char16_t a = t[static_cast<std::size_t>(i) + j], b = needle[j];
+          char16_t a = at(i + static_cast<int>(j)), b = needle[j];
           eq = s_->matchCase ? a == b : Fold(a) == Fold(b);
         }
         if (!eq) continue;
         int e = i + static_cast<int>(needle.size());
-        if (s_->wholeWord && ((i > 0 && WordChar(t[static_cast<std::size_t>(i) - 1]) && WordChar(needle.front())) ||
-                              (e < static_cast<int>(t.size()) && WordChar(t[static_cast<std::size_t>(e)]) &&
-                               WordChar(needle.back()))))
+        if (s_->wholeWord && ((i > 0 && WordChar(at(i - 1)) && WordChar(needle.front())) ||
+                              (e < hi && WordChar(at(e)) && WordChar(needle.back()))))
           continue;
         if (byStyle && story.Para(model::Editor::ParaIndexAt(story, i)).style->name != s_->style)
           continue;

@@ -401,7 +401,7 @@ bool MayBeNumbered(const ParaData& p) {
   return depth == 64;  // a chain that long: the count knows
 }
 
-StoryNumbers NumbersOf(Document& doc, const Story& s) {
+StoryNumbers NumbersOf(Document& doc, Story& s) {
   auto& slot = doc.Editor().CacheOf(&s);
   if (!slot) slot = std::make_shared<Cache>();
   auto& c = *static_cast<Cache*>(slot.get());
@@ -435,6 +435,6 @@ const ParaNumber& StoryNumbers::At(int k) const {
   return numbered_[slots_[k]];
 }
 
-const ParaNumber& NumberOf(Document& doc, const Story& s, int k) { return NumbersOf(doc, s).At(k); }
+const ParaNumber& NumberOf(Document& doc, Story& s, int k) { return NumbersOf(doc, s).At(k); }
 
 }  // namespace word::model

@@ -3,6 +3,7 @@
 // gallery templates, and the numbers shown, kept for a whole story and
 // counted again after changes only where the paragraphs changed, and as far
 // on as the numbers change.
+#include <unordered_map>
 #include <memory>
 
 #include "word/model/model_data.h"
@@ -45,12 +46,16 @@ class StoryNumbers {
   int count_;
 };
 
+// Numbers counted ahead for the stories a reader (the layout) reads, which
+// takes no story's marks of change.
+using NumbersByStory = std::unordered_map<const Story*, StoryNumbers>;
+
 // The story's numbers, counted again first if anything changed since they
 // were: from the first changed paragraph on, as far as the numbers change.
-StoryNumbers NumbersOf(Document& doc, const Story& s);
+StoryNumbers NumbersOf(Document& doc, Story& s);
 
 // The number of paragraph index k of a story.
-const ParaNumber& NumberOf(Document& doc, const Story& s, int k);
+const ParaNumber& NumberOf(Document& doc, Story& s, int k);
 
 // Whether a paragraph can have a number at all: from a list of its own, or
 // from its style's or a base style's. Only then need NumberOf be asked, which

@@ -8,7 +8,8 @@
 // layer's own and may be ignored (they are rebuilt on demand).
 //
 // Invariants of a Story (read through its accessors: Size, CharAt, Slice,
-// View, FmtAt, ParaCount, Para, ParaEnd, ParaStart, ParaIndexAt):
+// FmtSlice, TextIn, FmtsIn, FmtAt, ParaCount, Para, ParaEnd, ParaStart,
+// ParaIndexAt):
 //  - the text is UTF-16 code units; each has a format (FmtAt: an index into
 //    DocData::fonts; 0 is "no direct formatting");
 //  - the paragraphs are in order and cover the text exactly: ParaEnd(i) is one
@@ -17,8 +18,8 @@
 //    the last character is a paragraph mark 13;
 //  - a character 12 that ends a paragraph (kind SectionBreak) is a section
 //    break; any other 12 is a page break inside a paragraph; 11 is a line break.
-// Every accessor but View and Fmts only reads; those two may move the story's
-// gap, so a story read from several threads at once is read without them.
+// Every const accessor only reads (none keeps a cache), so threads may read
+// one story at once while nobody edits it.
 // In the main story, the i-th SectionBreak paragraph closes sections[i]; the
 // last section has no break and ends with the story (sections[i]->breakPos is
 // the position of that break, -1 for the last: readers fill it in).
@@ -35,7 +36,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstddef>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,7 +51,7 @@
 #include <vector>
 
 #include "word/model/font_props.h"
-#include "word/model/gap_buffer.h"
+#include "word/model/chunked_buffer.h"
 #include "word/model/para_props.h"
 #include "word/model/text.h"
 
@@ -184,10 +187,10 @@ struct ParaData {
 // Paragraph records move in bulk when paragraphs come and go.
 static_assert(std::is_trivially_copyable_v<ParaData>);
 
-// The text of a story with its character formats and paragraph records. Text
-// and formats are gap buffers, and the ends of the paragraphs behind the gap of
-// the records are kept relative to the end of the text, so an edit costs the
-// distance from the previous edit, not the length of the story.
+// The text of a story with its character formats and paragraph records, each
+// kept in chunks of bounded size (ChunkedBuffer), and the ends of the
+// paragraphs relative to their chunk's base, so that an edit costs the same at
+// any place of a short or a long story, the first one after opening included.
 class Story {
  public:
   int type = 1;                     // story type (1 main, 2 footnotes, 5 text box, 6-11 headers/footers, 12 separator)
@@ -198,21 +201,20 @@ class Story {
   std::uint32_t FmtAt(int p) const { return fmt_[static_cast<std::size_t>(p)]; }
   void SetFmt(int p, std::uint32_t id) { fmt_[static_cast<std::size_t>(p)] = id; }
   void SetChar(int p, char16_t c) { text_[static_cast<std::size_t>(p)] = c; }
-  // A copy of [a, b) (clamped to the text).
+  // A copy of [a, b) of the text or of the formats (clamped to the text).
   Text Slice(int a, int b) const;
-  // The whole text or all formats in one piece: costs a move of the gap after
-  // an edit far from the end. Not for use from two threads at once.
-  TextView View() const;
-  std::span<const std::uint32_t> Fmts() const { return fmt_.Contiguous(); }
-  int Gap() const { return static_cast<int>(text_.Gap()); }  // where the last edit was
-  // [a, b) of the text or of the formats in one piece, leaving the gap where
-  // it is (copied into `scratch` when the gap stands among them).
+  std::vector<std::uint32_t> FmtSlice(int a, int b) const;
+  // [a, b) of the text or of the formats in one piece: where it stands when
+  // one chunk holds it, else copied into `scratch`.
   const char16_t* TextIn(int a, int b, std::vector<char16_t>& scratch) const {
     return text_.Piece(static_cast<std::size_t>(a), static_cast<std::size_t>(b), scratch);
   }
   const std::uint32_t* FmtsIn(int a, int b, std::vector<std::uint32_t>& scratch) const {
     return fmt_.Piece(static_cast<std::size_t>(a), static_cast<std::size_t>(b), scratch);
   }
+  // Characters, formats and records the edits have moved inside the storage
+  // since the story was built or copied: what its edits cost.
+  std::size_t ItemsMoved() const { return text_.Moved() + fmt_.Moved() + paras_.Moved(); }
 
   // --- paragraphs ---
   int ParaCount() const { return static_cast<int>(paras_.size()); }
@@ -254,7 +256,7 @@ class Story {
   struct ParaChanges {
     std::vector<ParaSpan> spans;  // none: nothing changed
   };
-  ParaChanges TakeParaChanges() const {
+  ParaChanges TakeParaChanges() {
     changes_.last = 0;
     return std::exchange(changes_.c, ParaChanges{});
   }
@@ -262,9 +264,9 @@ class Story {
  private:
   struct Slot {
     ParaData data;
-    int end;                        // in front of the gap: the end; behind it: the end less Size()
+    int end;                        // less its chunk's base
+    void Rebase(std::ptrdiff_t delta) { end += static_cast<int>(delta); }
   };
-  void MoveParaGap(int k);
   // Records [from, to) changed, `added` records added (less if negative) at to.
   void MarkChanged(int from, int to, int added) {
     // Most often the records of a span marked already, written again.
@@ -275,9 +277,11 @@ class Story {
     MarkSpan(from, to, added);
   }
   void MarkSpan(int from, int to, int added);
-  GapBuffer<char16_t> text_;
-  GapBuffer<std::uint32_t> fmt_;
-  GapBuffer<Slot> paras_;
+  // The records from the one holding p on end `delta` later.
+  void ShiftEnds(int p, int delta);
+  ChunkedBuffer<char16_t> text_;
+  ChunkedBuffer<std::uint32_t> fmt_;
+  ChunkedBuffer<Slot> paras_;
   // A new story, or a copy, counts as changed throughout.
   struct ChangeMark {
     static ParaChanges Whole() { return ParaChanges{{ParaSpan{0, 1 << 30, 0}}}; }
@@ -291,7 +295,7 @@ class Story {
       return *this;
     }
   };
-  mutable ChangeMark changes_;
+  ChangeMark changes_;
 };
 
 struct PageSetupData {
@@ -343,42 +347,80 @@ struct BookmarkData {
 
 // The document's bookmarks in the order they were added, with an index by
 // upper-case name beside them, so that a bookmark is found by its name in
-// constant time and adding n bookmarks to the list costs O(n) (filing their
-// ranges in their stories adds O(log A) each). Entries are changed only
+// constant time and adding n bookmarks costs the list O(n) (filing their
+// ranges among the story's anchors adds O(log A) each: O(n log n) in all). Entries are changed only
 // through the list (their anchors may move freely), which keeps the index
 // right; a name held twice (never by the layer) is found as its first.
+// Erase empties a place; reading skips emptied places and changes nothing, and
+// only the non-const calls close the list up.
 class BookmarkList {
+  using Items = std::vector<BookmarkData>;
+
  public:
-  using const_iterator = std::vector<BookmarkData>::const_iterator;
-  const_iterator begin() const { return Settled().begin(); }
-  const_iterator end() const { return Settled().end(); }
-  std::size_t size() const { return Settled().size(); }
-  bool empty() const { return Settled().empty(); }
-  const BookmarkData& operator[](std::size_t i) const { return Settled()[i]; }
+  // Walks the bookmarks in order past the places Erase emptied.
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = BookmarkData;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const BookmarkData*;
+    using reference = const BookmarkData&;
+    const_iterator() = default;
+    reference operator*() const { return *at_; }
+    pointer operator->() const { return &*at_; }
+    const_iterator& operator++() {
+      ++at_;
+      SkipEmptied();
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator was = *this;
+      ++*this;
+      return was;
+    }
+    bool operator==(const const_iterator& o) const { return at_ == o.at_; }
+
+   private:
+    friend class BookmarkList;
+    const_iterator(Items::const_iterator at, Items::const_iterator end) : at_(at), end_(end) { SkipEmptied(); }
+    void SkipEmptied() {
+      while (at_ != end_ && !at_->anchor) ++at_;
+    }
+    Items::const_iterator at_, end_;
+  };
+  const_iterator begin() const { return {items_.begin(), items_.end()}; }
+  const_iterator end() const { return {items_.end(), items_.end()}; }
+  std::size_t size() const { return items_.size() - emptied_; }
+  bool empty() const { return size() == 0; }
+  // The i-th bookmark in order: closes the list up first, which is why it
+  // takes the list non-const (and moves the entries Find returned).
+  const BookmarkData& operator[](std::size_t i) {
+    CloseUp();
+    return items_[i];
+  }
   void push_back(BookmarkData b);
   // The bookmark of that name, matched without regard to letter case; null when none.
   const BookmarkData* Find(TextView name) const;
   // Drops every bookmark for which drop(b) holds, keeping the others' order.
   template <class Drop>
   std::size_t EraseIf(Drop drop) {
-    Settled();
+    CloseUp();
     const std::size_t n = std::erase_if(items_, drop);
     if (n > 0) Reindex();
     return n;
   }
-  // Drops one bookmark in constant time: its place is emptied, and the list
-  // closes up when it is next read in order, so that deleting n bookmarks one
-  // by one costs O(n).
+  // Drops one bookmark: its place is emptied in constant time, and the list
+  // closes up once half of it is emptied, so that deleting n bookmarks one by
+  // one costs O(n).
   void Erase(const BookmarkData* b);
 
  private:
-  const std::vector<BookmarkData>& Settled() const;
-  void Reindex() const;
-  mutable std::vector<BookmarkData> items_;  // an emptied place has no anchor
-  mutable std::unordered_map<Text, std::size_t> byName_;  // upper-case name -> first place in items_
-  mutable std::size_t emptied_ = 0;
-  mutable bool sharedNames_ = false;  // some name is held twice
-  mutable bool reindex_ = false;      // a name held twice lost its first holder
+  void CloseUp();
+  void Reindex();
+  Items items_;                                   // an emptied place has no anchor
+  std::unordered_map<Text, std::size_t> byName_;  // upper-case name -> first place in items_
+  std::size_t emptied_ = 0;
+  bool sharedNames_ = false;  // some name is (or was) held twice
 };
 
 struct VariableData {

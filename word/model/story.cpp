@@ -12,82 +12,61 @@ Text Story::Slice(int a, int b) const {
   return out;
 }
 
-TextView Story::View() const {
-  auto all = text_.Contiguous();
-  return TextView(all.data(), all.size());
+std::vector<std::uint32_t> Story::FmtSlice(int a, int b) const {
+  a = std::clamp(a, 0, Size());
+  b = std::clamp(b, a, Size());
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(b - a));
+  fmt_.CopyOut(static_cast<std::size_t>(a), static_cast<std::size_t>(b), out.data());
+  return out;
 }
 
 int Story::ParaEnd(int i) const {
-  const auto k = static_cast<std::size_t>(i);
-  const Slot& s = paras_[k];
-  return k < paras_.Gap() ? s.end : s.end + Size();
+  std::ptrdiff_t base = 0;
+  const Slot& s = paras_.At(static_cast<std::size_t>(i), base);
+  return s.end + static_cast<int>(base);
 }
 
 int Story::ParaIndexAt(int pos) const {
-  // Ends rise through the records on both sides of the gap: search the side
-  // that holds pos.
-  const int count = ParaCount();
-  int lo = 0, hi = count;
-  const int gap = static_cast<int>(paras_.Gap());
-  if (gap > 0 && pos < ParaEnd(gap - 1)) {
-    hi = gap - 1;
-  } else {
-    lo = gap;
-  }
-  while (lo < hi) {  // the first paragraph whose end lies past pos
-    const int mid = lo + (hi - lo) / 2;
-    if (ParaEnd(mid) <= pos) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-    }
-  }
-  return std::min(lo, count - 1);
+  const std::size_t k =
+      paras_.UpperBound(pos, [](const Slot& s, std::ptrdiff_t base) { return s.end + base; });
+  return std::min(static_cast<int>(k), ParaCount() - 1);
 }
 
-void Story::MoveParaGap(int k) {
-  const int size = Size();
-  paras_.MoveGap(static_cast<std::size_t>(k), [size](Slot& s, bool toFront) { s.end += toFront ? size : -size; });
+void Story::ShiftEnds(int p, int delta) {
+  if (p < Size() && ParaCount() > 0) paras_.Rebase(static_cast<std::size_t>(ParaIndexAt(p)), delta);
 }
 
 void Story::Append(TextView text, std::uint32_t fmt) {
-  // Records behind the gap count from the end: bring them all to the front.
-  MoveParaGap(ParaCount());
   text_.Insert(text_.size(), text.data(), text.size());
   fmt_.Insert(fmt_.size(), text.size(), fmt);
 }
 
 void Story::Reserve(std::size_t chars, std::size_t paras) {
-  // A quarter more for the edits to come, so that neither typing nor a paste
-  // soon after opening has to move the whole story to larger buffers. Room
-  // not yet written costs no memory.
-  MoveParaGap(ParaCount());
-  text_.Reserve(chars + chars / 4);
-  fmt_.Reserve(chars + chars / 4);
-  paras_.Reserve(paras + paras / 4);
+  text_.Reserve(chars);
+  fmt_.Reserve(chars);
+  paras_.Reserve(paras);
 }
 
 void Story::InsertText(int p, TextView text, std::uint32_t fmt) {
-  // Paragraphs from the one holding p on lie behind the gap and move with the text's end.
-  if (ParaCount() > 0) MoveParaGap(p >= Size() ? ParaCount() : ParaIndexAt(p));
+  ShiftEnds(p, static_cast<int>(text.size()));
   text_.Insert(static_cast<std::size_t>(p), text.data(), text.size());
   fmt_.Insert(static_cast<std::size_t>(p), text.size(), fmt);
 }
 
 void Story::EraseText(int a, int b) {
-  if (ParaCount() > 0) MoveParaGap(a >= Size() ? ParaCount() : ParaIndexAt(a));
+  ShiftEnds(a, a - b);
   text_.Erase(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a));
   fmt_.Erase(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a));
 }
 
 void Story::InsertPara(int k, const ParaData& p, int end) {
-  MoveParaGap(k);
-  paras_.Insert(static_cast<std::size_t>(k), 1, Slot{p, end});
+  const auto at = static_cast<std::size_t>(k);
+  paras_.Insert(at, 1, Slot{p, 0});
+  paras_[at].end = end - static_cast<int>(paras_.BaseAt(at));
   MarkChanged(k, k + 1, 1);
 }
 
 void Story::EraseParas(int k, int count) {
-  MoveParaGap(k);
   paras_.Erase(static_cast<std::size_t>(k), static_cast<std::size_t>(count));
   MarkChanged(k, k, -count);
 }

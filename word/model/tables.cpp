@@ -30,7 +30,7 @@ model::Story& Main(word::Document* doc) { return doc->Data().main; }
 // paragraphs stand together: where the first stood last time is checked
 // before the story is searched.
 int FirstParagraph(word::Document* doc, int id) {
-  auto& s = Main(doc);
+  const model::Story& s = Main(doc);  // read only: marks no paragraph changed
   auto& tables = doc->Data().tables;
   auto t = tables.find(id);
   const int count = s.ParaCount();
@@ -49,7 +49,7 @@ int FirstParagraph(word::Document* doc, int id) {
 // Paragraph index span [a, b] of the paragraphs of table id that match.
 template <class Pred>
 std::pair<int, int> Span(word::Document* doc, int id, Pred pred) {
-  auto& s = Main(doc);
+  const model::Story& s = Main(doc);
   int a = -1, b = -1;
   const int first = FirstParagraph(doc, id);
   for (int k = std::max(first, 0); first >= 0 && k < s.ParaCount() && s.Para(k).tableId == id; ++k)

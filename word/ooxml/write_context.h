@@ -34,8 +34,10 @@ struct WriteContext {
   std::unordered_map<const model::StyleData*, std::string> styleIds;
   std::unordered_map<const model::Story*, std::vector<Mark>> marks;  // sorted
   std::unordered_map<const model::ListTemplateData*, int> styleNumIds;
-  // Per data.bookmarks: ids given in the order the bookmarks are written, so
-  // that a file read and written again numbers them alike.
+  // data.bookmarks in their order: the list a bookmark mark's index names.
+  std::vector<const model::BookmarkData*> bookmarks;
+  // Per bookmark: ids given in the order the bookmarks are written, so that a
+  // file read and written again numbers them alike.
   std::vector<int> bookmarkIds;
   int nextBookmarkId = 0;
   std::vector<int> footnoteIds;  // per data.footnotes: its id in the file

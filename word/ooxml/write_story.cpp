@@ -72,13 +72,14 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
     styleIds[d.styles[i].get()] = StyleIdFor(*d.styles[i], static_cast<int>(i));
   }
   std::set<Text> bookmarkNames;  // upper case: the format allows no name twice
-  for (std::size_t i = 0; i < d.bookmarks.size(); ++i) {
-    const auto& a = d.bookmarks[i].anchor;
+  for (const model::BookmarkData& b : d.bookmarks) {
+    const auto& a = b.anchor;
+    const int idx = static_cast<int>(bookmarks.size());
+    bookmarks.push_back(&b);
     bookmarkIds.push_back(-1);
     if (!a || a->dead || !a->story) continue;
-    if (!bookmarkNames.insert(UCase(d.bookmarks[i].name)).second) continue;
+    if (!bookmarkNames.insert(UCase(b.name)).second) continue;
     auto& m = marks[a->story];
-    const int idx = static_cast<int>(i);
     if (a->Start() == a->End()) {
       Add(m, a->Start(), Mark::BookmarkPoint, 0, idx);
     } else {
@@ -684,7 +685,7 @@ class StoryWriter {
         case Mark::BookmarkStart:
         case Mark::BookmarkPoint: {
           EndRun();
-          const auto& b = d_.bookmarks[static_cast<std::size_t>(m.index)];
+          const auto& b = *ctx_.bookmarks[static_cast<std::size_t>(m.index)];
           int& id = ctx_.bookmarkIds[static_cast<std::size_t>(m.index)];
           id = ctx_.nextBookmarkId++;
           BookmarkOut().Open("w:bookmarkStart").Attr("w:id", id).Attr("w:name", ToUtf8(b.name)).Close();
