@@ -320,6 +320,12 @@ class StoryWriter {
         if (p.kind == ParaEnd::RowEnd) {
           // The format's row has no text of its own.
           if (s_.ParaEnd(i) - ParaStart(i) > 1) throw UnwritableText{kTextInRowEnd};
+          if (inCell) out.Close();  // a cell cut short by the end of the row
+          inCell = false;
+          // Bookmarks that begin or end behind the row's last cell mark stand
+          // beside its cells: in the next paragraph they would read back
+          // behind the row's end.
+          EmitBookmarksUpTo(ParaStart(i));
           ++i;
           break;
         }
@@ -676,9 +682,10 @@ class StoryWriter {
     FieldChar("separate", hidden);
   }
 
-  void EmitMarksUpTo(int pos) {
+  // The marks up to pos, and no further than the limit-th.
+  void EmitMarksUpTo(int pos, std::size_t limit = SIZE_MAX) {
     if (!marks_) return;
-    while (next_ < marks_->size() && (*marks_)[next_].pos <= pos) {
+    while (next_ < std::min(limit, marks_->size()) && (*marks_)[next_].pos <= pos) {
       const Mark& m = (*marks_)[next_++];
       switch (m.kind) {
         case Mark::BookmarkStart:
@@ -724,6 +731,17 @@ class StoryWriter {
           break;
       }
     }
+  }
+
+  // The bookmark marks up to pos, as far as no other kind of mark stands
+  // between them.
+  void EmitBookmarksUpTo(int pos) {
+    auto bookmark = [](Mark::Kind k) {
+      return k == Mark::BookmarkStart || k == Mark::BookmarkEnd || k == Mark::BookmarkPoint;
+    };
+    std::size_t stop = next_;
+    while (marks_ && stop < marks_->size() && (*marks_)[stop].pos <= pos && bookmark((*marks_)[stop].kind)) ++stop;
+    if (stop > next_) EmitMarksUpTo((*marks_)[stop - 1].pos, stop);
   }
 
   void BookmarkEnd(int index) {
