@@ -610,7 +610,13 @@ class Reader {
   }
 
   // The format of a run's or a mark's properties; most have none.
-  std::uint32_t InternOf(pugi::xml_node rPr) { return rPr ? Intern(ReadFontProps(rPr)) : 0; }
+  std::uint32_t InternOf(pugi::xml_node rPr) {
+    if (!rPr) return 0;
+    FontProps f = ReadFontProps(rPr);
+    const StyleData* style = StyleById(rPr.child("w:rStyle").attribute("w:val").value());
+    if (style && style->type == 2) f.characterStyle = style->name;
+    return Intern(f);
+  }
 
   std::uint32_t Intern(const FontProps& f) {
     if (f.Empty()) return 0;

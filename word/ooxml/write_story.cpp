@@ -70,6 +70,7 @@ int FieldEndPlace(const Story& s, int end, bool contents) {
 WriteContext::WriteContext(const DocData& d) : data(d) {
   for (std::size_t i = 0; i < d.styles.size(); ++i) {
     styleIds[d.styles[i].get()] = StyleIdFor(*d.styles[i], static_cast<int>(i));
+    styleIdsByName.emplace(d.styles[i]->name, styleIds[d.styles[i].get()]);  // the first of a name
   }
   std::set<Text> bookmarkNames;  // upper case: the format allows no name twice
   for (std::size_t i = 0; i < d.bookmarks.size(); ++i) {
@@ -142,10 +143,18 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
   }
 }
 
+namespace {
+const std::string kNoStyleId;
+}
+
 const std::string& WriteContext::StyleId(const model::StyleData* s) const {
-  static const std::string kNone;
   auto found = styleIds.find(s);
-  return found == styleIds.end() ? kNone : found->second;
+  return found == styleIds.end() ? kNoStyleId : found->second;
+}
+
+const std::string& WriteContext::StyleIdByName(const Text& name) const {
+  auto found = styleIdsByName.find(name);
+  return found == styleIdsByName.end() ? kNoStyleId : found->second;
 }
 
 namespace {
@@ -397,8 +406,7 @@ class StoryWriter {
       skipUntil_ = std::max(skipUntil_, start + 1);
     }
     if (mark >= 0 && mark < s_.Size() && s_.FmtAt(mark) != 0) {
-      runProps_.Clear();
-      WriteFontProps(runProps_, d_.fonts[s_.FmtAt(mark)]);
+      FillRunProps(s_.FmtAt(mark));
       runProps_.WriteInto(pPr, "w:rPr", /*keepEmpty=*/true);
     }
     if (p.kind == ParaEnd::SectionBreak && sectPr_) sectPr_(pPr, sectionsSeen_);
@@ -629,10 +637,20 @@ class StoryWriter {
     inRun_ = true;
     runFmt_ = fmt;
     if (fmt != 0 && fmt < d_.fonts.size() && !d_.fonts[fmt].Empty()) {
-      runProps_.Clear();
-      WriteFontProps(runProps_, d_.fonts[fmt]);
+      FillRunProps(fmt);
       runProps_.WriteTo(*out_, "w:rPr", /*keepEmpty=*/true);
     }
+  }
+
+  // The run properties of a format: its character style and its fields.
+  void FillRunProps(std::uint32_t fmt) {
+    const FontProps& f = d_.fonts[fmt];
+    runProps_.Clear();
+    if (f.characterStyle) {
+      const std::string& id = ctx_.StyleIdByName(*f.characterStyle);
+      if (!id.empty()) runProps_.Add("w:rStyle").Attr("w:val", id).Close();
+    }
+    WriteFontProps(runProps_, f);
   }
 
   // Starts a child of the run of the format (the caller closes it).
