@@ -176,6 +176,16 @@ void SetPageTabs(word::Document& doc, const model::TocData& t) {
 
 }  // namespace
 
+void model::UpdateTablesOfContents(word::Document& doc, const Anchor* scope) {
+  for (auto& t : doc.Data().tocs) {
+    const Anchor& a = *t->range;
+    if (a.dead) continue;
+    if (scope && (scope->story != a.story || a.Start() < scope->Start() || a.End() > scope->End())) continue;
+    Build(&doc, *t);
+    return;
+  }
+}
+
 model::TocData& TableOfContents::D() const {
   auto& all = doc_->Data().tocs;
   if (std::none_of(all.begin(), all.end(), [&](auto& t) { return t.get() == d_; })) Raise(err::kMemberMissing);
