@@ -17,6 +17,7 @@
 #include "word/model/paragraphs.h"
 #include "word/model/sections.h"
 #include "word/model/selection.h"
+#include "word/model/toc.h"
 #include "word/system/system.h"
 #include "styles/definers.h"
 #include "tests/common/rendered_pages.h"
@@ -263,6 +264,22 @@ TEST_F(AnnexTest, AnAnnexInsertedInFrontMovesTheLaterLettersAndOnlyItsLettersBoo
   // Each annex begins a page: the new one by the section, the old A by a break.
   EXPECT_EQ(HeadingOf(u'B').Range().Text()[0], kPageBreak);
   EXPECT_TRUE(Bookmark(u"BzSecFL6").IsEqual(Doc().Sections().Item(4).Range()));
+}
+
+// The dialog's OK updates the fields of the main text, and with them its
+// tables of contents: an annex put in front of annex A shows there at once,
+// and the annexes after it under their new letters.
+TEST_F(AnnexTest, AnAnnexInsertedInFrontShowsInTheContentsAtOnce) {
+  BuildMarkedStandard();
+  AddAnnex(u"甲");
+  AddAnnex(u"乙");
+  Doc().TablesOfContents().Add(Doc().Range(0, 0), u"附录标题,1", false);
+  AddAnnex(u"新", u"A");
+  const Text contents = Doc().TablesOfContents().Item(1).Range().Text();
+  for (const char16_t* entry : {u"附　录　A\v（规范性附录）\v新", u"附　录　B\v（规范性附录）\v甲",
+                                u"附　录　C\v（规范性附录）\v乙"}) {
+    EXPECT_NE(contents.find(entry), Text::npos) << word::ToUtf8(contents);
+  }
 }
 
 struct RunOnCase {
