@@ -60,12 +60,12 @@ TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
                             {u"C", u"（资料性附录）", u"使用说明", nullptr, u"DWFLB"},
                             {u"D", u"（规范性附录）", u"记录表格", nullptr, u"DWFLD"}};
   EXPECT_FALSE(d.Bookmarks().Exists(u"DWFLC"));
-  word::Paragraphs listed = annexes.ListParagraphs();
+  word::Paragraphs headings = annexes.ListParagraphs();
   for (const Annex& a : expected) {
     SCOPED_TRACE(word::ToUtf8(a.title));
     std::optional<word::Paragraph> found;
-    for (int i = 1; i <= listed.Count() && !found; ++i)
-      if (listed.Item(i).Range().ListFormat().ListString() == Text(u"附　录　") + a.letter) found = listed.Item(i);
+    for (int i = 1; i <= headings.Count() && !found; ++i)
+      if (headings.Item(i).Range().ListFormat().ListString() == Text(u"附　录　") + a.letter) found = headings.Item(i);
     ASSERT_TRUE(found);
     const word::Paragraph heading = *found;
     EXPECT_EQ(heading.Style().NameLocal(), u"附录标题");
