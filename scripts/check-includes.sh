@@ -10,10 +10,10 @@ root="${1:-$(dirname "$0")/..}"
 # folder: the folders it may include (the same direction as the CMake lists).
 read -r -d '' allowed <<'TABLE' || true
 word/threads: word/threads
-word/model: word/model word/layout
+word/model: word/model
 word/layout: word/layout word/model word/threads
 word/system: word/system word/model
-word/shell: word/shell word/system word/model
+word/shell: word/shell word/system word/layout word/model
 word/ooxml: word/ooxml word/system word/model word/threads
 catalogues: catalogues word
 styles: styles word

@@ -92,36 +92,6 @@ void BuildLayout(word::Form& f) {
   PlaceMm(cancel, 88, 66, 24, 7, 6);
 }
 
-// The position bookmarks of the annexes from `from` on, by their places, so
-// that they can take the letters the annexes have after an insertion in front.
-struct AnnexPlaces {
-  struct Place {
-    char16_t letter;
-    std::optional<word::Range> range;
-  };
-  std::vector<Place> places;
-
-  AnnexPlaces(word::Document& doc, char16_t from, char16_t next) {
-    for (char16_t c = from; c < next; ++c) {
-      Text name = AnnexPositionBookmark(c);
-      places.push_back({c, MainTextBookmark(doc, name)});
-    }
-  }
-
-  // Each annex moved up by one letter; its bookmark follows. Last first, so
-  // that no name is taken away before it has moved on.
-  void Renumber(word::Document& doc) const {
-    for (auto it = places.rbegin(); it != places.rend(); ++it) {
-      Text name = AnnexPositionBookmark(static_cast<char16_t>(it->letter + 1));
-      if (it->range) {
-        doc.Bookmarks().Add(name, *it->range);
-      } else if (doc.Bookmarks().Exists(name)) {
-        doc.Bookmarks().Item(name).Delete();
-      }
-    }
-  }
-};
-
 }  // namespace
 
 int CountAnnexes(word::Document& doc) {
@@ -315,7 +285,6 @@ word::Range BzInsertFrm::InsertBeforeAnnex(const Text& title, char16_t letter) {
       break;
     }
   }
-  const AnnexPlaces later(doc, letter, NextLetter());
   // The new heading goes in front of the old one, which keeps its hidden
   // fields. A heading on a new page of its own begins with a page break: run
   // on before the next annex, the new heading takes that break and the old
@@ -335,7 +304,6 @@ word::Range BzInsertFrm::InsertBeforeAnnex(const Text& title, char16_t letter) {
     word::Range old = insertion.Paragraphs().Item(1).Next().Range();
     doc.Range(old.Start(), old.Start()).InsertBefore(Text(1, kPageBreak));
   }
-  later.Renumber(doc);
   return insertion;
 }
 

@@ -181,17 +181,11 @@ void frmAddContent::FollowBox(const char16_t* box, const char16_t* levels) {
   list.SetListIndex(on ? 0 : -1);
 }
 
-void frmAddContent::GiveSelectionBack() {
-  if (savedSelection_) savedSelection_->Select();
-}
-
+// Cancel gives the selection back; the close box runs neither button, so in
+// an update the cursor stays at the start of the contents page.
 void frmAddContent::CommandButton2_Click() {
-  GiveSelectionBack();
+  if (savedSelection_) savedSelection_->Select();
   Unload();
-}
-
-void frmAddContent::QueryClose(bool&, word::CloseMode mode) {
-  if (mode == word::CloseMode::kControlMenu) word::TryStep([this] { GiveSelectionBack(); });
 }
 
 void frmAddContent::PrepareUpdate() {

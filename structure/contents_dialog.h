@@ -30,7 +30,6 @@ class frmAddContent : public word::Form {
 
  protected:
   void Initialize() override;
-  void QueryClose(bool& cancel, word::CloseMode mode) override;
 
  private:
   // A ticked box enables its level list at the first level; a cleared one
@@ -40,7 +39,6 @@ class frmAddContent : public word::Form {
   // Clears the contents page for new contents and puts the cursor where they go.
   void PrepareUpdate();
   void AddTables();
-  void GiveSelectionBack();
 
   PageServices services_;
   bool updateMode_ = false;

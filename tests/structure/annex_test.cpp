@@ -17,6 +17,7 @@
 #include "word/model/paragraphs.h"
 #include "word/model/sections.h"
 #include "word/model/selection.h"
+#include "word/model/toc.h"
 #include "word/system/system.h"
 #include "styles/definers.h"
 #include "tests/common/rendered_pages.h"
@@ -63,11 +64,20 @@ class AnnexTest : public testing::MarkedStandardTest {
     f.cmdOk_Click();
     ASSERT_FALSE(f.Loaded());
   }
-  Text TitleOf(const Text& bookmark) {
-    word::Paragraph heading = ParagraphAt(bookmark).Previous();
+  Text TitleOf(const Text& bookmark) { return TitleOf(ParagraphAt(bookmark).Previous()); }
+  static Text TitleOf(const word::Paragraph& heading) {
     Text t = heading.Range().Text();
     return t.substr(t.rfind(kBreak) + 1, t.size() - t.rfind(kBreak) - 2);
   }
+  // The heading of the annex that now has the letter.
+  word::Paragraph HeadingOf(char16_t letter) {
+    word::Paragraphs list = Doc().Content().ListParagraphs();
+    for (int i = 1; i <= list.Count(); ++i)
+      if (list.Item(i).Range().ListFormat().ListString() == Text(u"附　录　") + letter) return list.Item(i);
+    ADD_FAILURE() << "no annex " << static_cast<char>(letter);
+    return Doc().Paragraphs().Item(1);
+  }
+  Text TitleOfAnnex(char16_t letter) { return TitleOf(HeadingOf(letter)); }
 };
 
 TEST_F(AnnexTest, HeadingHoldsHiddenFieldsTypeAndTitleAndLeavesTheCursorUnderItsBookmark) {
@@ -163,11 +173,16 @@ TEST_F(AnnexTest, TheFirstAnnexGoesBehindTheLastSectionOfTheBodysBookmark) {
 // page put in front of them at the cursor leaves it: a later annex, appended
 // or put in front of annex A, still goes into the annexes' own section.
 TEST_F(AnnexTest, LaterAnnexesGoIntoTheLastSectionOfTheAnnexesBookmark) {
-  const std::pair<const char16_t*, std::vector<Text>> cases[] = {
-      {u"", {u"甲", u"新"}},   // appended
-      {u"A", {u"新", u"甲"}},  // in front of annex A
+  struct Case {
+    const char16_t* letter;
+    std::vector<Text> titles;  // of annexes A and B
+    std::vector<Text> bookmarks;
   };
-  for (const auto& [letter, titles] : cases) {
+  const Case cases[] = {
+      {u"", {u"甲", u"新"}, {u"DWFLA", u"DWFLB"}},  // appended
+      {u"A", {u"新", u"甲"}, {u"DWFLA"}},           // in front of annex A: its bookmark moves to the new one
+  };
+  for (const auto& [letter, titles, bookmarks] : cases) {
     SCOPED_TRACE(word::ToUtf8(letter));
     while (app.Documents().Count() > 0) app.Documents().Item(1).Close();
     app.Documents().Add();
@@ -182,9 +197,11 @@ TEST_F(AnnexTest, LaterAnnexesGoIntoTheLastSectionOfTheAnnexesBookmark) {
     const word::Range annexes = Doc().Sections().Item(4).Range();
     EXPECT_TRUE(Bookmark(u"BzSecFL6").IsEqual(annexes));
     EXPECT_EQ(AnnexNumbers(), (std::vector<Text>{u"附　录　A", u"附　录　B"}));
+    EXPECT_EQ(TitleOfAnnex(u'A'), titles[0]);
+    EXPECT_EQ(TitleOfAnnex(u'B'), titles[1]);
     EXPECT_EQ(TitleOf(u"DWFLA"), titles[0]);
-    EXPECT_EQ(TitleOf(u"DWFLB"), titles[1]);
-    for (const char16_t* name : {u"DWFLA", u"DWFLB"}) EXPECT_TRUE(Bookmark(name).InRange(annexes));
+    EXPECT_EQ(Doc().Bookmarks().Exists(u"DWFLB"), bookmarks.size() == 2);
+    for (const Text& name : bookmarks) EXPECT_TRUE(Bookmark(name).InRange(annexes));
   }
 }
 
@@ -230,18 +247,39 @@ TEST_F(AnnexTest, ABlankTitleIsRefusedAndNothingChanges) {
   f.CmdCancel_Click();
 }
 
-TEST_F(AnnexTest, AnAnnexInsertedInFrontMovesTheLaterLettersAndTheirBookmarks) {
+// The later annexes take the next letters; their position bookmarks keep
+// their names: the new annex takes the bookmark of its letter from the annex
+// that had it, which is left without one, and nothing renames the others.
+TEST_F(AnnexTest, AnAnnexInsertedInFrontMovesTheLaterLettersAndOnlyItsLettersBookmark) {
   BuildMarkedStandard();
   AddAnnex(u"甲");
   AddAnnex(u"乙");
   AddAnnex(u"新", u"A");
   EXPECT_EQ(AnnexNumbers(), (std::vector<Text>{u"附　录　A", u"附　录　B", u"附　录　C"}));
+  EXPECT_EQ(TitleOfAnnex(u'B'), u"甲");
+  EXPECT_EQ(TitleOfAnnex(u'C'), u"乙");
   EXPECT_EQ(TitleOf(u"DWFLA"), u"新");
-  EXPECT_EQ(TitleOf(u"DWFLB"), u"甲");
-  EXPECT_EQ(TitleOf(u"DWFLC"), u"乙");
+  EXPECT_EQ(TitleOf(u"DWFLB"), u"乙");
+  EXPECT_FALSE(Doc().Bookmarks().Exists(u"DWFLC"));
   // Each annex begins a page: the new one by the section, the old A by a break.
-  EXPECT_EQ(ParagraphAt(u"DWFLB").Previous().Range().Text()[0], kPageBreak);
+  EXPECT_EQ(HeadingOf(u'B').Range().Text()[0], kPageBreak);
   EXPECT_TRUE(Bookmark(u"BzSecFL6").IsEqual(Doc().Sections().Item(4).Range()));
+}
+
+// The dialog's OK updates the fields of the main text, and with them its
+// tables of contents: an annex put in front of annex A shows there at once,
+// and the annexes after it under their new letters.
+TEST_F(AnnexTest, AnAnnexInsertedInFrontShowsInTheContentsAtOnce) {
+  BuildMarkedStandard();
+  AddAnnex(u"甲");
+  AddAnnex(u"乙");
+  Doc().TablesOfContents().Add(Doc().Range(0, 0), u"附录标题,1", false);
+  AddAnnex(u"新", u"A");
+  const Text contents = Doc().TablesOfContents().Item(1).Range().Text();
+  for (const char16_t* entry : {u"附　录　A\v（规范性附录）\v新", u"附　录　B\v（规范性附录）\v甲",
+                                u"附　录　C\v（规范性附录）\v乙"}) {
+    EXPECT_NE(contents.find(entry), Text::npos) << word::ToUtf8(contents);
+  }
 }
 
 struct RunOnCase {
@@ -258,12 +296,10 @@ TEST_P(AnnexRunOnTest, RunningOnAfterThePreviousOrBeforeTheNextAnnexDiffers) {
   AddAnnex(u"新", u"B", GetParam().option);
   EXPECT_EQ(AnnexNumbers(), (std::vector<Text>{u"附　录　A", u"附　录　B", u"附　录　C"}));
   EXPECT_EQ(TitleOf(u"DWFLB"), u"新");
-  EXPECT_EQ(TitleOf(u"DWFLC"), u"乙");
-  auto beginsAPage = [this](const Text& bookmark) {
-    return ParagraphAt(bookmark).Previous().Range().Text()[0] == kPageBreak;
-  };
-  EXPECT_EQ(beginsAPage(u"DWFLB"), GetParam().newTakesTheBreak);
-  EXPECT_EQ(beginsAPage(u"DWFLC"), !GetParam().newTakesTheBreak);
+  EXPECT_EQ(TitleOfAnnex(u'C'), u"乙");
+  auto beginsAPage = [this](char16_t letter) { return HeadingOf(letter).Range().Text()[0] == kPageBreak; };
+  EXPECT_EQ(beginsAPage(u'B'), GetParam().newTakesTheBreak);
+  EXPECT_EQ(beginsAPage(u'C'), !GetParam().newTakesTheBreak);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, AnnexRunOnTest,

@@ -116,6 +116,9 @@ TEST_F(ContentsDialogTest, AnUpdateReplacesOnlyTheContentsPagesTables) {
   EXPECT_EQ(HeadingStylesOf(3), u"章;");
   EXPECT_EQ(HeadingStylesOf(2), u"附录图题;");
   EXPECT_TRUE(Tables().Item(2).Range().InRange(Bookmark(u"BzSecMC2")));
+  // The page's tables take the middle dots; the user's keeps its own leader.
+  for (int i : {1, 2}) EXPECT_EQ(Tables().Item(i).TabLeader(), 5);
+  EXPECT_EQ(Tables().Item(3).TabLeader(), 1);
 }
 
 TEST_F(ContentsDialogTest, AnUpdateGivesAPageReducedToItsBreakItsTitleBack) {
@@ -155,7 +158,10 @@ TEST_F(ContentsDialogTest, AMissingTitleStyleIsReportedAndTheRestOfTheTitleIsWri
   for (int i = 1; i <= 2; ++i) EXPECT_EQ(after.Item(i).Style().NameLocal(), u"正文");
 }
 
-TEST_F(ContentsDialogTest, CancelAndTheCloseBoxGiveTheSelectionBack) {
+// Opening in update mode puts the cursor at the start of the contents page;
+// Cancel gives the selection back, the close box runs neither button and
+// leaves the cursor there.
+TEST_F(ContentsDialogTest, CancelGivesTheSelectionBackTheCloseBoxLeavesItOnThePage) {
   dialog().CommandButton1_Click();
   for (bool closeBox : {false, true}) {
     SCOPED_TRACE(closeBox);
@@ -170,7 +176,10 @@ TEST_F(ContentsDialogTest, CancelAndTheCloseBoxGiveTheSelectionBack) {
       f.CommandButton2_Click();
     }
     EXPECT_FALSE(f.Loaded());
-    EXPECT_TRUE(Sel().Range().IsEqual(here));
+    EXPECT_EQ(Sel().Range().IsEqual(here), !closeBox);
+    if (closeBox) {
+      EXPECT_EQ(Sel().Start(), Bookmark(u"BzSecMC2").Start());
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // dialog offers, then the contents page, read back from the saved file.
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct Annex {
   const char16_t* type;
   const char16_t* title;
   const char16_t* caption;  // the annex's figure caption, if it has one
+  const char16_t* bookmark;  // its position bookmark: the one of the letter it was given, if still its own
 };
 
 TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
@@ -51,20 +53,26 @@ TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
   EXPECT_TRUE(onASection);
 
   // The annex put in front of the others numbers its caption from A, the one
-  // that was A before from B.
-  const Annex expected[] = {{u"A", u"（规范性附录）", u"术语", u"图 A.1  术语图示"},
-                            {u"B", u"（规范性附录）", u"检验规则", u"图 B.1  检验装置"},
-                            {u"C", u"（资料性附录）", u"使用说明", nullptr},
-                            {u"D", u"（规范性附录）", u"记录表格", nullptr}};
+  // that was A before from B. The new annex took DWFLA from the old A, and
+  // the position bookmarks of the others kept their names.
+  const Annex expected[] = {{u"A", u"（规范性附录）", u"术语", u"图 A.1  术语图示", u"DWFLA"},
+                            {u"B", u"（规范性附录）", u"检验规则", u"图 B.1  检验装置", nullptr},
+                            {u"C", u"（资料性附录）", u"使用说明", nullptr, u"DWFLB"},
+                            {u"D", u"（规范性附录）", u"记录表格", nullptr, u"DWFLD"}};
+  EXPECT_FALSE(d.Bookmarks().Exists(u"DWFLC"));
+  word::Paragraphs headings = annexes.ListParagraphs();
   for (const Annex& a : expected) {
     SCOPED_TRACE(word::ToUtf8(a.title));
-    const Text bookmark = Text(u"DWFL") + a.letter;
-    ASSERT_TRUE(d.Bookmarks().Exists(bookmark));
-    word::Range place = d.Bookmarks().Item(bookmark).Range();
-    EXPECT_TRUE(place.InRange(annexes));
-    word::Paragraph heading = place.Paragraphs().Item(1).Previous();
+    std::optional<word::Paragraph> found;
+    for (int i = 1; i <= headings.Count() && !found; ++i)
+      if (headings.Item(i).Range().ListFormat().ListString() == Text(u"附　录　") + a.letter) found = headings.Item(i);
+    ASSERT_TRUE(found);
+    const word::Paragraph heading = *found;
     EXPECT_EQ(heading.Style().NameLocal(), u"附录标题");
-    EXPECT_EQ(heading.Range().ListFormat().ListString(), Text(u"附　录　") + a.letter);
+    if (a.bookmark) {
+      ASSERT_TRUE(d.Bookmarks().Exists(a.bookmark));
+      EXPECT_EQ(d.Bookmarks().Item(a.bookmark).Range().Start(), heading.Next().Range().Start());
+    }
     Text text = heading.Range().Text();
     if (!text.empty() && text[0] == 12) text.erase(0, 1);  // the page break of a new page
     EXPECT_EQ(text, Text(1, kBreak) + a.type + kBreak + a.title + u"\r");
@@ -76,7 +84,7 @@ TEST_F(ProgramTest, AnnexesAndTheContentsPageReadBackFromTheSavedStandard) {
     }
     EXPECT_EQ(codes, (std::vector<Text>{u"SEQ 附录 \\h", u"SEQ 附录表 \\h\\r", u"SEQ 附录图 \\h\\r"}));
     // Each annex's own text follows its heading, then its caption.
-    word::Paragraph body = place.Paragraphs().Item(1);
+    word::Paragraph body = heading.Next();
     EXPECT_NE(body.Range().Text().find(a.title), Text::npos);
     if (a.caption) {
       EXPECT_EQ(body.Next().Range().Text(), Text(a.caption) + u"\r");

@@ -441,6 +441,35 @@ TEST_F(Objects, ContentsListExactlyItsStyles) {
   EXPECT_EQ(doc.TablesOfContents().Count(), 1);
 }
 
+// Updating the fields updates the tables of contents too, as a word
+// processor's update of all fields does: a heading added since shows, and a
+// renamed one. Updating the fields of a span without a table leaves them.
+TEST_F(Objects, UpdatingTheFieldsUpdatesTheTablesOfContents) {
+  sel.TypeText(u"\r");
+  for (auto text : {u"范围", u"术语"}) {
+    sel.TypeText(text);
+    sel.SetStyle(u"标题 1");
+    sel.TypeParagraph();
+  }
+  doc.Range(0, 0).Select();
+  auto toc = doc.TablesOfContents().Add(sel.Range(), u"", true, false, false);
+  auto figures = doc.TablesOfContents().Add(doc.Range(toc.Range().End(), toc.Range().End()), u"题注,1", false, false, false);
+  EXPECT_EQ(toc.Range().Text(), u"范围\r术语\r");
+  doc.Content().Paragraphs().Last().Range().InsertBefore(u"总则");
+  doc.Content().Paragraphs().Last().SetStyle(u"标题 1");
+  doc.Content().Paragraphs().Last().Range().InsertParagraphAfter();
+  const int behind = figures.Range().End();
+  const int term = behind + static_cast<int>(doc.Range(behind, doc.Content().End()).Text().find(u"术语"));
+  doc.Range(term, term + 2).SetText(u"定义");
+
+  const int end = doc.Content().End();
+  doc.Range(end - 1, end - 1).Fields().Update();
+  EXPECT_EQ(toc.Range().Text(), u"范围\r术语\r");
+  doc.Fields().Update();
+  EXPECT_EQ(toc.Range().Text(), u"范围\r定义\r总则\r");
+  EXPECT_EQ(figures.Range().Text(), u"未找到目录项。\r");
+}
+
 TEST_F(Objects, ContentsEntriesCarryTheHeadingsNumbersAndARightTabWithTheLeader) {
   for (auto [style, format, index, numberStyle] : {std::tuple{u"章", u"%1  ", 6, 0}, {u"附录标题", u"附　录　%1", 7, 3}}) {
     auto tmpl = app.ListGalleries()(3).ListTemplates()(index);

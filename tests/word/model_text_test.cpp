@@ -3,6 +3,10 @@
 
 #include "word/model/application.h"
 #include "word/model/document.h"
+#include "word/model/frames.h"
+#include "word/model/paragraphs.h"
+#include "word/model/font.h"
+#include "word/model/paragraph_format.h"
 
 namespace {
 
@@ -98,6 +102,51 @@ TEST_F(Text_, TypeParagraphAtEndTakesNextStyleInsideKeepsStyle) {
   EXPECT_EQ(doc.Paragraphs()(1).Range().Text(), u"Ti\r");
   EXPECT_EQ(doc.Paragraphs()(1).Style().NameLocal(), u"标题 1");
   EXPECT_EQ(doc.Paragraphs()(2).Style().NameLocal(), u"标题 1");
+}
+
+// Enter at the end of a framed title whose text alone carries its font (as
+// typed into a new paragraph after the font was set): the new paragraph
+// keeps the frame and the paragraph format, and the next line typed takes
+// the title's font, as its mark does. Enter in the middle keeps the text's
+// own formats on both sides.
+TEST_F(Text_, TypeParagraphAtTheEndCarriesTheParagraphsFormatting) {
+  sel.TypeText(u"前");
+  sel.TypeParagraph();
+  word::Frames(&doc).Add(sel.Range());  // an empty framed paragraph in front of the last one
+  sel.SetRange(2, 2);
+  word::ParaProps centred;
+  centred.alignment = 1;
+  centred.lineSpacingRule = 4;
+  centred.lineSpacing = 21;
+  sel.ParagraphFormat().Apply(centred);
+  word::FontProps title;
+  title.nameFarEast = u"黑体";
+  title.size = 16;
+  title.bold = 1;
+  sel.Font().Apply(title);
+  sel.TypeText(u"第1部分");
+  const int end = sel.End();
+  sel.TypeText(u"：总则");
+  sel.SetRange(end, end);
+  sel.TypeParagraph();
+  EXPECT_EQ(doc.Paragraphs()(2).Range().Text(), u"第1部分\r");
+  sel.EndKey(5);
+  sel.TypeParagraph();
+  sel.TypeText(u"第2部分：燃油滤清器");
+  ASSERT_EQ(doc.Paragraphs().Count(), 5);
+  EXPECT_EQ(doc.Paragraphs()(3).Range().Text(), u"：总则\r");
+  EXPECT_EQ(doc.Paragraphs()(4).Range().Text(), u"第2部分：燃油滤清器\r");
+  for (int i : {2, 3, 4}) {
+    SCOPED_TRACE(i);
+    word::Paragraph p = doc.Paragraphs()(i);
+    EXPECT_EQ(p.Format().Alignment(), 1);
+    EXPECT_FLOAT_EQ(p.Format().LineSpacing(), 21);
+    EXPECT_EQ(p.Range().Frames().Count(), 1);
+    EXPECT_EQ(p.Range().Font().NameFarEast(), u"黑体");
+    EXPECT_FLOAT_EQ(p.Range().Font().Size(), 16);
+    EXPECT_EQ(p.Range().Font().Bold(), 1);
+  }
+  EXPECT_EQ(doc.Paragraphs()(5).Range().Frames().Count(), 0);
 }
 
 TEST_F(Text_, InsertAfterAndBeforeExtendTheSelection) {

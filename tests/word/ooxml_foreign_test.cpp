@@ -334,4 +334,50 @@ TEST(OoxmlForeign, AnotherWritersBreakBeforeStaysAParagraphProperty) {
   EXPECT_EQ(ooxml_test::Differences(*d, *again), "");
 }
 
+// Runs in a character style (another writer's footnote marks in "footnote
+// reference") keep it: the model holds it with the run's format, saving
+// writes it again by the style's id, and reading that gives the same model.
+// A run naming a style that is missing or no character style has none.
+TEST(OoxmlForeign, CharacterStylesOfRunsAreKept) {
+  const std::string styles =
+      "<w:styles xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'>"
+      "<w:style w:type='paragraph' w:default='1' w:styleId='n'><w:name w:val='Normal'/></w:style>"
+      "<w:style w:type='character' w:styleId='fr'><w:name w:val='footnote reference'/>"
+      "<w:rPr><w:vertAlign w:val='superscript'/></w:rPr></w:style>"
+      "<w:style w:type='character' w:styleId='own'><w:name w:val='强调字'/></w:style></w:styles>";
+  const std::string document =
+      "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'><w:body>"
+      "<w:p><w:pPr><w:rPr><w:rStyle w:val='own'/></w:rPr></w:pPr><w:r><w:t>正文</w:t></w:r>"
+      "<w:r><w:rPr><w:rStyle w:val='fr'/></w:rPr><w:t>1)</w:t></w:r>"
+      "<w:r><w:rPr><w:rStyle w:val='own'/><w:b/></w:rPr><w:t>粗</w:t></w:r>"
+      "<w:r><w:rPr><w:rStyle w:val='n'/></w:rPr><w:t>段</w:t></w:r>"
+      "<w:r><w:rPr><w:rStyle w:val='gone'/></w:rPr><w:t>无</w:t></w:r></w:p></w:body></w:document>";
+  auto d = ReadWithStyles(document, styles, u"marks.docx");
+  const Story& m = d->main;
+  ASSERT_EQ(m.Slice(0, m.Size()), u"正文1)粗段无\r");
+  auto styleAt = [&](const DocData& data, int p) {
+    const auto& f = data.fonts[data.main.FmtAt(p)];
+    return f.characterStyle.value_or(u"-");
+  };
+  EXPECT_EQ(styleAt(*d, 0), u"-");
+  EXPECT_EQ(styleAt(*d, 2), u"脚注引用");
+  EXPECT_EQ(styleAt(*d, 4), u"强调字");
+  EXPECT_EQ(d->fonts[m.FmtAt(4)].bold, 1);
+  EXPECT_EQ(styleAt(*d, 5), u"-");
+  EXPECT_EQ(styleAt(*d, 6), u"-");
+  EXPECT_EQ(styleAt(*d, 7), u"强调字");  // the paragraph's mark
+
+  const std::string saved = ooxml::WriteDocx(*d, u"marks.docx");
+  const std::string body = ooxml::PackageReader(saved, u"marks.docx").Read("word/document.xml");
+  const std::string written = ooxml::PackageReader(saved, u"marks.docx").Read("word/styles.xml");
+  for (const char* id : {"footnotereference", "s"}) {
+    const std::string element = "<w:rStyle w:val=\"" + std::string(id);
+    EXPECT_NE(body.find(element), std::string::npos) << body;
+  }
+  EXPECT_NE(written.find("w:type=\"character\" w:styleId=\"footnotereference\""), std::string::npos) << written;
+  auto again = ooxml::ReadDocx(saved, u"marks.docx");
+  EXPECT_EQ(ooxml_test::Differences(*d, *again), "");
+  for (int p : {2, 4, 7}) EXPECT_EQ(styleAt(*again, p), styleAt(*d, p));
+}
+
 }  // namespace

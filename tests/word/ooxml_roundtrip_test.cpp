@@ -430,6 +430,84 @@ TEST(OoxmlRoundTrip, FramedParagraphsOpeningASectionBeforeATable) {
   fs::remove_all(dir);
 }
 
+// Bookmarks that begin or end at the edges of a table's cells, rows and the
+// table itself, collapsed or not, and fields at those edges that text can
+// stand at: each reads back where it was written, and a second trip gives the
+// same bytes.
+TEST(OoxmlRoundTrip, MarksAtTheEdgesOfATableKeepTheirPlaces) {
+  Application app;
+  Document& doc = app.Documents().Add();
+  doc.Selection().TypeText(u"前\r\r后");
+  Table t = doc.Tables().Add(doc.Range(2, 2), 2, 2);
+  t.Cell(1, 1).Range().InsertBefore(u"甲");
+  t.Cell(2, 2).Range().InsertBefore(u"丁");
+  const model::Story& m = doc.Data().main;
+  auto para = [&](int row, int col) {  // the paragraph of a cell, or (col 0) of a row's end
+    for (int k = 0; k < m.ParaCount(); ++k)
+      if (m.Para(k).tableId != 0 && m.Para(k).row == row && m.Para(k).col == col) return k;
+    return -1;
+  };
+  const int tableStart = m.ParaStart(para(1, 1));
+  const int firstCellMark = m.ParaEnd(para(1, 1)) - 1;
+  const int firstRowEnd = m.ParaStart(para(1, 0));  // behind the row's last cell mark
+  const int secondRow = m.ParaEnd(para(1, 0));
+  const int lastCell = m.ParaStart(para(2, 2));
+  const int lastRowEnd = m.ParaStart(para(2, 0));
+  const int tableEnd = m.ParaEnd(para(2, 0));
+  struct Span {
+    const char16_t* name;
+    int start, end;
+  };
+  const Span spans[] = {
+      {u"表前", 0, tableStart},
+      {u"单元格", tableStart, firstCellMark + 1},
+      {u"单元格文字", tableStart, firstCellMark},
+      {u"首行", tableStart, secondRow},
+      {u"首行的格", tableStart, firstRowEnd},
+      {u"行尾起", firstRowEnd, secondRow},
+      {u"行尾点", firstRowEnd, firstRowEnd},
+      {u"末格", lastCell, lastRowEnd},
+      {u"末行尾点", lastRowEnd, lastRowEnd},
+      {u"整表", tableStart, tableEnd},
+      {u"表到后", lastRowEnd, tableEnd + 1},
+      {u"表后点", tableEnd, tableEnd},
+      {u"前到格", 0, firstRowEnd},
+  };
+  auto data = ooxml::ReadDocx(ooxml::WriteDocx(doc.Data(), u"t.docx"), u"t.docx");
+  data->bookmarks.EraseIf([](const model::BookmarkData&) { return true; });
+  for (const Span& b : spans) AddBookmark(*data, b.name, b.start, b.end);
+  for (int at : {tableStart, firstCellMark, secondRow, lastCell, tableEnd}) AddField(*data, u"PAGE", at, at);
+  const std::string bytes = ooxml::WriteDocx(*data, u"t.docx");
+  auto read = ooxml::ReadDocx(bytes, u"t.docx");
+  EXPECT_EQ(ooxml_test::Differences(*data, *read), "");
+  EXPECT_TRUE(ooxml::WriteDocx(*read, u"t.docx") == bytes) << "a second trip changed the bytes";
+}
+
+// The end line's case: a bookmark over an end cell, saved and opened again,
+// is selected and typed over; the table keeps its row, the text goes into the
+// cell and the bookmark stays, as before the save.
+TEST(OoxmlRoundTrip, TypingOverACellBookmarkAfterOpeningKeepsTheTable) {
+  const fs::path dir = fs::temp_directory_path() / ("ooxml-cell-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const Text name = FromUtf8((dir / "cell.docx").string());
+  {
+    Application app;
+    Document& doc = app.Documents().Add();
+    doc.Selection().TypeText(u"正文\r");
+    Table t = doc.Tables().Add(doc.Selection().Range(), 1, 1);
+    doc.Bookmarks().Add(u"XBzLastLine", t.Cell(1, 1).Range());
+    doc.SaveAs(name);
+  }
+  Application app;
+  Document& doc = app.Documents().Open(name);
+  doc.Bookmarks().Item(u"XBzLastLine").Select();
+  doc.Selection().TypeText(u"x");
+  ASSERT_EQ(doc.Tables().Count(), 1);
+  EXPECT_EQ(doc.Tables().Item(1).Cell(1, 1).Range().Text(), u"x\r\a");
+  EXPECT_TRUE(doc.Bookmarks().Exists(u"XBzLastLine"));
+  fs::remove_all(dir);
+}
+
 TEST(OoxmlRoundTrip, ThirtyThousandParagraphsComeBackWhole) {
   auto big = ooxml_test::ManyParagraphs(30000);
   auto read = ooxml::ReadDocx(ooxml::WriteDocx(*big, u"big"), u"big");

@@ -14,6 +14,7 @@ class Selection;
 class ListGalleries;
 class Options;
 class CaptionLabels;
+class Pagination;
 namespace model {
 struct ModelState;
 }
@@ -30,6 +31,8 @@ class Application {
   class Platform& Platform() { return *platform_; }
   // The same platform as the model sees it.
   ShellHooks& Shell() { return *shell_; }
+  // The pages documents are laid out on (the page layout, as the model sees it).
+  const Pagination& Pages() const { return *pagination_; }
 
   // --- document model: documents, selection, list galleries, options ---
   class Documents& Documents();
@@ -46,6 +49,7 @@ class Application {
  private:
   std::unique_ptr<class Platform> platform_;
   ShellHooks* shell_;
+  std::unique_ptr<const Pagination> pagination_;
   std::unique_ptr<model::ModelState> model_;
 };
 

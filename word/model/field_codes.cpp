@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "word/layout/page_layout.h"
+#include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/editor.h"
 #include "word/model/lists.h"
+#include "word/model/pagination.h"
 
 namespace word::model {
 
@@ -252,12 +253,11 @@ void UpdateHeaderFooterPageFields(Document& doc) {
   }
   if (pageFields.empty()) return;
   // Each shows the number of the first page its header or footer stands on.
-  const layout::Pages pages = layout::LayOut(doc);
-  const auto firstPages = layout::FirstPagesShowing(doc, pages);
+  const auto numbers = doc.App().Pages().HeaderFooterPageNumbers(doc);
   FieldContext context(doc);
   SetFieldResults(doc, pageFields, [&](const FieldData& f) {
-    const auto page = firstPages.find(f.result->story);
-    return page != firstPages.end() ? pages.NumberText(page->second) : FieldResult(f, context);
+    const auto page = numbers.find(f.result->story);
+    return page != numbers.end() ? page->second : FieldResult(f, context);
   });
 }
 

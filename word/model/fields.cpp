@@ -6,6 +6,7 @@
 #include "word/model/editor.h"
 #include "word/model/error.h"
 #include "word/model/field_codes.h"
+#include "word/model/toc.h"
 
 namespace word {
 
@@ -141,6 +142,8 @@ Field Fields::Add(const word::Range& range, int type, const word::Text& text, bo
 
 int Fields::Update() {
   model::UpdateMainFields(*doc_);
+  // Tables of contents are fields of the main story as well.
+  model::UpdateTablesOfContents(*doc_, scope_.get());
   return 0;
 }
 

@@ -54,7 +54,8 @@ class Fields {
   // lies just behind the field afterwards.
   Field Add(const word::Range& range, int type = -1, const word::Text& text = u"", bool preserveFormatting = true);
   // Updates every field of the main story in document order (not text boxes,
-  // headers or footnotes). Returns 0.
+  // headers or footnotes), then its tables of contents (those in the span,
+  // with a scope). Returns 0.
   int Update();
   std::vector<Field> All() const;
 

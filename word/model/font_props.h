@@ -45,6 +45,9 @@ struct FontProps {
   std::optional<int> animation;
   std::optional<int> disableCharacterSpaceGrid;
   std::optional<int> emphasisMark;
+  // A character style the text is in, by its name (styles match by name);
+  // the fields above lie over it.
+  std::optional<Text> characterStyle;
 
   auto operator<=>(const FontProps&) const = default;
   bool operator==(const FontProps&) const = default;

@@ -83,9 +83,18 @@ class SpanFontTarget : public FontTarget {
     Editor& ed = doc_->Editor();
     Story& s = *a_->story;
     if (a_->Start() >= a_->End()) {
-      FontProps f = ed.FontAt(ed.InsertionFormat(s, a_->Start()));
+      const int at = a_->Start();
+      FontProps f = ed.FontAt(ed.InsertionFormat(s, at));
       f.Merge(props);
-      ed.SetPendingFormat(s, a_->Start(), ed.Intern(f));
+      const std::uint32_t fmt = ed.Intern(f);
+      // In an empty paragraph the format is its mark's as well: a paragraph
+      // split from it at its end carries it on to the text typed there.
+      const int k = Editor::ParaIndexAt(s, at);
+      if (at == Editor::ParaStart(s, k) && at == s.ParaEnd(k) - 1 && s.FmtAt(at) != fmt) {
+        s.SetFmt(at, fmt);
+        ed.Touch();
+      }
+      ed.SetPendingFormat(s, at, fmt);
       return;
     }
     std::map<std::uint32_t, std::uint32_t> changed;

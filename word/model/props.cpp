@@ -48,6 +48,7 @@ void FontProps::Merge(const FontProps& o) {
   Over(animation, o.animation);
   Over(disableCharacterSpaceGrid, o.disableCharacterSpaceGrid);
   Over(emphasisMark, o.emphasisMark);
+  Over(characterStyle, o.characterStyle);
 }
 
 void ParaProps::Merge(const ParaProps& o) {

@@ -7,14 +7,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "word/layout/page_layout.h"
-
+#include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/editor.h"
 #include "word/model/error.h"
 #include "word/model/field_codes.h"
 #include "word/model/lists.h"
 #include "word/model/model_data.h"
+#include "word/model/pagination.h"
 
 namespace word {
 
@@ -138,15 +138,20 @@ void Build(word::Document* doc, model::TocData& t) {
     if (PlaceEntries(doc, *toc, p.entries, shifts)) placed.push_back(std::move(p));
   }
   if (placed.empty()) return;
-  const layout::Pages pages = layout::LayOut(*doc);
+  std::vector<int> paragraphs;
   for (Placed& p : placed) {
-    std::vector<word::Text> numbers;
     for (Entry& e : p.entries) {
       for (std::size_t j = p.firstShift; j < shifts.size(); ++j)
         if (e.para >= shifts[j].from) e.para += shifts[j].by;
-      numbers.push_back(pages.NumberText(pages.PageOfParagraph(e.para)));
+      paragraphs.push_back(e.para);
     }
-    WriteEntries(doc, *p.toc, p.entries, numbers);
+  }
+  const std::vector<word::Text> numbers = doc->App().Pages().ParagraphPageNumbers(*doc, paragraphs);
+  auto next = numbers.begin();
+  for (Placed& p : placed) {
+    const auto end = next + static_cast<std::ptrdiff_t>(p.entries.size());
+    WriteEntries(doc, *p.toc, p.entries, std::vector<word::Text>(next, end));
+    next = end;
   }
 }
 
@@ -175,6 +180,16 @@ void SetPageTabs(word::Document& doc, const model::TocData& t) {
 }
 
 }  // namespace
+
+void model::UpdateTablesOfContents(word::Document& doc, const Anchor* scope) {
+  for (auto& t : doc.Data().tocs) {
+    const Anchor& a = *t->range;
+    if (a.dead) continue;
+    if (scope && (scope->story != a.story || a.Start() < scope->Start() || a.End() > scope->End())) continue;
+    Build(&doc, *t);
+    return;
+  }
+}
 
 model::TocData& TableOfContents::D() const {
   auto& all = doc_->Data().tocs;

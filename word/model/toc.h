@@ -13,7 +13,15 @@ namespace word {
 
 namespace model {
 struct TocData;
+struct Anchor;
 }
+
+namespace model {
+// Writes the tables of contents of the main story again (all of them, as
+// building one does), when one lies in the span of scope (any, without one);
+// a story's field update does so.
+void UpdateTablesOfContents(word::Document& doc, const Anchor* scope = nullptr);
+}  // namespace model
 
 class HeadingStyle {
  public:

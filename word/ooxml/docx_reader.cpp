@@ -422,17 +422,19 @@ class Reader {
         ReadBlocks(s, n.child("w:sdtContent"), main, tableId, row, col);
       } else if (Is(n, "w:customXml") || Is(n, "w:ins") || Is(n, "w:moveTo")) {
         ReadBlocks(s, n, main, tableId, row, col);
-      } else if (Is(n, "w:bookmarkStart")) {
-        BookmarkStart(s, n);
-      } else if (Is(n, "w:bookmarkEnd")) {
-        BookmarkEnd(s, n);
+      } else {
+        RangeMark(s, n);
       }
     }
   }
 
   void ReadNestedTableFlat(Story& s, pugi::xml_node tbl, bool main, int tableId, int row, int col) {
-    for (pugi::xml_node tr : tbl.children("w:tr")) {
-      for (pugi::xml_node tc : tr.children("w:tc")) ReadBlocks(s, tc, main, tableId, row, col);
+    for (pugi::xml_node tr : tbl.children()) {
+      for (pugi::xml_node tc : tr.children()) {
+        if (Is(tc, "w:tc")) ReadBlocks(s, tc, main, tableId, row, col);
+        else RangeMark(s, tc);
+      }
+      RangeMark(s, tr);
     }
   }
 
@@ -449,7 +451,12 @@ class Reader {
       if (side) t.borders[static_cast<std::size_t>(b)] = ReadBorder(side);
     }
     int row = 0;
-    for (pugi::xml_node tr : tbl.children("w:tr")) {
+    for (pugi::xml_node tr : tbl.children()) {
+      // Bookmarks between rows begin or end at the next row's start.
+      if (!Is(tr, "w:tr")) {
+        RangeMark(s, tr);
+        continue;
+      }
       ++row;
       RowData r;
       pugi::xml_node trPr = tr.child("w:trPr");
@@ -464,7 +471,12 @@ class Reader {
       t.rows.push_back(r);
       t.cells.emplace_back();
       int col = 0;
-      for (pugi::xml_node tc : tr.children("w:tc")) {
+      for (pugi::xml_node tc : tr.children()) {
+        // Bookmarks beside the cells: behind the cell mark in front of them.
+        if (!Is(tc, "w:tc")) {
+          RangeMark(s, tc);
+          continue;
+        }
         ++col;
         CellData c;
         pugi::xml_node tcPr = tc.child("w:tcPr");
@@ -608,7 +620,13 @@ class Reader {
   }
 
   // The format of a run's or a mark's properties; most have none.
-  std::uint32_t InternOf(pugi::xml_node rPr) { return rPr ? Intern(ReadFontProps(rPr)) : 0; }
+  std::uint32_t InternOf(pugi::xml_node rPr) {
+    if (!rPr) return 0;
+    FontProps f = ReadFontProps(rPr);
+    const StyleData* style = StyleById(rPr.child("w:rStyle").attribute("w:val").value());
+    if (style && style->type == 2) f.characterStyle = style->name;
+    return Intern(f);
+  }
 
   std::uint32_t Intern(const FontProps& f) {
     if (f.Empty()) return 0;
@@ -765,6 +783,15 @@ class Reader {
       } else if (name == "w:sdt") {
         Inline(s, n.child("w:sdtContent"));
       }
+    }
+  }
+
+  // A bookmark's start or end standing between blocks, rows or cells.
+  void RangeMark(Story& s, pugi::xml_node n) {
+    if (Is(n, "w:bookmarkStart")) {
+      BookmarkStart(s, n);
+    } else if (Is(n, "w:bookmarkEnd")) {
+      BookmarkEnd(s, n);
     }
   }
 

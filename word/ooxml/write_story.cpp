@@ -70,6 +70,7 @@ int FieldEndPlace(const Story& s, int end, bool contents) {
 WriteContext::WriteContext(const DocData& d) : data(d) {
   for (std::size_t i = 0; i < d.styles.size(); ++i) {
     styleIds[d.styles[i].get()] = StyleIdFor(*d.styles[i], static_cast<int>(i));
+    styleIdsByName.emplace(d.styles[i]->name, styleIds[d.styles[i].get()]);  // the first of a name
   }
   std::set<Text> bookmarkNames;  // upper case: the format allows no name twice
   for (const model::BookmarkData& b : d.bookmarks) {
@@ -143,10 +144,18 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
   }
 }
 
+namespace {
+const std::string kNoStyleId;
+}
+
 const std::string& WriteContext::StyleId(const model::StyleData* s) const {
-  static const std::string kNone;
   auto found = styleIds.find(s);
-  return found == styleIds.end() ? kNone : found->second;
+  return found == styleIds.end() ? kNoStyleId : found->second;
+}
+
+const std::string& WriteContext::StyleIdByName(const Text& name) const {
+  auto found = styleIdsByName.find(name);
+  return found == styleIdsByName.end() ? kNoStyleId : found->second;
 }
 
 namespace {
@@ -321,6 +330,12 @@ class StoryWriter {
         if (p.kind == ParaEnd::RowEnd) {
           // The format's row has no text of its own.
           if (s_.ParaEnd(i) - ParaStart(i) > 1) throw UnwritableText{kTextInRowEnd};
+          if (inCell) out.Close();  // a cell cut short by the end of the row
+          inCell = false;
+          // Bookmarks that begin or end behind the row's last cell mark stand
+          // beside its cells: in the next paragraph they would read back
+          // behind the row's end.
+          EmitBookmarksUpTo(ParaStart(i));
           ++i;
           break;
         }
@@ -392,8 +407,7 @@ class StoryWriter {
       skipUntil_ = std::max(skipUntil_, start + 1);
     }
     if (mark >= 0 && mark < s_.Size() && s_.FmtAt(mark) != 0) {
-      runProps_.Clear();
-      WriteFontProps(runProps_, d_.fonts[s_.FmtAt(mark)]);
+      FillRunProps(s_.FmtAt(mark));
       runProps_.WriteInto(pPr, "w:rPr", /*keepEmpty=*/true);
     }
     if (p.kind == ParaEnd::SectionBreak && sectPr_) sectPr_(pPr, sectionsSeen_);
@@ -624,10 +638,20 @@ class StoryWriter {
     inRun_ = true;
     runFmt_ = fmt;
     if (fmt != 0 && fmt < d_.fonts.size() && !d_.fonts[fmt].Empty()) {
-      runProps_.Clear();
-      WriteFontProps(runProps_, d_.fonts[fmt]);
+      FillRunProps(fmt);
       runProps_.WriteTo(*out_, "w:rPr", /*keepEmpty=*/true);
     }
+  }
+
+  // The run properties of a format: its character style and its fields.
+  void FillRunProps(std::uint32_t fmt) {
+    const FontProps& f = d_.fonts[fmt];
+    runProps_.Clear();
+    if (f.characterStyle) {
+      const std::string& id = ctx_.StyleIdByName(*f.characterStyle);
+      if (!id.empty()) runProps_.Add("w:rStyle").Attr("w:val", id).Close();
+    }
+    WriteFontProps(runProps_, f);
   }
 
   // Starts a child of the run of the format (the caller closes it).
@@ -677,9 +701,10 @@ class StoryWriter {
     FieldChar("separate", hidden);
   }
 
-  void EmitMarksUpTo(int pos) {
+  // The marks up to pos, and no further than the limit-th.
+  void EmitMarksUpTo(int pos, std::size_t limit = SIZE_MAX) {
     if (!marks_) return;
-    while (next_ < marks_->size() && (*marks_)[next_].pos <= pos) {
+    while (next_ < std::min(limit, marks_->size()) && (*marks_)[next_].pos <= pos) {
       const Mark& m = (*marks_)[next_++];
       switch (m.kind) {
         case Mark::BookmarkStart:
@@ -725,6 +750,17 @@ class StoryWriter {
           break;
       }
     }
+  }
+
+  // The bookmark marks up to pos, as far as no other kind of mark stands
+  // between them.
+  void EmitBookmarksUpTo(int pos) {
+    auto bookmark = [](Mark::Kind k) {
+      return k == Mark::BookmarkStart || k == Mark::BookmarkEnd || k == Mark::BookmarkPoint;
+    };
+    std::size_t stop = next_;
+    while (marks_ && stop < marks_->size() && (*marks_)[stop].pos <= pos && bookmark((*marks_)[stop].kind)) ++stop;
+    if (stop > next_) EmitMarksUpTo((*marks_)[stop - 1].pos, stop);
   }
 
   void BookmarkEnd(int index) {

@@ -1,5 +1,7 @@
 // The application is built here, where the platform it owns is a complete
-// type; the model sees that platform only as its ShellHooks.
+// type; the model sees that platform only as its ShellHooks, and the page
+// layout only as its Pagination.
+#include "word/layout/layout_pagination.h"
 #include "word/model/application.h"
 #include "word/model/model_state.h"
 #include "word/shell/platform.h"
@@ -9,6 +11,7 @@ namespace word {
 Application::Application()
     : platform_(std::make_unique<class Platform>(*this)),
       shell_(platform_.get()),
+      pagination_(std::make_unique<layout::LayoutPagination>()),
       model_(std::make_unique<model::ModelState>(*this)) {}
 Application::~Application() = default;
 
