@@ -590,9 +590,11 @@ TEST_F(RenderedPagesTest, TheEndLineAtTheFootOfAPageLeavesNoPageBehindIt) {
     word::Document& doc = app.Documents().Open(word::FromUtf8((root / "out" / "end-line.docx").string()));
     const word::Range cell = doc.Bookmarks().Item(u"XBzLastLine").Range();
     word::Range filler = doc.Range(cell.Start() - 1, cell.Start() - 1);  // behind the annex's text
-    // The first paragraph behind the end line's row (counted from 0).
+    // The first paragraph behind the end line's row (counted from 0): the
+    // bookmark ends inside the row, so the row is found by its table.
     auto behindRow = [&doc] {
-      return doc.Range(0, doc.Bookmarks().Item(u"XBzLastLine").Range().End()).Paragraphs().Count();
+      const int rowEnd = doc.Bookmarks().Item(u"XBzLastLine").Range().Tables().Item(1).Range().End();
+      return doc.Range(0, rowEnd).Paragraphs().Count();
     };
     const word::Range closing = doc.Paragraphs().Item(behindRow() + 1).Range();
     EXPECT_EQ(closing.Text(), u"\f") << "the part's closing break stands right behind the end line";
