@@ -18,6 +18,7 @@
 #include "fuzz/parts_package.h"
 #include "tests/common/peak_memory.h"
 #include "tests/common/raised.h"
+#include "tests/common/sanitized.h"
 #include "tests/word/dense_packages.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
@@ -40,6 +41,10 @@ constexpr std::int64_t kMemoryBudget = std::int64_t{1} << 30;
 // growth costs eight times as much, a square 64 times.
 constexpr double kSmallShare = 1.0 / 8;
 constexpr double kLargestGrowth = 24;
+// The sanitized build, which measures no memory, compares a quarter of each
+// package with a thirty-second: the growth says the same at a fraction of the
+// checks' cost.
+constexpr double kFullShare = testing_support::kSanitized ? 1.0 / 4 : 1;
 // A file of the corpora against the dense package of empty paragraphs, 16 MiB
 // of XML at the limits: the costliest kinds cost about 3.5 times as much.
 constexpr double kLargestCostAgainstTheLimits = 8;
@@ -99,8 +104,8 @@ std::vector<std::pair<std::string, std::string>> PackagesIn(const fs::path& fold
 }
 
 TEST(OoxmlCostBounds, EveryDensePackageCostsInProportionToItsSizeWithinTheMemoryBudget) {
-  const std::vector<testing_support::DensePackage> small = testing_support::DensePackages(kSmallShare);
-  const std::vector<testing_support::DensePackage> full = testing_support::DensePackages();
+  const std::vector<testing_support::DensePackage> small = testing_support::DensePackages(kFullShare * kSmallShare);
+  const std::vector<testing_support::DensePackage> full = testing_support::DensePackages(kFullShare);
   ASSERT_EQ(small.size(), full.size());
   for (std::size_t i = 0; i < full.size(); ++i) {
     SCOPED_TRACE(full[i].name);
