@@ -12,11 +12,13 @@
 set -euo pipefail
 root="${1:-$(dirname "$0")/..}"
 
-# folder: the folders it may include (the same direction as the CMake lists).
+# folder: the folders it may include (the same direction as the CMake lists);
+# "word" alone is the top of the word layer, which makes the application.
 # tests, fuzz and bench sit on top of every layer; the tests and the fuzz
 # targets share their helpers both ways (the fuzz targets' packages, the tests'
 # comparison of models), and examples/ holds the example standards they use.
 read -r -d '' allowed <<'TABLE' || true
+word: word
 word/threads: word/threads
 word/model: word/model
 word/layout: word/layout word/model word/threads

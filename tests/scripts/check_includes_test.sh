@@ -22,6 +22,7 @@ put word/model/text.cpp '#include "word/model/text.h"' '#include "../model/range
 put word/layout/page.h '#pragma once' '#include <word/model/text.h>'
 put word/shell/window.h '#pragma once' '#include "../layout/page.h"' '#include "word/model/../model/text.h"'
 put word/ooxml/xml.h '#pragma once' '#include <pugixml.hpp>' '#include "xml_chars.h"'
+put word/make_application.cpp '#include "shell/window.h"' '#include "word/ooxml/xml.h"'
 put structure/end_line.cpp '#include "word/shell/window.h"' '#  include  <structure/end_line.h>'
 put structure/end_line.h '#pragma once'
 put host/command_bar.h '#pragma once' '#include "../structure/end_line.h"'

@@ -15,6 +15,7 @@ class ListGalleries;
 class Options;
 class CaptionLabels;
 class Pagination;
+class Files;
 namespace model {
 struct ModelState;
 }
@@ -33,6 +34,8 @@ class Application {
   ShellHooks& Shell() { return *shell_; }
   // The pages documents are laid out on (the page layout, as the model sees it).
   const Pagination& Pages() const { return *pagination_; }
+  // The files documents are opened from and saved to (the .docx files, as the model sees them).
+  const class Files& Files() const { return *files_; }
 
   // --- document model: documents, selection, list galleries, options ---
   class Documents& Documents();
@@ -50,6 +53,7 @@ class Application {
   std::unique_ptr<class Platform> platform_;
   ShellHooks* shell_;
   std::unique_ptr<const Pagination> pagination_;
+  std::unique_ptr<const class Files> files_;
   std::unique_ptr<model::ModelState> model_;
 };
 

@@ -5,6 +5,7 @@
 #include "word/model/application.h"
 #include "word/model/editor.h"
 #include "word/model/error.h"
+#include "word/model/files.h"
 #include "word/model/model_state.h"
 
 namespace word {
@@ -81,6 +82,20 @@ Document& Documents::Item(const word::Text& name) {
   Raise(err::kMemberMissing);
 }
 
+void Document::SaveAs(const word::Text& fileName, int fileFormat, bool /*lockComments*/,
+                      const word::Text& password, bool /*addToRecentFiles*/,
+                      const word::Text& writePassword, bool /*readOnlyRecommended*/,
+                      bool /*embedTrueTypeFonts*/, bool /*saveNativePictureFormat*/, bool saveFormsData,
+                      bool /*saveAsAOCELetter*/) {
+  // The passwords are this save's: they protect the file written now.
+  SetPassword(password);
+  SetWritePassword(writePassword);
+  SetSaveFormsData(saveFormsData);
+  app_.Files().SaveAs(*this, fileName, fileFormat);
+}
+
+void Document::Save() { app_.Files().Save(*this); }
+
 Document& Documents::Add() {
   auto& doc = Add(model::NewBlankData());
   doc.UndoClear();
@@ -97,6 +112,16 @@ Document& Documents::Add(std::unique_ptr<model::DocData> data, const word::Text&
   docs_.push_back(std::move(doc));
   active_ = docs_.back().get();
   return *active_;
+}
+
+Document& Documents::Add(const word::Text& templatePath) {
+  if (templatePath.empty()) return Add();
+  return app_.Files().AddFromTemplate(app_, templatePath);
+}
+
+Document& Documents::Open(const word::Text& fileName, bool readOnly, const word::Text& passwordDocument,
+                          const word::Text& /*passwordTemplate*/, const word::Text& writePasswordDocument) {
+  return app_.Files().Open(app_, fileName, readOnly, passwordDocument, writePasswordDocument);
 }
 
 void Documents::Close(Document& doc) {

@@ -56,7 +56,7 @@ class Document {
   const word::Text& WritePassword() const { return writePassword_; }
   void SetWritePassword(const word::Text& v) { writePassword_ = v; }
 
-  // Files (word/ooxml/document_files.cpp): SaveAs writes an Office Open XML
+  // Files (through the application's word::Files): SaveAs writes an Office Open XML
   // package whatever the name's extension, atomically, and takes the file's
   // name and the passwords; Save writes to the file the document has. A
   // document with an open password is written encrypted, one with a write
@@ -136,7 +136,7 @@ class Documents {
   // A document made from data (the file reader); it becomes the active one.
   Document& Add(std::unique_ptr<model::DocData> data, const word::Text& fullName = u"");
   // Add(Template:=path): a new unnamed document holding the template file's
-  // content and styles (word/ooxml/document_files.cpp); 5174 when unreadable.
+  // content and styles (through the application's word::Files); 5174 when unreadable.
   Document& Add(const word::Text& templatePath);
   // Reads a package into a new active document; 5174 when it cannot be read,
   // 5408 when it is encrypted and passwordDocument does not open it. Without

@@ -101,28 +101,4 @@ Document& AddDocumentFromTemplate(Application& app, const Text& templatePath) {
   return doc;
 }
 
-void Document::SaveAs(const Text& fileName, int fileFormat, bool /*lockComments*/,
-                      const Text& password, bool /*addToRecentFiles*/, const Text& writePassword,
-                      bool /*readOnlyRecommended*/, bool /*embedTrueTypeFonts*/,
-                      bool /*saveNativePictureFormat*/, bool saveFormsData,
-                      bool /*saveAsAOCELetter*/) {
-  // The passwords are this save's: they protect the file written now.
-  SetPassword(password);
-  SetWritePassword(writePassword);
-  SetSaveFormsData(saveFormsData);
-  SaveDocumentAs(*this, fileName, fileFormat);
-}
-
-void Document::Save() { SaveDocument(*this); }
-
-Document& Documents::Add(const Text& templatePath) {
-  if (templatePath.empty()) return Add();
-  return AddDocumentFromTemplate(app_, templatePath);
-}
-
-Document& Documents::Open(const Text& fileName, bool readOnly, const Text& passwordDocument,
-                          const Text& /*passwordTemplate*/, const Text& writePasswordDocument) {
-  return OpenDocument(app_, fileName, readOnly, passwordDocument, writePasswordDocument);
-}
-
 }  // namespace word
