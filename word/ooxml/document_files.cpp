@@ -1,6 +1,7 @@
 #include "word/ooxml/document_files.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "word/model/application.h"
 #include "word/model/document.h"
@@ -106,11 +107,21 @@ void Document::SaveAs(const Text& fileName, int fileFormat, bool /*lockComments*
                       bool /*readOnlyRecommended*/, bool /*embedTrueTypeFonts*/,
                       bool /*saveNativePictureFormat*/, bool saveFormsData,
                       bool /*saveAsAOCELetter*/) {
-  // The passwords are this save's: they protect the file written now.
-  SetPassword(password);
-  SetWritePassword(writePassword);
-  SetSaveFormsData(saveFormsData);
-  SaveDocumentAs(*this, fileName, fileFormat);
+  // The passwords are this save's: they protect the file written now. A save
+  // that fails leaves the document's own as they were (swapped back: no
+  // allocation on the way out).
+  Text open = password, write = writePassword;
+  password_.swap(open);
+  writePassword_.swap(write);
+  const bool formsData = std::exchange(saveFormsData_, saveFormsData);
+  try {
+    SaveDocumentAs(*this, fileName, fileFormat);
+  } catch (...) {
+    password_.swap(open);
+    writePassword_.swap(write);
+    saveFormsData_ = formsData;
+    throw;
+  }
 }
 
 void Document::Save() { SaveDocument(*this); }
