@@ -30,17 +30,13 @@ void Document::SetFullName(const word::Text& fullName) {
   name_ = slash == word::Text::npos ? fullName : fullName.substr(slash + 1);
 }
 
-word::Range Document::Range() const {
-  auto* self = const_cast<Document*>(this);
-  return word::Range(self, &self->data_->main, 0, data_->main.Size());
-}
+word::Range Document::Range() { return word::Range(this, &data_->main, 0, data_->main.Size()); }
 
-word::Range Document::Range(int start, int end) const {
-  auto* self = const_cast<Document*>(this);
+word::Range Document::Range(int start, int end) {
   int size = data_->main.Size();
   start = std::clamp(start, 0, size);
   end = std::clamp(end, start, size);
-  return word::Range(self, &self->data_->main, start, end);
+  return word::Range(this, &data_->main, start, end);
 }
 
 word::Paragraphs Document::Paragraphs() {
