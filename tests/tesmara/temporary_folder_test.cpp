@@ -1,5 +1,6 @@
 // The temporary folders of runs: a run killed at any point of removing its
-// own leaves a folder that the next run still recognises and removes.
+// own leaves a folder that the next run still recognises and removes (or,
+// at worst, an empty one).
 #include "tesmara/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -56,10 +57,15 @@ TEST_F(TemporaryFolderTest, ARemovalCutShortAnywhereIsFinishedByTheNextRun) {
       EXPECT_FALSE(fs::exists(folder));
       break;
     }
-    // Whatever went, the lock stays while anything else does.
-    EXPECT_TRUE(!fs::exists(folder) || fs::exists(folder / ".owner-lock"));
-    tesmara::RemoveAbandonedFolders(parent, "kind-");
-    EXPECT_FALSE(fs::exists(folder));
+    // Whatever went, the lock stays while anything else does: the next run
+    // removes the rest. (Killed between the lock and the folder itself, a run
+    // leaves an empty folder, which no run can tell from someone else's.)
+    if (fs::exists(folder / ".owner-lock")) {
+      tesmara::RemoveAbandonedFolders(parent, "kind-");
+      EXPECT_FALSE(fs::exists(folder));
+    } else {
+      EXPECT_TRUE(!fs::exists(folder) || fs::is_empty(folder));
+    }
   }
   EXPECT_TRUE(fs::exists(parent / "kind-foreign" / "keep"));
 }
