@@ -28,13 +28,23 @@ void StoryAnchors::Write(int& raw, bool& behind, int v) const {
 }
 
 void StoryAnchors::FileEnds(Anchor& a) {
+  // Filed whole or not at all: memory running out leaves the anchor waiting
+  // as it was, its places written as a waiting anchor's.
+  const int start = a.start_, end = a.end_;
+  const bool startBehind = a.startBehind_, endBehind = a.endBehind_;
   Write(a.start_, a.startBehind_, a.start_);
   Write(a.end_, a.endBehind_, a.end_);
-  a.startAt_ = ends_.insert({&a, false});
+  bool startFiled = false;
   try {
+    a.startAt_ = ends_.insert({&a, false});
+    startFiled = true;
     a.endAt_ = ends_.insert({&a, true});
   } catch (...) {
-    ends_.erase(a.startAt_);  // filed whole or not at all
+    if (startFiled) ends_.erase(a.startAt_);
+    a.start_ = start;
+    a.end_ = end;
+    a.startBehind_ = startBehind;
+    a.endBehind_ = endBehind;
     throw;
   }
   a.inOrder_ = true;
