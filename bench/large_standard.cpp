@@ -223,7 +223,7 @@ word::Document& MakeLargeStandard(word::Application& app, int paragraphs, LargeS
   structure::SetSectionPageNumbers(module, false, true, true);
   if (sections > 1) {
     doc.Sections().Item(2).Range().Select();
-    doc.Selection().Collapse(1);
+    doc.Selection().Collapse(word::wd::kCollapseStart);
     structure::SetSectionHeaders(module, true, true, u"Q/KST 900—2026");
     structure::SetSectionPageNumbers(module, false, true, false);
   }

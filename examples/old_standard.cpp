@@ -89,7 +89,7 @@ word::Document& MakeOldStandard(word::Application& app) {
   for (std::size_t i = paras.size(); i-- > 0;) {
     if (!paras[i].newSection) continue;
     word::Range at = ParagraphRange(doc, static_cast<int>(i) + 1);
-    at.Collapse(1);
+    at.Collapse(word::wd::kCollapseStart);
     at.Select();
     doc.Selection().InsertBreak(2);
   }

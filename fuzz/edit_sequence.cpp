@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   word::Application app;
   word::Document& doc = examples::MakeBareStandard(app);
   word::Selection& sel = app.Selection();
-  sel.HomeKey(6);
+  sel.HomeKey(word::wd::kStory);
   fuzz::EditBytes in{data, size};
   while (!in.Done()) {
     const std::uint8_t edit = data[in.at] % fuzz::kBodyEdits;

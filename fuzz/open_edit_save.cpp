@@ -70,7 +70,7 @@ struct Files {
 
 void Edit(word::Document& doc, std::string_view edits) {
   word::Selection& sel = doc.App().Selection();
-  sel.HomeKey(6);
+  sel.HomeKey(word::wd::kStory);
   fuzz::EditBytes in{reinterpret_cast<const std::uint8_t*>(edits.data()), edits.size()};
   while (!in.Done()) {
     const std::uint8_t edit = in.data[in.at] % fuzz::kAllEdits;

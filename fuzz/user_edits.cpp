@@ -26,13 +26,13 @@ constexpr const char16_t* kCaptionLabels[] = {u"图", u"表"};
 
 void Goto(word::Document& doc, word::Selection& sel, std::uint8_t how) {
   switch (how % 6) {
-    case 0: sel.HomeKey(6); break;
-    case 1: sel.EndKey(6); break;
-    case 2: sel.HomeKey(4); break;
-    case 3: sel.EndKey(4); break;
+    case 0: sel.HomeKey(word::wd::kStory); break;
+    case 1: sel.EndKey(word::wd::kStory); break;
+    case 2: sel.HomeKey(word::wd::kParagraph); break;
+    case 3: sel.EndKey(word::wd::kParagraph); break;
     case 4: {  // the start of the next paragraph
       word::Range next = sel.Range().Paragraphs().Last().Next().Range();
-      next.Collapse(1);
+      next.Collapse(word::wd::kCollapseStart);
       next.Select();
       break;
     }
@@ -40,7 +40,7 @@ void Goto(word::Document& doc, word::Selection& sel, std::uint8_t how) {
       const int count = doc.Bookmarks().Count();
       if (count == 0) break;
       doc.Bookmarks().Item(how / 6 % count + 1).Range().Select();
-      sel.Collapse(1);
+      sel.Collapse(word::wd::kCollapseStart);
     }
   }
 }
@@ -55,7 +55,7 @@ void HeaderFooter(word::Document& doc, std::uint8_t which, bool link) {
     return;
   }
   word::Range start = item.Range();
-  start.Collapse(1);
+  start.Collapse(word::wd::kCollapseStart);
   start.Select();
 }
 
@@ -119,11 +119,11 @@ Edit ApplyEdit(word::Document& doc, word::Selection& sel, EditBytes& in, std::ui
       const std::uint8_t size = in.Next();
       const int rows = size % 3 + 1, columns = size / 3 % 4 + 1;
       const bool notes = size & 0x80;
-      sel.Collapse(1);
+      sel.Collapse(word::wd::kCollapseStart);
       word::Table t = doc.Tables().Add(sel.Range(), rows + (notes ? 1 : 0), columns);
       if (notes) t.Rows().Last().Cells().Merge();
       word::Range first = t.Cell(1, 1).Range();
-      first.Collapse(1);
+      first.Collapse(word::wd::kCollapseStart);
       first.Select();
       break;
     }

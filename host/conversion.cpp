@@ -65,7 +65,7 @@ std::optional<word::Range> ForewordSource(word::Document& old) {
   if (old.Bookmarks().Exists(kOldForeword)) return FromBookmark(old, kOldForeword);
   if (old.Bookmarks().Exists(kOldForewordPosition)) {
     word::Range r = old.Bookmarks().Item(kOldForewordPosition).Range();
-    r.Collapse(1);
+    r.Collapse(word::wd::kCollapseStart);
     r.Select();
     word::Range section = r.Sections().First().Range();
     const int start = section.Paragraphs().Item(3).Range().Start();
@@ -91,7 +91,7 @@ std::optional<word::Range> BodySource(word::Document& old) {
 
 // Pastes what was copied at the start of `at`; returns the pasted range.
 word::Range PasteAt(word::Range at) {
-  at.Collapse(1);
+  at.Collapse(word::wd::kCollapseStart);
   at.Select();
   at.Paste();
   return at;

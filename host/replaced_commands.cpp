@@ -51,7 +51,7 @@ void CopyOrCut(Module& m, bool cut) {
   word::TryStep([&] {
     word::Selection& selection = m.gWordApp().Selection();
     if (HoldsProtectedBookmark(selection)) {
-      selection.Collapse(0);  // to its end: the refusal shows as a moved caret
+      selection.Collapse(word::wd::kCollapseEnd);  // to its end: the refusal shows as a moved caret
       return;
     }
     if (cut)

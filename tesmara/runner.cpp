@@ -117,18 +117,27 @@ bool SessionRunner::Run(const Script& script) {
     app_.Model().fileWritten = nullptr;
   });
   NoteDocuments(false);
+  bool exited = false;
   try {
     WithAnswers(script.startAnswers, kStartUp, [&] { platform.RunMacro(u"AutoExec"); });
-    bool exited = false;
     for (const Step& action : script.actions) {
       if (exited) throw SessionError(action.line, "an action after 'exit'");
       if (platform.QuitRequested()) throw SessionError(action.line, "the word processor has quit");
-      WithAnswers(action.answers, action.line, [&] { DoAction(action); });
       exited = action.verb == "exit";
+      WithAnswers(action.answers, action.line, [&] { DoAction(action); });
     }
-    if (!exited && !platform.QuitRequested()) WithAnswers({}, kExit, [&] { platform.RunMacro(u"AutoExit"); });
   } catch (const SessionError& e) {
     Error(e.Line(), e.what());
+  }
+  // The word processor closes after a stop as after the last action: the exit
+  // macro puts the user's settings back (with no answers: a stopped session
+  // has none left for it).
+  if (!exited && !platform.QuitRequested()) {
+    try {
+      WithAnswers({}, kExit, [&] { platform.RunMacro(u"AutoExit"); });
+    } catch (const SessionError& e) {
+      Error(e.Line(), e.what());
+    }
   }
   return errors_ == 0;
 }
@@ -142,8 +151,10 @@ void SessionRunner::WithAnswers(const std::vector<Answer>& answers, int line, F&
   try {
     body();
   } catch (const word::Error& e) {
-    // What the word processor would show as a macro's run-time error.
-    Error(line, "error " + std::to_string(e.Number()) + ": " + U8(e.Description()));
+    // What the word processor would show as a macro's run-time error. Nobody
+    // is there to read it: the session stops before a later step types or
+    // saves over a file on a state the script did not expect.
+    throw SessionError(line, "error " + std::to_string(e.Number()) + ": " + U8(e.Description()));
   } catch (const word::HostError& e) {
     throw SessionError(line, U8(e.Message()));
   }
@@ -264,10 +275,16 @@ void SessionRunner::DoFormStep(word::Form& form, const Step& step) {
   }
   if (auto* spin = dynamic_cast<word::SpinButton*>(&c)) {
     if (!word::ParseInt(step.value, n)) throw fail("expected a number");
+    // Each press must bring the value closer without passing n: a step
+    // larger than the distance left, or a limit, means n cannot be reached.
     while (spin->Value() != n) {
-      long before = spin->Value();
-      n > before ? spin->UserSpinUp() : spin->UserSpinDown();
-      if (spin->Value() == before) throw fail("cannot reach " + std::to_string(n));
+      const long long before = spin->Value();
+      const bool up = n > before;
+      up ? spin->UserSpinUp() : spin->UserSpinDown();
+      const long long after = spin->Value();
+      if (up ? after <= before || after > n : after >= before || after < n) {
+        throw fail("cannot reach " + std::to_string(n) + " (at " + std::to_string(after) + ")");
+      }
     }
     return;
   }
@@ -300,11 +317,11 @@ void SessionRunner::Move(const Step& step) {
   if (where == u"bookmark") {
     if (step.path.size() != 1) throw SessionError(step.line, "expected: " + step.verb + " bookmark NAME");
     app_.ActiveDocument().Bookmarks().Item(step.path[0]).Select();
-    if (!select) sel.Collapse(1);
+    if (!select) sel.Collapse(word::wd::kCollapseStart);
   } else if (where == u"start" && !select) {
-    sel.HomeKey(6);
+    sel.HomeKey(word::wd::kStory);
   } else if (where == u"end" && !select) {
-    sel.EndKey(6);
+    sel.EndKey(word::wd::kStory);
   } else if (where == u"next-paragraph" && !select) {
     // As the user's Ctrl+Down: to the start of the paragraph after the
     // cursor's. Past the last one is the script's mistake, not a place.
@@ -315,18 +332,18 @@ void SessionRunner::Move(const Step& step) {
         throw SessionError(step.line, "no paragraph after the cursor's");
       }
     }();
-    next.Collapse(1);
+    next.Collapse(word::wd::kCollapseStart);
     next.Select();
   } else if (where == u"all" && select) {
     app_.ActiveDocument().Content().Select();
   } else if (where == u"paragraph" || where == u"paragraph-start" || where == u"paragraph-end") {
     word::Range para = sel.Range().Paragraphs().First().Range();
     para.Select();
-    if (where == u"paragraph-start") sel.Collapse(1);
+    if (where == u"paragraph-start") sel.Collapse(word::wd::kCollapseStart);
     if (where == u"paragraph-end") {
       // Before the paragraph mark, where typing goes on.
-      sel.Collapse(0);
-      sel.MoveLeft(1, 1);
+      sel.Collapse(word::wd::kCollapseEnd);
+      sel.MoveLeft(word::wd::kCharacter, 1);
     }
   } else {
     throw SessionError(step.line, "unknown place '" + U8(where) + "' for " + step.verb);

@@ -31,12 +31,12 @@ class SessionRunner {
  public:
   SessionRunner(word::Application& app, RunOptions options, std::ostream& out, std::ostream& err);
   // True when the session ran cleanly: no error of the script, of its answers
-  // or of the component.
+  // or of the component. The first error stops it; the exit macro still runs.
   bool Run(const Script& script);
 
  private:
-  // Runs one step with its answers in their own scope; word-processor errors
-  // are reported and counted, faults of the session stop it.
+  // Runs one step with its answers in their own scope; a word-processor
+  // error stops the session as any fault of the session does.
   template <class F>
   void WithAnswers(const std::vector<Answer>& answers, int line, F&& body);
   void Queue(const Answer& answer);

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 namespace tesmara {
 
@@ -14,6 +16,16 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kLockName[] = ".owner-lock";
+
+// Everything in the folder but its lock.
+std::vector<fs::path> EntriesBesideTheLock(const fs::path& folder) {
+  std::vector<fs::path> entries;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().filename() != kLockName) entries.push_back(it->path());
+  }
+  return entries;
+}
 
 }  // namespace
 
@@ -27,11 +39,22 @@ void RemoveAbandonedFolders(const fs::path& parent, const std::string& prefix) {
     if (fd < 0) continue;
     // Held by a live owner: busy. Taken: its owner is gone.
     const bool abandoned = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (abandoned) {
-      std::error_code ignored;
-      fs::remove_all(it->path(), ignored);
-    }
+    if (abandoned) RemoveOwnedFolder(it->path());
     ::close(fd);
+  }
+}
+
+void RemoveOwnedFolder(const fs::path& folder, const std::function<void(const fs::path&)>& removed) {
+  std::error_code ec;
+  for (const fs::path& entry : EntriesBesideTheLock(folder)) {
+    if (fs::remove_all(entry, ec) != static_cast<std::uintmax_t>(-1) && removed) removed(entry);
+  }
+  // The lock goes last, from a folder otherwise empty: a folder without one
+  // may be someone else's and stays, so a removal cut short keeps it for
+  // the next run to finish.
+  if (!EntriesBesideTheLock(folder).empty()) return;
+  for (const fs::path& last : {folder / kLockName, folder}) {
+    if (fs::remove(last, ec) && removed) removed(last);
   }
 }
 
@@ -53,8 +76,7 @@ OwnedTemporaryFolder::OwnedTemporaryFolder(const fs::path& parent, const std::st
 }
 
 OwnedTemporaryFolder::~OwnedTemporaryFolder() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
+  RemoveOwnedFolder(path_);
   ::close(lock_);
 }
 

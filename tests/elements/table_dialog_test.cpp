@@ -142,7 +142,7 @@ TEST_F(TableDialogTest, TheBlockHasItsCaptionUnitLineBordersAndNumberedNotesRow)
 TEST_F(TableDialogTest, ASingleNoteRowBehindTheTextOfTheParagraph) {
   styles::DefineZuLabelStyle(app);
   Doc().Content().InsertAfter(u"正文");
-  app.Selection().EndKey(6);
+  app.Selection().EndKey(word::wd::kStory);
   tablefrm& f = Open();
   Fill(f, u"2", u"1");
   f.Controls<word::CheckBox>(u"Checkzu").SetValue(true);

@@ -34,7 +34,7 @@ void Build(word::Document& d, const std::vector<Para>& paras) {
   for (std::size_t i = paras.size(); i-- > 0;) {
     if (!paras[i].newSection) continue;
     word::Range at = d.Paragraphs().Item(static_cast<int>(i) + 1).Range();
-    at.Collapse(1);
+    at.Collapse(word::wd::kCollapseStart);
     at.Select();
     d.Selection().InsertBreak(2);
   }
@@ -92,11 +92,11 @@ class ConversionTest : public StartupTest {
               {u"封底", u"", true}});
     // Sections: the foreword page starts at its heading.
     word::Range heading = ParagraphWith(d, u"前    言");
-    heading.Collapse(1);
+    heading.Collapse(word::wd::kCollapseStart);
     heading.Select();
     d.Selection().InsertBreak(2);
     word::Range body = d.Sections().Item(3).Range().Paragraphs().Item(2).Range();
-    body.Collapse(1);
+    body.Collapse(word::wd::kCollapseStart);
     d.Bookmarks().Add(u"DWBzZw", body);
     d.Bookmarks().Add(u"BzSecZW5", d.Sections().Item(3).Range());
   }

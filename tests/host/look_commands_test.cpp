@@ -36,7 +36,8 @@ TEST_F(LookCommandsTest, HelpOpensTheInstallationsHelpFileOnly) {
   component.gLookHelp();
   ASSERT_EQ(Requests().size(), 1u);
   EXPECT_EQ(Requests()[0], module.gInstallPath + u"\\Lintavo.hlp");
-  EXPECT_EQ(Host().Transcript().back(), u"help opened: " + module.gInstallPath + u"\\Lintavo.hlp");
+  // The transcript names it as this machine writes paths.
+  EXPECT_EQ(Host().Transcript().back(), u"help opened: " + word::FromUtf8((folder / "Lintavo.hlp").string()));
 
   // No help file there, or no install folder known: said so, and no viewer asked.
   struct Case {

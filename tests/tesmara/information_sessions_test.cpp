@@ -109,7 +109,7 @@ TEST_F(InformationSessionTest, CancelAfterEditsLeavesTheSavedXmlEqual) {
 TEST_F(InformationSessionTest, HelpOpensTheInstallationsFileAndAboutShowsTheVersion) {
   MakeStandard();
   Result r = RunSession(Example("help-about.session"));
-  ExpectInOrder(r, {"click: 显示帮助", "help opened: ", "\\Lintavo.hlp\n", "click: 关于模板",
+  ExpectInOrder(r, {"click: 显示帮助", "help opened: /", "/install/Lintavo.hlp\n", "click: 关于模板",
                     "dialog shown: 关于Tesmara [AboutFrm]", "dialog closed: 关于Tesmara"});
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "word/shell/addins.h"
@@ -32,6 +34,9 @@ class NameForm : public word::Form {
     kind->AddItem(u"附录标题");
     title = &Add<word::TextBox>(u"TxtTitle");
     title->SetMultiLine(true);  // Enter key behaviour off: Ctrl+Enter starts a line
+    count = &Add<word::SpinButton>(u"SpnCount");
+    count->SetSmallChange(5);
+    count->SetMax(20);
     more = &Add<word::CommandButton>(u"CmdMore");
     more->SetEnabled(false);
     ok = &Add<word::CommandButton>(u"CmdOk");
@@ -47,6 +52,7 @@ class NameForm : public word::Form {
   word::TextBox* name;
   word::ComboBox* kind;
   word::TextBox* title;
+  word::SpinButton* count;
   word::CommandButton* more;
   word::CommandButton* ok;
 };
@@ -187,6 +193,20 @@ TEST_F(RunnerTest, DialogStepsTypeLineBreaksAndCheckWhetherAControlIsEnabled) {
   }
 }
 
+TEST_F(RunnerTest, ASpinButtonIsSpunOnlyToAValueItsStepsReach) {
+  EXPECT_TRUE(Run("msgbox Yes\ndialog frmName\n  set SpnCount = 15\n  expect SpnCount = 15\n  close\nend\n"))
+      << errors.str();
+  // Steps of 5 pass 7, and 25 lies past the maximum.
+  for (const char* value : {"7", "25"}) {
+    errors.str("");
+    EXPECT_FALSE(Run(std::string("msgbox Yes\ndialog frmName\n  set SpnCount = ") + value + "\n  escape\nend\n"));
+    EXPECT_NE(errors.str().find(std::string("t.session:3: error: control 'SpnCount': cannot reach ") + value),
+              std::string::npos)
+        << errors.str();
+    app.Platform().Forms().UnloadAll();
+  }
+}
+
 TEST_F(RunnerTest, ASessionStopsAtWhatItDidNotAnswer) {
   struct Case {
     const char* script;
@@ -210,10 +230,38 @@ TEST_F(RunnerTest, ASessionStopsAtWhatItDidNotAnswer) {
 }
 
 TEST_F(RunnerTest, AnAnswerLeftOverIsAnError) {
-  EXPECT_FALSE(Run("msgbox No\nmacro Fail\n  msgbox OK\n"));
+  EXPECT_FALSE(Run("msgbox No\nmacro New\n  msgbox OK\n"));
   EXPECT_NE(errors.str().find("t.session:2: error: an answer for a message box (line 3) is left over"),
             std::string::npos)
       << errors.str();
+}
+
+// An error of the word processor stops the session where it happened: the
+// steps behind it would type and save on a state the script did not expect.
+TEST_F(RunnerTest, TheFirstErrorStopsTheSessionBeforeItSavesOverAFile) {
+  struct Case {
+    const char* step;
+    const char* error;
+  };
+  for (const Case& c : {Case{"goto bookmark Nowhere", "t.session:5: error: error 5941"},
+                        Case{"macro Fail", "t.session:5: error: error 4248"}}) {
+    SCOPED_TRACE(c.step);
+    std::ofstream(out / "a.docx") << "the user's";
+    errors.str("");
+    log.clear();
+    EXPECT_FALSE(Run(std::string("msgbox No\nmacro New\ntype 一\ngoto start\n") + c.step +
+                     "\ntype 二\nmacro Save\n  builtin 84 OK Name=a.docx\n"));
+    const std::string e = errors.str();
+    EXPECT_EQ(e.find("error:"), e.rfind("error:")) << e;
+    EXPECT_NE(e.find(c.error), std::string::npos) << e;
+    EXPECT_EQ(word::ToUtf8(app.ActiveDocument().Content().Text()), "一\r");
+    std::ifstream saved(out / "a.docx");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "the user's");
+    // The word processor closes after the stop as after a clean end.
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), u"exit");
+    EXPECT_EQ(std::count(log.begin(), log.end(), u"save"), 0);
+  }
 }
 
 TEST_F(RunnerTest, AFileToOpenIsTakenFromTheOutFolderElseBesideTheSession) {

@@ -143,10 +143,10 @@ TEST_F(Objects, TableInAnEmptyParagraphAndRowsJoiningTheTableAbove) {
   EXPECT_EQ(doc.Range().End(), after + 1);
   doc.Range(after, after).Select();
   EXPECT_FALSE(sel.Information(12));
-  sel.MoveUp(4, 1);
+  sel.MoveUp(word::wd::kParagraph, 1);
   EXPECT_TRUE(sel.Information(12));
   int n = sel.Rows().Count() ? t.Rows().Count() + 1 : 1;
-  sel.MoveDown(4, 1);
+  sel.MoveDown(word::wd::kParagraph, 1);
   auto joined = doc.Tables().Add(sel.Range(), 1, 1);
   EXPECT_EQ(joined.Id(), t.Id());
   EXPECT_EQ(t.Rows().Count(), 3);
@@ -429,7 +429,7 @@ TEST_F(Objects, ContentsListExactlyItsStyles) {
   auto toc = doc.TablesOfContents().Add(sel.Range(), u"章,1", false, true, true, true);
   EXPECT_EQ(toc.Range().Text(), u"Scope\t1\rTerms\t1\r");
   EXPECT_EQ(toc.Range().Paragraphs()(1).Style().NameLocal(), u"目录 1");
-  sel.Collapse(0);
+  sel.Collapse(word::wd::kCollapseEnd);
   EXPECT_EQ(sel.Start(), toc.Range().End());
   auto empty = doc.TablesOfContents().Add(sel.Range(), u"标准图题,1", false);
   EXPECT_EQ(empty.Range().Text(), u"未找到目录项。\r");

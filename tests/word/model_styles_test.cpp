@@ -122,7 +122,7 @@ TEST_F(Styles, AParagraphStyleDropsTheDirectFormattingOfMostOfTheParagraph) {
   EXPECT_EQ(doc.Range(0, 2).Font().Bold(), 1);
   EXPECT_EQ(doc.Range(2, 8).Font().Bold(), 0);
   EXPECT_EQ(doc.Range(8, 10).Font().Superscript(), 1);
-  sel.EndKey(6);
+  sel.EndKey(word::wd::kStory);
   EXPECT_FLOAT_EQ(sel.Font().Size(), 7.5f);
   sel.SetStyle(u"题");
   sel.TypeText(u"I");

@@ -3,6 +3,7 @@
 
 #include "word/model/application.h"
 #include "word/model/document.h"
+#include "word/model/editor.h"
 #include "word/model/frames.h"
 #include "word/model/paragraphs.h"
 #include "word/model/font.h"
@@ -59,7 +60,7 @@ TEST_F(Text_, CopiedRangesAreIndependentAndBothLive) {
   ThreeParagraphs();
   word::Range a = doc.Range(4, 7);
   word::Range b = a;
-  b.Collapse(0);
+  b.Collapse(word::wd::kCollapseEnd);
   EXPECT_EQ(a.End(), 7);
   doc.Range(0, 0).InsertBefore(u"zz");
   EXPECT_EQ(a.Start(), 6);
@@ -130,7 +131,7 @@ TEST_F(Text_, TypeParagraphAtTheEndCarriesTheParagraphsFormatting) {
   sel.SetRange(end, end);
   sel.TypeParagraph();
   EXPECT_EQ(doc.Paragraphs()(2).Range().Text(), u"第1部分\r");
-  sel.EndKey(5);
+  sel.EndKey(word::wd::kLine);
   sel.TypeParagraph();
   sel.TypeText(u"第2部分：燃油滤清器");
   ASSERT_EQ(doc.Paragraphs().Count(), 5);
@@ -160,10 +161,10 @@ TEST_F(Text_, InsertAfterAndBeforeExtendTheSelection) {
 TEST_F(Text_, CollapseRules) {
   ThreeParagraphs();
   doc.Paragraphs()(1).Range().Select();
-  sel.Collapse(0);
+  sel.Collapse(word::wd::kCollapseEnd);
   EXPECT_EQ(sel.Start(), 4);  // start of the next paragraph
   doc.Range().Select();
-  sel.Collapse(0);
+  sel.Collapse(word::wd::kCollapseEnd);
   EXPECT_EQ(sel.Start(), 11);  // stays before the final mark
   sel.SetRange(2, 6);
   sel.Collapse();
@@ -190,13 +191,13 @@ TEST_F(Text_, MoveCountsTheStartOfTheCurrentUnit) {
     EXPECT_EQ(moved, c.wantMoved) << c.start << " " << c.count;
   }
   sel.SetRange(6, 6);
-  sel.MoveStart(1, -1);
+  sel.MoveStart(word::wd::kCharacter, -1);
   EXPECT_EQ(sel.Start(), 5);
   EXPECT_EQ(sel.End(), 6);
   sel.SetRange(6, 6);
-  sel.MoveUp(4, 1);
+  sel.MoveUp(word::wd::kParagraph, 1);
   EXPECT_EQ(sel.Start(), 4);
-  sel.MoveDown(4, 1);
+  sel.MoveDown(word::wd::kParagraph, 1);
   EXPECT_EQ(sel.Start(), 8);
 }
 
@@ -218,12 +219,17 @@ TEST_F(Text_, JoiningParagraphsKeepsTheFirstsStyle) {
   EXPECT_EQ(doc.Paragraphs()(1).Style().NameLocal(), u"标题 1");
 }
 
-TEST_F(Text_, UndoListGrowsWithEditsAndClears) {
+TEST_F(Text_, UndoListGrowsWithEditsUpToItsLimitAndClears) {
   EXPECT_EQ(doc.UndoCount(), 0);
   sel.TypeText(u"x");
   EXPECT_GT(doc.UndoCount(), 0);
   doc.UndoClear();
   EXPECT_EQ(doc.UndoCount(), 0);
+  // A long session keeps the latest edits only.
+  const auto limit = static_cast<int>(word::model::kMaxUndoEntries);
+  for (int i = 0; i < limit + 50; ++i) sel.TypeText(u"y");
+  EXPECT_EQ(doc.UndoCount(), limit);
+  EXPECT_EQ(doc.Content().Text().size(), static_cast<std::size_t>(limit + 50 + 2));
 }
 
 TEST_F(Text_, CopyPasteCarriesStylesBookmarksAndKeepsTargetDefinitions) {

@@ -127,6 +127,22 @@ TEST_F(PasswordFiles, WithoutTheWritePasswordTheDocumentOpensReadOnly) {
   EXPECT_TRUE(app_.Documents().Open(file, true, kOpen, kOpen, kWrite).ReadOnly());
 }
 
+TEST_F(PasswordFiles, AFailedSaveAsLeavesThePasswordsNameAndStateAsTheyWere) {
+  const Text file = Saved("both.docx", kOpen, kWrite);
+  Document& doc = app_.Documents().Open(file, false, kOpen, kOpen, kWrite);
+  doc.Content().InsertAfter(u"改");
+  const Text nowhere = FromUtf8((dir_ / "missing" / "other.docx").string());
+  EXPECT_EQ(Raised([&] { doc.SaveAs(nowhere, 0, false, u"其他", false, u"其他写入"); }), err::kSaveFailed);
+  EXPECT_EQ(doc.Password(), kOpen);
+  EXPECT_EQ(doc.WritePassword(), kWrite);
+  EXPECT_EQ(doc.FullName(), file);
+  EXPECT_FALSE(doc.Saved());
+  // Saved where it came from, the file keeps the passwords it had.
+  doc.Save();
+  EXPECT_EQ(Raised([&] { app_.Documents().Open(file, false, u"其他", u"其他", u"其他写入"); }), err::kBadPassword);
+  EXPECT_FALSE(app_.Documents().Open(file, false, kOpen, kOpen, kWrite).ReadOnly());
+}
+
 TEST_F(PasswordFiles, AWritePasswordAloneLeavesThePackagePlainAndKeepsOnlyAHash) {
   const Text file = Saved("write-only.docx", u"", kWrite);
   const std::string bytes = Bytes(ToUtf8(file));

@@ -138,7 +138,7 @@ TEST(OoxmlRoundTrip, BreaksBeforeHiddenFieldsTablesOfContentsInARowAndCompatibil
   sel.TypeText(u"乙\r");
   doc.Paragraphs()(1).SetStyle(u"标题 1");
   doc.TablesOfContents().Add(sel.Range(), u"标题 1,1", false, true, true, true);
-  sel.Collapse(0);
+  sel.Collapse(word::wd::kCollapseEnd);
   doc.TablesOfContents().Add(sel.Range(), u"标题 1,1", false, true, true, true);
   doc.SetCompatibility(wd::kExpandShiftReturn, true);
   const std::string bytes = ooxml::WriteDocx(doc.Data(), u"t.docx");

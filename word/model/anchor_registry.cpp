@@ -28,10 +28,25 @@ void StoryAnchors::Write(int& raw, bool& behind, int v) const {
 }
 
 void StoryAnchors::FileEnds(Anchor& a) {
+  // Filed whole or not at all: memory running out leaves the anchor waiting
+  // as it was, its places written as a waiting anchor's.
+  const int start = a.start_, end = a.end_;
+  const bool startBehind = a.startBehind_, endBehind = a.endBehind_;
   Write(a.start_, a.startBehind_, a.start_);
   Write(a.end_, a.endBehind_, a.end_);
-  a.startAt_ = ends_.insert({&a, false});
-  a.endAt_ = ends_.insert({&a, true});
+  bool startFiled = false;
+  try {
+    a.startAt_ = ends_.insert({&a, false});
+    startFiled = true;
+    a.endAt_ = ends_.insert({&a, true});
+  } catch (...) {
+    if (startFiled) ends_.erase(a.startAt_);
+    a.start_ = start;
+    a.end_ = end;
+    a.startBehind_ = startBehind;
+    a.endBehind_ = endBehind;
+    throw;
+  }
   a.inOrder_ = true;
 }
 
@@ -70,13 +85,23 @@ void StoryAnchors::File(const std::shared_ptr<Anchor>& a) {
 void StoryAnchors::Settle() {
   if (waiting_.empty() || rewriting_) return;
   if (items_.size() >= compactAt_) Compact();
-  for (auto& a : waiting_) {
-    if (a.use_count() == 1) {
-      Detach(*a);
-      continue;
+  // Memory running out leaves those not filed yet waiting, each anchor filed
+  // whole or not at all.
+  items_.reserve(items_.size() + waiting_.size());
+  std::size_t settled = 0;
+  try {
+    for (auto& a : waiting_) {
+      if (a.use_count() == 1) {
+        Detach(*a);
+      } else {
+        FileEnds(*a);
+        items_.push_back(std::move(a));
+      }
+      ++settled;
     }
-    FileEnds(*a);
-    items_.push_back(std::move(a));
+  } catch (...) {
+    waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(settled));
+    throw;
   }
   waiting_.clear();
   sweepAt_ = 64;

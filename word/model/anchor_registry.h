@@ -17,6 +17,7 @@
 // The registry shares ownership: an anchor that nobody else holds any more is
 // dropped when its story's list is next compacted.
 #include <climits>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -106,24 +107,28 @@ void StoryAnchors::Insert(int p, int n, Placed placed) {
   }
   MoveBoundary(p);
   // The ends at p are decided first, from the anchors as they stand, then
-  // filed again at their places.
+  // taken out and filed again at their places. Their room is made first and
+  // they move as they are, so that memory running out leaves every anchor
+  // where it was.
   struct Tied {
-    AnchorEnd end;
+    AnchorEnds::node_type node;
     int place;
   };
   std::vector<Tied> tied;
   auto [from, to] = ends_.equal_range(p);
-  for (auto it = from; it != to; ++it) tied.push_back({*it, placed(*it->anchor, it->isEnd)});
-  ends_.erase(from, to);
+  tied.reserve(static_cast<std::size_t>(std::distance(from, to)));
+  for (auto it = from; it != to; ++it) tied.push_back({{}, placed(*it->anchor, it->isEnd)});
+  for (std::size_t i = 0; from != to; ++i) tied[i].node = ends_.extract(from++);
   shift_ += n;
-  for (const Tied& t : tied) {
-    Anchor& a = *t.end.anchor;
-    if (t.end.isEnd) {
+  for (Tied& t : tied) {
+    const AnchorEnd end = t.node.value();
+    Anchor& a = *end.anchor;
+    if (end.isEnd) {
       Write(a.end_, a.endBehind_, t.place);
-      a.endAt_ = ends_.insert(t.end);
+      a.endAt_ = ends_.insert(std::move(t.node));
     } else {
       Write(a.start_, a.startBehind_, t.place);
-      a.startAt_ = ends_.insert(t.end);
+      a.startAt_ = ends_.insert(std::move(t.node));
     }
   }
 }

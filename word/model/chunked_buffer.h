@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -97,6 +99,7 @@ class ChunkedBuffer {
   void Insert(std::size_t i, std::size_t n, const T& value) {
     InsertWith(i, n, [&value](T* out, std::size_t, std::size_t count) { std::fill(out, out + count, value); });
   }
+  // Inserts leave the buffer as it was when memory runs out; erasing never fails.
   void Erase(std::size_t i, std::size_t n);
 
   // Items [i, size()) take `delta` more of the owner's number: those in i's
@@ -223,8 +226,16 @@ template <class T>
 template <class Fill>
 void ChunkedBuffer<T>::InsertWith(std::size_t i, std::size_t n, Fill fill) {
   if (n == 0) return;
+  // Whatever the items take is allocated before any of them moves, so that
+  // memory running out leaves the items as they were (a chunk split in two
+  // holds the same items): first the room in the table for the chunks this
+  // insert may add (a split and the new chunks), then each chunk's room.
+  const std::size_t most = chunks_.size() + n / kChunk + 3;
+  if (chunks_.capacity() < most) chunks_.reserve(std::max(most, 2 * chunks_.capacity()));
   if (chunks_.empty()) {
-    chunks_.push_back(Chunk{});
+    Chunk first;
+    Reserve(first, std::min(n, kChunk));
+    chunks_.push_back(std::move(first));
     gap_ = 1;
   }
   // The chunk to take the items: the one holding i, or the one in front of it
@@ -256,25 +267,32 @@ void ChunkedBuffer<T>::InsertWith(std::size_t i, std::size_t n, Fill fill) {
     ch.n += n;
   } else {
     // Many items: those behind the place go to a chunk of their own, the new
-    // ones fill the chunk and new chunks between.
-    std::size_t next = c + 1;
-    if (at < chunks_[c].n) SplitOff(c, at, next);
-    std::size_t done = 0;
-    for (std::size_t k = c; done < n; ++k) {
-      if (k != c) {
-        chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(k),
-                       Chunk{nullptr, 0, 0, static_cast<std::ptrdiff_t>(before + at + done), chunks_[c].base});
-        ++gap_;
-      }
-      Chunk& ch = chunks_[k];
-      const std::size_t count = std::min(n - done, kChunk - ch.n);
-      Reserve(ch, ch.n + count);
-      fill(ch.items.get() + ch.n, done, count);
-      ch.n += count;
-      done += count;
-      next = k + 1;
+    // ones fill the chunk and new chunks between, each made ready first.
+    const std::size_t into = std::min(n, kChunk - at);
+    std::vector<Chunk> added;
+    added.reserve((n - into) / kChunk + 1);
+    for (std::size_t done = into; done < n; done += kChunk) {
+      Chunk piece{nullptr, 0, 0, static_cast<std::ptrdiff_t>(before + at + done), 0};
+      Reserve(piece, std::min(n - done, kChunk));
+      added.push_back(std::move(piece));
     }
+    if (at < chunks_[c].n) SplitOff(c, at, c + 1);
+    Reserve(chunks_[c], at + into);
+    // Nothing from here on allocates.
+    fill(chunks_[c].items.get() + at, 0, into);
+    chunks_[c].n += into;
+    std::size_t done = into;
+    for (Chunk& piece : added) {
+      piece.n = std::min(n - done, kChunk);
+      piece.base = chunks_[c].base;
+      fill(piece.items.get(), done, piece.n);
+      done += piece.n;
+    }
+    chunks_.insert(chunks_.begin() + static_cast<std::ptrdiff_t>(c + 1), std::make_move_iterator(added.begin()),
+                   std::make_move_iterator(added.end()));
+    gap_ += added.size();
     // The chunk split off (in front of the gap) starts behind the new items.
+    const std::size_t next = c + 1 + added.size();
     if (next < gap_) chunks_[next].first = static_cast<std::ptrdiff_t>(before + at + n);
   }
   size_ += n;
@@ -319,7 +337,13 @@ void ChunkedBuffer<T>::JoinSmall(std::size_t c) {
   if (c + 1 >= chunks_.size() || chunks_[c].n + chunks_[c + 1].n > kChunk / 4) return;
   MoveGap(std::max(gap_, c + 2));
   Chunk &a = chunks_[c], &b = chunks_[c + 1];
-  Reserve(a, a.n + b.n);
+  // Joining saves room and nothing else: without the memory for it the two
+  // stay apart, so that an erase never fails.
+  try {
+    Reserve(a, a.n + b.n);
+  } catch (const std::bad_alloc&) {
+    return;
+  }
   std::copy(b.items.get(), b.items.get() + b.n, a.items.get() + a.n);
   if constexpr (kBased) {
     const std::ptrdiff_t delta = b.base - a.base;  // both in front of the gap

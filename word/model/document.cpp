@@ -1,5 +1,7 @@
 #include "word/model/document.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "word/model/application.h"
@@ -31,17 +33,13 @@ void Document::SetFullName(const word::Text& fullName) {
   name_ = slash == word::Text::npos ? fullName : fullName.substr(slash + 1);
 }
 
-word::Range Document::Range() const {
-  auto* self = const_cast<Document*>(this);
-  return word::Range(self, &self->data_->main, 0, data_->main.Size());
-}
+word::Range Document::Range() { return word::Range(this, &data_->main, 0, data_->main.Size()); }
 
-word::Range Document::Range(int start, int end) const {
-  auto* self = const_cast<Document*>(this);
+word::Range Document::Range(int start, int end) {
   int size = data_->main.Size();
   start = std::clamp(start, 0, size);
   end = std::clamp(end, start, size);
-  return word::Range(self, &self->data_->main, start, end);
+  return word::Range(this, &data_->main, start, end);
 }
 
 word::Paragraphs Document::Paragraphs() {
@@ -87,11 +85,21 @@ void Document::SaveAs(const word::Text& fileName, int fileFormat, bool /*lockCom
                       const word::Text& writePassword, bool /*readOnlyRecommended*/,
                       bool /*embedTrueTypeFonts*/, bool /*saveNativePictureFormat*/, bool saveFormsData,
                       bool /*saveAsAOCELetter*/) {
-  // The passwords are this save's: they protect the file written now.
-  SetPassword(password);
-  SetWritePassword(writePassword);
-  SetSaveFormsData(saveFormsData);
-  app_.Files().SaveAs(*this, fileName, fileFormat);
+  // The passwords are this save's: they protect the file written now. A save
+  // that fails leaves the document's own as they were (swapped back: no
+  // allocation on the way out).
+  word::Text open = password, write = writePassword;
+  password_.swap(open);
+  writePassword_.swap(write);
+  const bool formsData = std::exchange(saveFormsData_, saveFormsData);
+  try {
+    app_.Files().SaveAs(*this, fileName, fileFormat);
+  } catch (...) {
+    password_.swap(open);
+    writePassword_.swap(write);
+    saveFormsData_ = formsData;
+    throw;
+  }
 }
 
 void Document::Save() { app_.Files().Save(*this); }

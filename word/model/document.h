@@ -69,9 +69,10 @@ class Document {
   void Save();
 
   // The whole main story, or the span [start, end) of it (clamped to the story).
-  word::Range Range() const;
-  word::Range Range(int start, int end) const;
-  word::Range Content() const { return Range(); }
+  // A range edits what it spans: a const document hands out none.
+  word::Range Range();
+  word::Range Range(int start, int end);
+  word::Range Content() { return Range(); }
 
   word::Styles Styles() { return word::Styles(this); }
   word::Paragraphs Paragraphs();
@@ -98,7 +99,8 @@ class Document {
   bool Compatibility(int type) const;
   void SetCompatibility(int type, bool on);
 
-  // The undo list: every edit adds an entry; UndoClear empties it.
+  // The undo list: every edit adds an entry, the oldest going past
+  // model::kMaxUndoEntries; UndoClear empties it.
   void UndoClear();
   int UndoCount() const;
 

@@ -1,6 +1,8 @@
 #include "word/model/editor.h"
 
 #include <algorithm>
+#include <new>
+#include <utility>
 
 #include "word/model/document.h"
 #include "word/model/invariants.h"
@@ -247,19 +249,42 @@ int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFro
   int n = static_cast<int>(text.size());
   p = OutsideMarks(s, p);
   int k = ParaIndexAt(s, p);
-  s.InsertText(p, text, fmt);
   // Each mark splits off a paragraph in front of the one it was typed in, with that one's record.
-  ParaData split = s.Para(k);
+  ParaData split = std::as_const(s).Para(k);
   split.kind = ParaEnd::Paragraph;
-  for (int j = 0; j < n; ++j)
-    if (text[static_cast<std::size_t>(j)] == kParagraphMark) s.InsertPara(k++, split, p + j + 1);
+  // Memory running out leaves the document as it was: the undo entry is
+  // made first, and each step below either succeeds or changes nothing, so
+  // that those done before it can be taken back.
+  undo_.emplace_back(u"Typing");
+  int added = 0;
+  bool textIn = false;
+  try {
+    s.InsertText(p, text, fmt);
+    textIn = true;
+    for (int j = 0; j < n; ++j) {
+      if (text[static_cast<std::size_t>(j)] != kParagraphMark) continue;
+      s.InsertPara(k + added, split, p + j + 1);
+      ++added;
+    }
+    ShiftAnchorsInsert(s, p, n, inFront, endsText, behind);
+  } catch (...) {
+    if (added > 0) s.EraseParas(k, added);
+    if (textIn) s.EraseText(p, p + n);
+    undo_.pop_back();
+    throw;
+  }
   if (&s == &Data().main)
     for (auto& sec : Data().sections)
       if (sec->breakPos >= p) sec->breakPos += n;
-  ShiftAnchorsInsert(s, p, n, inFront, endsText, behind);
   Touch();
-  Record(u"Typing");
-  if constexpr (kCheckInvariants) CheckInvariants(s, p, p + n, &Data());
+  Recorded();
+  if constexpr (kCheckInvariants) {
+    // The insert is done: a check without the memory to run lets it stand.
+    try {
+      CheckInvariants(s, p, p + n, &Data());
+    } catch (const std::bad_alloc&) {
+    }
+  }
   return p;
 }
 
@@ -629,6 +654,11 @@ int Editor::SectionEnd(int index) const {
 
 void Editor::Record(const char16_t* what) {
   undo_.emplace_back(what);
+  Recorded();
+}
+
+void Editor::Recorded() {
+  if (undo_.size() > kMaxUndoEntries) undo_.pop_front();
   doc_.SetSaved(false);
 }
 

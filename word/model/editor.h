@@ -14,6 +14,7 @@
 //    until the counters agree with those before the edit (at most O(P)), then
 //    O(log P) per query.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,6 +29,10 @@ class Document;
 }
 
 namespace word::model {
+
+// The undo list keeps the latest edits only, so that a long session does not
+// grow it without bound.
+inline constexpr std::size_t kMaxUndoEntries = 1000;
 
 class Editor {
  public:
@@ -151,8 +156,10 @@ class Editor {
   // --- bookkeeping ---
   std::uint64_t Version() const { return version_; }
   void Touch() { ++version_; }
+  // Adds an entry to the undo list; past kMaxUndoEntries the oldest goes.
   void Record(const char16_t* what);
-  std::vector<Text>& UndoList() { return undo_; }
+  std::deque<Text>& UndoList() { return undo_; }
+  const std::deque<Text>& UndoList() const { return undo_; }
   // Every story of the document (main, headers and footers, footnotes, text boxes).
   std::vector<Story*> AllStories();
   // Space for derived data of story s (its list numbers) that the owner
@@ -162,6 +169,8 @@ class Editor {
   bool KeepsStateOf(const Story* s) const { return anchors_.Holds(s) || caches_.count(s) != 0; }
 
  private:
+  // The undo entry just added is kept: the oldest goes past the limit.
+  void Recorded();
   // Delete without widening to whole reference marks (a result written over).
   void DeleteKeepingCells(Story& s, int start, int end);
   // Each footnote reference mark of s that overlaps [start, end).
@@ -182,7 +191,7 @@ class Editor {
   std::unordered_map<const Story*, std::shared_ptr<void>> caches_;
   AnchorRegistry anchors_;
   std::uint64_t version_ = 1;
-  std::vector<Text> undo_;
+  std::deque<Text> undo_;
   const Story* pendingStory_ = nullptr;
   int pendingPos_ = -1;
   std::uint32_t pendingFmt_ = 0;

@@ -237,7 +237,9 @@ class Story {
   void AppendPara(const ParaData& p) { InsertPara(ParaCount(), p, Size()); }
 
   // --- edits (the editor keeps paragraphs and marks in step) ---
-  // Text at p; paragraph ends at or behind p move with it.
+  // Text at p; paragraph ends at or behind p move with it. Memory running out
+  // leaves the story as it was, as it does for InsertPara; the erasing edits
+  // never fail.
   void InsertText(int p, TextView text, std::uint32_t fmt);
   void EraseText(int a, int b);
   // A record at index k that ends at `end` (in front of the paragraph now at k).
@@ -277,6 +279,11 @@ class Story {
     MarkSpan(from, to, added);
   }
   void MarkSpan(int from, int to, int added);
+  // Edits at more places than this merge into the spans nearest each other.
+  static constexpr std::size_t kMaxSpans = 8;
+  // Room for marking one more span, taken before a record is added or goes,
+  // so that marking it cannot fail after.
+  void MakeChangeRoom() { changes_.c.spans.reserve(kMaxSpans + 1); }
   // The records from the one holding p on end `delta` later.
   void ShiftEnds(int p, int delta);
   ChunkedBuffer<char16_t> text_;

@@ -4,6 +4,7 @@
 
 #include "word/model/document.h"
 #include "word/model/editor.h"
+#include "word/model/enums.h"
 #include "word/model/error.h"
 
 namespace word::model {
@@ -21,26 +22,26 @@ struct Units {
   bool IsBoundary(int p) const {
     if (p <= 0 || p >= size()) return true;
     switch (unit) {
-      case 1: return true;
-      case 2: return IsSpace(s.CharAt(p - 1)) && !IsSpace(s.CharAt(p));
-      case 4:
-      case 5: return Editor::ParaStart(s, Editor::ParaIndexAt(s, p)) == p;
-      case 8: {
+      case wd::kCharacter: return true;
+      case wd::kWord: return IsSpace(s.CharAt(p - 1)) && !IsSpace(s.CharAt(p));
+      case wd::kParagraph:
+      case wd::kLine: return Editor::ParaStart(s, Editor::ParaIndexAt(s, p)) == p;
+      case wd::kSection: {
         if (&s != &doc.Data().main) return false;
         auto& ed = doc.Editor();
         return ed.SectionStart(ed.SectionIndexAt(p)) == p;
       }
-      case 6: return false;
+      case wd::kStory: return false;
       default: Raise(err::kInvalidArgument);
     }
   }
   int Next(int p) const {  // the first boundary after p (size at most)
     if (p >= size()) return size();
     switch (unit) {
-      case 1: return p + 1;
-      case 4:
-      case 5: return s.ParaEnd(Editor::ParaIndexAt(s, p));
-      case 8: {
+      case wd::kCharacter: return p + 1;
+      case wd::kParagraph:
+      case wd::kLine: return s.ParaEnd(Editor::ParaIndexAt(s, p));
+      case wd::kSection: {
         if (&s != &doc.Data().main) return size();
         auto& ed = doc.Editor();
         return ed.SectionEnd(ed.SectionIndexAt(p));
@@ -55,10 +56,10 @@ struct Units {
   int Prev(int p) const {  // the last boundary before p (0 at least)
     if (p <= 0) return 0;
     switch (unit) {
-      case 1: return p - 1;
-      case 4:
-      case 5: return Editor::ParaStart(s, Editor::ParaIndexAt(s, p - 1));
-      case 8: {
+      case wd::kCharacter: return p - 1;
+      case wd::kParagraph:
+      case wd::kLine: return Editor::ParaStart(s, Editor::ParaIndexAt(s, p - 1));
+      case wd::kSection: {
         if (&s != &doc.Data().main) return 0;
         auto& ed = doc.Editor();
         return ed.SectionStart(ed.SectionIndexAt(p - 1));
@@ -115,7 +116,7 @@ int MoveEdge(Document& doc, Anchor& a, int unit, int count, bool startEdge) {
   Units u{doc, *a.story, unit};
   int pos = startEdge ? a.Start() : a.End();
   int moved = 0;
-  if (unit == 6) {
+  if (unit == wd::kStory) {
     pos = count > 0 ? u.size() : 0;
     moved = count > 0 ? 1 : -1;
   } else {
@@ -135,7 +136,7 @@ int MoveEdge(Document& doc, Anchor& a, int unit, int count, bool startEdge) {
 int ExpandSpan(Document& doc, Anchor& a, int unit) {
   Units u{doc, *a.story, unit};
   int before = a.End() - a.Start();
-  if (unit == 6) {
+  if (unit == wd::kStory) {
     a.Set(0, u.size());
   } else {
     if (!u.IsBoundary(a.Start())) a.SetStart(u.Prev(a.Start()));

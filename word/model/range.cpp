@@ -6,6 +6,7 @@
 #include "word/model/document.h"
 #include "word/model/model_data.h"
 #include "word/model/editor.h"
+#include "word/model/enums.h"
 #include "word/model/error.h"
 #include "word/model/field_codes.h"
 #include "word/model/format_targets.h"
@@ -86,7 +87,7 @@ void Range::SetText(const word::Text& t) {
 }
 
 void Range::Collapse(int direction) {
-  if (direction == 0)
+  if (direction == wd::kCollapseEnd)
     anchor_->SetStart(anchor_->End());
   else
     anchor_->SetEnd(anchor_->Start());

@@ -5,6 +5,7 @@
 #include "word/model/document.h"
 #include "word/model/model_data.h"
 #include "word/model/editor.h"
+#include "word/model/enums.h"
 #include "word/model/error.h"
 #include "word/model/movement.h"
 #include "word/model/sections.h"
@@ -180,8 +181,8 @@ int Selection::MoveEnd(int unit, int count) { return word::Range::MoveEnd(unit, 
 
 int Selection::MoveLeft(int unit, int count, int extend) {
   if (extend) return -MoveStart(unit, -count);
-  if (anchor_->End() > anchor_->Start() && unit == 1) {
-    Collapse(1);
+  if (anchor_->End() > anchor_->Start() && unit == wd::kCharacter) {
+    Collapse(wd::kCollapseStart);
     return count;
   }
   return -Move(unit, -count);
@@ -189,28 +190,28 @@ int Selection::MoveLeft(int unit, int count, int extend) {
 
 int Selection::MoveRight(int unit, int count, int extend) {
   if (extend) return MoveEnd(unit, count);
-  if (anchor_->End() > anchor_->Start() && unit == 1) {
-    Collapse(0);
+  if (anchor_->End() > anchor_->Start() && unit == wd::kCharacter) {
+    Collapse(wd::kCollapseEnd);
     return count;
   }
   return Move(unit, count);
 }
 
 int Selection::MoveUp(int unit, int count, int extend) {
-  if (unit == 5) unit = 4;  // no layout: a line is a paragraph
+  if (unit == wd::kLine) unit = wd::kParagraph;  // no layout: a line is a paragraph
   if (extend) return -MoveStart(unit, -count);
   return -Move(unit, -count);
 }
 
 int Selection::MoveDown(int unit, int count, int extend) {
-  if (unit == 5) unit = 4;
+  if (unit == wd::kLine) unit = wd::kParagraph;
   if (extend) return MoveEnd(unit, count);
   return Move(unit, count);
 }
 
 int Selection::HomeKey(int unit, int extend) {
   auto& s = *anchor_->story;
-  int target = unit == 6 ? 0 : Editor::ParaStart(s, Editor::ParaIndexAt(s, anchor_->Start()));
+  int target = unit == wd::kStory ? 0 : Editor::ParaStart(s, Editor::ParaIndexAt(s, anchor_->Start()));
   int moved = anchor_->Start() != target ? 1 : 0;
   anchor_->SetStart(target);
   if (!extend) anchor_->SetEnd(target);
@@ -221,7 +222,7 @@ int Selection::HomeKey(int unit, int extend) {
 int Selection::EndKey(int unit, int extend) {
   auto& s = *anchor_->story;
   int last = s.Size() - 1;
-  int target = unit == 6 ? last : s.ParaEnd(Editor::ParaIndexAt(s, anchor_->End())) - 1;
+  int target = unit == wd::kStory ? last : s.ParaEnd(Editor::ParaIndexAt(s, anchor_->End())) - 1;
   int moved = anchor_->End() != target ? 1 : 0;
   anchor_->SetEnd(target);
   if (!extend) anchor_->SetStart(target);

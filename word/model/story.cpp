@@ -48,9 +48,18 @@ void Story::Reserve(std::size_t chars, std::size_t paras) {
 }
 
 void Story::InsertText(int p, TextView text, std::uint32_t fmt) {
-  ShiftEnds(p, static_cast<int>(text.size()));
+  // The text and its formats go in before the paragraphs' ends move: memory
+  // running out on the way leaves the story as it was.
+  const bool moveEnds = p < Size() && ParaCount() > 0;
+  const std::size_t from = moveEnds ? static_cast<std::size_t>(ParaIndexAt(p)) : 0;
   text_.Insert(static_cast<std::size_t>(p), text.data(), text.size());
-  fmt_.Insert(static_cast<std::size_t>(p), text.size(), fmt);
+  try {
+    fmt_.Insert(static_cast<std::size_t>(p), text.size(), fmt);
+  } catch (...) {
+    text_.Erase(static_cast<std::size_t>(p), text.size());
+    throw;
+  }
+  if (moveEnds) paras_.Rebase(from, static_cast<int>(text.size()));
 }
 
 void Story::EraseText(int a, int b) {
@@ -61,19 +70,20 @@ void Story::EraseText(int a, int b) {
 
 void Story::InsertPara(int k, const ParaData& p, int end) {
   const auto at = static_cast<std::size_t>(k);
+  MakeChangeRoom();
   paras_.Insert(at, 1, Slot{p, 0});
   paras_[at].end = end - static_cast<int>(paras_.BaseAt(at));
   MarkChanged(k, k + 1, 1);
 }
 
 void Story::EraseParas(int k, int count) {
+  MakeChangeRoom();
   paras_.Erase(static_cast<std::size_t>(k), static_cast<std::size_t>(count));
   MarkChanged(k, k, -count);
 }
 
 void Story::MarkSpan(int from, int to, int added) {
-  // Edits at more places than this merge into the spans nearest each other.
-  constexpr std::size_t kMaxSpans = 8;
+  MakeChangeRoom();
   auto& spans = changes_.c.spans;
   const int oldTo = to - added;  // where the edit's span ended before it
   ParaSpan merged{from, to, added};

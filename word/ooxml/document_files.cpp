@@ -1,6 +1,7 @@
 #include "word/ooxml/document_files.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "word/model/application.h"
 #include "word/model/document.h"

@@ -8,6 +8,7 @@
 #include "word/model/document.h"
 #include "word/shell/forms/forms.h"
 #include "word/shell/options.h"
+#include "word/system/paths.h"
 #include "word/system/registry.h"
 #include "word/system/system.h"
 #include "word/shell/window.h"
@@ -27,7 +28,8 @@ Platform::Platform(Application& app)
       folders_(std::make_unique<class Folders>()),
       help_(std::make_unique<class HelpViewer>()),
       options_(std::make_unique<class Options>()) {
-  help_->OnRequest = [this](const Text& file) { host_->Note(u"help opened: " + file); };
+  // The transcript names the file as this machine writes its path.
+  help_->OnRequest = [this](const Text& file) { host_->Note(u"help opened: " + FromUtf8(NativePath(file))); };
 }
 
 // Forms go first: their code may still reach the rest while unloading.
