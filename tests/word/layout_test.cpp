@@ -22,6 +22,7 @@
 #include "word/model/sections.h"
 #include "word/model/styles.h"
 #include "word/model/toc.h"
+#include "word/threads/thread_pool.h"
 
 namespace {
 
@@ -543,15 +544,20 @@ TEST_F(Layout, PagesFilledAsTheBlocksComeAreThoseFilledAtOnce) {
 }
 
 // A process forked after the layout started its helper threads has none of
-// them: its layout runs on its own thread rather than wait for them.
+// them: its layout runs on its own thread rather than wait for them. The child
+// asks the pool first, so that a pool that would hand it work answers 2
+// instead of leaving it waiting for threads that are not there.
 TEST_F(Layout, AForkedProcessLaysOutWithoutItsParentsHelpers) {
   Lines(300);
   Open();
   const auto pages = word::layout::LayOut(*doc, 4);
+  word::threads::ThreadPool& pool = word::threads::ThreadPool::Process();
+  if (pool.Helpers() > 0) pool.Start();
+  EXPECT_EQ(pool.Started(), pool.Helpers());
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    ::alarm(30);
+    if (word::threads::TaskGroup(pool).Helpers() != 0) ::_exit(2);
     ::_exit(word::layout::LayOut(*doc, 4).paraPage == pages.paraPage ? 0 : 1);
   }
   int status = 0;
