@@ -1,6 +1,7 @@
 // The example sessions from start to end, as a user runs them, and the
 // earlier-layout standard that the conversion example opens.
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -162,28 +163,40 @@ std::string Describe(word::Document& d) {
   return s.str();
 }
 
-// What the committed example and a fresh one from its generator show a reader.
-// Read back rather than compared byte for byte, so that a change of how
-// packages are written does not count as a change of the example.
-std::pair<std::string, std::string> CommittedAndGenerated(const fs::path& root, const std::string& name,
-                                                          word::Document& (*make)(word::Application&)) {
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The committed example against a fresh one from its generator, byte for
+// byte: a generator writes the same bytes on every run (the zip's fixed
+// times, no date of today), so running it as the notes say changes no
+// tracked file unless the writer changed, and then the example is written
+// again. Also what the fresh one shows a reader.
+struct Generated {
+  bool same = false;
+  std::string described;
+};
+Generated CommittedAndGenerated(const fs::path& root, const std::string& name,
+                                word::Document& (*make)(word::Application&)) {
   word::Application app;
   const fs::path fresh = root / name;
   make(app).SaveAs(word::FromUtf8(fresh.string()));
-  return {Describe(app.Documents().Open(word::FromUtf8(Example(name).string()))),
+  const std::string committed = Bytes(Example(name));
+  return {!committed.empty() && committed == Bytes(fresh),
           Describe(app.Documents().Open(word::FromUtf8(fresh.string())))};
 }
 
 TEST_F(ProgramTest, TheEarlierLayoutExampleIsWhatItsGeneratorWrites) {
-  auto [committed, expected] = CommittedAndGenerated(root, "old-standard.docx", examples::MakeOldStandard);
-  EXPECT_EQ(committed, expected) << "run: make-old-standard examples/old-standard.docx";
-  EXPECT_NE(expected.find("标题 1: 范围"), std::string::npos) << expected;
+  const Generated g = CommittedAndGenerated(root, "old-standard.docx", examples::MakeOldStandard);
+  EXPECT_TRUE(g.same) << "run: build/examples/make-old-standard examples/old-standard.docx";
+  EXPECT_NE(g.described.find("标题 1: 范围"), std::string::npos) << g.described;
 }
 
 TEST_F(ProgramTest, TheExampleWithoutStylesIsWhatItsGeneratorWrites) {
-  auto [committed, expected] = CommittedAndGenerated(root, "bare-standard.docx", examples::MakeBareStandard);
-  EXPECT_EQ(committed, expected) << "run: make-bare-standard examples/bare-standard.docx";
-  EXPECT_NE(expected.find("bookmark BzSecFL6"), std::string::npos) << expected;
+  const Generated g = CommittedAndGenerated(root, "bare-standard.docx", examples::MakeBareStandard);
+  EXPECT_TRUE(g.same) << "run: build/examples/make-bare-standard examples/bare-standard.docx";
+  EXPECT_NE(g.described.find("bookmark BzSecFL6"), std::string::npos) << g.described;
 }
 
 }  // namespace

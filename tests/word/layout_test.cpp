@@ -10,6 +10,8 @@
 
 #include "ooxml_document_model.h"
 #include "word/layout/page_filler.h"
+#include "word/layout/page_geometry.h"
+#include "word/layout/paragraph_lines.h"
 #include "word/layout/page_layout.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
@@ -20,6 +22,7 @@
 #include "word/model/sections.h"
 #include "word/model/styles.h"
 #include "word/model/toc.h"
+#include "word/threads/thread_pool.h"
 
 namespace {
 
@@ -145,6 +148,71 @@ TEST_F(Layout, KeepRulesAndPageBreaksMoveParagraphsOn) {
   EXPECT_EQ(pages.PageOfParagraph(atHead - 1), 3);
   EXPECT_EQ(pages.PageOfParagraph(atHead), 4);
   EXPECT_EQ(pages.PageOfParagraph(atHead + 1), 4);
+}
+
+// How a paragraph's lines split over a page's foot: widow and orphan control
+// leave no single line on either side, keep lines together moves the whole
+// paragraph. The page of the paragraph after a full page's worth of lines
+// behind it shows how many of its lines went on.
+TEST_F(Layout, AParagraphSplitsOverAPageAsItsLineRulesSay) {
+  struct Case {
+    const char* what;
+    int before;        // lines in front of it on its page (of 43)
+    int lines;         // its own
+    bool widowControl, keepTogether;
+    int page;          // of its first line
+    int markerPage;    // of a paragraph 41 lines behind it
+  } cases[] = {
+      {"without rules 3 of 4 lines stay, the 4th goes on alone", 40, 4, false, false, 0, 1},
+      {"widow control sends a line along with the lone last one", 40, 4, true, false, 0, 2},
+      {"2 of 3 lines fit: neither a lone last nor a lone first line, so all go", 41, 3, true, false, 1, 2},
+      {"without rules 2 of 3 lines stay", 41, 3, false, false, 0, 1},
+      {"keep lines together moves the whole paragraph", 41, 3, false, true, 1, 2},
+      {"a paragraph that fits is not moved by its rules", 40, 3, true, true, 0, 1},
+  };
+  for (const Case& c : cases) {
+    data = word::model::NewBlankData();
+    data->main = word::model::Story{};
+    StandardPage(data->sections.front()->pageSetup);
+    Lines(c.before);
+    word::ParaProps rules;
+    rules.widowControl = c.widowControl ? 1 : 0;
+    rules.keepTogether = c.keepTogether ? 1 : 0;
+    Para(Text(static_cast<std::size_t>(44 * c.lines), u'字')).paraFormat = Format(rules);
+    const int split = Last();
+    Lines(41);
+    Para(u"标记");
+    const int marker = Last();
+    Open();
+    auto pages = Laid();
+    EXPECT_EQ(pages.PageOfParagraph(split), c.page) << c.what;
+    EXPECT_EQ(pages.PageOfParagraph(marker), c.markerPage) << c.what;
+  }
+}
+
+// Closing punctuation never begins a line: the character in front of it goes
+// to the next line with it. Opening punctuation and letters may begin one.
+TEST_F(Layout, ClosingPunctuationNeverBeginsALine) {
+  struct Case {
+    Text last;  // behind a full line of 44 characters
+    int firstLineEnd;
+  } cases[] = {
+      {u"。", 43}, {u"，", 43}, {u"、", 43}, {u"；", 43}, {u"：", 43}, {u"？", 43}, {u"！", 43},
+      {u"）", 43}, {u"》", 43}, {u"】", 43}, {u"”", 43}, {u"’", 43},
+      {u"字", 44}, {u"（", 44}, {u"“", 44}, {u"《", 44},
+  };
+  for (const Case& c : cases) {
+    data = word::model::NewBlankData();
+    data->main = word::model::Story{};
+    StandardPage(data->sections.front()->pageSetup);
+    Para(kFullLine + c.last);
+    Open();
+    const float width = word::layout::GeometryOf(doc->Data().sections.front()->pageSetup).bodyWidth;
+    word::layout::ParagraphMeasurer measurer(*doc);
+    const word::layout::ParaLines lines = measurer.Lines(doc->Data().main, 0, width);
+    ASSERT_EQ(lines.ends.size(), 2u) << word::ToUtf8(c.last);
+    EXPECT_EQ(lines.ends[0], c.firstLineEnd) << word::ToUtf8(c.last);
+  }
 }
 
 TEST_F(Layout, SectionsStartOnTheirPagesAndNumberAsTheyShow) {
@@ -476,15 +544,20 @@ TEST_F(Layout, PagesFilledAsTheBlocksComeAreThoseFilledAtOnce) {
 }
 
 // A process forked after the layout started its helper threads has none of
-// them: its layout runs on its own thread rather than wait for them.
+// them: its layout runs on its own thread rather than wait for them. The child
+// asks the pool first, so that a pool that would hand it work answers 2
+// instead of leaving it waiting for threads that are not there.
 TEST_F(Layout, AForkedProcessLaysOutWithoutItsParentsHelpers) {
   Lines(300);
   Open();
   const auto pages = word::layout::LayOut(*doc, 4);
+  word::threads::ThreadPool& pool = word::threads::ThreadPool::Process();
+  if (pool.Helpers() > 0) pool.Start();
+  EXPECT_EQ(pool.Started(), pool.Helpers());
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    ::alarm(30);
+    if (word::threads::TaskGroup(pool).Helpers() != 0) ::_exit(2);
     ::_exit(word::layout::LayOut(*doc, 4).paraPage == pages.paraPage ? 0 : 1);
   }
   int status = 0;

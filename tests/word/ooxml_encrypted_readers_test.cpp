@@ -1,8 +1,10 @@
 // Encrypted standards read by independent readers: a Python decryptor of the
 // format opens ours with the password (and checks its integrity) into a package
 // that a Python reader of the format reads; the office suite will not convert
-// it without the password. Each test skips when its reader is not installed on
-// this machine (CI installs them).
+// it without the password, and a package it encrypted (the older standard
+// encryption, the one it writes) is refused as encrypted another way, not as
+// a wrong password. Each test skips when its reader is not installed on this
+// machine (CI installs them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,9 +13,11 @@
 #include <string>
 
 #include "ooxml_document_model.h"
+#include "tests/common/raised.h"
 #include "tests/common/shell.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
+#include "word/model/error.h"
 #include "word/ooxml/docx_writer.h"
 #include "word/ooxml/encrypted_package.h"
 #include "word/ooxml/file_io.h"
@@ -106,6 +110,81 @@ TEST_F(EncryptedReaders, OfficeSuiteWillNotConvertItWithoutThePassword) {
                              Quoted(file_) + " </dev/null");
   EXPECT_NE(status, 124) << "the office suite waited for a password: " << out;
   EXPECT_FALSE(fs::exists(dir_ / "standard.pdf")) << out;
+}
+
+// The office suite, driven through its UNO bridge by Debian's Python, saves
+// a package with an open password. The bridge is waited for while the suite
+// runs, not for a time; the password reaches the script in the environment.
+TEST_F(EncryptedReaders, APackageTheOfficeSuiteEncryptedIsRefusedAsEncryptedAnotherWay) {
+  const std::string office = testing_support::OfficeSuite();
+  if (office.empty()) GTEST_SKIP() << "the office suite is not installed";
+  const std::string python = testing_support::PythonWith("uno");
+  if (python.empty()) GTEST_SKIP() << "python3-uno is not installed";
+  const fs::path plain = dir_ / "plain.docx";
+  const fs::path theirs = dir_ / "theirs.docx";
+  auto doc = ooxml_test::EveryKindOfObject();
+  ooxml::WriteFileAtomically(plain, ooxml::WriteDocx(*doc, u"plain.docx"), u"plain.docx");
+  const fs::path script = dir_ / "encrypt.py";
+  std::ofstream(script) << R"(import os, subprocess, sys, time
+import uno
+from com.sun.star.beans import NamedValue, PropertyValue
+from com.sun.star.connection import NoConnectException
+
+def prop(name, value):
+    p = PropertyValue()
+    p.Name, p.Value = name, value
+    return p
+
+office, profile, plain, theirs = sys.argv[1:5]
+pipe = "tesmara-%d" % os.getpid()
+suite = subprocess.Popen([office, "-env:UserInstallation=" + uno.systemPathToFileUrl(profile), "--headless",
+                          "--norestore", "--nologo", "--nodefault", "--accept=pipe,name=%s;urp;" % pipe],
+                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+local = uno.getComponentContext()
+resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+ctx = None
+while ctx is None:
+    try:
+        ctx = resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe)
+    except NoConnectException:
+        if suite.poll() is not None:
+            sys.exit("the office suite ended before it took the connection")
+        time.sleep(0.1)
+desktop = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
+try:
+    doc = desktop.loadComponentFromURL(uno.systemPathToFileUrl(plain), "_blank", 0, (prop("Hidden", True),))
+    key = uno.Any("[]com.sun.star.beans.NamedValue", (NamedValue("OOXPassword", os.environ["TESMARA_TEST_PASSWORD"]),
+                                                         NamedValue("CryptoType", "StrongEncryptionDataSpace")))
+    uno.invoke(doc, "storeToURL", (uno.systemPathToFileUrl(theirs),
+                                   (prop("FilterName", "MS Word 2007 XML"), prop("EncryptionData", key))))
+    doc.close(True)
+finally:
+    try:
+        desktop.terminate()
+    except Exception:
+        pass
+    suite.wait()
+)";
+  ::setenv("TESMARA_TEST_PASSWORD", ToUtf8(kPassword).c_str(), 1);
+  auto [out, status] = Shell("timeout 300 " + python + " " + Quoted(script) + " " + Quoted(office) + " " +
+                             Quoted(dir_ / "profile") + " " + Quoted(plain) + " " + Quoted(theirs) + " </dev/null");
+  ::unsetenv("TESMARA_TEST_PASSWORD");
+  ASSERT_EQ(status, 0) << out;
+  // A compound file, as an encrypted package is, not a zip.
+  std::ifstream in(theirs, std::ios::binary);
+  std::string magic(4, '\0');
+  in.read(magic.data(), 4);
+  ASSERT_EQ(magic, "\xD0\xCF\x11\xE0") << "the office suite saved no encrypted package";
+
+  // With the right password and a wrong one alike: the reason, not a wrong password.
+  Application app;
+  for (const Text& password : {kPassword, Text(u"开启-pw1")}) {
+    Text description;
+    EXPECT_EQ(testing_support::Raised([&] { app.Documents().Open(FromUtf8(theirs.string()), false, password); },
+                                      &description),
+              err::kFileError);
+    EXPECT_NE(description.find(u"加密方式"), Text::npos) << ToUtf8(description);
+  }
 }
 
 }  // namespace

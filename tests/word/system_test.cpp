@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <cstdio>
+#include <string>
 
 #include "word/model/application.h"
 #include "word/shell/assistant.h"
@@ -125,16 +128,23 @@ TEST(PlatformServices, FoldersVersionCursorAndHelpViewer) {
   EXPECT_EQ(p.Folders().SystemFolder(), u"/tmp/sys");
   EXPECT_FALSE(p.Folders().WindowsFolder().empty());
 
-  // A viewer command that records its arguments: the file name reaches it as
-  // one argument, shell characters and all.
-  fs::path out = fs::temp_directory_path() / ("tesmara-help-" + std::to_string(::getpid()));
-  fs::remove(out);
-  p.HelpViewer().SetCommand({"/bin/sh", "-c", "printf '%s' \"$1\" > '" + out.string() + "'", "viewer"});
+  // A viewer command that writes its arguments into a pipe: the file name
+  // reaches it as one argument, shell characters and all. The viewer holds
+  // the pipe's only write end once we close ours, so reading to its end
+  // waits for the viewer to finish (or to fail to start), not for a clock.
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  p.HelpViewer().SetCommand({"/bin/sh", "-c", "printf '%s' \"$1\" >&" + std::to_string(fds[1]), "viewer"});
   EXPECT_TRUE(p.HelpViewer().ShowContents(u"C:\\x; rm -rf y\\Lintavo.hlp"));
-  for (int i = 0; i < 200 && !fs::exists(out); ++i) ::usleep(10000);
-  ::usleep(20000);
-  EXPECT_EQ(ReadAll(out), "C:/x; rm -rf y/Lintavo.hlp");
-  fs::remove(out);
+  ::close(fds[1]);
+  std::string written;
+  char buf[256];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) != 0;) {
+    if (n > 0) written.append(buf, static_cast<std::size_t>(n));
+    else if (errno != EINTR) break;
+  }
+  ::close(fds[0]);
+  EXPECT_EQ(written, "C:/x; rm -rf y/Lintavo.hlp");
   EXPECT_EQ(p.HelpViewer().Requests().back(), u"C:\\x; rm -rf y\\Lintavo.hlp");
 }
 

@@ -179,8 +179,8 @@ class PageFiller::Filler {
         bool move = false;
         if (i == 0 && (b.keepTogether || b.kind == Block::Kind::Row)) move = !movedWhole;
         if (b.widowControl && rest >= 2) {
-          if (i == 0 && fit == 1) move = true;                 // no single first line at a page's foot
-          else if (rest - fit == 1 && fit >= 2) --fit;         // nor a single last line at the next page's head
+          if (rest - fit == 1 && fit >= 2) --fit;  // no single last line at the next page's head
+          if (i == 0 && fit == 1) move = true;     // nor a single first line at a page's foot, then
         }
         if (move || fit == 0) {
           movedWhole = movedWhole || i == 0;
