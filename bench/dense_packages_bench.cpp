@@ -2,6 +2,8 @@
 // of the tests that repeats one kind of element up to the reader's limits,
 // opened, its fields updated and saved under another name (the tests bound
 // how this grows and what memory it takes; the times are measured here).
+#include "bench/dense_packages_bench.h"
+
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -22,12 +24,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Made by the first benchmark that needs them (some 170 MB at their peak).
 const std::vector<testing_support::DensePackage>& Packages() {
   static const std::vector<testing_support::DensePackage> packages = testing_support::DensePackages();
   return packages;
 }
 
-void OpenUpdateSave(benchmark::State& state, std::size_t index) {
+void OpenUpdateSave(benchmark::State& state, std::size_t index, const std::string& name) {
+  if (index >= Packages().size() || Packages()[index].name != name) {
+    state.SkipWithError("no dense package of that name");
+    return;
+  }
   const fs::path folder = fs::temp_directory_path() / ("tesmara-dense-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   const fs::path file = folder / "dense.docx";
@@ -44,13 +51,18 @@ void OpenUpdateSave(benchmark::State& state, std::size_t index) {
   fs::remove_all(folder);
 }
 
-const bool registered = [] {
-  for (std::size_t i = 0; i < Packages().size(); ++i) {
-    benchmark::RegisterBenchmark(("dense package of " + Packages()[i].name).c_str(), OpenUpdateSave, i)
+}  // namespace
+
+namespace bench {
+
+void RegisterDensePackageBenchmarks() {
+  // The names from packages of no size, made in a moment.
+  const std::vector<testing_support::DensePackage> named = testing_support::DensePackages(0);
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    benchmark::RegisterBenchmark(("dense package of " + named[i].name).c_str(), OpenUpdateSave, i, named[i].name)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
   }
-  return true;
-}();
+}
 
-}  // namespace
+}  // namespace bench

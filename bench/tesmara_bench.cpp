@@ -10,7 +10,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "bench/dense_packages_bench.h"
 #include "bench/large_standard.h"
 #include "bench/library_floor.h"
 #include "bench/user_session.h"
@@ -286,10 +288,15 @@ void LayOutPages(benchmark::State& state, int size, int threads) {
 void RegisterAll() {
   for (int size : kSizes) {
     const std::string n = "/" + std::to_string(size);
-    benchmark::RegisterBenchmark(("open" + n).c_str(), Open, size)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("save" + n).c_str(), Save, size)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("open+save" + n).c_str(), OpenSave, size)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("library floor" + n).c_str(), LibraryFloor, size)->Unit(benchmark::kMillisecond);
+    // Wall time, and the processor time of every thread (ours deflates on the
+    // others while the floor runs on one), for the script's ratios.
+    using Run = void (*)(benchmark::State&, int);
+    for (const auto& [name, run] : {std::pair<const char*, Run>{"open", Open}, {"save", Save}, {"open+save", OpenSave},
+                                    {"library floor", LibraryFloor}})
+      benchmark::RegisterBenchmark((std::string(name) + n).c_str(), run, size)
+          ->Unit(benchmark::kMillisecond)
+          ->MeasureProcessCPUTime()
+          ->UseRealTime();
     benchmark::RegisterBenchmark(("new standard" + n).c_str(), NewStandard, size)->Unit(benchmark::kMillisecond)->Iterations(1);
   }
   for (int size : kSizes) {
@@ -325,11 +332,12 @@ void PrintCounts(const Text& path) {
 }
 
 // tesmara-bench --open-save IN OUT: opens IN and saves it as OUT once, for the
-// script to measure the peak memory of; tesmara-bench --floor IN OUT: the
-// libraries' floor of the same, as a whole process; tesmara-bench --write N: writes the
+// script to measure the peak memory of; tesmara-bench --write N: writes the
 // standard of N paragraphs into TESMARA_BENCH_DIR and names the file;
 // tesmara-bench --stats FILE: what a standard holds; tesmara-bench
 // --user-session FILE: the commands of a user after opening FILE, timed.
+// Each of these makes only what it needs; the benchmarks make their fixtures
+// when they first run (the libraries' floor as a process: tesmara-floor).
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--open-save") {
     word::Application app;
@@ -340,10 +348,6 @@ int main(int argc, char** argv) {
     std::puts(word::ToUtf8(StandardFile(std::stoi(argv[2]))).c_str());
     return 0;
   }
-  if (argc == 4 && std::string(argv[1]) == "--floor") {
-    bench::LibraryFloorOpenSave(argv[2], argv[3]);
-    return 0;
-  }
   if (argc == 3 && std::string(argv[1]) == "--user-session") return bench::RunUserSession(word::FromUtf8(argv[2]));
   if (argc == 3 && std::string(argv[1]) == "--stats") {
     PrintCounts(word::FromUtf8(argv[2]));
@@ -351,6 +355,7 @@ int main(int argc, char** argv) {
   }
   benchmark::Initialize(&argc, argv);
   RegisterAll();
+  bench::RegisterDensePackageBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

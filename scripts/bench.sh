@@ -1,36 +1,48 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, into build-bench/), runs them and prints a
-# table of their medians, with our open + save against the libraries' floor;
-# then the commands of a user in a fresh process (median and slowest); then
-# open + save of each large standard as whole processes: `tesmara run` of a
-# session against the libraries' floor, python-docx's Document(p).save(q) and
-# the office suite's conversion, with the peak memory of each and the ratios.
+# table of their medians, with our open + save against the libraries' floor
+# (wall and processor time); then the commands of a user in a fresh process
+# (median and slowest), on one processor and on all; then open + save of each
+# large standard as whole processes: `tesmara run` of a session against the
+# libraries' floor (tesmara-floor, a program that does nothing else),
+# python-docx's Document(p).save(q) and the office suite's conversion, with
+# the peak memory of each and the ratios, on one processor and on all.
 #   scripts/bench.sh [ARGS…]   (ARGS go to the benchmark program, e.g.
 #                               --benchmark_filter='open|save')
+# "All processors" are those the script may run on, "one" the last of them:
+# `taskset -c 2-7 scripts/bench.sh` keeps it to processors 2-7 and one is 7.
 # The standards are written once into build-bench/bench-data/ and reused.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 TESMARA_BENCHMARKS=1 scripts/install-deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESMARA_BENCHMARKS=ON -DTESMARA_WERROR=ON >/dev/null
-cmake --build build-bench --target tesmara-bench
+cmake --build build-bench --target tesmara-bench tesmara-floor tesmara
 data="$PWD/build-bench/bench-data"
 mkdir -p "$data"
 export TESMARA_BENCH_DIR="$data"
 bench=build-bench/bench/tesmara-bench
+floor=build-bench/bench/tesmara-floor
+tesmara=build-bench/tesmara/tesmara
 py=/usr/bin/python3
+every=$(taskset -pc $$ | sed 's/.*: //')  # the processors the script may use, e.g. 2-7
+one=${every##*[,-]}
+machine() { echo "$(nproc) processors of $(getconf _NPROCESSORS_ONLN) ($every), load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
+echo "commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown); $(machine)"
 
 "$bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_out="$data/results.json" --benchmark_out_format=json "$@" >/dev/null
 "$py" - "$data/results.json" "$data" <<'PY'
 import json, sys
-rows, single = {}, {}
+rows, single, cpu = {}, {}, {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b.get("aggregate_name") != "median":
         continue
-    name = [part for part in b["run_name"].split("/") if ":" not in part]
-    seconds = b["real_time"] * {"ms": 1e-3, "us": 1e-6, "ns": 1e-9}[b["time_unit"]]
+    name = [part for part in b["run_name"].split("/") if ":" not in part and not part.endswith("_time")]
+    unit = {"ms": 1e-3, "us": 1e-6, "ns": 1e-9}[b["time_unit"]]
+    seconds = b["real_time"] * unit
     if len(name) > 1 and name[1].isdigit():
         rows.setdefault(" ".join([name[0]] + name[2:]), {})[name[1]] = seconds
+        cpu.setdefault(" ".join([name[0]] + name[2:]), {})[name[1]] = b["cpu_time"] * unit
     else:
         single[name[0]] = seconds
 sizes = ["1000", "10000", "30000"]
@@ -41,24 +53,31 @@ if rows:
     for what, by in rows.items():
         ratio = by.get("30000", 0) / by["1000"] if by.get("1000") else 0
         print(f"{what:36}" + "".join(f"{fmt(by.get(s)):>14}" for s in sizes) + (f"{ratio:8.1f}×" if ratio else ""))
-    ours, floor = rows.get("open+save", {}), rows.get("library floor", {})
-    if ours and floor:
-        print(f"{'open+save / library floor':36}" +
-              "".join(f"{ours[s] / floor[s]:13.2f}×" if s in ours and s in floor else f"{'—':>14}" for s in sizes))
+    # Ours on every processor the run has, the floor on one: wall time, and the
+    # processor time of all threads.
+    for kind, table in (("wall", rows), ("processor", cpu)):
+        ours, floor = table.get("open+save", {}), table.get("library floor", {})
+        if ours and floor:
+            print(f"{'open+save / library floor, ' + kind:36}" +
+                  "".join(f"{ours[s] / floor[s]:13.2f}×" if s in ours and s in floor else f"{'—':>14}" for s in sizes))
 for what, t in single.items():
     print(f"{what:36}{fmt(t):>14}")
 PY
 
 # What a user feels: in a fresh process for each size, the commands after
-# opening, each timed alone (the slowest is the pause a user sees).
-echo
-printf '%-8s %-20s %7s %12s %12s\n' size command count "median ms" "slowest ms"
-for size in 1000 10000 30000; do
-  file=$("$bench" --write "$size")
-  "$bench" --user-session "$file" | tail -n +2 |
-    while IFS=$'\t' read -r what count median slowest _; do
-      printf '%-8s %-20s %7d %12.3f %12.3f\n' "$size" "$what" "$count" "$median" "$slowest"
-    done
+# opening, each timed alone (the slowest is the pause a user sees), on one
+# processor and on all.
+for cpus in "$one" "$every"; do
+  echo
+  echo "a user's commands on processors $cpus ($(machine))"
+  printf '%-8s %-20s %7s %12s %12s\n' size command count "median ms" "slowest ms"
+  for size in 1000 10000 30000; do
+    file=$("$bench" --write "$size")
+    taskset -c "$cpus" "$bench" --user-session "$file" | tail -n +2 |
+      while IFS=$'\t' read -r what count median slowest _; do
+        printf '%-8s %-20s %7d %12.3f %12.3f\n' "$size" "$what" "$count" "$median" "$slowest"
+      done
+  done
 done
 
 # Open + save as whole processes, each run $runs times (the median counts):
@@ -77,8 +96,6 @@ builtin 80 OK Name=in.docx
 command save-as
   builtin 84 OK Name=out.docx
 SESSION
-cmake --build build-bench --target tesmara >/dev/null
-tesmara=build-bench/tesmara/tesmara
 measure() {  # measure LOG COMMAND…: peak kB of one run into LOG, its wall seconds into LOG.wall
   # (to the microsecond: time's own figure has hundredths, too coarse for the small standard)
   local start end
@@ -102,24 +119,24 @@ timed() {  # timed NAME COMMAND…: the median wall seconds of $runs runs (run o
   printf '%s\n' "${all[@]}" | median
 }
 ratios=()
-for cpus in 0 "0-$(($(nproc) - 1))"; do
+for cpus in "$one" "$every"; do
 echo
-echo "open + save as whole processes on processors $cpus (median of $runs; load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores)"
+echo "open + save as whole processes on processors $cpus (median of $runs; $(machine))"
 printf '%-8s %-22s %10s %10s %12s %10s\n' size program seconds "processor" "peak memory" "vs ours"
 for size in 1000 10000 30000; do
   file=$("$bench" --write "$size")
   cp "$file" "$session/in.docx"
   ours=$(timed ours "$tesmara" run "$session/open-save.session" --out "$session" --quiet)
-  floor=$(timed floor "$bench" --floor "$file" "$data/floor-out.docx")
+  floored=$(timed floor "$floor" "$file" "$data/floor-out.docx")
   pyt=$(timed py "$py" -c "import sys, docx; docx.Document(sys.argv[1]).save(sys.argv[2])" "$file" "$data/py-out.docx")
   row() { printf '%-8s %-22s %9.3fs %9.3fs %9d kB %9.2f×\n' "$size" "$1" "$2" "$(cat "$data/$3.cpu")" \
             "$(cat "$data/$3.kB")" "$(awk -v a="$2" -v b="$ours" 'BEGIN { print a / b }')"; }
   row "tesmara run" "$ours" ours
-  row "libraries' floor" "$floor" floor
+  row "libraries' floor" "$floored" floor
   row "python-docx" "$pyt" py
-  if [[ $cpus != 0 ]] && command -v soffice >/dev/null; then
+  if [[ $cpus == "$every" ]] && command -v soffice >/dev/null; then
     rm -rf "$data/office-out" "$data/office-profile"
-    measure "$data/office.time" soffice -env:UserInstallation="file://$data/office-profile" --headless \
+    measure "$data/office.time" taskset -c "$cpus" soffice -env:UserInstallation="file://$data/office-profile" --headless \
       --convert-to docx --outdir "$data/office-out" "$file"
     field "$data/office.time" 'Maximum resident' >"$data/office.kB"
     awk -F': ' '/User time|System time/ { s += $2 } END { print s }' "$data/office.time" >"$data/office.cpu"
@@ -129,7 +146,7 @@ for size in 1000 10000 30000; do
   deflated=$(unzip -v "$file" word/document.xml | awk '$NF == "word/document.xml" { print $3 }')
   echo "         (document.xml of $size paragraphs: $((xml / 1024)) kB, deflated $((xml / deflated)):1;" \
        "$("$bench" --stats "$file"))"
-  ratios+=("$(awk -v c="$cpus" -v s="$size" -v o="$ours" -v p="$pyt" -v f="$floor" -v oc="$(cat "$data/ours.cpu")" \
+  ratios+=("$(awk -v c="$cpus" -v s="$size" -v o="$ours" -v p="$pyt" -v f="$floored" -v oc="$(cat "$data/ours.cpu")" \
     -v pc="$(cat "$data/py.cpu")" -v fc="$(cat "$data/floor.cpu")" \
     'BEGIN { printf "processors %s, %s paragraphs: python-docx / ours %.2f× wall, %.2f× processor; ours / floor %.2f× wall, %.2f× processor", c, s, p / o, pc / oc, o / f, oc / fc }')")
 done

@@ -41,19 +41,19 @@ TEST(Processors, TheAffinityAndTheQuotaBoundTheCount) {
     ProcessorLimits limits;
     int processors;
   } cases[] = {
-      {"affinity alone", {8, 16, {}, "", ""}, 8},
-      {"affinity of one processor", {1, 16, {"max 100000"}, "-1", "100000"}, 1},
-      {"affinity unknown: the machine's", {0, 4, {}, "", ""}, 4},
-      {"v2 without a quota", {8, 8, {"max 100000"}, "", ""}, 8},
-      {"v2 half a processor", {8, 8, {"50000 100000"}, "", ""}, 1},
-      {"v2 one and a half, rounded up", {8, 8, {"150000 100000"}, "", ""}, 2},
-      {"v2 a quota past the affinity", {2, 8, {"800000 100000"}, "", ""}, 2},
-      {"v2 a group above bounds it tighter", {8, 8, {"max 100000", "300000 100000", "max 100000"}, "", ""}, 3},
-      {"v1 without a quota", {8, 8, {}, "-1", "100000"}, 8},
-      {"v1 two processors", {8, 8, {}, "200000", "100000"}, 2},
-      {"v1 and v2 both", {8, 8, {"400000 100000"}, "300000", "100000"}, 3},
-      {"damaged files are no bound", {6, 8, {"lots 100000", "50000 0", "50000"}, "x", "100000"}, 6},
-      {"a zero quota is no bound", {6, 8, {"0 100000"}, "0", "100000"}, 6},
+      {"affinity alone", {8, 16, {}}, 8},
+      {"affinity of one processor", {1, 16, {"max 100000", "-1 100000"}}, 1},
+      {"affinity unknown: the machine's", {0, 4, {}}, 4},
+      {"v2 without a quota", {8, 8, {"max 100000"}}, 8},
+      {"v2 half a processor", {8, 8, {"50000 100000"}}, 1},
+      {"v2 one and a half, rounded up", {8, 8, {"150000 100000"}}, 2},
+      {"v2 a quota past the affinity", {2, 8, {"800000 100000"}}, 2},
+      {"a group above bounds it tighter", {8, 8, {"max 100000", "300000 100000", "max 100000"}}, 3},
+      {"v1 without a quota", {8, 8, {"-1 100000"}}, 8},
+      {"v1 two processors", {8, 8, {"200000 100000"}}, 2},
+      {"v1 and v2 both", {8, 8, {"400000 100000", "300000 100000"}}, 3},
+      {"damaged files are no bound", {6, 8, {"lots 100000", "50000 0", "50000", "x 100000"}}, 6},
+      {"a zero quota is no bound", {6, 8, {"0 100000"}}, 6},
   };
   for (const Case& c : cases) EXPECT_EQ(ProcessorsFor(c.limits), c.processors) << c.what;
 }

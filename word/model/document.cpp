@@ -1,8 +1,7 @@
 #include "word/model/document.h"
 
-#include <utility>
-
 #include <algorithm>
+#include <utility>
 
 #include "word/model/application.h"
 #include "word/model/editor.h"

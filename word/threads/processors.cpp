@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <optional>
-#include <sstream>
+#include <string_view>
+
+#include "word/threads/cpu_quotas.h"
 
 namespace word::threads {
 namespace {
@@ -27,37 +28,16 @@ std::optional<int> QuotaProcessors(std::string_view quota, std::string_view peri
   return static_cast<int>(std::min<long long>((*q + *p - 1) / *p, 1 << 16));
 }
 
-std::string Trimmed(std::string text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  return text;
-}
-
-std::string FileText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return Trimmed(text.str());
-}
-
-// This process's control group in the v2 hierarchy ("0::/path"), or "".
-std::string OwnGroup() {
-  std::ifstream in("/proc/self/cgroup");
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("0::", 0) == 0) return line.substr(3);
-  return "";
-}
-
 }  // namespace
 
 int ProcessorsFor(const ProcessorLimits& limits) {
   int n = limits.affinity > 0 ? limits.affinity : std::max(1, limits.online);
-  for (const std::string& line : limits.cpuMax) {
+  for (const std::string& line : limits.quotas) {
     const std::size_t space = line.find(' ');
     if (space == std::string::npos) continue;
     if (auto q = QuotaProcessors(std::string_view(line).substr(0, space), std::string_view(line).substr(space + 1)))
       n = std::min(n, *q);
   }
-  if (auto q = QuotaProcessors(limits.cfsQuota, limits.cfsPeriod)) n = std::min(n, *q);
   return std::max(1, n);
 }
 
@@ -66,19 +46,7 @@ ProcessorLimits ReadProcessorLimits() {
   limits.online = static_cast<int>(std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN)));
   cpu_set_t set;
   if (::sched_getaffinity(0, sizeof set, &set) == 0) limits.affinity = CPU_COUNT(&set);
-  // The group's own quota and those of the groups above it each bound it.
-  std::string group = OwnGroup();
-  for (;;) {
-    const std::string max = FileText("/sys/fs/cgroup" + group + "/cpu.max");
-    if (!max.empty()) limits.cpuMax.push_back(max);
-    if (group.empty() || group == "/") break;
-    group.erase(group.rfind('/'));
-  }
-  for (const char* folder : {"/sys/fs/cgroup/cpu/", "/sys/fs/cgroup/cpu,cpuacct/"}) {
-    limits.cfsQuota = FileText(std::string(folder) + "cpu.cfs_quota_us");
-    limits.cfsPeriod = FileText(std::string(folder) + "cpu.cfs_period_us");
-    if (!limits.cfsQuota.empty()) break;
-  }
+  limits.quotas = ReadCpuQuotas("/proc", "/");
   return limits;
 }
 

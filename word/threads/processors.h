@@ -10,13 +10,13 @@ namespace word::threads {
 struct ProcessorLimits {
   int affinity = 0;                 // processors in the affinity mask (0: not known)
   int online = 1;                   // processors of the machine
-  std::vector<std::string> cpuMax;  // cgroup v2's cpu.max of the group and those above it ("max 100000", "50000 100000")
-  std::string cfsQuota, cfsPeriod;  // cgroup v1's cpu.cfs_quota_us ("-1": none) and cpu.cfs_period_us
+  std::vector<std::string> quotas;  // the control groups' CPU quotas, "quota period" (ReadCpuQuotas)
 };
 
 int ProcessorsFor(const ProcessorLimits& limits);
 
-// The limits of this process, read from the system.
+// The limits of this process, read from the system (the quotas of its own
+// control group and those above it).
 ProcessorLimits ReadProcessorLimits();
 
 // ProcessorsFor(ReadProcessorLimits()), read once per process.
