@@ -1,6 +1,7 @@
 #include "word/model/editor.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "word/model/document.h"
 #include "word/model/invariants.h"
@@ -423,7 +424,7 @@ void Editor::DeleteSpan(Story& s, int start, int end) {
         if (i == 0 && !firstRemoved) {
           firstRemoved = std::move(secs[i]);
         } else {
-          for (auto& hf : secs[i]->headersFooters) ForgetStory(hf.get());
+          for (auto& hf : secs[i]->headersFooters) LetGoOfHeaderFooter(hf);
         }
         secs.erase(secs.begin() + static_cast<std::ptrdiff_t>(i));
         continue;
@@ -437,7 +438,7 @@ void Editor::DeleteSpan(Story& s, int start, int end) {
         if (!secs[0]->headersFooters[slot])
           secs[0]->headersFooters[slot] = std::move(firstRemoved->headersFooters[slot]);
         else
-          ForgetStory(firstRemoved->headersFooters[slot].get());
+          LetGoOfHeaderFooter(firstRemoved->headersFooters[slot]);
       }
     }
   }
@@ -635,9 +636,10 @@ void Editor::Record(const char16_t* what) {
 std::vector<Story*> Editor::AllStories() {
   DocData& d = Data();
   std::vector<Story*> out{&d.main};
+  std::unordered_set<const Story*> shown;  // a story that sections share, listed once
   for (auto& sec : d.sections)
     for (auto& hf : sec->headersFooters)
-      if (hf) out.push_back(hf.get());
+      if (hf && shown.insert(hf.get()).second) out.push_back(hf.get());
   for (auto& f : d.footnotes) out.push_back(f->text.get());
   if (d.footnoteSeparator) out.push_back(d.footnoteSeparator.get());
   for (auto& sh : d.shapes)
