@@ -70,7 +70,7 @@ std::string PackageOf(const Parts& parts) {
     out.push_back({std::string("word/") + kind + ".xml",
                    std::string("<w:") + kind + kNamespaces + ">" + *inside + "</w:" + kind + ">"});
   }
-  out.push_back({"word/_rels/document.xml.rels", documentRels + "</Relationships>"});
+  out.push_back({"word/_rels/document.xml.rels", documentRels + parts.relationships + "</Relationships>"});
   return word::ooxml::BuildPackage(out, u"dense.docx");
 }
 
@@ -110,8 +110,8 @@ std::vector<DensePackage> DensePackages(double share) {
     add("a header per section", parts);
   }
   {
-    // Six headers and footers in every section, read afresh each time (two
-    // parts taking turns), until the text read reaches its limit.
+    // Six headers and footers in every section, two parts taking turns: each
+    // part read once for each slot and shared by the sections that name it.
     auto references = [](int i) {
       std::string r;
       for (const char* kind : {"headerReference", "footerReference"}) {

@@ -20,6 +20,7 @@ struct PackageParts {
   std::vector<std::string> headers{};  // the inside of each w:hdr, as header1.xml, header2.xml … (rIdH1, rIdH2 …)
   std::string styles{};                // the inside of w:styles
   std::string numbering{};             // the inside of w:numbering
+  std::string relationships{};         // more of the main part's relationships, behind those of the parts above
 };
 std::string PackageOf(const PackageParts& parts);
 

@@ -11,7 +11,8 @@ using namespace word::model;
 
 namespace {
 
-Story& NewStory(std::unique_ptr<Story>& slot, int type) {
+template <class Holder>  // a footnote's own story, or a section's header or footer
+Story& NewStory(Holder& slot, int type) {
   slot = std::make_unique<Story>();
   slot->type = type;
   return *slot;

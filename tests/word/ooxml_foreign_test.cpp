@@ -3,6 +3,8 @@
 // pictures. What the model holds is read; the rest is passed over.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ooxml_document_model.h"
 #include "word/model/error.h"
 #include "word/ooxml/docx_reader.h"
@@ -221,9 +223,10 @@ TEST(OoxmlForeign, PackagesOfOtherKindsAreRefused) {
 
 namespace {
 
-// Sections that take turns with two large headers would read them again and
-// again: the text read in all is bounded, so such a file is refused quickly.
-TEST(OoxmlForeign, PartsReadAgainAndAgainAreBounded) {
+// Sections that take turns with two large headers share them: each part is
+// read once, into one story, however many sections name it (read again for
+// each, the text would pass the reader's limits and the file be refused).
+TEST(OoxmlForeign, PartsNamedAgainAndAgainAreReadOnce) {
   const std::string w = "xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
                         " xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'";
   const std::string header = "<w:hdr " + w + "><w:p><w:r><w:t>" + std::string(60000, 'x') +
@@ -243,12 +246,12 @@ TEST(OoxmlForeign, PartsReadAgainAndAgainAreBounded) {
       {{"[Content_Types].xml", kTypes}, {"_rels/.rels", kRels}, {"word/_rels/document.xml.rels", rels},
        {"word/document.xml", body}, {"word/header1.xml", header}, {"word/header2.xml", header}},
       u"x");
-  try {
-    ooxml::ReadDocx(bytes, u"many.docx");
-    ADD_FAILURE() << "read";
-  } catch (const Error& e) {
-    EXPECT_NE(e.Description().find(u"超过允许的"), Text::npos);
-  }
+  const auto d = ooxml::ReadDocx(bytes, u"many.docx");
+  ASSERT_EQ(d->sections.size(), 1201u);
+  std::set<const Story*> headers;
+  for (const auto& section : d->sections)
+    if (section->headersFooters[0]) headers.insert(section->headersFooters[0].get());
+  EXPECT_EQ(headers.size(), 2u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <unordered_set>
 #include <utility>
 
 #include "word/model/document.h"
@@ -448,7 +449,7 @@ void Editor::DeleteSpan(Story& s, int start, int end) {
         if (i == 0 && !firstRemoved) {
           firstRemoved = std::move(secs[i]);
         } else {
-          for (auto& hf : secs[i]->headersFooters) ForgetStory(hf.get());
+          for (auto& hf : secs[i]->headersFooters) LetGoOfHeaderFooter(hf);
         }
         secs.erase(secs.begin() + static_cast<std::ptrdiff_t>(i));
         continue;
@@ -462,7 +463,7 @@ void Editor::DeleteSpan(Story& s, int start, int end) {
         if (!secs[0]->headersFooters[slot])
           secs[0]->headersFooters[slot] = std::move(firstRemoved->headersFooters[slot]);
         else
-          ForgetStory(firstRemoved->headersFooters[slot].get());
+          LetGoOfHeaderFooter(firstRemoved->headersFooters[slot]);
       }
     }
   }
@@ -665,9 +666,10 @@ void Editor::Recorded() {
 std::vector<Story*> Editor::AllStories() {
   DocData& d = Data();
   std::vector<Story*> out{&d.main};
+  std::unordered_set<const Story*> shown;  // a story that sections share, listed once
   for (auto& sec : d.sections)
     for (auto& hf : sec->headersFooters)
-      if (hf) out.push_back(hf.get());
+      if (hf && shown.insert(hf.get()).second) out.push_back(hf.get());
   for (auto& f : d.footnotes) out.push_back(f->text.get());
   if (d.footnoteSeparator) out.push_back(d.footnoteSeparator.get());
   for (auto& sh : d.shapes)

@@ -52,6 +52,9 @@ class Editor {
   // frames and tables unless another story still uses them; the registry and
   // the caches forget it.
   void ForgetStory(const Story* story);
+  // A section lets go of its header or footer in a slot: the story is
+  // forgotten unless another section still holds it.
+  void LetGoOfHeaderFooter(std::shared_ptr<Story>& slot);
   // A copy of a header or footer story that owns its frames, tables and
   // fields, so that editing one never reaches into the other.
   std::unique_ptr<Story> CopyStory(const Story& s);
@@ -160,7 +163,8 @@ class Editor {
   void Record(const char16_t* what);
   std::deque<Text>& UndoList() { return undo_; }
   const std::deque<Text>& UndoList() const { return undo_; }
-  // Every story of the document (main, headers and footers, footnotes, text boxes).
+  // Every story of the document (main, headers and footers, footnotes, text
+  // boxes), each once however many sections show it.
   std::vector<Story*> AllStories();
   // Space for derived data of story s (its list numbers) that the owner
   // rebuilds when Version changes; it goes with the story (ForgetStory).

@@ -339,11 +339,13 @@ struct PageNumberSettings {
 
 // Headers and footers of a section: index 0-2 header primary, first page,
 // even pages; 3-5 footer primary, first page, even pages. A null story is
-// linked to the previous section.
+// linked to the previous section. Sections that are not neighbours may hold
+// one story together (a part that a file names from several sections): an
+// edit to it shows in each, and it goes when the last of them lets it go.
 struct SectionData {
   PageSetupData pageSetup;
   PageNumberSettings pageNumbers;
-  std::array<std::unique_ptr<Story>, 6> headersFooters;
+  std::array<std::shared_ptr<Story>, 6> headersFooters;
   int breakPos = -1;                // cache: position of its closing break in the main story (-1 for the last)
 };
 

@@ -102,8 +102,7 @@ void HeaderFooter::SetLinkToPrevious(bool v) {
   if (section_ == 1) return;  // the first section has nothing to link to
   auto& own = doc_->Data().sections.at(static_cast<std::size_t>(section_) - 1)->headersFooters[static_cast<std::size_t>(slot_)];
   if (v) {
-    doc_->Editor().ForgetStory(own.get());
-    own.reset();
+    doc_->Editor().LetGoOfHeaderFooter(own);
   } else if (!own) {
     own = doc_->Editor().CopyStory(StoryRef());
   }

@@ -28,6 +28,12 @@ void Editor::ForgetStory(const Story* story) {
   caches_.erase(story);
 }
 
+void Editor::LetGoOfHeaderFooter(std::shared_ptr<Story>& slot) {
+  // Sections alone hold these stories, so a count of one is this section's.
+  if (slot.use_count() == 1) ForgetStory(slot.get());
+  slot.reset();
+}
+
 std::unique_ptr<Story> Editor::CopyStory(const Story& s) {
   DocData& data = Data();
   auto c = std::make_unique<Story>(s);

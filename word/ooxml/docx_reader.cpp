@@ -45,6 +45,21 @@ int FieldTypeOf(const Text& code) {
   return -1;
 }
 
+// The parts the reader takes by their relationship's kind, and the root
+// element a part of that kind has.
+struct PartKind {
+  const char* relationship;
+  const char* root;
+  const char16_t* name;  // in messages
+};
+constexpr PartKind kPartKinds[] = {{"styles", "w:styles", u"样式"},     {"numbering", "w:numbering", u"编号"},
+                                   {"footnotes", "w:footnotes", u"脚注"}, {"settings", "w:settings", u"设置"},
+                                   {"header", "w:hdr", u"页眉"},          {"footer", "w:ftr", u"页脚"}};
+const PartKind& KindNamed(std::string_view relationship) {
+  return *std::find_if(std::begin(kPartKinds), std::end(kPartKinds),
+                       [&](const PartKind& k) { return relationship == k.relationship; });
+}
+
 // Names looked up by the views the parsed tree gives, without a copy.
 struct NameHash {
   using is_transparent = void;
@@ -101,16 +116,16 @@ class Reader {
     mainPart_ = main->target;
     rels_ = ReadRelationships(pkg_, mainPart_);
 
-    if (const Relationship* r = FindRelationship(rels_, "numbering")) Numbering(Parse(r->target));
-    if (const Relationship* r = FindRelationship(rels_, "styles")) Styles(Parse(r->target));
+    if (const Relationship* r = FindRelationship(rels_, "numbering")) Numbering(Parse(*r, KindNamed("numbering")));
+    if (const Relationship* r = FindRelationship(rels_, "styles")) Styles(Parse(*r, KindNamed("styles")));
     if (const Relationship* r = FindRelationship(rels_, "footnotes")) {
-      footnotesDoc_ = Parse(r->target);
+      footnotesDoc_ = Parse(*r, KindNamed("footnotes"));
       for (pugi::xml_node fn : footnotesDoc_->Root().children("w:footnote")) {
         footnoteNodes_.try_emplace(fn.attribute("w:id").value(), fn);
       }
       if (auto sep = footnoteNodes_.find("-1"); sep != footnoteNodes_.end()) Separator(sep->second);
     }
-    if (const Relationship* r = FindRelationship(rels_, "settings")) Settings(Parse(r->target));
+    if (const Relationship* r = FindRelationship(rels_, "settings")) Settings(Parse(*r, KindNamed("settings")));
 
     XmlPart doc;
     ParseInto(doc, mainPart_);
@@ -141,10 +156,25 @@ class Reader {
   }
 
  private:
-  std::unique_ptr<XmlPart> Parse(const std::string& part) {
+  // The part a relationship of `kind` names, which must be a part of that
+  // kind: one of another (the main document, a footer named as a header, the
+  // relationships themselves) is refused, since read as missing its content
+  // would be lost without a word and the document's styles, lists,
+  // variables, footnotes or headers with it. An empty element of another
+  // name holds nothing to lose and is read as an empty part.
+  std::unique_ptr<XmlPart> Parse(const Relationship& r, const PartKind& kind) {
     auto doc = std::make_unique<XmlPart>();
-    ParseInto(*doc, part);
+    ParseInto(*doc, r, kind);
     return doc;
+  }
+  void ParseInto(XmlPart& doc, const Relationship& r, const PartKind& kind) {
+    if (r.target != mainPart_) ParseInto(doc, r.target);
+    if (r.target == mainPart_ || (!Is(doc.Root(), kind.root) && doc.Root().first_child())) {
+      RaiseNotOfItsKind(r.target, kind.name);
+    }
+  }
+  [[noreturn]] void RaiseNotOfItsKind(const std::string& part, const char16_t* kind) {
+    RaiseUnreadable(pkg_.Label(), u"文档包中的关系把“" + FromUtf8(part) + u"”当作" + kind + u"部件，但它不是。");
   }
   void ParseInto(XmlPart& doc, const std::string& part) {
     ParseXmlInPlace(doc, pkg_.Read(part), pkg_.Label(), part);
@@ -368,35 +398,54 @@ class Reader {
     if (pugi::xml_node grid = sp.child("w:docGrid")) ReadDocGrid(grid, ps, GridFontSize());
     // Headers and footers: a missing reference keeps the previous section's.
     // Each slot is read once: its first reference that names a part of the
-    // package wins and later ones are passed over (an unknown type counts as
-    // the default), so no story read is replaced while anchors point into it.
-    static const char* kTypes[] = {"default", "first", "even"};
-    static const int kStoryTypes[6] = {7, 10, 6, 9, 11, 8};
-    std::array<bool, 6> named{};
+    // package wins and later ones are passed over, so no story read is
+    // replaced while anchors point into it. A reference of an unknown type
+    // stands for the default only where the section names no default.
+    std::array<const Relationship*, 6> named{};
+    std::array<const Relationship*, 2> unknownTyped{};  // header, footer
     for (pugi::xml_node ref : sp.children()) {
       const bool header = Is(ref, "w:headerReference");
       if (!header && !Is(ref, "w:footerReference")) continue;
-      const std::string_view refType = ref.attribute("w:type").value();
-      int slot = 0;
-      for (int i = 0; i < 3; ++i) {
-        if (refType == kTypes[i]) slot = i;
-      }
-      if (!header) slot += 3;
       const Relationship* rel = FindRelationshipById(rels_, ref.attribute("r:id").value());
       if (!rel || rel->external || !pkg_.Has(rel->target)) continue;
-      if (std::exchange(named[static_cast<std::size_t>(slot)], true)) continue;
-      if (lastHeaderParts_[slot] == rel->target) continue;  // the same part again: linked
-      lastHeaderParts_[slot] = rel->target;
-      XmlPart part;
-      ParseInto(part, rel->target);
-      auto story = std::make_unique<Story>();
-      story->type = kStoryTypes[slot];
-      pageSide_ = !oddEven_ ? 0 : slot % 3 == 0 ? 1 : slot % 3 == 2 ? 2 : 0;
-      ReadStory(*story, part.Root());
-      pageSide_ = 0;
-      s->headersFooters[static_cast<std::size_t>(slot)] = std::move(story);
+      if (!IsRelationshipType(rel->type, "header") && !IsRelationshipType(rel->type, "footer")) {
+        RaiseNotOfItsKind(rel->target, header ? u"页眉" : u"页脚");
+      }
+      const int slot = ValueFor(kHeaderFooterTypes, ref.attribute("w:type").value(), -1);
+      const Relationship*& winner = slot < 0 ? unknownTyped[header ? 0 : 1] : named[static_cast<std::size_t>(slot + (header ? 0 : 3))];
+      if (!winner) winner = rel;
+    }
+    for (std::size_t kind = 0; kind < 2; ++kind) {
+      if (!named[3 * kind]) named[3 * kind] = unknownTyped[kind];
+    }
+    for (std::size_t slot = 0; slot < 6; ++slot) {
+      if (named[slot]) s->headersFooters[slot] = HeaderFooter(static_cast<int>(slot), *named[slot]);
     }
     return s;
+  }
+
+  // The story of a header or footer part named in `slot`: null when the
+  // previous section named the same (linked to it, as the model keeps it);
+  // the story read before when an earlier section named the part, so that
+  // sections sharing a part share one story, read once.
+  // A footer reference may name a header part and the other way round (the
+  // two hold the same content); the part must be what its relationship says.
+  std::shared_ptr<Story> HeaderFooter(int slot, const Relationship& rel) {
+    static const int kStoryTypes[6] = {7, 10, 6, 9, 11, 8};
+    const auto k = static_cast<std::size_t>(slot);
+    if (lastHeaderParts_[k] == rel.target) return nullptr;
+    lastHeaderParts_[k] = rel.target;
+    auto [read, fresh] = headerFooterStories_[k].try_emplace(rel.target);
+    if (!fresh) return read->second;
+    XmlPart part;
+    ParseInto(part, rel, KindNamed(IsRelationshipType(rel.type, "header") ? "header" : "footer"));
+    auto story = std::make_shared<Story>();
+    story->type = kStoryTypes[k];
+    pageSide_ = !oddEven_ ? 0 : slot % 3 == 0 ? 1 : slot % 3 == 2 ? 2 : 0;
+    ReadStory(*story, part.Root());
+    pageSide_ = 0;
+    read->second = story;
+    return story;
   }
 
   float GridFontSize() const {
@@ -1070,6 +1119,7 @@ class Reader {
   ByName<std::size_t> openBookmarks_;
   std::vector<OpenField> fieldStack_;
   std::string lastHeaderParts_[6];
+  std::array<std::map<std::string, std::shared_ptr<Story>>, 6> headerFooterStories_;  // by slot, by part
   std::string lastFrameKey_;
   int pageSide_ = 0;  // of the header or footer being read: 1 odd pages, 2 even pages, 0 any
   int upwardFrame_ = 0;  // the frame of upward text whose paragraph is being read

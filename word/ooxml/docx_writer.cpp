@@ -1,6 +1,7 @@
 #include "word/ooxml/docx_writer.h"
 
 #include <algorithm>
+#include <map>
 #include <new>
 #include <set>
 #include <utility>
@@ -146,27 +147,34 @@ class PackageWriter {
     return {};
   }
 
+  // Writes the part of a header or footer shown in `slot`; its relationship's id.
+  std::string HeaderFooterPart(const model::Story& story, int slot) {
+    const bool header = slot < 3;
+    const std::string file = (header ? "header" : "footer") + Dec(++headerFooterCount_) + ".xml";
+    std::string part;
+    XmlWriter out(part);
+    ctx_.pageSide = !d_.oddAndEvenPagesHeaderFooter ? 0 : slot % 3 == 0 ? 1 : slot % 3 == 2 ? 2 : 0;
+    WriteStory(ctx_, story, StartWordXml(out, header ? "w:hdr" : "w:ftr"));
+    out.Close();
+    ctx_.pageSide = 0;
+    std::string id = AddRel(header ? "header" : "footer", file);
+    AddPart("word/" + file, header ? kHeaderType : kFooterType, std::move(part));
+    return id;
+  }
+
   void SectionProps(PropsXml& sectPr, int index) {
     const model::SectionData& s = *d_.sections[static_cast<std::size_t>(index)];
     const model::PageSetupData& ps = s.pageSetup;
-    static const char* kTypes[] = {"default", "first", "even"};
     for (int i = 0; i < 6; ++i) {
       const auto& story = s.headersFooters[static_cast<std::size_t>(i)];
       if (!story) continue;  // linked to the previous section
       const bool header = i < 3;
-      const int n = ++headerFooterCount_;
-      const std::string file = (header ? "header" : "footer") + Dec(n) + ".xml";
-      std::string part;
-      XmlWriter out(part);
-      ctx_.pageSide = !d_.oddAndEvenPagesHeaderFooter ? 0 : i % 3 == 0 ? 1 : i % 3 == 2 ? 2 : 0;
-      WriteStory(ctx_, *story, StartWordXml(out, header ? "w:hdr" : "w:ftr"));
-      out.Close();
-      ctx_.pageSide = 0;
-      const std::string id = AddRel(header ? "header" : "footer", file);
-      AddPart("word/" + file, header ? kHeaderType : kFooterType, std::move(part));
+      // A story that sections share is one part, which each of them names.
+      auto [written, fresh] = headerFooterIds_.try_emplace({i, story.get()});
+      if (fresh) written->second = HeaderFooterPart(*story, i);
       sectPr.Add(header ? "w:headerReference" : "w:footerReference")
-          .Attr("w:type", kTypes[i % 3])
-          .Attr("r:id", id)
+          .Attr("w:type", NameFor(kHeaderFooterTypes, i % 3, "default"))
+          .Attr("r:id", written->second)
           .Close();
     }
     Val(sectPr, "w:type", NameFor(kSectionStarts, ps.sectionStart, "nextPage"));
@@ -431,6 +439,7 @@ class PackageWriter {
   std::vector<Part> parts_;
   std::vector<Relationship> documentRels_;
   int headerFooterCount_ = 0;
+  std::map<std::pair<int, const model::Story*>, std::string> headerFooterIds_;  // by slot and story: its relationship
   std::vector<const model::ListTemplateData*> templates_;
   std::map<const model::ListTemplateData*, int> abstractIds_;
   std::vector<std::pair<int, const model::ListTemplateData*>> nums_;

@@ -23,6 +23,8 @@ inline constexpr FormatName kCompatibilityOptions[] = {{14, "w:doNotExpandShiftR
 // Section starts (PageSetup.SectionStart).
 inline constexpr FormatName kSectionStarts[] = {
     {0, "continuous"}, {1, "nextColumn"}, {2, "nextPage"}, {3, "evenPage"}, {4, "oddPage"}};
+// Header and footer slots of a section (0 primary, 1 first page, 2 even pages).
+inline constexpr FormatName kHeaderFooterTypes[] = {{0, "default"}, {1, "first"}, {2, "even"}};
 // Document grid (PageSetup.LayoutMode).
 inline constexpr FormatName kGridTypes[] = {
     {0, "default"}, {1, "linesAndChars"}, {2, "lines"}, {3, "snapToChars"}};

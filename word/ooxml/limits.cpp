@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "word/model/para_props.h"
 #include "word/ooxml/errors.h"
@@ -74,8 +75,12 @@ ModelCounts CountModel(const model::DocData& d) {
   ModelCounts c;
   CountStory(&d.main, c);
   CountStory(d.footnoteSeparator.get(), c);
+  // A story that sections share is one part of the file, read once.
+  std::unordered_set<const Story*> shared;
   for (const auto& s : d.sections) {
-    for (const auto& story : s->headersFooters) CountStory(story.get(), c);
+    for (const auto& story : s->headersFooters) {
+      if (story && shared.insert(story.get()).second) CountStory(story.get(), c);
+    }
   }
   for (const auto& f : d.footnotes) CountStory(f->text.get(), c);
   for (const auto& s : d.shapes) CountStory(s->text.get(), c);
