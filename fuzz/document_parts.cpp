@@ -2,6 +2,8 @@
 // them). Whatever the reader accepts must give every list number,
 // update its fields, save, and be read back from what was saved; every saved
 // part must be XML another reader takes (UTF-8, only characters XML allows).
+// The document opened holds at least the characters of the parts' text runs
+// (fuzz/text_count.h counts them apart from the reader).
 #include <zip.h>
 
 #include <array>
@@ -14,6 +16,7 @@
 
 #include "word/model/application.h"
 #include "word/model/document.h"
+#include "word/model/editor.h"
 #include "word/model/error.h"
 #include "word/model/fields.h"
 #include "word/model/lists.h"
@@ -23,6 +26,7 @@
 #include "word/model/range.h"
 #include "word/model/utf8.h"
 #include "fuzz/parts_package.h"
+#include "fuzz/text_count.h"
 
 namespace {
 
@@ -72,6 +76,32 @@ void CheckSavedParts(const std::string& package) {
   zip_discard(zip);
 }
 
+// The characters of every story's paragraphs, their marks aside.
+std::int64_t StoriesText(word::Document& doc) {
+  std::int64_t chars = 0;
+  for (const word::model::Story* s : doc.Editor().AllStories()) {
+    for (int k = 0; k < s->ParaCount(); ++k) chars += s->ParaEnd(k) - s->ParaStart(k) - 1;
+  }
+  return chars;
+}
+
+// What the parts' text runs come to, as fuzz::PartsPackage lays them out.
+std::int64_t PartsText(std::string_view joined) {
+  const std::vector<std::string_view> pieces = fuzz::JoinedPieces(joined);
+  fuzz::TextParts parts;
+  parts.document = std::string(pieces[0]);
+  for (std::size_t i = 1; i < pieces.size(); ++i) {
+    const std::string id = "rId" + std::to_string(i + 1);
+    parts.partIds.push_back(id);
+    if (std::string_view(fuzz::kJoinedParts[i].second) == "footnotes") parts.footnotes = std::string(pieces[i]);
+    if (std::string_view(fuzz::kJoinedParts[i].second) == "header") {
+      parts.header = std::string(pieces[i]);
+      parts.headerId = id;
+    }
+  }
+  return fuzz::CountText(parts);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -89,6 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // refused: as it should be for what the reader cannot take
   }
   word::Document& doc = app.Documents().Add(std::move(read), u"fuzz.docx");
+  const std::int64_t held = StoriesText(doc), written = PartsText({reinterpret_cast<const char*>(data), size});
+  if (held < written) {
+    Fail("the document opened holds " + std::to_string(held) + " characters of the parts' " + std::to_string(written));
+  }
   word::model::Story& main = doc.Data().main;
   for (int k = 0; k < main.ParaCount(); ++k) word::model::NumberOf(doc, main, k);
   try {

@@ -25,6 +25,18 @@ inline constexpr std::array<std::pair<const char*, const char*>, 6> kJoinedParts
     {"settings.xml", "settings"},
 }};
 
+// The parts' texts, in the order of kJoinedParts; those left out are missing.
+inline std::vector<std::string_view> JoinedPieces(std::string_view joined) {
+  std::vector<std::string_view> pieces;
+  while (pieces.size() < kJoinedParts.size()) {
+    const std::size_t end = joined.find(kPartSeparator);
+    pieces.push_back(joined.substr(0, end));
+    if (end == std::string_view::npos) break;
+    joined.remove_prefix(end + kPartSeparator.size());
+  }
+  return pieces;
+}
+
 // The relationship of the header is "rId5", for a w:headerReference.
 inline std::string PartsPackage(std::string_view joined) {
   const std::string rels =
@@ -44,11 +56,9 @@ inline std::string PartsPackage(std::string_view joined) {
       {"_rels/.rels",
        rels + R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)"},
       {"word/_rels/document.xml.rels", documentRels + "</Relationships>"}};
-  for (const auto& [name, type] : kJoinedParts) {
-    const std::size_t end = joined.find(kPartSeparator);
-    parts.push_back({std::string("word/") + name, std::string(joined.substr(0, end))});
-    if (end == std::string_view::npos) break;
-    joined.remove_prefix(end + kPartSeparator.size());
+  const std::vector<std::string_view> pieces = JoinedPieces(joined);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    parts.push_back({std::string("word/") + kJoinedParts[i].first, std::string(pieces[i])});
   }
   return word::ooxml::BuildPackage(parts, u"fuzz.docx");
 }

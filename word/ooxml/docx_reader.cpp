@@ -12,9 +12,11 @@
 #include "word/model/editor.h"
 #include "word/model/utf8.h"
 #include "word/ooxml/builtin_style_names.h"
+#include "word/ooxml/content_wrappers.h"
 #include "word/ooxml/doc_grid.h"
 #include "word/ooxml/drawing_xml.h"
 #include "word/ooxml/errors.h"
+#include "word/ooxml/field_chars.h"
 #include "word/ooxml/format_names.h"
 #include "word/ooxml/framed_section_start.h"
 #include "word/ooxml/number_ranges.h"
@@ -134,6 +136,7 @@ class Reader {
     d_.main.type = 1;
     d_.sections.clear();
     Reserve(d_.main, body);
+    fieldChars_.Match(body, /*sections=*/true);
     ReadBlocks(d_.main, body, /*main=*/true);
     pugi::xml_node last = body.child("w:sectPr");
     d_.sections.push_back(Section(last));
@@ -467,10 +470,8 @@ class Reader {
         } else {
           Table(s, n, main);
         }
-      } else if (Is(n, "w:sdt")) {
-        ReadBlocks(s, n.child("w:sdtContent"), main, tableId, row, col);
-      } else if (Is(n, "w:customXml") || Is(n, "w:ins") || Is(n, "w:moveTo")) {
-        ReadBlocks(s, n, main, tableId, row, col);
+      } else if (pugi::xml_node inside = BlockContent(n)) {
+        ReadBlocks(s, inside, main, tableId, row, col);
       } else {
         RangeMark(s, n);
       }
@@ -478,13 +479,38 @@ class Reader {
   }
 
   void ReadNestedTableFlat(Story& s, pugi::xml_node tbl, bool main, int tableId, int row, int col) {
-    for (pugi::xml_node tr : tbl.children()) {
-      for (pugi::xml_node tc : tr.children()) {
-        if (Is(tc, "w:tc")) ReadBlocks(s, tc, main, tableId, row, col);
+    ForEachThroughWrappers(tbl, [&](pugi::xml_node tr) {
+      ForEachThroughWrappers(tr, [&](pugi::xml_node tc) {
+        if (Is(tc, "w:tc")) CellBlocks(s, tc, main, tableId, row, col);
         else RangeMark(s, tc);
-      }
+      });
       RangeMark(s, tr);
-    }
+    });
+  }
+
+  // A cell's content: the fields open around the table are set aside, as each
+  // cell's field characters were matched apart (no field crosses a cell).
+  void CellBlocks(Story& s, pugi::xml_node tc, bool main, int tableId, int row, int col) {
+    std::vector<OpenField> outer = std::move(fieldStack_);
+    fieldStack_.clear();
+    ReadBlocks(s, tc, main, tableId, row, col);
+    fieldStack_ = std::move(outer);
+  }
+
+  // The grid columns a cell takes.
+  static int SpanOf(pugi::xml_node tc) {
+    return static_cast<int>(ParseLongIn(tc.child("w:tcPr").child("w:gridSpan").attribute("w:val").value(), 1, range::kGridSpan));
+  }
+
+  // The columns a row takes: those it skips before and after its cells too.
+  static int RowWidth(pugi::xml_node tr) {
+    pugi::xml_node trPr = tr.child("w:trPr");
+    int width = static_cast<int>(ParseLongIn(trPr.child("w:gridBefore").attribute("w:val").value(), 0, range::kGridSkip) +
+                                 ParseLongIn(trPr.child("w:gridAfter").attribute("w:val").value(), 0, range::kGridSkip));
+    ForEachThroughWrappers(tr, [&](pugi::xml_node tc) {
+      if (Is(tc, "w:tc")) width += SpanOf(tc);
+    });
+    return width;
   }
 
   void Table(Story& s, pugi::xml_node tbl, bool main) {
@@ -499,12 +525,19 @@ class Reader {
       if (!side && *kAlt[b]) side = tb.child(kAlt[b]);
       if (side) t.borders[static_cast<std::size_t>(b)] = ReadBorder(side);
     }
+    // Every row fills one grid, the widest row's: other writers leave rows
+    // short of their grid (or skip its columns before and after the cells)
+    // and spans past it.
+    int grid = 1;
+    ForEachThroughWrappers(tbl, [&](pugi::xml_node tr) {
+      if (Is(tr, "w:tr")) grid = std::max(grid, RowWidth(tr));
+    });
     int row = 0;
-    for (pugi::xml_node tr : tbl.children()) {
+    ForEachThroughWrappers(tbl, [&](pugi::xml_node tr) {
       // Bookmarks between rows begin or end at the next row's start.
       if (!Is(tr, "w:tr")) {
         RangeMark(s, tr);
-        continue;
+        return;
       }
       ++row;
       RowData r;
@@ -520,17 +553,17 @@ class Reader {
       t.rows.push_back(r);
       t.cells.emplace_back();
       int col = 0;
-      for (pugi::xml_node tc : tr.children()) {
+      ForEachThroughWrappers(tr, [&](pugi::xml_node tc) {
         // Bookmarks beside the cells: behind the cell mark in front of them.
         if (!Is(tc, "w:tc")) {
           RangeMark(s, tc);
-          continue;
+          return;
         }
         ++col;
         CellData c;
         pugi::xml_node tcPr = tc.child("w:tcPr");
         c.width = FromTwips(ParseLongIn(tcPr.child("w:tcW").attribute("w:w").value(), 0, range::kDistance));
-        c.merged = static_cast<int>(ParseLongIn(tcPr.child("w:gridSpan").attribute("w:val").value(), 1, range::kGridSpan)) - 1;
+        c.merged = SpanOf(tc) - 1;
         pugi::xml_node cb = tcPr.child("w:tcBorders");
         for (int b = 0; b < 4; ++b) {
           pugi::xml_node side = cb.child(kSides[b]);
@@ -541,12 +574,13 @@ class Reader {
         Charge(sizeof(CellData));
         t.cells.back().push_back(c);
         const int before = s.ParaCount();
-        ReadBlocks(s, tc, main, id, row, col);
+        CellBlocks(s, tc, main, id, row, col);
         if (s.ParaCount() == before) EmptyParagraph(s, id, row, col);
         // The cell's last paragraph ends with the end-of-cell mark.
         s.SetChar(s.Size() - 1, kCellMark);
         s.LastPara().kind = ParaEnd::Cell;
-      }
+      });
+      FillGrid(s, t.cells.back(), grid, id, row);
       // The end-of-row mark stands in a paragraph of its own.
       AppendChar(s, kCellMark, 0);
       ParaData p;
@@ -556,6 +590,29 @@ class Reader {
       p.row = row;
       CountParagraph();
       s.AppendPara(p);
+    });
+  }
+
+  // A row short of the grid: its last cell spans the columns left over, as
+  // far as a span goes, and empty cells take the rest (a row without cells
+  // gets one).
+  void FillGrid(Story& s, std::vector<CellData>& cells, int grid, int tableId, int row) {
+    int missing = grid - GridSpan(cells);
+    if (!cells.empty()) {
+      const int widen = std::min<int>(missing, static_cast<int>(range::kGridSpan.high) - 1 - cells.back().merged);
+      cells.back().merged += widen;
+      missing -= widen;
+    }
+    while (missing > 0 || cells.empty()) {
+      CellData c;
+      c.merged = std::min<int>(std::max(missing, 1), static_cast<int>(range::kGridSpan.high)) - 1;
+      missing -= c.merged + 1;
+      Count(cells_, limits_.max_cells, TooManyCells);
+      Charge(sizeof(CellData));
+      cells.push_back(c);
+      EmptyParagraph(s, tableId, row, static_cast<int>(cells.size()));
+      s.SetChar(s.Size() - 1, kCellMark);
+      s.LastPara().kind = ParaEnd::Cell;
     }
   }
 
@@ -751,8 +808,7 @@ class Reader {
     s.AppendPara(para);
     if (sectionBreak) {
       // A field's result never spans a section break (an update would delete
-      // the break): a field still open here is dropped, its text kept.
-      fieldStack_.clear();
+      // the break): fields are matched within a section, so none is open here.
       d_.sections.push_back(Section(pPr.child("w:sectPr")));
     }
   }
@@ -826,11 +882,8 @@ class Reader {
         const int start = s.Size();
         Inline(s, n);
         AddField(s, AttrText(n, "w:instr"), start, s.Size());
-      } else if (name == "w:hyperlink" || name == "w:smartTag" || name == "w:ins" ||
-                 name == "w:moveTo" || name == "w:customXml") {
-        Inline(s, n);
-      } else if (name == "w:sdt") {
-        Inline(s, n.child("w:sdtContent"));
+      } else if (pugi::xml_node inside = InlineContent(n)) {
+        Inline(s, inside);
       }
     }
   }
@@ -921,6 +974,7 @@ class Reader {
     for (pugi::xml_node c : r.children()) {
       const std::string_view name = c.name();
       if (name == "w:fldChar") {
+        if (!fieldChars_.Counts(c)) continue;  // of no field: the text around it stays text
         const std::string_view type = c.attribute("w:fldCharType").value();
         if (type == "begin") {
           // A place in document order; filled when the field ends.
@@ -939,6 +993,13 @@ class Reader {
       }
       if (name == "w:instrText") {
         if (!fieldStack_.empty() && fieldStack_.back().inCode) fieldStack_.back().code += FromUtf8(c.text().get());
+        continue;
+      }
+      if (name == "mc:AlternateContent") {
+        // The chosen content, read where it stands, never copied (a copy per
+        // level of nesting multiplies a small file); its field characters
+        // count inside a field's code too.
+        RunContent(s, ChosenContent(c), fmt);
         continue;
       }
       if (InFieldCode()) continue;
@@ -977,27 +1038,16 @@ class Reader {
           // The frame's own upward text, boxed for other readers: it is the
           // framed paragraph's text.
           RefineFrameFromTextBox(c, d_.frames[upwardFrame_]);
+          fieldChars_.Match(text, /*sections=*/false);
           for (pugi::xml_node inner : text.children("w:p")) Inline(s, inner);
           continue;
         }
         for (pugi::xml_node a : c.children()) Shape(s, a, false);
       } else if (name == "w:pict" || name == "w:object") {
         for (pugi::xml_node v : c.children()) Shape(s, v, true);
-      } else if (name == "mc:AlternateContent") {
-        RunContent(s, ChosenContent(c), fmt);
       }
     }
     if (markFollows && !markInNextRun_) FinishFootnoteMark(s);
-  }
-
-  // The choice this layer understands, else the fallback: read where it
-  // stands, never copied (a copy per level of nesting multiplies a small file).
-  static pugi::xml_node ChosenContent(pugi::xml_node ac) {
-    for (pugi::xml_node choice : ac.children("mc:Choice")) {
-      const std::string_view requires_ = choice.attribute("Requires").value();
-      if (requires_ == "wps" || requires_ == "wpg" || requires_ == "wp14") return choice;
-    }
-    return ac.child("mc:Fallback");
   }
 
   void Shape(Story& s, pugi::xml_node node, bool vml) {
@@ -1060,13 +1110,16 @@ class Reader {
   // so no open field, frame or position of one story reaches another.
   void ReadStory(Story& story, pugi::xml_node container) {
     struct Saved {
+      FieldChars fieldChars;
       std::vector<OpenField> fields;
       std::string frameKey;
       int frameId, paraStart, upward;
       pugi::xml_node pendingFootnote;
       bool markInNextRun;
-    } saved{std::move(fieldStack_), lastFrameKey_, lastFrameId_, paraStart_, upwardFrame_, pendingFootnote_,
+    } saved{std::move(fieldChars_), std::move(fieldStack_), lastFrameKey_, lastFrameId_, paraStart_, upwardFrame_, pendingFootnote_,
             markInNextRun_};
+    fieldChars_ = FieldChars();
+    fieldChars_.Match(container, /*sections=*/false);
     fieldStack_.clear();
     lastFrameKey_.clear();
     paraStart_ = 0;
@@ -1075,6 +1128,7 @@ class Reader {
     markInNextRun_ = false;
     ReadBlocks(story, container, false);
     Finish(story);
+    fieldChars_ = std::move(saved.fieldChars);
     fieldStack_ = std::move(saved.fields);
     lastFrameKey_ = std::move(saved.frameKey);
     lastFrameId_ = saved.frameId;
@@ -1117,6 +1171,7 @@ class Reader {
   std::unordered_map<FontProps, std::uint32_t, FontPropsHash> fontIds_;
   Text run_;  // a run's text as decoded, reused from run to run
   ByName<std::size_t> openBookmarks_;
+  FieldChars fieldChars_;  // of the story being read
   std::vector<OpenField> fieldStack_;
   std::string lastHeaderParts_[6];
   std::array<std::map<std::string, std::shared_ptr<Story>>, 6> headerFooterStories_;  // by slot, by part

@@ -1,0 +1,35 @@
+#pragma once
+// The characters of a package's text runs, counted from its XML parts apart
+// from the reader: what an opened document must hold at least. Counted are
+// the run content the document model holds as characters (w:t, less the
+// returns, cell and page marks the model drops, w:tab, w:br, w:cr, the
+// hyphens, w:sym) in
+//   - the body, its tables' cells included;
+//   - the footnotes the body refers to (each once, the first of an id);
+//   - the header part, when a section of the body names it first for a slot.
+// Passed over, as the reader passes them over by design: deletions (w:del,
+// w:moveFrom), a field's code (w:instrText, and whatever stands between a
+// field's begin and its separate, where it has its end in the same cell,
+// story or section), the alternate content not chosen, and the character
+// marking a custom footnote mark in the next run. Pictures and text boxes are
+// left out of the count, so the count is a floor: the reader adds footnote
+// numbers and marks, and reads text boxes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fuzz {
+
+struct TextParts {
+  std::string document;
+  std::string footnotes;                 // "" when the package has none
+  std::string header;                    // "" when the package has none
+  std::string headerId;                  // the relationship that names the header part
+  std::vector<std::string> partIds;      // every relationship that names a part present
+};
+
+// The characters the parts' text comes to; -1 when a part is no XML the
+// reader takes (the package is then refused).
+std::int64_t CountText(const TextParts& parts);
+
+}  // namespace fuzz
