@@ -27,9 +27,17 @@ function(tesmara_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE tesmara_all GTest::gtest GTest::gmock GTest::gtest_main)
+  tesmara_test_definitions(${name})
+  if(TESMARA_PRECOMPILED_HEADERS)
+    target_precompile_headers(${name} REUSE_FROM tesmara_test_headers)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "TESMARA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# What every test program is compiled with: where the sources and the build are.
+function(tesmara_test_definitions name)
   target_compile_definitions(${name} PRIVATE
     TESMARA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TESMARA_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "TESMARA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

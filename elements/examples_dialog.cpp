@@ -17,8 +17,9 @@ namespace elements {
 namespace {
 
 using word::Text;
-constexpr int U = word::kUndefined;
-constexpr LevelFont kExampleFont{0, 0, U, U, U, U, U, U, U, U, U, U, std::nullopt, 9, U, U};
+constexpr int kUnset = word::kUndefined;
+constexpr LevelFont kExampleFont{0,      0,      kUnset, kUnset, kUnset,       kUnset, kUnset, kUnset,
+                                 kUnset, kUnset, kUnset, kUnset, std::nullopt, 9,      kUnset, kUnset};
 const GalleryLevel kExampleLevel{u"示例%1：", kArabic, kTrailNothing, 7.5F, 0, kExampleFont};
 
 }  // namespace

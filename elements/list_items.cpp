@@ -13,10 +13,10 @@ namespace elements {
 namespace {
 
 using word::Text;
-constexpr int U = word::kUndefined;
-constexpr LevelFont kItemFont{U, U, U, U, U, U, U, U, U, U, U, U, 0, 10.5F, U, U};
-const GalleryLevel kLetterLevel{u"%1） ", kLowerLetter, kTrailNothing, 7.5F, 15.0F, kItemFont};
-const GalleryLevel kDigitLevel{u"%1） ", kArabic, kTrailNothing, 15.0F, 22.5F, kItemFont};
+constexpr int kU = word::kUndefined;
+constexpr LevelFont kItemFont{kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, kU, 0, 10.5F, kU, kU};
+const GalleryLevel kItemLetterLevel{u"%1） ", kLowerLetter, kTrailNothing, 7.5F, 15.0F, kItemFont};
+const GalleryLevel kItemDigitLevel{u"%1） ", kArabic, kTrailNothing, 15.0F, 22.5F, kItemFont};
 
 // The definer of each list-item style, by its exact name.
 struct ItemStyle {
@@ -59,7 +59,7 @@ void bzInsertLx(word::Application& app, const Text& style) {
 void bzInsertLxNum(word::Application& app, const Text& style, int templateIndex, bool continuePrevious) {
   const word::Step define = DefinerOf(app, style);
   ElementSteps steps(app, 2, OtherErrors::kGoOn);
-  const GalleryLevel& level = style == u"列项a" ? kLetterLevel : kDigitLevel;
+  const GalleryLevel& level = style == u"列项a" ? kItemLetterLevel : kItemDigitLevel;
   StyleAndNumber(steps, [&] { app.Selection().SetStyle(style); }, define, word::err::kNameMissing, app,
                  templateIndex, level, continuePrevious);
 }

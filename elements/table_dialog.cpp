@@ -52,7 +52,7 @@ void Place(word::Control& c, const ControlPlace& p) {
   c.SetFontSize(9);
 }
 
-void BuildLayout(word::Form& f) {
+void BuildTableLayout(word::Form& f) {
   const std::pair<const char16_t*, const char16_t*> labels[] = {
       {u"Label1", u"行数"}, {u"Label2", u"列数"}, {u"Label3", u"表格标题"}, {u"Label4", u"表中单位"}};
   int row = 0;
@@ -280,7 +280,7 @@ std::optional<double> BoxNumber(const Text& text) {
 
 tablefrm::tablefrm(word::Application& app) : word::Form(app, u"tablefrm") {
   SetCaption(u"插入表格");
-  BuildLayout(*this);
+  BuildTableLayout(*this);
   Controls(u"SpinButton1").Change = [this] { SpinButton1_Change(); };
   Controls(u"SpinButton2").Change = [this] { SpinButton2_Change(); };
   Controls(u"Textrow").BeforeUpdate = [this](bool&) { Textrow_BeforeUpdate(); };

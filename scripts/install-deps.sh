@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ clang pkg-config libgtest-dev libgmock-dev libzip-dev zlib1g-dev libdeflate-dev
+packages=(cmake ninja-build g++ clang lld pkg-config libgtest-dev libgmock-dev libzip-dev zlib1g-dev libdeflate-dev
           libpugixml-dev libssl-dev libgsf-1-dev python3-docx python3-msoffcrypto-tool)
 # The checked builds (scripts/sanitize.sh, scripts/fuzz.sh): clang's libFuzzer.
 if [[ "${TESMARA_WITH_CHECKS:-0}" == 1 ]]; then

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 TESMARA_WITH_CHECKS=1 scripts/install-deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-  -DTESMARA_TSAN=ON -DTESMARA_WERROR=ON >/dev/null
+  -DTESMARA_TSAN=ON -DTESMARA_WERROR=ON -DCMAKE_UNITY_BUILD=ON -DTESMARA_LLD=ON >/dev/null
 cmake --build build-tsan --target word_threaded_tests
 export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1 second_deadlock_stack=1}"
 export TESMARA_SOURCE_DIR="$PWD"

@@ -53,7 +53,7 @@ struct CaptionList {
 constexpr CaptionList kCaptionLists[] = {
     {u"ChkD", u"标准图题"}, {u"ChkFd", u"附录图题"}, {u"ChKB", u"标准表题"}, {u"ChkFb", u"附录表题"}};
 
-void BuildLayout(word::Form& f) {
+void BuildContentsLayout(word::Form& f) {
   auto& label = f.Add<word::Label>(u"Label1");
   label.SetCaption(u"目次为可选要素。所列内容为：\r\n    前言、引言、章、附录、参考文献、索引及以下可选内容；");
   PlaceMm(label, 6.3, 4.2, 91.0, 8.5);
@@ -116,7 +116,7 @@ Text ContentsStyleList(int clauseDepth, int annexClauseDepth) {
 
 frmAddContent::frmAddContent(word::Application& app) : word::Form(app, u"frmAddContent") {
   SetCaption(u"目次");
-  BuildLayout(*this);
+  BuildContentsLayout(*this);
   Controls(u"ChkT").Click = [this] { ChkT_Click(); };
   Controls(u"ChkFT").Click = [this] { ChkFT_Click(); };
   Controls(u"CommandButton1").Click = [this] { CommandButton1_Click(); };

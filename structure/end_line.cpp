@@ -26,7 +26,7 @@ namespace {
 constexpr float kCellWidthMm = 41.25f;
 constexpr float kCellHeightMm = 5;
 constexpr int kHeightExactly = 2;
-constexpr int kAlignRight = 2;
+constexpr int kEndLineAlignRight = 2;
 constexpr int kRowsCentred = 1;
 constexpr float kFontSize = 8;
 constexpr int kLineWidth1pt = 8;
@@ -84,7 +84,7 @@ void InsertLastLine(component::Module& m) {
           [&] { table = word::Tables(&m.gWordApp().ActiveDocument()).Add(sel().Range(), 1, 1); },
           [&] { TakeThePlaceOfAnEmptyParagraph(m.gWordApp().ActiveDocument(), Need(table)); },
           [&] { cell = Need(table).Cell(n, 1); },
-          [&] { Need(cell).Range().ParagraphFormat().SetAlignment(kAlignRight); },
+          [&] { Need(cell).Range().ParagraphFormat().SetAlignment(kEndLineAlignRight); },
           [&] { Need(cell).Range().Font().SetSize(kFontSize); },
           [&] { Need(cell).Range().Select(); },
           [&] { global.ActiveDocument().Bookmarks().Add(kLastLineBookmark, sel().Range()); },

@@ -363,7 +363,7 @@ TEST_F(AnnexPlacementTest, EachHeadingKeepsItsOwnFieldsAndEachAnnexNumbersItsCap
   std::filesystem::create_directories(folder);
   std::string fields;
   for (const char16_t* code : kAnnexSequenceFields) fields += word::ToUtf8(code) + ";";
-  int n = 0;
+  std::vector<std::filesystem::path> files;
   for (const PlacementCase& c : cases) {
     const std::string name = word::ToUtf8(c.letter) + word::ToUtf8(Text(c.option).substr(12));
     SCOPED_TRACE(name);
@@ -383,23 +383,27 @@ TEST_F(AnnexPlacementTest, EachHeadingKeepsItsOwnFieldsAndEachAnnexNumbersItsCap
     EXPECT_EQ(Annexes(Doc()), expected);
     EXPECT_TRUE(Boxes().empty());
 
-    const std::filesystem::path file = folder / (name + ".docx");
-    Doc().SaveAs(word::FromUtf8(file.string()));
-    word::Document& saved = app.Documents().Open(word::FromUtf8(file.string()));
+    files.push_back(folder / (name + ".docx"));
+    Doc().SaveAs(word::FromUtf8(files.back().string()));
+    word::Document& saved = app.Documents().Open(word::FromUtf8(files.back().string()));
     EXPECT_EQ(Annexes(saved), expected);
     saved.Close();
+  }
 
-    // As the office suite lays it out: the captions in their annexes' order,
-    // each annex on the page the break or its run-on gives it.
-    std::vector<std::string> pages = testing_support::RenderedPages(file, folder / "pages");
-    if (pages.empty()) continue;
-    ++n;
+  // As the office suite lays them out (all in one start of it): the captions
+  // in their annexes' order, each annex on the page the break or its run-on
+  // gives it.
+  const std::vector<std::vector<std::string>> rendered = testing_support::RenderedPagesOfEach(files, folder / "pages");
+  for (std::size_t k = 0; k < rendered.size(); ++k) {
+    const PlacementCase& c = cases[k];
+    const std::vector<std::string>& pages = rendered[k];
+    SCOPED_TRACE(files[k].stem().string());
     std::vector<std::size_t> pageOf;
     for (int i = 0; i < 5; ++i) {
       const std::string caption = "图 " + std::string(1, char('A' + i)) + ".1";
       std::size_t found = pages.size();
-      for (std::size_t k = 0; k < pages.size() && found == pages.size(); ++k)
-        if (pages[k].find(caption) != std::string::npos) found = k;
+      for (std::size_t p = 0; p < pages.size() && found == pages.size(); ++p)
+        if (pages[p].find(caption) != std::string::npos) found = p;
       ASSERT_LT(found, pages.size()) << caption;
       pageOf.push_back(found);
     }

@@ -20,10 +20,10 @@ constexpr char kBibliography[] = "BzSecWX7:|参考文献||\n";
 constexpr char kBibliographyWithEndLine[] = "BzSecWX7:|参考文献||终结线|\n";
 constexpr char kIndex[] = "BzSecSY8:|索    引||\n";
 constexpr char kIndexWithEndLine[] = "BzSecSY8:|索    引||终结线|\n";
-constexpr char kBack[] = "封底:\n";
+constexpr char kBackCoverOnly[] = "封底:\n";
 
 TEST_F(OptionalPagesTest, TheBuiltStandardReadsAsTheBuilderLeavesIt) {
-  EXPECT_EQ(Layout(), std::string(kCover) + kForeword + kBodyWithEndLine + kBack);
+  EXPECT_EQ(Layout(), std::string(kCover) + kForeword + kBodyWithEndLine + kBackCoverOnly);
 }
 
 // One row of the placement table: which parts the standard has before the new
@@ -59,7 +59,7 @@ TEST_P(PlacementTest, ThePageTakesItsPlaceInTheStandardsOrder) {
   if (c.page == OptionalPage::Index) InsertIndexPage(m);
 
   EXPECT_TRUE(Boxes().empty());
-  EXPECT_EQ(Layout(), std::string(kCover) + kForeword + c.sections + kBack);
+  EXPECT_EQ(Layout(), std::string(kCover) + kForeword + c.sections + kBackCoverOnly);
   // Every part behind the body starts on the next page and goes on with the
   // body's header and Arabic numbers; the built sections keep theirs.
   std::string numbering = "next own own A+\nodd own own R1\nodd link own A1\n";

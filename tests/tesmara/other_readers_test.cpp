@@ -12,6 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using tesmara_test::Count;
 using tesmara_test::ProgramTest;
 using tesmara_test::Result;
 using tesmara_test::RunShell;
@@ -19,12 +20,6 @@ using tesmara_test::RunShell;
 constexpr const char* kPython = "/usr/bin/python3";  // the system's, where the reader package lives
 
 bool Installed(const std::string& check) { return RunShell(check).status == 0; }
-
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 TEST_F(ProgramTest, TheFootersPageNumbersReadAsThePagesShowThem) {
   if (!Installed(std::string(kPython) + " -c 'import docx'")) GTEST_SKIP() << "python3-docx is not installed";

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -37,6 +38,13 @@ inline Result RunTesmara(const std::string& args, const fs::path& home) {
 }
 
 // A file of the examples folder.
+// How many times `what` stands in `text`, overlaps counted.
+inline std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 inline fs::path Example(const std::string& name) { return fs::path(TESMARA_SOURCE_DIR) / "examples" / name; }
 
 // Checks that a clean run's transcript holds each line, in this order.

@@ -25,17 +25,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using tesmara_test::Count;
 using tesmara_test::FindShown;
 using tesmara_test::ProgramTest;
 using tesmara_test::RenderedTexts;
 using tesmara_test::ShownText;
 using word::Text;
-
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 // The pieces' texts run together, as they are read, without line breaks.
 std::string Joined(const std::vector<ShownText>& all) {

@@ -502,16 +502,22 @@ TEST_F(RenderedPagesTest, TheContentsGiveThePagesTheHeadingsStandOnInTheOfficeSu
     std::size_t entries;
   } standards[] = {{"complete-standard.session", "complete-standard.docx", 25},
                    {"annexes.session", "annexes.docx", 10}};
+  std::vector<fs::path> docs;
+  std::vector<std::vector<std::pair<std::string, std::string>>> entries;
   for (const auto& standard : standards) {
     SCOPED_TRACE(standard.saved);
     Result r = RunSession(tesmara_test::Example(standard.session), "--quiet");
     ASSERT_EQ(r.status, 0) << r.out;
-    const fs::path docx = root / "out" / standard.saved;
-    const auto entries = ContentsEntries(docx);
-    ASSERT_GE(entries.size(), standard.entries);
-    const std::vector<std::string> pages = RenderedPages(docx);
-    if (pages.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
-    const ContentsFit fit = FitOfContents(entries, pages);
+    docs.push_back(root / "out" / standard.saved);
+    entries.push_back(ContentsEntries(docs.back()));
+    ASSERT_GE(entries.back().size(), standard.entries);
+  }
+  // Both in one start of the office suite.
+  const auto rendered = testing_support::RenderedPagesOfEach(docs, root / "pages");
+  if (rendered.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  for (std::size_t i = 0; i < docs.size(); ++i) {
+    SCOPED_TRACE(docs[i].filename().string());
+    const ContentsFit fit = FitOfContents(entries[i], rendered[i]);
     EXPECT_GE(fit.exact * 100, fit.total * 95) << fit.report;
     EXPECT_EQ(fit.exact + fit.offByOne, fit.total) << "entries off by more than one page\n" << fit.report;
   }
@@ -526,7 +532,8 @@ TEST_F(RenderedPagesTest, TheContentsOfRealisticStandardsGiveTheOfficeSuitesPage
   if (!tesmara_test::CanRender()) GTEST_SKIP() << "the office suite or the PDF tools are not installed";
   Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
   ASSERT_EQ(made.status, 0) << made.out;
-  int exact = 0, total = 0;
+  std::vector<fs::path> docs;
+  std::vector<std::vector<std::pair<std::string, std::string>>> entries;
   for (const bool contentsFirst : {true, false}) {
     const std::string saved = contentsFirst ? "contents-first.docx" : "contents-last.docx";
     SCOPED_TRACE(saved);
@@ -534,10 +541,18 @@ TEST_F(RenderedPagesTest, TheContentsOfRealisticStandardsGiveTheOfficeSuitesPage
     std::ofstream(session) << tesmara_test::RealisticStandardSession(contentsFirst, saved);
     Result r = RunSession(session, "--quiet");
     ASSERT_EQ(r.status, 0) << r.out;
-    const fs::path docx = root / "out" / saved;
-    const auto entries = ContentsEntries(docx);
-    ASSERT_GE(entries.size(), 30u);
-    const ContentsFit fit = FitOfContents(entries, RenderedPages(docx));
+    docs.push_back(root / "out" / saved);
+    entries.push_back(ContentsEntries(docs.back()));
+    ASSERT_GE(entries.back().size(), 30u);
+  }
+  // Both in one start of the office suite.
+  const auto rendered = testing_support::RenderedPagesOfEach(docs, root / "pages");
+  ASSERT_EQ(rendered.size(), docs.size());
+  int exact = 0, total = 0;
+  for (std::size_t i = 0; i < docs.size(); ++i) {
+    const std::string saved = docs[i].filename().string();
+    SCOPED_TRACE(saved);
+    const ContentsFit fit = FitOfContents(entries[i], rendered[i]);
     std::cout << saved << ": " << fit.exact << " of " << fit.total << " entries exact\n";
     EXPECT_EQ(fit.exact + fit.offByOne, fit.total) << "entries off by more than one page\n" << fit.report;
     EXPECT_GE(fit.exact * 100, fit.total * 95) << fit.report;

@@ -23,6 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using tesmara_test::Count;
 using tesmara_test::ProgramTest;
 using tesmara_test::Result;
 using word::Text;
@@ -70,12 +71,6 @@ const Styled kExpected[] = {
     {u"着地后检查样品的损坏情况。", u"附无题条5", u"A.1.2.1.1.1.1"},
     {u"试验结果记入试验报告。", u"段", u""},
 };
-
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 TEST_F(ProgramTest, ClausesAreWrittenInEachWritingModeOnAStandardWithoutTheStyles) {
   const fs::path out = root / "out";

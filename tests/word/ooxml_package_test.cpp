@@ -56,7 +56,7 @@ std::string ZipInOneStream(const std::string& name, const std::string& bytes) {
 }
 
 // The error a call raises; fails the test when it raises none.
-Error Raised(const std::function<void()>& call) {
+Error RaisedError(const std::function<void()>& call) {
   try {
     call();
   } catch (const Error& e) {
@@ -75,7 +75,7 @@ TEST(OoxmlPackage, PartsComeBackByNameWithoutRegardToCase) {
   EXPECT_TRUE(reader.Has("Word/Document.XML"));
   EXPECT_FALSE(reader.Has("word/styles.xml"));
   EXPECT_EQ(reader.Read("WORD/document.xml"), "<a/>");
-  EXPECT_EQ(Raised([&] { reader.Read("word/styles.xml"); }).Number(), word::err::kFileError);
+  EXPECT_EQ(RaisedError([&] { reader.Read("word/styles.xml"); }).Number(), word::err::kFileError);
 }
 
 TEST(OoxmlPackage, EveryPartIsStoredDeflatedWithItsSizeAndChecksum) {
@@ -200,7 +200,7 @@ TEST(OoxmlPackage, BrokenArchivesAreRefusedWithAClearReason) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Error e = Raised([&] {
+    Error e = RaisedError([&] {
       PackageReader reader(c.bytes, u"坏.docx");
       reader.Read("word/document.xml");
     });
@@ -214,7 +214,7 @@ TEST(OoxmlPackage, EntriesNamedOutsideThePackageAreRefused) {
   for (const char* name : {"../evil.xml", "word/../../evil.xml", "/etc/passwd", "word\\x.xml",
                            "C:/x.xml", "word//x.xml", "./x.xml"}) {
     SCOPED_TRACE(name);
-    Error e = Raised([&] { PackageReader reader(Zip({{name, "<a/>"}}), u"t"); });
+    Error e = RaisedError([&] { PackageReader reader(Zip({{name, "<a/>"}}), u"t"); });
     EXPECT_TRUE(Mentions(e, u"指向包外"));
   }
   EXPECT_NO_THROW(PackageReader(Zip({{"word/media/", ""}, {"word/x.xml", "<a/>"}}), u"t"));
@@ -228,27 +228,27 @@ TEST(OoxmlPackage, InflationPastTheLimitsIsRefused) {
   const std::string zeros(2 << 20, '\0');
   {
     PackageReader reader(Zip({{"big.xml", zeros}}), u"t", limits);
-    EXPECT_TRUE(Mentions(Raised([&] { reader.Read("big.xml"); }), u"压缩比"));
+    EXPECT_TRUE(Mentions(RaisedError([&] { reader.Read("big.xml"); }), u"压缩比"));
   }
   // Inflated within the limit, but not with the tree parsed from it.
   limits.max_ratio = 100000;
   {
     PackageReader reader(Zip({{"big.xml", zeros}}), u"t", limits);
-    EXPECT_TRUE(Mentions(Raised([&] { reader.Read("big.xml"); }), u"XML 部件"));
+    EXPECT_TRUE(Mentions(RaisedError([&] { reader.Read("big.xml"); }), u"XML 部件"));
   }
   // Parts read add up.
   limits.max_xml_bytes = 7 << 20;
   {
     PackageReader reader(Zip({{"a.xml", zeros}, {"b.xml", zeros}}), u"t", limits);
     EXPECT_EQ(reader.Read("a.xml").size(), zeros.size());
-    EXPECT_TRUE(Mentions(Raised([&] { reader.Read("b.xml"); }), u"XML 部件"));
+    EXPECT_TRUE(Mentions(RaisedError([&] { reader.Read("b.xml"); }), u"XML 部件"));
   }
   // The writer refuses an archive the reader would: one part packed tighter.
   const std::string dense = ZipInOneStream("word/document.xml", std::string(8 << 20, '\0'));
-  EXPECT_TRUE(Mentions(Raised([&] { CheckArchiveWritable(dense, u"t"); }), u"压缩比"));
+  EXPECT_TRUE(Mentions(RaisedError([&] { CheckArchiveWritable(dense, u"t"); }), u"压缩比"));
   EXPECT_NO_THROW(CheckArchiveWritable(Zip({{"word/document.xml", "<a/>"}}), u"t"));
   limits.max_entries = 3;
-  EXPECT_TRUE(Mentions(Raised([&] {
+  EXPECT_TRUE(Mentions(RaisedError([&] {
                          PackageReader reader(
                              Zip({{"1", ""}, {"2", ""}, {"3", ""}, {"4", ""}}), u"t", limits);
                        }),
@@ -291,7 +291,7 @@ TEST(OoxmlPackage, APartIsReadAsInflatedWhateverItsDirectorySays) {
   PackageLimits limits;
   limits.max_xml_bytes = 1 << 20;
   PackageReader small(WithClaimedSize(zip, 100), u"t", limits);
-  EXPECT_TRUE(Mentions(Raised([&] { small.Read("word/document.xml"); }), u"XML 部件"));
+  EXPECT_TRUE(Mentions(RaisedError([&] { small.Read("word/document.xml"); }), u"XML 部件"));
   // A compressed size past the archive is no size to allocate for.
   if (testing_support::kMemoryIsMeasured) {
     const std::string claimed = WithField(zip, 20, 18, 0xFFFFFF00u);
@@ -306,7 +306,7 @@ TEST(OoxmlPackage, APartIsReadAsInflatedWhateverItsDirectorySays) {
   // Bytes that inflate well but not to the checksum the directory gives are damaged.
   const std::uint32_t crc = static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(text.data()), text.size()));
   PackageReader wrongSum(WithField(zip, 16, 14, crc ^ 1u), u"t");
-  EXPECT_TRUE(Mentions(Raised([&] { wrongSum.Read("word/document.xml"); }), u"损坏"));
+  EXPECT_TRUE(Mentions(RaisedError([&] { wrongSum.Read("word/document.xml"); }), u"损坏"));
 }
 
 TEST(OoxmlXml, MalformedDeclaredOrDeepXmlIsRefused) {
@@ -331,7 +331,7 @@ TEST(OoxmlXml, MalformedDeclaredOrDeepXmlIsRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     pugi::xml_document doc;
-    Error e = Raised([&] { ParseXml(doc, c.xml, u"f.docx", "word/document.xml"); });
+    Error e = RaisedError([&] { ParseXml(doc, c.xml, u"f.docx", "word/document.xml"); });
     EXPECT_EQ(e.Number(), word::err::kFileError);
     EXPECT_TRUE(Mentions(e, u"word/document.xml"));
     EXPECT_TRUE(Mentions(e, c.reason));
@@ -398,7 +398,7 @@ TEST(OoxmlXml, ALargePartSharedAmongTheCoresIsRenamedAsASmallOneIs) {
   for (int i = 0; i < 300; ++i) deep += "</d>";
   deep += "</b></a>";
   XmlPart tooDeep;
-  EXPECT_TRUE(Mentions(Raised([&] { ParseXmlInPlace(tooDeep, deep, u"f", "p"); }), u"嵌套过深"));
+  EXPECT_TRUE(Mentions(RaisedError([&] { ParseXmlInPlace(tooDeep, deep, u"f", "p"); }), u"嵌套过深"));
 }
 
 TEST(OoxmlXml, ControlCharactersAndMarkupSurviveAttributesAndText) {
@@ -454,7 +454,7 @@ TEST(OoxmlOpc, RelationshipPointingOutsideIsRefusedAndExternalOnesKept) {
 
   rels[0].target = "../../../etc/passwd";
   PackageReader bad(Zip({{"word/_rels/document.xml.rels", RelationshipsXml(rels)}}), u"t");
-  EXPECT_TRUE(Mentions(Raised([&] { ReadRelationships(bad, "word/document.xml"); }), u"指向包外"));
+  EXPECT_TRUE(Mentions(RaisedError([&] { ReadRelationships(bad, "word/document.xml"); }), u"指向包外"));
 }
 
 class OoxmlFiles : public ::testing::Test {
@@ -493,15 +493,15 @@ TEST_F(OoxmlFiles, FailedWriteKeepsTheEarlierFileWhole) {
   WriteFileAtomically(target, "earlier", u"a.docx");
 
   fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
-  Error e = Raised([&] { WriteFileAtomically(target, "later", u"a.docx"); });
+  Error e = RaisedError([&] { WriteFileAtomically(target, "later", u"a.docx"); });
   EXPECT_EQ(e.Number(), word::err::kSaveFailed);
   EXPECT_TRUE(Mentions(e, u"只读"));
   EXPECT_EQ(Slurp(target), "earlier");
 
   fs::create_directories(dir_ / "folder.docx");
-  EXPECT_EQ(Raised([&] { WriteFileAtomically(dir_ / "folder.docx", "x", u"f"); }).Number(),
+  EXPECT_EQ(RaisedError([&] { WriteFileAtomically(dir_ / "folder.docx", "x", u"f"); }).Number(),
             word::err::kSaveFailed);
-  EXPECT_EQ(Raised([&] { WriteFileAtomically(dir_ / "missing" / "a.docx", "x", u"f"); }).Number(),
+  EXPECT_EQ(RaisedError([&] { WriteFileAtomically(dir_ / "missing" / "a.docx", "x", u"f"); }).Number(),
             word::err::kSaveFailed);
   EXPECT_EQ(EntriesInDir(), 2u);  // no temporary file left behind
 }
@@ -542,9 +542,9 @@ TEST_F(OoxmlFiles, ASaveRemovesTheTemporaryFilesKilledSavesLeftInItsFolder) {
 }
 
 TEST_F(OoxmlFiles, SystemReasonsAreSaidInChinese) {
-  Error missing = Raised([&] { WriteFileAtomically(dir_ / "missing" / "a.docx", "x", u"a.docx"); });
+  Error missing = RaisedError([&] { WriteFileAtomically(dir_ / "missing" / "a.docx", "x", u"a.docx"); });
   EXPECT_TRUE(Mentions(missing, u"不存在")) << word::ToUtf8(missing.Description());
-  EXPECT_TRUE(Mentions(Raised([&] { ReadWholeFile(dir_ / "none", u"none", 10); }), u"不存在"));
+  EXPECT_TRUE(Mentions(RaisedError([&] { ReadWholeFile(dir_ / "none", u"none", 10); }), u"不存在"));
   for (const int error : {ENOENT, EACCES, ENOSPC, EROFS, EFBIG, 12345}) {
     const std::string text = word::ToUtf8(word::SystemErrorText(error));
     EXPECT_EQ(text.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << text;
@@ -552,11 +552,11 @@ TEST_F(OoxmlFiles, SystemReasonsAreSaidInChinese) {
 }
 
 TEST_F(OoxmlFiles, ReadingRefusesWhatIsNoFileOrTooLong) {
-  EXPECT_EQ(Raised([&] { ReadWholeFile(dir_ / "none", u"none", 10); }).Number(),
+  EXPECT_EQ(RaisedError([&] { ReadWholeFile(dir_ / "none", u"none", 10); }).Number(),
             word::err::kFileError);
-  EXPECT_EQ(Raised([&] { ReadWholeFile(dir_, u"dir", 10); }).Number(), word::err::kFileError);
+  EXPECT_EQ(RaisedError([&] { ReadWholeFile(dir_, u"dir", 10); }).Number(), word::err::kFileError);
   WriteFileAtomically(dir_ / "long", std::string(11, 'x'), u"long");
-  EXPECT_TRUE(Mentions(Raised([&] { ReadWholeFile(dir_ / "long", u"long", 10); }), u"过大"));
+  EXPECT_TRUE(Mentions(RaisedError([&] { ReadWholeFile(dir_ / "long", u"long", 10); }), u"过大"));
 }
 
 }  // namespace

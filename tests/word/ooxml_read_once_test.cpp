@@ -89,14 +89,14 @@ bool ExpectAnchorsInStories(Document& doc) {
   return all;
 }
 
-struct Case {
+struct ReadCase {
   const char* name;
   testing_support::PackageParts parts;
   std::function<Text(const DocData&)> probe;  // of the document read back
   Text expected;
 };
 
-std::vector<Case> Cases() {
+std::vector<ReadCase> ReadCases() {
   const std::string numbered = "<w:p><w:pPr><w:pStyle w:val='L'/><w:numPr><w:ilvl w:val='0'/><w:numId w:val='1'/>"
                                "</w:numPr></w:pPr><w:r><w:t>item</w:t></w:r></w:p>";
   auto abstract = [](const char* id, const char* format) {
@@ -178,7 +178,7 @@ TEST(OoxmlReadOnce, WhatIsFilledBySlotOrIdIsReadOnceAndSurvivesSaveAs) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("read-once-" + std::to_string(::getpid()) + ".docx");
   const Text name = FromUtf8(file.string());
-  for (const Case& c : Cases()) {
+  for (const ReadCase& c : ReadCases()) {
     SCOPED_TRACE(c.name);
     Application app;
     Document& doc = app.Documents().Add(ooxml::ReadDocx(testing_support::PackageOf(c.parts), u"once.docx"));

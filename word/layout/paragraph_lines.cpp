@@ -12,7 +12,7 @@ namespace word::layout {
 namespace {
 
 constexpr float kDefaultTab = 21.f;     // two characters of the body text
-constexpr float kSlack = 0.01f;
+constexpr float kLineSlack = 0.01f;
 
 // The space set between Chinese text and Latin letters or digits standing next
 // to it, by the two characters' classes; `spaced` holds the classes (letters,
@@ -114,7 +114,7 @@ float ParagraphMeasurer::TabTo(const ParaProps& props, float x, float afterWidth
   if (props.tabStops) {
     // The first stop behind x (Props put them in order of position).
     const auto& stops = *props.tabStops;
-    auto t = std::upper_bound(stops.begin(), stops.end(), x + kSlack,
+    auto t = std::upper_bound(stops.begin(), stops.end(), x + kLineSlack,
                               [](float at, const TabStopData& stop) { return at < stop.position; });
     if (t != stops.end()) {
       if (t->alignment == 2) return std::max(x, t->position - afterWidth);
@@ -149,7 +149,7 @@ float ParagraphMeasurer::BehindNumber(const ListMark& mark, const ParaProps& pro
                                       float size) const {
   if (!mark.shown) return x;
   for (char16_t c : *mark.text) x += EmWidth(c) * size;
-  if (mark.trailing == 0) return x < left - kSlack ? left : TabTo(props, x, 0);
+  if (mark.trailing == 0) return x < left - kLineSlack ? left : TabTo(props, x, 0);
   if (mark.trailing == 1) return x + size / 2;
   return x;
 }
@@ -185,7 +185,7 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, float width, Par
   const std::uint8_t* classes = CharClasses();
   const int spaced = (props.addSpaceBetweenFarEastAndAlpha.value_or(1) != 0 ? kAlpha : 0) |
                      (props.addSpaceBetweenFarEastAndDigit.value_or(1) != 0 ? kDigit : 0);
-  const float limit = right + kSlack;
+  const float limit = right + kLineSlack;
   auto formatAt = [&](int pos) -> const CharFormat& {
     const std::uint32_t id = fmts[pos - start];
     if (id != lastFmt) {

@@ -12,7 +12,7 @@ std::mutex& Lock() {
   return lock;
 }
 
-std::vector<std::string>& Folders() {
+std::vector<std::string>& TransientFolders() {
   static std::vector<std::string> folders;
   return folders;
 }
@@ -31,20 +31,20 @@ std::string Normal(const std::filesystem::path& path, bool folder) {
 
 TransientFolder::TransientFolder(const std::filesystem::path& folder) : folder_(Normal(folder, true)) {
   std::lock_guard<std::mutex> guard(Lock());
-  Folders().push_back(folder_);
+  TransientFolders().push_back(folder_);
 }
 
 TransientFolder::~TransientFolder() {
   std::lock_guard<std::mutex> guard(Lock());
-  auto& folders = Folders();
+  auto& folders = TransientFolders();
   if (auto it = std::find(folders.begin(), folders.end(), folder_); it != folders.end()) folders.erase(it);
 }
 
 bool NeedsFlushing(const std::filesystem::path& file) {
   std::lock_guard<std::mutex> guard(Lock());
-  if (Folders().empty()) return true;
+  if (TransientFolders().empty()) return true;
   const std::string normal = Normal(file, false);
-  for (const std::string& folder : Folders()) {
+  for (const std::string& folder : TransientFolders()) {
     if (!folder.empty() && normal.starts_with(folder)) return false;
   }
   return true;
