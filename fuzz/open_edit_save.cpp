@@ -1,7 +1,9 @@
 // What a user does with any file: opens an arbitrary package, makes a few
 // edits, updates the fields, lays the document out, saves it under a new name
 // and opens what was saved. The model's invariants hold after every edit; the
-// save succeeds and reads back equal to the model.
+// save succeeds and reads back equal to the model. The same edits are made a
+// second time with a save and an open half way (where the input chooses), and
+// the two documents must look the same.
 //
 // The input is the edits (as fuzz/user_edits.h reads them, at most
 // kMostEdits), then the package's parts, each after a line "--part NAME",
@@ -18,7 +20,10 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/reopen.h"
+#include "fuzz/user_commands.h"
 #include "fuzz/user_edits.h"
+#include "fuzz/visible_document.h"
 #include "tests/word/ooxml_document_model.h"
 #include "word/layout/page_layout.h"
 #include "word/model/application.h"
@@ -68,19 +73,12 @@ struct Files {
   }
 };
 
-void Edit(word::Document& doc, std::string_view edits) {
-  word::Selection& sel = doc.App().Selection();
-  sel.HomeKey(word::wd::kStory);
-  fuzz::EditBytes in{reinterpret_cast<const std::uint8_t*>(edits.data()), edits.size()};
-  while (!in.Done()) {
-    const std::uint8_t edit = in.data[in.at] % fuzz::kAllEdits;
-    try {
-      fuzz::ApplyEdit(doc, sel, in, fuzz::kAllEdits);
-    } catch (const word::Error&) {
-      // An edit refused (as a user is told) must leave the model whole all the same.
-    }
-    fuzz::CheckAfterEdit(doc, edit);
-  }
+// Runs the edits of `in` on the document until `stop` of them have run or the
+// input ends; returns how many ran.
+std::size_t Edit(fuzz::Workbench& w, word::Document& doc, fuzz::EditBytes& in, std::size_t stop) {
+  std::size_t count = 0;
+  for (; count < stop && !in.Done(); ++count) fuzz::ApplyStep(w, doc, in, fuzz::kAllEdits);
+  return count;
 }
 
 }  // namespace
@@ -95,14 +93,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // no package: names an archive cannot hold
   }
   // A new application each time: nothing is left over from an earlier input.
-  word::Application app;
+  fuzz::Workbench straight;
+  word::Application& app = straight.app;
   word::Document* doc = nullptr;
   try {
     doc = &app.Documents().Open(files.opened);
   } catch (const word::Error&) {
     return 0;  // refused: as it should be for what the reader cannot take
   }
-  Edit(*doc, in.edits);
+  const auto* editBytes = reinterpret_cast<const std::uint8_t*>(in.edits.data());
+  app.Selection().HomeKey(word::wd::kStory);
+  fuzz::EditBytes edits{editBytes, in.edits.size()};
+  const std::size_t steps = Edit(straight, *doc, edits, SIZE_MAX);
+
+  // The same edits with a save, a close and an open between them, where the
+  // input chooses: the document must look the same as the one kept in memory.
+  {
+    fuzz::Workbench split;
+    word::Document* other = &split.app.Documents().Open(files.opened);
+    split.app.Selection().HomeKey(word::wd::kStory);
+    fuzz::EditBytes again{editBytes, in.edits.size()};
+    const std::size_t before = fuzz::SplitPoint(data, size, steps);
+    Edit(split, *other, again, before);
+    try {
+      other = &fuzz::SaveAndReopen(*other, files.folder / "reopened.docx");
+    } catch (const word::Error& e) {
+      fuzz::Fail("a document opened and edited could not be saved and opened again", word::ToUtf8(e.Description()));
+    }
+    Edit(split, *other, again, SIZE_MAX);
+    const std::string seen = fuzz::VisibleDifferences(*doc, *other);
+    if (!seen.empty())
+      fuzz::Fail("the document saved and opened again half way differs from the one kept in memory",
+                 "opened again after step " + std::to_string(before) + ":\n" + seen);
+  }
   try {
     doc->Content().Fields().Update();
   } catch (const word::Error&) {

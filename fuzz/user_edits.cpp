@@ -87,6 +87,11 @@ void CheckAfterEdit(word::Document& doc, std::uint8_t edit) {
 
 Edit ApplyEdit(word::Document& doc, word::Selection& sel, EditBytes& in, std::uint8_t edits) {
   const auto edit = static_cast<Edit>(in.Next() % edits);
+  ApplyEditOf(doc, sel, edit, in);
+  return edit;
+}
+
+void ApplyEditOf(word::Document& doc, word::Selection& sel, Edit edit, EditBytes& in) {
   switch (edit) {
     case kType: {
       word::Text text;
@@ -144,7 +149,6 @@ Edit ApplyEdit(word::Document& doc, word::Selection& sel, EditBytes& in, std::ui
     case kLinkToPrevious: HeaderFooter(doc, in.Next(), true); break;
     default: break;
   }
-  return edit;
 }
 
 }  // namespace fuzz

@@ -31,6 +31,8 @@ struct EditBytes {
 // Applies the next edit of `in` (one of the first `edits`) through the
 // selection; returns which it was.
 Edit ApplyEdit(word::Document& doc, word::Selection& sel, EditBytes& in, std::uint8_t edits);
+// Applies `edit`, its bytes taken from `in` (the byte naming it already read).
+void ApplyEditOf(word::Document& doc, word::Selection& sel, Edit edit, EditBytes& in);
 
 // Reports a finding and ends the program (libFuzzer keeps the input).
 [[noreturn]] void Fail(const char* what, const std::string& detail);

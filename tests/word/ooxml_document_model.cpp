@@ -89,9 +89,10 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   doc.listTemplates = {outline, annex, notes};
   outline->styleListId = doc.nextId++;
   doc.lists[outline->styleListId] = ListData{outline};
-  const int annexList = doc.nextId++;
+  // Each template's first list is its own, as the model makes them.
+  const int annexList = annex->styleListId = doc.nextId++;
   doc.lists[annexList] = ListData{annex};
-  const int notesList = doc.nextId++;
+  const int notesList = notes->styleListId = doc.nextId++;
   doc.lists[notesList] = ListData{notes};
   const int notesList2 = doc.nextId++;
   doc.lists[notesList2] = ListData{notes};
@@ -388,7 +389,81 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   return d;
 }
 
+float OnTwipGrid(float points) { return static_cast<float>(std::lround(static_cast<double>(points) * 20.0)) / 20.0F; }
+
+word::FontProps AsInAFile(word::FontProps f) {
+  if (f.superscript == 1 && f.subscript == 0) f.subscript.reset();
+  if (f.subscript == 1 && f.superscript == 0) f.superscript.reset();
+  return f;
+}
+
+word::ParaProps AsInAFile(word::ParaProps p) {
+  for (std::optional<float>* length : {&p.leftIndent, &p.rightIndent, &p.firstLineIndent, &p.spaceBefore,
+                                       &p.spaceAfter, &p.lineSpacing}) {
+    if (*length) **length = OnTwipGrid(**length);
+  }
+  if (p.tabStops) {
+    for (word::TabStopData& t : *p.tabStops) t.position = OnTwipGrid(t.position);
+  }
+  if (p.borderShadow == 0) p.borderShadow.reset();
+  return p;
+}
+
 namespace {
+
+// The properties two formats differ in, as " (name 1 read as 2, …)".
+class PropsDifference {
+ public:
+  template <class T>
+  void Note(const std::optional<T>& p, const std::optional<T>& q, bool same, const char* name) {
+    if (!same) out_ += std::string(out_.empty() ? " (" : ", ") + name + " " + Value(p) + " read as " + Value(q);
+  }
+  std::string Text() const { return out_.empty() ? out_ : out_ + ")"; }
+
+ private:
+  template <class T>
+  static std::string Value(const std::optional<T>& v) {
+    if (!v) return "none";
+    if constexpr (std::is_arithmetic_v<T>) {
+      return std::to_string(*v);
+    } else if constexpr (std::is_same_v<T, word::Text>) {
+      return word::ToUtf8(*v);
+    } else {
+      return "set";
+    }
+  }
+  std::string out_;
+};
+
+std::string FontPropsDifference(const word::FontProps& p, const word::FontProps& q) {
+  PropsDifference d;
+#define PROP(f) d.Note(p.f, q.f, p.f == q.f, #f)
+  PROP(name); PROP(nameFarEast); PROP(nameAscii); PROP(nameOther); PROP(size); PROP(bold); PROP(italic);
+  PROP(underline); PROP(strikeThrough); PROP(doubleStrikeThrough); PROP(outline); PROP(emboss); PROP(shadow);
+  PROP(hidden); PROP(smallCaps); PROP(allCaps); PROP(colorIndex); PROP(engrave); PROP(superscript);
+  PROP(subscript); PROP(spacing); PROP(scaling); PROP(position); PROP(kerning); PROP(animation);
+  PROP(disableCharacterSpaceGrid); PROP(emphasisMark); PROP(characterStyle);
+#undef PROP
+  return d.Text();
+}
+
+// Paragraph formats differ only where they differ as a file holds them.
+std::string ParaPropsDifference(const word::ParaProps& p, const word::ParaProps& q) {
+  PropsDifference d;
+  const word::ParaProps x = AsInAFile(p), y = AsInAFile(q);
+#define PROP(f) d.Note(p.f, q.f, x.f == y.f, #f)
+  PROP(leftIndent); PROP(rightIndent); PROP(firstLineIndent); PROP(spaceBefore); PROP(spaceAfter);
+  PROP(lineSpacingRule); PROP(lineSpacing); PROP(alignment); PROP(widowControl); PROP(keepWithNext);
+  PROP(keepTogether); PROP(pageBreakBefore); PROP(outlineLevel); PROP(tabStops); PROP(noLineNumber);
+  PROP(hyphenation); PROP(autoAdjustRightIndent); PROP(disableLineHeightGrid); PROP(farEastLineBreakControl);
+  PROP(wordWrap); PROP(hangingPunctuation); PROP(halfWidthPunctuationOnTopOfLine);
+  PROP(addSpaceBetweenFarEastAndAlpha); PROP(addSpaceBetweenFarEastAndDigit); PROP(baseLineAlignment);
+  PROP(shadingTexture); PROP(shadingForegroundPatternColorIndex); PROP(shadingBackgroundPatternColorIndex);
+  PROP(borderTop); PROP(borderLeft); PROP(borderBottom); PROP(borderRight); PROP(borderDistanceFromTop);
+  PROP(borderDistanceFromLeft); PROP(borderDistanceFromBottom); PROP(borderDistanceFromRight); PROP(borderShadow);
+#undef PROP
+  return d.Text();
+}
 
 class Diff {
  public:
@@ -457,8 +532,8 @@ class Diff {
       Check(Name(x.next ? x.next : &x) == Name(y.next ? y.next : &y), n + "next");
       Check(x.automaticallyUpdate == y.automaticallyUpdate, n + "auto update");
       Check(x.languageId == y.languageId, n + "language");
-      Check(x.font == y.font, n + "font");
-      Check(x.para == y.para, n + "paragraph format");
+      Check(AsInAFile(x.font) == AsInAFile(y.font), n + "font" + FontPropsDifference(x.font, y.font));
+      Check(AsInAFile(x.para) == AsInAFile(y.para), n + "paragraph format" + ParaPropsDifference(x.para, y.para));
       Check(Template(a_, x.listTemplate.get()) == Template(b_, y.listTemplate.get()) && x.listLevel == y.listLevel,
             n + "list link");
     }
@@ -483,12 +558,16 @@ class Diff {
         const std::string n = "template " + std::to_string(i) + " level " + std::to_string(l + 1) + ": ";
         Check(p.numberFormat == q.numberFormat, n + "format");
         Check(p.numberStyle == q.numberStyle, n + "style");
-        Check(p.numberPosition == q.numberPosition && p.textPosition == q.textPosition &&
-                  p.tabPosition == q.tabPosition, n + "positions");
+        Check(OnTwipGrid(p.numberPosition) == OnTwipGrid(q.numberPosition) &&
+                  OnTwipGrid(p.textPosition) == OnTwipGrid(q.textPosition) &&
+                  OnTwipGrid(p.tabPosition) == OnTwipGrid(q.tabPosition),
+              n + "positions " + std::to_string(p.numberPosition) + "/" + std::to_string(p.textPosition) + "/" +
+                  std::to_string(p.tabPosition) + " read as " + std::to_string(q.numberPosition) + "/" +
+                  std::to_string(q.textPosition) + "/" + std::to_string(q.tabPosition));
         Check(p.trailingCharacter == q.trailingCharacter && p.alignment == q.alignment, n + "trailing/alignment");
         Check(p.resetOnHigher == q.resetOnHigher && p.startAt == q.startAt, n + "restart");
         Check(p.linkedStyle == q.linkedStyle, n + "linked style");
-        Check(p.font == q.font, n + "font");
+        Check(AsInAFile(p.font) == AsInAFile(q.font), n + "font" + FontPropsDifference(p.font, q.font));
       }
     }
     Check(a_.lists.size() == b_.lists.size(), "list count");
@@ -516,7 +595,7 @@ class Diff {
     if (x->Slice(0, x->Size()) != y->Slice(0, y->Size())) return;
     for (int c = 0; c < x->Size(); ++c) {
       if (x->CharAt(c) == kCellMark && x->Para(x->ParaIndexAt(c)).kind == ParaEnd::RowEnd) continue;  // no format in a file
-      if (!(a_.fonts[x->FmtAt(c)] == b_.fonts[y->FmtAt(c)])) {
+      if (!(AsInAFile(a_.fonts[x->FmtAt(c)]) == AsInAFile(b_.fonts[y->FmtAt(c)]))) {
         Check(false, n + "character format at " + std::to_string(c));
         break;
       }
@@ -530,7 +609,7 @@ class Diff {
       // A row's end mark has no paragraph properties in a file.
       if (u.kind != ParaEnd::RowEnd) {
         Check(Name(u.style) == Name(v.style), m + "style " + ToUtf8(Name(u.style)) + " read as " + ToUtf8(Name(v.style)));
-        Check(ParaFormat(a_, u.paraFormat) == ParaFormat(b_, v.paraFormat), m + "direct format");
+        Check(AsInAFile(ParaFormat(a_, u.paraFormat)) == AsInAFile(ParaFormat(b_, v.paraFormat)), m + "direct format");
         Check(u.listId == v.listId && u.listLevel == v.listLevel, m + "list");
       }
       Check((u.tableId != 0) == (v.tableId != 0) && u.row == v.row && u.col == v.col, m + "table place");

@@ -22,6 +22,16 @@ word::model::ParaData& AddParagraph(word::model::DocData& d, word::model::Story&
                                     std::uint32_t fmt = 0,
                                     word::model::ParaEnd kind = word::model::ParaEnd::Paragraph);
 
+// Lengths as a file holds them, in twentieths of a point: a model's lengths
+// read back from its file are equal to its own once both are put on this grid.
+float OnTwipGrid(float points);
+// A paragraph format as a file holds it: its lengths on that grid, and "no
+// shadow" as no word of it (a file names only a shadow that is there).
+word::ParaProps AsInAFile(word::ParaProps p);
+// A font as a file holds it: superscript and subscript are one setting there,
+// so the one that is off beside the one that is on is not said.
+word::FontProps AsInAFile(word::FontProps f);
+
 // Every difference between two models, one per line ("" when equal).
 std::string Differences(const word::model::DocData& a, const word::model::DocData& b);
 

@@ -59,6 +59,10 @@ void ParaProps::Merge(const ParaProps& o) {
   Over(spaceAfter, o.spaceAfter);
   Over(lineSpacingRule, o.lineSpacingRule);
   Over(lineSpacing, o.lineSpacing);
+  // Single, 1.5 and double lines give the spacing they stand for (a file
+  // keeps the rule as that spacing, so it must be the same in memory).
+  if (o.lineSpacingRule && !o.lineSpacing && lineSpacingRule && *lineSpacingRule >= 0 && *lineSpacingRule <= 2)
+    lineSpacing = 12.0F + 6.0F * static_cast<float>(*lineSpacingRule);
   Over(alignment, o.alignment);
   Over(widowControl, o.widowControl);
   Over(keepWithNext, o.keepWithNext);

@@ -290,6 +290,11 @@ class Reader {
     for (auto& [level, id] : pendingLinks_) {
       if (StyleData* s = StyleById(id)) level->linkedStyle = s->name;
     }
+    // A template no style names keeps its first list as its own, as the
+    // document that made it did: its lists are numbered in the order made.
+    for (const auto& [id, list] : d_.lists) {
+      if (list.tmpl && list.tmpl->styleListId == 0) list.tmpl->styleListId = id;
+    }
   }
 
   static int LanguageId(std::string_view tag, int fallback) { return ValueFor(kLanguages, tag, fallback); }
