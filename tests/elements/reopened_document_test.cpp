@@ -107,6 +107,26 @@ TEST_F(ReopenedDocumentTest, TheLastCommandDecidesAlikeInMemoryAndAfterAReopen) 
          Use<frmLX>(u"Opt4", 2);
        },
        [this] { Use<frmLX>(u"Opt3", 3); }, [this] { return ListStringOf(3); }, u"a） "},
+      {"a line split from a paragraph that ends in a clause footnote is not raised",
+       [this] {
+         ToEndOf(1);
+         InsertClauseFootnote(m);
+         Sel().TypeText(u"脚注");
+         ToEndOf(1);
+         Sel().TypeParagraph();
+         Sel().TypeText(u"后文");
+       },
+       [this] {
+         ToEndOf(1);
+         Sel().TypeParagraph();
+         Sel().TypeText(u"再后");
+       },
+       [this] {
+         const int mark = Para(1).Range().End() - 1;
+         return word::Num(Doc().Range(mark, mark + 1).Font().Superscript()) + u"|" +
+                word::Num(Para(2).Range().Font().Superscript()) + u"|" + Para(2).Range().Text();
+       },
+       u"0|0|再后\r"},
       {"a clause footnote in front of the others renumbers them",
        [this] {
          ToEndOf(2);
