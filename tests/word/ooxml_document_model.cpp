@@ -86,6 +86,9 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   notes->levels[1].numberStyle = 4;
   notes->levels[1].resetOnHigher = false;
   notes->levels[1].startAt = 3;
+  // A copy of a gallery template, and a code another writer gave.
+  notes->galleryCode = 0x54530207;
+  annex->galleryCode = 0x0409001F;
   doc.listTemplates = {outline, annex, notes};
   outline->styleListId = doc.nextId++;
   doc.lists[outline->styleListId] = ListData{outline};
@@ -552,6 +555,7 @@ class Diff {
       const ListTemplateData& x = *a_.listTemplates[i];
       const ListTemplateData& y = *b_.listTemplates[i];
       Check(x.name == y.name && x.outline == y.outline, "template " + std::to_string(i));
+      Check(x.galleryCode == y.galleryCode, "template " + std::to_string(i) + " code");
       for (std::size_t l = 0; l < 9; ++l) {
         const ListLevelData& p = x.levels[l];
         const ListLevelData& q = y.levels[l];

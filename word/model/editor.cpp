@@ -94,6 +94,15 @@ std::uint32_t Editor::InsertionFormat(const Story& s, int p) const {
   return s.FmtAt(p);
 }
 
+std::uint32_t Editor::MarkFormat(const Story& s, int p) {
+  if (s.Size() == 0) return 0;
+  p = std::clamp(p, 0, s.Size() - 1);
+  const int mark = s.ParaEnd(ParaIndexAt(s, p)) - 1;
+  bool behindReference = false;
+  if (p > 0) ForEachReferenceOver(s, p - 1, p, [&](const Anchor& r) { behindReference = behindReference || r.End() == p; });
+  return p == mark || behindReference ? s.FmtAt(mark) : InsertionFormat(s, p);
+}
+
 bool Editor::EndsParagraphText(const Story& s, int p) {
   if (p <= 0 || p >= s.Size()) return false;
   const int k = ParaIndexAt(s, p);

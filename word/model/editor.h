@@ -82,6 +82,12 @@ class Editor {
   // Whether p is a paragraph's mark with text in front of it: what stands at
   // p belongs to that text, and text typed there goes behind it.
   static bool EndsParagraphText(const Story& s, int p);
+  // The format of a paragraph mark put in at p, which ends the paragraph in
+  // front: at the end of a paragraph's text, or behind a footnote's reference,
+  // that paragraph's own mark's format, so that the paragraph keeps its mark
+  // and a reference's raised format never becomes a mark's (Enter there later
+  // would carry it on to the new line); elsewhere the insertion format.
+  std::uint32_t MarkFormat(const Story& s, int p);
   // Formatting for the next typed text at p (set on a collapsed span; kept until the next edit).
   void SetPendingFormat(const Story& s, int p, std::uint32_t fmt);
   // Widens [start, end) to the whole of every footnote reference mark it

@@ -23,6 +23,12 @@ const SimpleForm kNumberForms[7] = {{u"%1.", 0}, {u"%1)", 0}, {u"(%1)", 0}, {u"%
                                     {u"%1.", 3}, {u"%1)", 4}, {u"%1.", 4}};
 const char16_t* kBullets[7] = {u"\u2022", u"\u25CB", u"\u25A0", u"\u25C6", u"\u2605", u"\u2713", u"\u27A2"};
 
+// A gallery template's code, which its copies in documents keep and save: the
+// high half marks the codes as this layer's, apart from other writers' codes.
+std::uint32_t GalleryTemplateCode(int gallery, int index) {
+  return 0x54530000U | static_cast<std::uint32_t>(gallery) << 8 | static_cast<std::uint32_t>(index);
+}
+
 void Indent(ListLevelData& l, int i) {
   l.numberPosition = MillimetersToPoints(7.4f * static_cast<float>(i));
   l.textPosition = MillimetersToPoints(7.4f * static_cast<float>(i + 1));
@@ -33,6 +39,7 @@ void Indent(ListLevelData& l, int i) {
 
 std::shared_ptr<ListTemplateData> BuiltInListTemplate(int gallery, int index) {
   auto t = std::make_shared<ListTemplateData>();
+  t->galleryCode = GalleryTemplateCode(gallery, index);
   auto idx = static_cast<std::size_t>(index - 1);
   for (int i = 0; i < 9; ++i) {
     ListLevelData& l = t->levels[static_cast<std::size_t>(i)];

@@ -154,12 +154,17 @@ std::shared_ptr<ListTemplateData> DocumentListTemplate(Document& doc, const std:
   DocData& d = doc.Data();
   for (auto& t : d.listTemplates)
     if (t == tmpl) return t;
+  // The copy is known by the template it came from in this run, and by the
+  // gallery's code after the document was read from its file.
   std::shared_ptr<ListTemplateData> copy;
   for (auto& t : d.listTemplates)
-    if (t->galleryOrigin == tmpl.get()) copy = t;
+    if (t->galleryOrigin == tmpl.get() || (tmpl->galleryCode != 0 && t->galleryCode == tmpl->galleryCode)) copy = t;
   if (!copy) {
     copy = std::make_shared<ListTemplateData>();
     d.listTemplates.push_back(copy);
+  }
+  // A copy read from a file that no style linked has no list for its styles yet.
+  if (copy->styleListId <= 0 || !d.lists.count(copy->styleListId)) {
     copy->styleListId = d.nextId++;
     d.lists[copy->styleListId] = ListData{copy};
   }
@@ -167,6 +172,7 @@ std::shared_ptr<ListTemplateData> DocumentListTemplate(Document& doc, const std:
   copy->outline = tmpl->outline;
   copy->levels = tmpl->levels;
   copy->galleryOrigin = tmpl.get();
+  copy->galleryCode = tmpl->galleryCode;
   // Levels that name a linked style number that style's paragraphs.
   for (int i = 0; i < 9; ++i) {
     const Text& name = copy->levels[static_cast<std::size_t>(i)].linkedStyle;

@@ -159,9 +159,12 @@ struct ListTemplateData {
   Text name;
   bool outline = false;             // outline-numbered (multi-level) template
   std::array<ListLevelData, 9> levels;
+  // Which gallery template this is, or a document copy was made from
+  // (GalleryTemplateCode; 0: none). Saved with the copy (w:tmpl), so that a
+  // document read from its file finds its copies as the one in memory does.
+  std::uint32_t galleryCode = 0;
   // Document copies only: the gallery template this copy was made from (cache
-  // for relinking; the file writer may ignore it) and the list that paragraphs
-  // of linked styles belong to.
+  // for relinking) and the list that paragraphs of linked styles belong to.
   const ListTemplateData* galleryOrigin = nullptr;
   int styleListId = 0;
 };

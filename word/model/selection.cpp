@@ -97,7 +97,7 @@ void Selection::TypeParagraph() {
   bool atEnd = p == s.ParaEnd(k) - 1;
   const auto behind = FieldsInFront();  // kept alive while typing
   const auto raw = FieldsInFrontRaw();
-  p = ed.Insert(s, p, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, p), false, raw);
+  p = ed.Insert(s, p, word::Text(1, model::kParagraphMark), ed.MarkFormat(s, p), false, raw);
   if (atEnd) {
     // The new paragraph is the one after the inserted mark.
     auto& next = s.Para(k + 1);

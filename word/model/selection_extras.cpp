@@ -47,11 +47,11 @@ void Selection::InsertCaption(const word::Text& label, const word::Text& title, 
     p = Editor::ParaStart(s, a);  // not behind the story's final mark, where a whole selection ends
   } else if (position == 0) {
     p = Editor::ParaStart(s, a);
-    p = ed.Insert(s, p, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, p));
+    p = ed.Insert(s, p, word::Text(1, model::kParagraphMark), ed.MarkFormat(s, p));
   } else {
     // Behind a row the new paragraph follows the row (text never goes into its end mark).
     int mark = s.ParaEnd(b) - 1;
-    p = ed.Insert(s, mark, word::Text(1, model::kParagraphMark), ed.InsertionFormat(s, mark)) + 1;
+    p = ed.Insert(s, mark, word::Text(1, model::kParagraphMark), ed.MarkFormat(s, mark)) + 1;
   }
   word::Range(doc_, &s, p, p).SetStyle(u"题注");
   word::Text lead = label + u" ";

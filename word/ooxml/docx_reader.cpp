@@ -192,6 +192,7 @@ class Reader {
       auto t = std::make_shared<ListTemplateData>();
       const std::string_view kind = abs.child("w:multiLevelType").attribute("w:val").value();
       t->outline = kind == "multilevel" || kind == "hybridMultilevel";
+      t->galleryCode = ParseLongHex(abs.child("w:tmpl").attribute("w:val").value()).value_or(0);
       t->name = AttrText(abs.child("w:name"), "w:val");
       for (pugi::xml_node lvl : abs.children("w:lvl")) {
         const long i = ParseLong(lvl.attribute("w:ilvl").value(), -1);

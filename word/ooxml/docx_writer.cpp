@@ -288,6 +288,7 @@ class PackageWriter {
       const model::ListTemplateData& t = *templates_[a];
       out.Open("w:abstractNum").Attr("w:abstractNumId", static_cast<long long>(a));
       Val(out, "w:multiLevelType", t.outline ? "multilevel" : "singleLevel");
+      if (t.galleryCode != 0) Val(out, "w:tmpl", LongHex(t.galleryCode));
       if (!t.name.empty()) Val(out, "w:name", ToUtf8(t.name));
       for (int i = 0; i < 9; ++i) {
         const model::ListLevelData& l = t.levels[static_cast<std::size_t>(i)];

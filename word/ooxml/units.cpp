@@ -45,4 +45,22 @@ std::optional<std::uint32_t> ParseUnsigned(std::string_view text) {
   return static_cast<std::uint32_t>(v);
 }
 
+std::string LongHex(std::uint32_t v) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string out(8, '0');
+  for (int i = 7; i >= 0; --i, v >>= 4) out[static_cast<std::size_t>(i)] = digits[v & 0xF];
+  return out;
+}
+
+std::optional<std::uint32_t> ParseLongHex(std::string_view text) {
+  if (text.size() != 8) return std::nullopt;
+  std::uint32_t v = 0;
+  for (char c : text) {
+    const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (d < 0) return std::nullopt;
+    v = v << 4 | static_cast<std::uint32_t>(d);
+  }
+  return v;
+}
+
 }  // namespace word::ooxml

@@ -25,6 +25,10 @@ long ParseLong(const char* text, long fallback);
 // A count as a description states it: decimal digits only, below 2^32;
 // nullopt for anything else (a sign, blanks, letters, nothing).
 std::optional<std::uint32_t> ParseUnsigned(std::string_view text);
+// A four-byte value as the format's eight hex digits, and back (nothing unless
+// exactly eight hex digits).
+std::string LongHex(std::uint32_t v);
+std::optional<std::uint32_t> ParseLongHex(std::string_view text);
 
 // An RGB colour as the word processor passes it (0xBBGGRR) to "RRGGBB", and back.
 std::string HexColor(int bgr);
