@@ -101,13 +101,15 @@ void ReadMounts(const std::string& mountinfo, Hierarchy& v1, Hierarchy& v2) {
 }
 
 // The group's path below the mount point ("" for the mount's own top). A
-// group outside the mounted part, or a path that climbs, is read at the top.
+// group outside the mounted part, or a path that climbs or is not from the
+// hierarchy's root, is read at the top.
 std::string PathBelowMount(const Hierarchy& h) {
   std::string_view group = h.group;
   const std::string_view root = h.root == "/" ? "" : std::string_view(h.root);
   if (!group.starts_with(root) || (group.size() > root.size() && group[root.size()] != '/')) return "";
   std::string below(group.substr(root.size()));
   while (!below.empty() && below.back() == '/') below.pop_back();
+  if (!below.empty() && below.front() != '/') return "";
   for (std::string_view part : Split(below, '/'))
     if (part == "." || part == "..") return "";
   return below;
