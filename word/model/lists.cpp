@@ -210,6 +210,9 @@ class Membership {
   explicit Membership(DocData& d) : d_(d) {}
   bool Of(const ParaData& p) {
     listId = level = 0;
+    // A row's end mark shows nothing and keeps no format in a file: it is
+    // never an item, though a style given to the whole table reaches it.
+    if (p.kind == ParaEnd::RowEnd) return false;
     if (p.listId > 0) {
       listId = p.listId;
       level = p.listLevel;

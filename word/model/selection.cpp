@@ -233,6 +233,8 @@ int Selection::EndKey(int unit, int extend) {
 void Selection::Paste() {
   word::Range::Paste();
   anchor_->SetStart(anchor_->End());
+  // Pasted in front of a row's end, the cursor stands off it as everywhere.
+  StandOffRowEnd(*anchor_);
 }
 
 word::PageSetup Selection::PageSetup() const {
