@@ -5,6 +5,7 @@
 #include <string>
 
 #include "program_run.h"
+#include "tests/common/file_bytes.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
 
@@ -14,13 +15,6 @@ namespace fs = std::filesystem;
 using tesmara_test::Example;
 using tesmara_test::ProgramTest;
 using tesmara_test::Result;
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 TEST_F(ProgramTest, EachExampleOutputOpenedAndSavedIsTheSameFile) {
   const struct {
@@ -39,9 +33,9 @@ TEST_F(ProgramTest, EachExampleOutputOpenedAndSavedIsTheSameFile) {
       word::Application app;
       app.Documents().Open(word::FromUtf8(written.string())).SaveAs(word::FromUtf8(again.string()));
     }
-    const std::string before = Bytes(written);
+    const std::string before = testing_support::FileBytes(written);
     ASSERT_FALSE(before.empty());
-    EXPECT_TRUE(before == Bytes(again)) << "run: tesmara run examples/" << example.session
+    EXPECT_TRUE(before == testing_support::FileBytes(again)) << "run: tesmara run examples/" << example.session
                                         << ", then open and save " << example.output << " and compare";
   }
 }

@@ -6,10 +6,11 @@
 #include <string>
 #include <utility>
 
+#include "program_run.h"
 #include "examples/bare_standard.h"
 #include "examples/old_standard.h"
 #include "host/conversion.h"
-#include "program_run.h"
+#include "tests/common/file_bytes.h"
 #include "word/model/application.h"
 #include "word/model/bookmarks.h"
 #include "word/model/document.h"
@@ -163,11 +164,6 @@ std::string Describe(word::Document& d) {
   return s.str();
 }
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The committed example against a fresh one from its generator, byte for
 // byte: a generator writes the same bytes on every run (the zip's fixed
 // times, no date of today), so running it as the notes say changes no
@@ -182,8 +178,8 @@ Generated CommittedAndGenerated(const fs::path& root, const std::string& name,
   word::Application app;
   const fs::path fresh = root / name;
   make(app).SaveAs(word::FromUtf8(fresh.string()));
-  const std::string committed = Bytes(Example(name));
-  return {!committed.empty() && committed == Bytes(fresh),
+  const std::string committed = testing_support::FileBytes(Example(name));
+  return {!committed.empty() && committed == testing_support::FileBytes(fresh),
           Describe(app.Documents().Open(word::FromUtf8(fresh.string())))};
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "program_run.h"
+#include "tests/common/file_bytes.h"
 #include "word/ooxml/encrypted_package.h"
 
 namespace {
@@ -16,11 +17,6 @@ using tesmara_test::Result;
 
 const std::string kOpen = "Open-7f3kQ";
 const std::string kWrite = "Write-9q2zR";
-
-std::string Bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::string Utf16le(const std::string& ascii) {
   std::string out;
@@ -47,7 +43,7 @@ TEST_F(ProtectedSessionTest, SavedWithBothPasswordsItOpensAgainAndNoFileOrLineHo
   const fs::path file = root / "out" / "protected-standard.docx";
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("document opened: " + file.string() + "\n"), std::string::npos) << r.out;
-  EXPECT_TRUE(word::ooxml::IsEncryptedPackage(Bytes(file)));
+  EXPECT_TRUE(word::ooxml::IsEncryptedPackage(testing_support::FileBytes(file)));
 
   // With another write password the same standard opens read-only.
   SetPasswords("Write-other");
@@ -68,7 +64,7 @@ TEST_F(ProtectedSessionTest, SavedWithBothPasswordsItOpensAgainAndNoFileOrLineHo
     EXPECT_EQ(again.out.find(pw), std::string::npos);
     for (const auto& e : fs::recursive_directory_iterator(root)) {
       if (!e.is_regular_file() || e.path() == root / "install" / "Tesmara.ini") continue;
-      const std::string bytes = Bytes(e.path());
+      const std::string bytes = testing_support::FileBytes(e.path());
       EXPECT_EQ(bytes.find(pw), std::string::npos) << e.path();
       EXPECT_EQ(bytes.find(Utf16le(pw)), std::string::npos) << e.path();
     }

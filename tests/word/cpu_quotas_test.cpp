@@ -39,14 +39,14 @@ const std::string kV1Cpu = "32 31 0:29 / /sys/fs/cgroup/cpu,cpuacct rw,relatime 
 const std::string kV1Cpuset = "34 31 0:31 / /sys/fs/cgroup/cpuset rw,relatime - cgroup cgroup rw,cpuset\n";
 const std::string kV2 = "41 31 0:38 / /sys/fs/cgroup rw,relatime - cgroup2 cgroup2 rw,nsdelegate\n";
 
-struct Case {
+struct QuotaCase {
   const char* what;
   std::map<std::string, std::string> files;
   std::vector<std::string> quotas;  // the process's own group first
 };
 
 TEST(CpuQuotas, TheProcessOwnGroupAndThoseAboveItAreRead) {
-  const Case cases[] = {
+  const QuotaCase cases[] = {
       {"v1: the group nested two deep, not the hierarchy's top",
        {{"proc/self/cgroup", "5:cpuset:/elsewhere\n4:cpu,cpuacct:/jobs/build\n0::/\n"},
         {"proc/self/mountinfo", kV1Cpuset + kV1Cpu},
@@ -91,12 +91,12 @@ TEST(CpuQuotas, TheProcessOwnGroupAndThoseAboveItAreRead) {
         {"cgroup v2/g/cpu.max", "100000 50000"}},
        {"100000 50000"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(FakeRoot(c.files).Quotas(), c.quotas) << c.what;
+  for (const QuotaCase& c : cases) EXPECT_EQ(FakeRoot(c.files).Quotas(), c.quotas) << c.what;
 }
 
 TEST(CpuQuotas, MissingOrStrayFilesGiveNoQuotaOrOnlyTheTopOne) {
   const std::string v2Top = "sys/fs/cgroup/cpu.max";
-  const Case cases[] = {
+  const QuotaCase cases[] = {
       {"no /proc/self/cgroup", {{"proc/self/mountinfo", kV2}, {v2Top, "100000 100000"}}, {}},
       {"no mountinfo", {{"proc/self/cgroup", "0::/\n"}, {v2Top, "100000 100000"}}, {}},
       {"no control group file system mounted",
@@ -129,7 +129,7 @@ TEST(CpuQuotas, MissingOrStrayFilesGiveNoQuotaOrOnlyTheTopOne) {
        {{"proc/self/cgroup", "0::/\n"}, {"proc/self/mountinfo", kV2}, {v2Top, std::string(8192, '1') + " 100000"}},
        {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(FakeRoot(c.files).Quotas(), c.quotas) << c.what;
+  for (const QuotaCase& c : cases) EXPECT_EQ(FakeRoot(c.files).Quotas(), c.quotas) << c.what;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fuzz/parts_package.h"
+#include "tests/common/file_bytes.h"
 #include "tests/common/peak_memory.h"
 #include "tests/common/raised.h"
 #include "tests/common/sanitized.h"
@@ -26,11 +27,11 @@
 #include "word/model/fields.h"
 #include "word/model/lists.h"
 #include "word/model/range.h"
-#include "word/model/utf8.h"
 #include "word/model/sections.h"
+#include "word/model/utf8.h"
 #include "word/ooxml/docx_reader.h"
-#include "word/ooxml/limits.h"
 #include "word/ooxml/docx_writer.h"
+#include "word/ooxml/limits.h"
 
 namespace fs = std::filesystem;
 
@@ -79,18 +80,13 @@ testing_support::Cost CostWithinTheMemoryBudget(const std::string& name, const s
   return cost;
 }
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The files of a fuzz target's folder, each as the package it stands for.
 std::vector<std::pair<std::string, std::string>> PackagesIn(const fs::path& folder, bool joinedParts) {
   std::vector<std::pair<std::string, std::string>> out;
   if (!fs::is_directory(folder)) return out;
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
-    std::string bytes = Bytes(entry.path());
+    std::string bytes = testing_support::FileBytes(entry.path());
     if (joinedParts) {
       try {
         bytes = fuzz::PartsPackage(bytes);

@@ -26,7 +26,7 @@ using namespace word::model;
 
 namespace {
 
-const char* kW = "xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
+const char* kWordNs = "xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
                  " xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'";
 
 // A package of another writer: the document and, by relationship type, other parts.
@@ -43,7 +43,7 @@ std::string Foreign(const std::string& body, const std::vector<std::pair<std::st
        "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
        "<Relationship Id='R1' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
        "officeDocument' Target='word/document.xml'/></Relationships>"},
-      {"word/document.xml", std::string("<w:document ") + kW + "><w:body>" + body + "</w:body></w:document>"}};
+      {"word/document.xml", std::string("<w:document ") + kWordNs + "><w:body>" + body + "</w:body></w:document>"}};
   int id = 0;
   for (const auto& [type, xml] : parts) {
     const std::string name = type + std::to_string(++id) + ".xml";
@@ -132,7 +132,7 @@ TEST(OoxmlOtherReaders, PageNumbersOutsideStandRightOnOddPagesAndLeftOnEvenOnes)
 
 TEST(OoxmlOtherReaders, NumberedFootnotesKeepTheirNumberingThroughAReadAndAWrite) {
   const std::string footnotes =
-      std::string("<w:footnotes ") + kW +
+      std::string("<w:footnotes ") + kWordNs +
       "><w:footnote w:type='separator' w:id='-1'><w:p><w:r><w:separator/></w:r></w:p></w:footnote>"
       "<w:footnote w:id='1'><w:p><w:r><w:rPr><w:vertAlign w:val='superscript'/></w:rPr><w:footnoteRef/></w:r>"
       "<w:r><w:t xml:space='preserve'> 说明。</w:t></w:r></w:p></w:footnote></w:footnotes>";

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ooxml_document_model.h"
+#include "tests/common/file_bytes.h"
 #include "tests/common/raised.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
@@ -32,11 +33,6 @@ namespace {
 
 const Text kOpen = u"开启-Pw1";
 const Text kWrite = u"写入-Pw2";
-
-std::string Bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::string Utf16le(const Text& t) {
   std::string out;
@@ -81,7 +77,7 @@ class PasswordFiles : public ::testing::Test {
 
 TEST_F(PasswordFiles, TheRightPasswordsOpenAnEqualWritableModel) {
   const Text file = Saved("both.docx", kOpen, kWrite);
-  const std::string bytes = Bytes(ToUtf8(file));
+  const std::string bytes = testing_support::FileBytes(ToUtf8(file));
   EXPECT_TRUE(ooxml::IsEncryptedPackage(bytes));
   ExpectNoPassword(bytes);
 
@@ -94,7 +90,7 @@ TEST_F(PasswordFiles, TheRightPasswordsOpenAnEqualWritableModel) {
   EXPECT_EQ(doc.Password(), kOpen);
   EXPECT_EQ(doc.WritePassword(), kWrite);
   doc.Save();
-  EXPECT_TRUE(ooxml::IsEncryptedPackage(Bytes(ToUtf8(file))));
+  EXPECT_TRUE(ooxml::IsEncryptedPackage(testing_support::FileBytes(ToUtf8(file))));
   EXPECT_FALSE(app_.Documents().Open(file, false, kOpen, kOpen, kWrite).ReadOnly());
 }
 
@@ -145,7 +141,7 @@ TEST_F(PasswordFiles, AFailedSaveAsLeavesThePasswordsNameAndStateAsTheyWere) {
 
 TEST_F(PasswordFiles, AWritePasswordAloneLeavesThePackagePlainAndKeepsOnlyAHash) {
   const Text file = Saved("write-only.docx", u"", kWrite);
-  const std::string bytes = Bytes(ToUtf8(file));
+  const std::string bytes = testing_support::FileBytes(ToUtf8(file));
   ASSERT_FALSE(ooxml::IsEncryptedPackage(bytes));
   ooxml::PackageReader package(bytes, file);
   const std::string settings = package.Read("word/settings.xml");
