@@ -110,9 +110,12 @@ class Comparison {
       return;
     }
     for (int c = 0; c < s.Size(); ++c) {
+      // A row's end mark shows nothing and has no format in a file.
+      if (s.CharAt(c) == word::model::kCellMark && s.Para(s.ParaIndexAt(c)).kind == word::model::ParaEnd::RowEnd) continue;
       if (!(ooxml_test::AsInAFile(a_.Data().fonts[s.FmtAt(c)]) == ooxml_test::AsInAFile(b_.Data().fonts[t.FmtAt(c)]))) {
-        Check(false, x.name + ": the character format at " + std::to_string(c) + " (" +
-                         word::ToUtf8(word::Text(1, s.CharAt(c))) + ")");
+        Check(false, x.name + ": the character format at " + std::to_string(c) + " (character " +
+                         std::to_string(static_cast<int>(s.CharAt(c))) + ")" +
+                         ooxml_test::FontPropsDifference(a_.Data().fonts[s.FmtAt(c)], b_.Data().fonts[t.FmtAt(c)]));
         break;
       }
     }

@@ -438,18 +438,6 @@ class PropsDifference {
   std::string out_;
 };
 
-std::string FontPropsDifference(const word::FontProps& p, const word::FontProps& q) {
-  PropsDifference d;
-#define PROP(f) d.Note(p.f, q.f, p.f == q.f, #f)
-  PROP(name); PROP(nameFarEast); PROP(nameAscii); PROP(nameOther); PROP(size); PROP(bold); PROP(italic);
-  PROP(underline); PROP(strikeThrough); PROP(doubleStrikeThrough); PROP(outline); PROP(emboss); PROP(shadow);
-  PROP(hidden); PROP(smallCaps); PROP(allCaps); PROP(colorIndex); PROP(engrave); PROP(superscript);
-  PROP(subscript); PROP(spacing); PROP(scaling); PROP(position); PROP(kerning); PROP(animation);
-  PROP(disableCharacterSpaceGrid); PROP(emphasisMark); PROP(characterStyle);
-#undef PROP
-  return d.Text();
-}
-
 // Paragraph formats differ only where they differ as a file holds them.
 std::string ParaPropsDifference(const word::ParaProps& p, const word::ParaProps& q) {
   PropsDifference d;
@@ -757,6 +745,18 @@ class Diff {
 };
 
 }  // namespace
+
+std::string FontPropsDifference(const word::FontProps& p, const word::FontProps& q) {
+  PropsDifference d;
+#define PROP(f) d.Note(p.f, q.f, p.f == q.f, #f)
+  PROP(name); PROP(nameFarEast); PROP(nameAscii); PROP(nameOther); PROP(size); PROP(bold); PROP(italic);
+  PROP(underline); PROP(strikeThrough); PROP(doubleStrikeThrough); PROP(outline); PROP(emboss); PROP(shadow);
+  PROP(hidden); PROP(smallCaps); PROP(allCaps); PROP(colorIndex); PROP(engrave); PROP(superscript);
+  PROP(subscript); PROP(spacing); PROP(scaling); PROP(position); PROP(kerning); PROP(animation);
+  PROP(disableCharacterSpaceGrid); PROP(emphasisMark); PROP(characterStyle);
+#undef PROP
+  return d.Text();
+}
 
 std::string Differences(const DocData& a, const DocData& b) { return Diff(a, b).Run(); }
 

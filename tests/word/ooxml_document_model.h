@@ -32,6 +32,9 @@ word::ParaProps AsInAFile(word::ParaProps p);
 // so the one that is off beside the one that is on is not said.
 word::FontProps AsInAFile(word::FontProps f);
 
+// Which properties of two fonts differ, as " (name 1 read as 2, …)" ("" for none).
+std::string FontPropsDifference(const word::FontProps& p, const word::FontProps& q);
+
 // Every difference between two models, one per line ("" when equal).
 std::string Differences(const word::model::DocData& a, const word::model::DocData& b);
 
