@@ -115,7 +115,7 @@ bool IsEastAsian(const Text& name) {
 std::optional<Text> Attr(pugi::xml_node n, const char* name) {
   pugi::xml_attribute a = n.attribute(name);
   if (!a) return std::nullopt;
-  return FromUtf8(a.value());
+  return AttrText(n, name);
 }
 
 long LongAttr(pugi::xml_node n, const char* name) { return ParseLong(n.attribute(name).value(), 0); }

@@ -67,6 +67,9 @@ inline bool Is(pugi::xml_node node, const char* name) {
   return std::string_view(node.name()) == name;
 }
 // The attribute's value as text ("" when absent).
+// An attribute's value as a saved part can carry it ("" when missing): a
+// control character other than tab, line feed and carriage return left out,
+// U+FFFE and U+FFFF read as U+FFFD, as XmlWriter writes them.
 Text AttrText(pugi::xml_node node, const char* name);
 
 }  // namespace word::ooxml
