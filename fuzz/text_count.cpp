@@ -114,6 +114,7 @@ class Counter {
       } else if (name == "w:t") {
         word::Text text;
         word::DecodeUtf8(c.text().get(), text);
+        word::ooxml::KeepSavableChars(text);  // what a part can carry, as the reader keeps it
         if (text == u"\u200B") continue;  // a custom footnote mark follows in the next run
         const auto kept = std::count_if(text.begin(), text.end(), [](char16_t ch) { return ch != 13 && ch != 7 && ch != 12; });
         scope.push_back({Item::Chars, kept, {}});

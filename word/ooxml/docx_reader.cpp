@@ -1012,6 +1012,7 @@ class Reader {
       if (name == "w:t") {
         run_.clear();
         DecodeUtf8(c.text().get(), run_);
+        KeepSavableChars(run_);
         if (markFollows && run_ == kMarkInNextRun) {
           markInNextRun_ = true;
           markFollows = false;

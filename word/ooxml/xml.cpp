@@ -342,16 +342,17 @@ void AppendXmlFragment(pugi::xml_node parent, std::string_view xml) {
   (void)result;
 }
 
-Text AttrText(pugi::xml_node node, const char* name) {
-  // A value holds only what a saved part can carry (XmlWriter's rule): a
-  // control character other than tab, line feed and carriage return goes,
-  // U+FFFE and U+FFFF become U+FFFD; otherwise a value read would not be the
-  // value written back.
-  Text text = FromUtf8(node.attribute(name).value());
+void KeepSavableChars(Text& text) {
+  // XmlWriter's rule: otherwise what is read would not be what is written back.
   std::erase_if(text, [](char16_t c) { return c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r'; });
   for (char16_t& c : text) {
     if (c == 0xFFFE || c == 0xFFFF) c = 0xFFFD;
   }
+}
+
+Text AttrText(pugi::xml_node node, const char* name) {
+  Text text = FromUtf8(node.attribute(name).value());
+  KeepSavableChars(text);
   return text;
 }
 

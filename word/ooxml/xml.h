@@ -71,5 +71,7 @@ inline bool Is(pugi::xml_node node, const char* name) {
 // control character other than tab, line feed and carriage return left out,
 // U+FFFE and U+FFFF read as U+FFFD, as XmlWriter writes them.
 Text AttrText(pugi::xml_node node, const char* name);
+// Text read as a saved part can carry it, by the same rule.
+void KeepSavableChars(Text& text);
 
 }  // namespace word::ooxml
