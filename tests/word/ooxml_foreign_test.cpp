@@ -1,6 +1,6 @@
 // Packages written by other word processors: other prefixes, the format's own
 // style names, wrappers around runs, simple fields, numbered footnotes, VML and
-// pictures. What the model holds is read; the rest is passed over.
+// pictures. What the model holds is read; the rest is kept as it was.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -104,10 +104,11 @@ TEST(OoxmlForeign, ContentIsReadAsFarAsTheModelHoldsIt) {
   EXPECT_EQ(ParagraphText(m, 0), u"前言");
   EXPECT_EQ(m.Para(0).style->name, u"标题 1");                    // the format's name, mapped
   EXPECT_EQ(m.Para(0).style->base->name, u"正文");
-  EXPECT_EQ(ParagraphText(m, 1), u"链接插入21");                    // link text, insertion, field result, mark
+  // Link text, insertion, the deletion kept as one character, field result, mark.
+  EXPECT_EQ(ParagraphText(m, 1), Text(u"链接插入") + model::kObjectChar + u"21");
   EXPECT_EQ(m.Para(1).style->name, u"正文首行缩进");
-  EXPECT_EQ(ParagraphText(m, 2), u"图");                            // the picture is passed over
-  EXPECT_EQ(ParagraphText(m, 3), u"内");                            // a nested table's text stays
+  EXPECT_EQ(ParagraphText(m, 2), model::kObjectChar + Text(u"图"));  // the picture, kept as one character
+  EXPECT_EQ(ParagraphText(m, 3), Text(1, model::kObjectChar));      // a nested table, kept whole in its cell
   EXPECT_EQ(d->sections.size(), 1u);
   EXPECT_EQ(d->sections[0]->pageSetup.leftMargin, 90.f);
   EXPECT_EQ(d->oddAndEvenPagesHeaderFooter, 1);

@@ -81,7 +81,19 @@ std::pair<int, int> Editor::ParaSpan(const Story& s, int start, int end) {
   return {a, std::max(a, b)};
 }
 
-std::uint32_t Editor::InsertionFormat(const Story& s, int p) const {
+std::uint32_t Editor::InsertionFormat(const Story& s, int p) {
+  return WithoutObject(NeighbourFormat(s, p));
+}
+
+std::uint32_t Editor::WithoutObject(std::uint32_t fmt) {
+  const DocData& d = Data();
+  if (fmt == 0 || fmt >= d.fonts.size() || !d.fonts[fmt].object) return fmt;
+  FontProps f = d.fonts[fmt];
+  f.object.reset();
+  return Intern(f);
+}
+
+std::uint32_t Editor::NeighbourFormat(const Story& s, int p) const {
   if (s.Size() == 0) return 0;
   if (pendingStory_ == &s && pendingPos_ == p && pendingVersion_ == version_) return pendingFmt_;
   p = std::clamp(p, 0, s.Size() - 1);

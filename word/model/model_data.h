@@ -52,6 +52,7 @@
 
 #include "word/model/font_props.h"
 #include "word/model/chunked_buffer.h"
+#include "word/model/kept_content.h"
 #include "word/model/para_props.h"
 #include "word/model/text.h"
 
@@ -525,6 +526,15 @@ struct TocData {
   int upperHeadingLevel = 1, lowerHeadingLevel = 9;
 };
 
+// A mark a file held between characters that the model does not read (the
+// start or end of a comment's range, of a permission …), kept where it stood
+// and written back there. It never goes with deleted text (it holds none);
+// it goes with its story.
+struct KeptMarkData {
+  std::shared_ptr<Anchor> anchor;  // collapsed
+  std::shared_ptr<const KeptXml> xml;
+};
+
 struct FootnoteOptions {
   int location = 0, numberingRule = 0, startingNumber = 1, numberStyle = 0;
 };
@@ -570,6 +580,12 @@ struct DocData {
   int mirrorMargins = 0;
   std::set<int> compatibility;                          // the compatibility options that are on
   std::optional<WriteProtectionData> writeProtection;  // set by a save with a write password
+  // What a file held that the model does not read, carried to the next save:
+  // the parts the main document's relationships and the package's own name
+  // that no kept content names (the theme, endnotes, comments, the document's
+  // properties …), and the marks kept between characters.
+  std::vector<KeptRelation> keptDocumentRels, keptPackageRels;
+  std::vector<KeptMarkData> keptMarks;
 };
 
 // A blank document's data: one empty paragraph in "正文", one section, the

@@ -49,6 +49,8 @@ void FontProps::Merge(const FontProps& o) {
   Over(disableCharacterSpaceGrid, o.disableCharacterSpaceGrid);
   Over(emphasisMark, o.emphasisMark);
   Over(characterStyle, o.characterStyle);
+  if (o.object) object = o.object;
+  if (o.wrapper) wrapper = o.wrapper;
 }
 
 void ParaProps::Merge(const ParaProps& o) {

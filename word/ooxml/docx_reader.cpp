@@ -18,6 +18,7 @@
 #include "word/ooxml/errors.h"
 #include "word/ooxml/field_chars.h"
 #include "word/ooxml/format_names.h"
+#include "word/ooxml/kept_xml.h"
 #include "word/ooxml/framed_section_start.h"
 #include "word/ooxml/number_ranges.h"
 #include "word/ooxml/opc.h"
@@ -83,6 +84,9 @@ struct FontPropsHash {
     for (const std::optional<int>* v : {&f.bold, &f.italic, &f.underline, &f.colorIndex, &f.superscript, &f.subscript, &f.hidden}) {
       mix(*v ? std::hash<int>{}(**v) : 3);
     }
+    // Every kept object has a format of its own.
+    mix(std::hash<const void*>{}(f.object.get()));
+    mix(std::hash<const void*>{}(f.wrapper.get()));
     return h;
   }
 };
@@ -117,11 +121,17 @@ class Reader {
     }
     mainPart_ = main->target;
     rels_ = ReadRelationships(pkg_, mainPart_);
+    types_.Read(pkg_);
+    regenerated_.insert(LowerAscii(mainPart_));
+    for (const Relationship& r : rels_) {
+      if (!r.external && Regenerated(r)) regenerated_.insert(LowerAscii(r.target));
+    }
 
     if (const Relationship* r = FindRelationship(rels_, "numbering")) Numbering(Parse(*r, KindNamed("numbering")));
     if (const Relationship* r = FindRelationship(rels_, "styles")) Styles(Parse(*r, KindNamed("styles")));
     if (const Relationship* r = FindRelationship(rels_, "footnotes")) {
       footnotesDoc_ = Parse(*r, KindNamed("footnotes"));
+      footnoteRels_ = ReadRelationships(pkg_, r->target);
       for (pugi::xml_node fn : footnotesDoc_->Root().children("w:footnote")) {
         footnoteNodes_.try_emplace(fn.attribute("w:id").value(), fn);
       }
@@ -149,6 +159,7 @@ class Reader {
     }
     d_.sections.back()->breakPos = -1;
     if (oddEven_) d_.oddAndEvenPagesHeaderFooter = 1;
+    KeepUnread(rootRels);
     for (auto& t : d_.tocs) {
       TocLeader(*t);
       // A table whose end stands in front of its last paragraph's mark spans
@@ -182,6 +193,104 @@ class Reader {
   void ParseInto(XmlPart& doc, const std::string& part) {
     ParseXmlInPlace(doc, pkg_.Read(part), pkg_.Label(), part);
   }
+
+  // --- what the model does not read, kept ---
+  // The parts the writer makes of the model (the main document, its styles,
+  // lists, settings, footnotes, headers and footers): never carried.
+  static bool Regenerated(const Relationship& r) {
+    for (const char* kind : {"styles", "numbering", "footnotes", "settings", "header", "footer"}) {
+      if (IsRelationshipType(r.type, kind)) return true;
+    }
+    return false;
+  }
+
+  // The relationships of the package and of the main document that nothing
+  // read or kept names, carried to the next save.
+  void KeepUnread(const std::vector<Relationship>& rootRels) {
+    for (const Relationship& r : rootRels) {
+      if (!IsRelationshipType(r.type, "officeDocument")) d_.keptPackageRels.push_back(Carry(r));
+    }
+    for (const Relationship& r : rels_) {
+      if (!Regenerated(r) && !mainNamed_.count(r.id)) d_.keptDocumentRels.push_back(Carry(r));
+    }
+  }
+
+  // A relationship as kept content names it: the part it names carried, with
+  // every part that part names in turn (read once each, however many name it).
+  KeptRelation Carry(const Relationship& rel) {
+    KeptRelation kept{rel.type, nullptr, carried_, rel.target, rel.external};
+    if (rel.external || !pkg_.Has(rel.target) || regenerated_.count(LowerAscii(rel.target))) return kept;
+    std::vector<std::string> pending{rel.target};
+    while (!pending.empty()) {
+      const std::string name = std::move(pending.back());
+      pending.pop_back();
+      const std::string key = LowerAscii(name);
+      if (carried_->parts.count(key)) continue;
+      auto part = std::make_shared<KeptPart>();
+      part->name = name;
+      part->contentType = types_.Of(name);
+      part->bytes = pkg_.Read(name, PartUse::Carried);
+      for (const Relationship& r : ReadRelationships(pkg_, name)) {
+        part->rels.push_back({r.id, r.type, r.target, r.external});
+        const std::string inner = LowerAscii(r.target);
+        if (!r.external && pkg_.Has(r.target) && !regenerated_.count(inner) && !carried_->parts.count(inner))
+          pending.push_back(r.target);
+      }
+      Charge(sizeof(KeptPart) + kNodeBytes + part->rels.size() * (sizeof(KeptPart::Relation) + 64));
+      carried_->parts.emplace(key, std::move(part));
+    }
+    kept.part = carried_->parts[LowerAscii(rel.target)];
+    return kept;
+  }
+
+  // An element kept as it was read, in the part being read.
+  std::shared_ptr<KeptXml> Keep(pugi::xml_node node, KeptLevel level, bool withContent = true) {
+    auto kept = std::make_shared<KeptXml>(
+        KeepXml(node, level, *partRels_, [this](const Relationship& r) { return Carry(r); }, partNamed_, withContent));
+    Charge(sizeof(KeptXml) + kNodeBytes + kept->xml.size() + kept->holes.size() * sizeof(KeptXml::Hole) +
+           kept->rels.size() * sizeof(KeptRelation));
+    return kept;
+  }
+
+  // A kept object as one character, in the format given.
+  void AppendObject(Story& s, std::uint32_t fmt, std::shared_ptr<const KeptXml> kept) {
+    FontProps f = fmt != 0 && fmt < d_.fonts.size() ? d_.fonts[fmt] : FontProps{};
+    f.object = std::move(kept);
+    if (!f.wrapper) f.wrapper = wrapper_;
+    AppendChar(s, kObjectChar, Intern(f));
+  }
+
+  // An element that stands in place of a paragraph (a nested table, an
+  // imported chunk) as a paragraph of its own holding one kept object.
+  void BlockObject(Story& s, pugi::xml_node n, int tableId, int row, int col) {
+    AppendObject(s, 0, Keep(n, KeptLevel::Block));
+    EmptyParagraph(s, tableId, row, col);
+  }
+
+  // A mark between characters the model does not read (a comment's range,
+  // a permission): kept where it stands.
+  static bool IsKeptMark(std::string_view name) {
+    return name.starts_with("w:") &&
+           (name.ends_with("RangeStart") || name.ends_with("RangeEnd") || name == "w:permStart" || name == "w:permEnd");
+  }
+  void KeepMark(Story& s, pugi::xml_node n) {
+    Charge(sizeof(KeptMarkData) + sizeof(Anchor));
+    d_.keptMarks.push_back({std::make_shared<Anchor>(&s, s.Size(), s.Size(), AnchorKind::Normal), Keep(n, KeptLevel::Paragraph)});
+  }
+
+  // The part whose content is being read, for the relationships its kept
+  // content names; set for the span of one part's stories.
+  struct InPart {
+    InPart(Reader& r, const std::vector<Relationship>& partRels, std::set<std::string>& partNamed)
+        : reader(r), outerRels(std::exchange(r.partRels_, &partRels)), outerNamed(std::exchange(r.partNamed_, &partNamed)) {}
+    ~InPart() {
+      reader.partRels_ = outerRels;
+      reader.partNamed_ = outerNamed;
+    }
+    Reader& reader;
+    const std::vector<Relationship>* outerRels;
+    std::set<std::string>* outerNamed;
+  };
 
   // --- numbering ---
   void Numbering(const std::unique_ptr<XmlPart>& doc) {
@@ -356,6 +465,7 @@ class Reader {
     if (plain) return;
     d_.footnoteSeparator = std::make_unique<Story>();
     d_.footnoteSeparator->type = 12;
+    InPart in(*this, footnoteRels_, footnotesNamed_);
     ReadStory(*d_.footnoteSeparator, sep);
   }
 
@@ -451,6 +561,9 @@ class Reader {
     auto story = std::make_shared<Story>();
     story->type = kStoryTypes[k];
     pageSide_ = !oddEven_ ? 0 : slot % 3 == 0 ? 1 : slot % 3 == 2 ? 2 : 0;
+    const std::vector<Relationship> rels = ReadRelationships(pkg_, rel.target);
+    std::set<std::string> named;
+    InPart in(*this, rels, named);
     ReadStory(*story, part.Root());
     pageSide_ = 0;
     read->second = story;
@@ -471,27 +584,31 @@ class Reader {
         if (main && tableId == 0 && IsFramedSectionStart(n)) continue;  // the writer's, for other readers
         Paragraph(s, n, main, tableId, row, col);
       } else if (Is(n, "w:tbl")) {
+        // A table in a cell stands whole in a paragraph of that cell, kept.
         if (tableId) {
-          ReadNestedTableFlat(s, n, main, tableId, row, col);
+          BlockObject(s, n, tableId, row, col);
         } else {
           Table(s, n, main);
         }
       } else if (pugi::xml_node inside = BlockContent(n)) {
         ReadBlocks(s, inside, main, tableId, row, col);
-      } else {
+      } else if (Is(n, "w:bookmarkStart") || Is(n, "w:bookmarkEnd")) {
         RangeMark(s, n);
+      } else if (IsKeptMark(n.name())) {
+        KeepMark(s, n);
+      } else if (n.type() == pugi::node_element && !PassedOverBetweenBlocks(n.name())) {
+        BlockObject(s, n, tableId, row, col);
       }
     }
   }
 
-  void ReadNestedTableFlat(Story& s, pugi::xml_node tbl, bool main, int tableId, int row, int col) {
-    ForEachThroughWrappers(tbl, [&](pugi::xml_node tr) {
-      ForEachThroughWrappers(tr, [&](pugi::xml_node tc) {
-        if (Is(tc, "w:tc")) CellBlocks(s, tc, main, tableId, row, col);
-        else RangeMark(s, tc);
-      });
-      RangeMark(s, tr);
-    });
+  // What stands among the blocks and is read elsewhere or holds nothing to keep.
+  static bool PassedOverBetweenBlocks(std::string_view name) {
+    for (const char* own : {"w:sectPr", "w:tcPr", "w:trPr", "w:tblPr", "w:tblPrEx", "w:tblGrid", "w:proofErr",
+                            "w:customXmlPr", "w:sdtPr", "w:sdtEndPr"}) {
+      if (name == own) return true;
+    }
+    return false;
   }
 
   // A cell's content: the fields open around the table are set aside, as each
@@ -888,10 +1005,30 @@ class Reader {
         const int start = s.Size();
         Inline(s, n);
         AddField(s, AttrText(n, "w:instr"), start, s.Size());
+      } else if (IsKeptWrapper(name)) {
+        // A hyperlink, an insertion …: its runs are read with it kept around them.
+        std::shared_ptr<KeptXml> wrapper = Keep(n, KeptLevel::Paragraph, /*withContent=*/false);
+        wrapper->outer = wrapper_;
+        std::shared_ptr<const KeptXml> outer = std::exchange(wrapper_, std::move(wrapper));
+        Inline(s, n);
+        wrapper_ = std::move(outer);
       } else if (pugi::xml_node inside = InlineContent(n)) {
         Inline(s, inside);
+      } else if (IsKeptMark(name)) {
+        KeepMark(s, n);
+      } else if (n.type() == pugi::node_element && name != "w:pPr" && name != "w:proofErr" && !InFieldCode()) {
+        // A formula, deleted text, alternate content …: kept where it stands.
+        AppendObject(s, 0, Keep(n, KeptLevel::Paragraph));
       }
     }
+  }
+
+  // Wrappers around runs that the model keeps as a format of the text they hold.
+  static bool IsKeptWrapper(std::string_view name) {
+    for (const char* kept : {"w:hyperlink", "w:ins", "w:moveTo", "w:dir", "w:bdo"}) {
+      if (name == kept) return true;
+    }
+    return false;
   }
 
   // A bookmark's start or end standing between blocks, rows or cells.
@@ -971,7 +1108,15 @@ class Reader {
     return std::any_of(fieldStack_.begin(), fieldStack_.end(), [](const OpenField& f) { return f.inCode; });
   }
 
-  void Run(Story& s, pugi::xml_node r) { RunContent(s, r, InternOf(r.child("w:rPr"))); }
+  void Run(Story& s, pugi::xml_node r) {
+    std::uint32_t fmt = InternOf(r.child("w:rPr"));
+    if (wrapper_) {
+      FontProps f = fmt != 0 ? d_.fonts[fmt] : FontProps{};
+      f.wrapper = wrapper_;
+      fmt = Intern(f);
+    }
+    RunContent(s, r, fmt);
+  }
 
   // What a run holds, in the run's format; also the content an alternate
   // block chooses, read in place.
@@ -1032,7 +1177,7 @@ class Reader {
         AppendChar(s, 30, fmt);
       } else if (name == "w:softHyphen") {
         AppendChar(s, 31, fmt);
-      } else if (name == "w:sym") {
+      } else if (name == "w:sym" && !c.attribute("w:font")) {
         const long code = std::strtol(c.attribute("w:char").value(), nullptr, 16);
         if (code >= 0x20 && code <= 0xFFFF) AppendChar(s, static_cast<char16_t>(code), fmt);
       } else if (name == "w:footnoteReference") {
@@ -1049,12 +1194,44 @@ class Reader {
           for (pugi::xml_node inner : text.children("w:p")) Inline(s, inner);
           continue;
         }
-        for (pugi::xml_node a : c.children()) Shape(s, a, false);
-      } else if (name == "w:pict" || name == "w:object") {
+        if (ShapesOnly(c, false)) {
+          for (pugi::xml_node a : c.children()) Shape(s, a, false);
+        } else {
+          KeepDrawing(s, c, fmt);
+        }
+      } else if (name == "w:pict" && ShapesOnly(c, true)) {
         for (pugi::xml_node v : c.children()) Shape(s, v, true);
+      } else if (name != "w:rPr" && name != "w:lastRenderedPageBreak" && c.type() == pugi::node_element) {
+        // A picture, an embedded object, an endnote's or comment's mark, ruby …
+        KeepDrawing(s, c, fmt);
       }
     }
     if (markFollows && !markInNextRun_) FinishFootnoteMark(s);
+  }
+
+  // Whether every shape of a drawing (wp:inline, wp:anchor) or of a VML
+  // picture is a text box or a line, which the model reads; VML's shape
+  // types define, they draw nothing.
+  static bool ShapesOnly(pugi::xml_node drawing, bool vml) {
+    bool any = false;
+    for (pugi::xml_node n : drawing.children()) {
+      if (n.type() != pugi::node_element || (vml && Is(n, "v:shapetype"))) continue;
+      ShapeData scratch;
+      pugi::xml_node content;
+      if (!(vml ? ReadVmlShape(n, scratch, content) : ReadShape(n, scratch, content))) return false;
+      any = true;
+    }
+    return any;
+  }
+
+  // A run's child kept as one character: an inline drawing takes its extent in the line.
+  void KeepDrawing(Story& s, pugi::xml_node c, std::uint32_t fmt) {
+    std::shared_ptr<KeptXml> kept = Keep(c, KeptLevel::Run);
+    if (pugi::xml_node extent = c.child("wp:inline").child("wp:extent")) {
+      kept->width = FromEmu(ParseLongIn(extent.attribute("cx").value(), 0, range::kEmuExtent));
+      kept->height = FromEmu(ParseLongIn(extent.attribute("cy").value(), 0, range::kEmuExtent));
+    }
+    AppendObject(s, fmt, std::move(kept));
   }
 
   void Shape(Story& s, pugi::xml_node node, bool vml) {
@@ -1107,6 +1284,7 @@ class Reader {
     fn.text = std::make_unique<Story>();
     fn.text->type = 2;
     currentMark_ = fn.mark;
+    InPart in(*this, footnoteRels_, footnotesNamed_);
     ReadStory(*fn.text, node);
     currentMark_.clear();
   }
@@ -1123,8 +1301,9 @@ class Reader {
       int frameId, paraStart, upward;
       pugi::xml_node pendingFootnote;
       bool markInNextRun;
+      std::shared_ptr<const KeptXml> wrapper;
     } saved{std::move(fieldChars_), std::move(fieldStack_), lastFrameKey_, lastFrameId_, paraStart_, upwardFrame_, pendingFootnote_,
-            markInNextRun_};
+            markInNextRun_, std::move(wrapper_)};
     fieldChars_ = FieldChars();
     fieldChars_.Match(container, /*sections=*/false);
     fieldStack_.clear();
@@ -1143,6 +1322,7 @@ class Reader {
     upwardFrame_ = saved.upward;
     pendingFootnote_ = saved.pendingFootnote;
     markInNextRun_ = saved.markInNextRun;
+    wrapper_ = std::move(saved.wrapper);
   }
 
   // Every story ends with a paragraph mark in a paragraph outside any table.
@@ -1167,6 +1347,17 @@ class Reader {
   DocData& d_;
   std::string mainPart_;
   std::vector<Relationship> rels_;
+  // Kept content: the parts carried (shared by everything kept from this
+  // file), the parts the writer makes anew, the content types, the
+  // relationships of the part being read and the ids kept content named.
+  std::shared_ptr<KeptPackage> carried_ = std::make_shared<KeptPackage>();
+  std::set<std::string> regenerated_;  // lower case
+  ContentTypes types_;
+  std::vector<Relationship> footnoteRels_;
+  std::set<std::string> mainNamed_, footnotesNamed_;
+  const std::vector<Relationship>* partRels_ = &rels_;
+  std::set<std::string>* partNamed_ = &mainNamed_;
+  std::shared_ptr<const KeptXml> wrapper_;  // around the runs being read
   ByName<StyleData*> styles_;
   StyleData* defaultStyle_ = nullptr;
   std::vector<std::pair<ListLevelData*, std::string>> pendingLinks_;

@@ -31,11 +31,7 @@ namespace {
 // Starts a part: the declaration and the root element with the namespaces.
 XmlWriter& StartWordXml(XmlWriter& out, const char* root) {
   out.Declaration().Open(root);
-  for (const auto& [attr, uri] : {std::pair{"xmlns:w", ns::kW}, {"xmlns:r", ns::kR}, {"xmlns:wp", ns::kWp},
-                                  {"xmlns:a", ns::kA}, {"xmlns:wps", ns::kWps}, {"xmlns:mc", ns::kMc},
-                                  {"xmlns:v", ns::kV}, {"xmlns:o", ns::kO}, {"xmlns:tsm", ns::kOwn}}) {
-    out.Attr(attr, uri);
-  }
+  for (const auto& [attr, uri] : kPartNamespaces) out.Attr(attr, uri);
   return out.Attr("mc:Ignorable", "tsm");
 }
 
@@ -49,24 +45,37 @@ class PackageWriter {
   PackageWriter(const DocData& d, PartsDeflater& deflater) : d_(d), ctx_(d), deflater_(deflater) {}
 
   std::vector<PackagePart> Build() {
+    for (const char* own : {kContentTypesPart, kDocumentPart, kStylesPart, kSettingsPart, kNumberingPart, kFootnotesPart})
+      keptNames_.Reserve(own);
     NumberLists();
-    AddPart(kDocumentPart, kDocumentType, Document());
-    AddPart(kStylesPart, kStylesType, Styles(), "styles", "styles.xml");
-    AddPart(kSettingsPart, kSettingsType, Settings(), "settings", "settings.xml");
+    AddPart(kDocumentPart, kDocumentType, InPart(documentRels_, [&] { return Document(); }));
+    PartRelations styles(kStylesPart, keptNames_), settings(kSettingsPart, keptNames_);
+    AddPart(kStylesPart, kStylesType, InPart(styles, [&] { return Styles(); }), "styles", "styles.xml");
+    AddPart(kSettingsPart, kSettingsType, InPart(settings, [&] { return Settings(); }), "settings", "settings.xml");
+    PartRelations numbering(kNumberingPart, keptNames_), footnotes(kFootnotesPart, keptNames_);
     if (!abstractIds_.empty()) {
-      AddPart(kNumberingPart, kNumberingType, Numbering(), "numbering", "numbering.xml");
+      AddPart(kNumberingPart, kNumberingType, InPart(numbering, [&] { return Numbering(); }), "numbering", "numbering.xml");
     }
-    AddPart(kFootnotesPart, kFootnotesType, Footnotes(), "footnotes", "footnotes.xml");
+    AddPart(kFootnotesPart, kFootnotesType, InPart(footnotes, [&] { return Footnotes(); }), "footnotes", "footnotes.xml");
+    // What the file held that nothing read names, carried as it was.
+    for (const model::KeptRelation& r : d_.keptDocumentRels) documentRels_.IdOf(r);
+    PartRelations root("", keptNames_);
+    root.Add(std::string(kRelTypeBase) + "officeDocument", kDocumentPart);
+    for (const model::KeptRelation& r : d_.keptPackageRels) root.IdOf(r);
 
     std::vector<PackagePart> out;
+    std::vector<std::pair<std::string, std::string>> carried, carriedTypes;
+    keptNames_.WriteParts(carried, carriedTypes);
     std::vector<TypedPart> types;
-    for (const auto& p : parts_) types.push_back({p.name, p.type});
+    for (const auto& p : parts_) {
+      if (!p.type.empty()) types.push_back({p.name, p.type});
+    }
+    for (auto& [name, type] : carriedTypes) types.push_back({name, type});
     out.push_back({kContentTypesPart, ContentTypesXml(types)});
-    out.push_back({"_rels/.rels",
-                   RelationshipsXml({{"rId1", std::string(kRelTypeBase) + "officeDocument",
-                                      kDocumentPart, false}})});
-    out.push_back({RelationshipsPartOf(kDocumentPart), RelationshipsXml(documentRels_)});
+    out.push_back({"_rels/.rels", RelationshipsXml(root.All())});
+    out.push_back({RelationshipsPartOf(kDocumentPart), RelationshipsXml(documentRels_.All())});
     for (auto& p : parts_) out.push_back({p.name, std::move(p.bytes)});
+    for (auto& [name, bytes] : carried) out.push_back({name, std::move(bytes), /*carried=*/true});
     return out;
   }
 
@@ -76,15 +85,26 @@ class PackageWriter {
   };
 
   std::string AddRel(const std::string& kind, const std::string& target) {
-    const std::string id = "rId" + Dec(static_cast<long long>(documentRels_.size()) + 1);
-    documentRels_.push_back({id, std::string(kRelTypeBase) + kind, target, false});
-    return id;
+    return documentRels_.Add(std::string(kRelTypeBase) + kind, target);
   }
 
   void AddPart(const std::string& name, const std::string& type, std::string bytes,
                const std::string& relKind = "", const std::string& target = "") {
     if (!relKind.empty()) AddRel(relKind, target);
     parts_.push_back({name, type, std::move(bytes)});
+  }
+
+  // Writes a part whose kept content takes its relationships from `rels`,
+  // and the part's relationships when it has any.
+  template <typename Write>
+  std::string InPart(PartRelations& rels, const Write& write) {
+    PartRelations* outer = std::exchange(ctx_.rels, &rels);
+    std::string bytes = write();
+    ctx_.rels = outer;
+    if (&rels != &documentRels_ && !rels.Empty()) {
+      parts_.push_back({RelationshipsPartOf(rels.Part()), "", RelationshipsXml(rels.All())});
+    }
+    return bytes;
   }
 
   // --- lists: an abstract definition per template, a number per list ---
@@ -150,12 +170,20 @@ class PackageWriter {
   // Writes the part of a header or footer shown in `slot`; its relationship's id.
   std::string HeaderFooterPart(const model::Story& story, int slot) {
     const bool header = slot < 3;
-    const std::string file = (header ? "header" : "footer") + Dec(++headerFooterCount_) + ".xml";
-    std::string part;
-    XmlWriter out(part);
+    std::string file;
+    do {
+      file = (header ? "header" : "footer") + Dec(++headerFooterCount_) + ".xml";
+    } while (keptNames_.Taken("word/" + file));
+    keptNames_.Reserve("word/" + file);
+    PartRelations rels("word/" + file, keptNames_);
     ctx_.pageSide = !d_.oddAndEvenPagesHeaderFooter ? 0 : slot % 3 == 0 ? 1 : slot % 3 == 2 ? 2 : 0;
-    WriteStory(ctx_, story, StartWordXml(out, header ? "w:hdr" : "w:ftr"));
-    out.Close();
+    std::string part = InPart(rels, [&] {
+      std::string bytes;
+      XmlWriter out(bytes);
+      WriteStory(ctx_, story, StartWordXml(out, header ? "w:hdr" : "w:ftr"));
+      out.Close();
+      return bytes;
+    });
     ctx_.pageSide = 0;
     std::string id = AddRel(header ? "header" : "footer", file);
     AddPart("word/" + file, header ? kHeaderType : kFooterType, std::move(part));
@@ -438,7 +466,8 @@ class PackageWriter {
   WriteContext ctx_;
   PartsDeflater& deflater_;
   std::vector<Part> parts_;
-  std::vector<Relationship> documentRels_;
+  KeptPartNames keptNames_;
+  PartRelations documentRels_{kDocumentPart, keptNames_};
   int headerFooterCount_ = 0;
   std::map<std::pair<int, const model::Story*>, std::string> headerFooterIds_;  // by slot and story: its relationship
   std::vector<const model::ListTemplateData*> templates_;
@@ -475,11 +504,19 @@ std::string WritePackage(const DocData& data, const Text& label) {
   }
   std::vector<DeflatedPart> ordered;
   std::vector<std::uint64_t> treeBytes;
-  for (std::size_t i : index) {
-    treeBytes.push_back(deflated[i].treeBytes);
-    ordered.push_back(std::move(deflated[i]));
+  std::uint64_t carriedBytes = 0;
+  std::size_t carriedParts = 0;
+  for (std::size_t k = 0; k < index.size(); ++k) {
+    DeflatedPart& part = deflated[index[k]];
+    if (parts[k].carried) {
+      carriedBytes += part.size;
+      ++carriedParts;
+    } else {
+      treeBytes.push_back(part.treeBytes);
+    }
+    ordered.push_back(std::move(part));
   }
-  CheckPartsWritable(treeBytes, label);
+  CheckPartsWritable(treeBytes, carriedBytes, carriedParts, label);
   std::string package = BuildPackage(names, ordered, label);
   CheckArchiveWritable(package, label);
   return package;

@@ -137,11 +137,15 @@ void CheckModelWritable(const model::DocData& data, const Text& label) {
   if (c.bytes > kLimits.max_model_bytes) refuse(TooManyObjects());
 }
 
-void CheckPartsWritable(const std::vector<std::uint64_t>& treeBytes, const Text& label) {
+void CheckPartsWritable(const std::vector<std::uint64_t>& treeBytes, std::uint64_t carriedBytes,
+                        std::size_t carriedParts, const Text& label) {
   std::uint64_t bytes = 0;
   for (std::uint64_t part : treeBytes) bytes += part;
-  if (bytes > kLimits.max_xml_bytes || treeBytes.size() > kLimits.max_entries) {
+  if (bytes > kLimits.max_xml_bytes || treeBytes.size() + carriedParts > kLimits.max_entries) {
     RaiseUnsavable(label, TooMuchXml() + u"这样的文件将无法再打开，已拒绝保存。");
+  }
+  if (carriedBytes > kLimits.max_carried_bytes) {
+    RaiseUnsavable(label, TooMuchCarried() + u"这样的文件将无法再打开，已拒绝保存。");
   }
 }
 
@@ -179,6 +183,9 @@ Text TooManyFields() { return u"文档的域超过允许的 " + Number(kLimits.m
 Text TooManySections() { return u"文档的分节超过 " + Number(kLimits.max_sections) + u" 个。"; }
 Text TooMuchXml() {
   return u"文档包的 XML 部件（连同解析它们所需的内存）超过允许的 " + MiB(kLimits.max_xml_bytes) + u"。";
+}
+Text TooMuchCarried() {
+  return u"文档包中原样保留的部件（图片、嵌入对象……）超过允许的 " + MiB(kLimits.max_carried_bytes) + u"。";
 }
 Text TooManyObjects() {
   return u"文档的对象（段落、样式、列表、域、书签……）所占内存超过允许的 " + MiB(kLimits.max_model_bytes) + u"。";

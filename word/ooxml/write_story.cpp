@@ -110,6 +110,11 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
       Add(m, FieldEndPlace(*a->story, a->End(), contents), Mark::FieldEnd, -a->Start(), idx);  // the inner field ends first
     }
   }
+  for (std::size_t i = 0; i < d.keptMarks.size(); ++i) {
+    const auto& a = d.keptMarks[i].anchor;
+    if (!a || a->dead || !a->story) continue;
+    Add(marks[a->story], a->Start(), Mark::Kept, 0, static_cast<int>(i));
+  }
   for (std::size_t i = 0; i < d.shapes.size(); ++i) {
     const auto& a = d.shapes[i]->anchor;
     if (!a || a->dead || !a->story) continue;
@@ -381,6 +386,14 @@ class StoryWriter {
     const int start = ParaStart(index);
     const int mark = s_.ParaEnd(index) - 1;
     const bool last = index + 1 == s_.ParaCount();
+    // What stands in place of paragraphs (a nested table) goes in front of
+    // the paragraph that holds it; a paragraph that holds nothing else is
+    // no paragraph of the file, unless the format needs one there (the last
+    // of a cell or a story, or one that closes a section).
+    if (WriteBlockObjects(start, mark) && p.kind == ParaEnd::Paragraph && !last) {
+      EmitMarksUpTo(mark);
+      return;
+    }
     out_->Open("w:p");
     inRun_ = false;
     PropsXml& pPr = paraProps_;
@@ -428,6 +441,7 @@ class StoryWriter {
       afterParagraph_ = false;
     }
     EndRun();
+    SyncWrappers(nullptr);
     out_->Close();
     if (!trailing_.empty()) {
       out_->Raw(trailing_);
@@ -468,6 +482,56 @@ class StoryWriter {
     return true;
   }
 
+  // The block objects of [start, mark), written where the writer stands;
+  // true when the span holds nothing but one.
+  bool WriteBlockObjects(int start, int mark) {
+    const char16_t* text = s_.TextIn(start, mark, textScratch_);
+    const int n = mark - start;
+    int blocks = 0;
+    for (const char16_t* c = std::find(text, text + n, model::kObjectChar); c != text + n;
+         c = std::find(c + 1, text + n, model::kObjectChar)) {
+      const int pos = start + static_cast<int>(c - text);
+      const model::KeptXml* kept = ObjectAt(pos);
+      if (!kept || kept->level != model::KeptLevel::Block) continue;
+      EmitMarksUpTo(pos);
+      out_->Raw(WriteKeptXml(*kept, *ctx_.rels));
+      ++blocks;
+    }
+    return blocks == 1 && n == 1;
+  }
+
+  // The kept object the character at pos stands for, or null.
+  const model::KeptXml* ObjectAt(int pos) const {
+    if (s_.CharAt(pos) != model::kObjectChar) return nullptr;
+    const std::uint32_t fmt = s_.FmtAt(pos);
+    return fmt < d_.fonts.size() ? d_.fonts[fmt].object.get() : nullptr;
+  }
+
+  // Opens and closes kept wrappers (hyperlinks, insertions) so that those
+  // around `inner` (outermost first) are open; null closes all.
+  void SyncWrappers(const model::KeptXml* inner) {
+    std::vector<const model::KeptXml*> chain;
+    for (const model::KeptXml* w = inner; w; w = w->outer.get()) chain.push_back(w);
+    std::reverse(chain.begin(), chain.end());
+    std::size_t same = 0;
+    while (same < chain.size() && same < openWrappers_.size() && chain[same] == openWrappers_[same].first) ++same;
+    if (same == openWrappers_.size() && same == chain.size()) return;
+    EndRun();
+    while (openWrappers_.size() > same) {
+      out_->Raw(openWrappers_.back().second);
+      openWrappers_.pop_back();
+    }
+    for (std::size_t i = same; i < chain.size(); ++i) {
+      auto [open, close] = WrapperTags(WriteKeptXml(*chain[i], *ctx_.rels));
+      out_->Raw(open);
+      openWrappers_.emplace_back(chain[i], std::move(close));
+    }
+  }
+
+  const model::KeptXml* WrapperOf(std::uint32_t fmt) const {
+    return fmt != 0 && fmt < d_.fonts.size() ? d_.fonts[fmt].wrapper.get() : nullptr;
+  }
+
   void WriteText(int start, int mark) {
     int pos = start;
     while (pos < mark) {
@@ -488,13 +552,13 @@ class StoryWriter {
     const int n = to - from;
     for (int i = 0; i < n;) {
       const std::uint32_t fmt = fmts[i];
-      if (text[i] < 0x20 || text[i] == model::kCellMark) {
+      if (text[i] < 0x20 || text[i] == model::kCellMark || text[i] == model::kObjectChar) {
         WriteChar(from + i++);
         continue;
       }
       if (!inRun_ || runFmt_ != fmt) StartRun(fmt);
       int j = i + 1;
-      while (j < n && text[j] >= 0x20 && fmts[j] == fmt) ++j;
+      while (j < n && text[j] >= 0x20 && text[j] != model::kObjectChar && fmts[j] == fmt) ++j;
       pending_.append(text + i, static_cast<std::size_t>(j - i));
       i = j;
     }
@@ -555,6 +619,7 @@ class StoryWriter {
       }
       WriteText(start, mark);
       EndRun();
+      SyncWrappers(nullptr);
       inner.Close();
       out_ = outer;
       AppendXmlFragment(content, bytes);
@@ -628,12 +693,31 @@ class StoryWriter {
     }
     if (c == model::kCellMark) throw UnwritableText{kCellMarkInParagraph};
     if (c < 0x20) return;  // no meaning outside the layer's own structure
+    if (const model::KeptXml* kept = ObjectAt(pos)) {
+      WriteObject(*kept, fmt);
+      return;
+    }
     if (!inRun_ || runFmt_ != fmt) StartRun(fmt);
     pending_ += c;
   }
 
+  // A kept object where it stood: in a run of its own format, or between runs.
+  void WriteObject(const model::KeptXml& kept, std::uint32_t fmt) {
+    if (kept.level == model::KeptLevel::Block) return;  // written in front of the paragraph
+    if (kept.level == model::KeptLevel::Run) {
+      StartRun(fmt);
+      out_->Raw(WriteKeptXml(kept, *ctx_.rels));
+      EndRun();
+      return;
+    }
+    SyncWrappers(WrapperOf(fmt));
+    EndRun();
+    out_->Raw(WriteKeptXml(kept, *ctx_.rels));
+  }
+
   void StartRun(std::uint32_t fmt) {
     EndRun();
+    SyncWrappers(WrapperOf(fmt));
     out_->Open("w:r");
     inRun_ = true;
     runFmt_ = fmt;
@@ -748,6 +832,10 @@ class StoryWriter {
         case Mark::FootnoteNumber:
           WriteFootnoteNumber(m.index);
           break;
+        case Mark::Kept:
+          EndRun();
+          BookmarkOut().Raw(WriteKeptXml(*d_.keptMarks[static_cast<std::size_t>(m.index)].xml, *ctx_.rels));
+          break;
       }
     }
   }
@@ -823,6 +911,7 @@ class StoryWriter {
   XmlWriter trailingOut_{trailing_};
   bool inRun_ = false;
   std::uint32_t runFmt_ = 0;
+  std::vector<std::pair<const model::KeptXml*, std::string>> openWrappers_;  // outermost first, with the end tag
   Text pending_;
   std::vector<char16_t> textScratch_;
   std::vector<std::uint32_t> fmtScratch_;
