@@ -397,6 +397,7 @@ float OnTwipGrid(float points) { return static_cast<float>(std::lround(static_ca
 word::FontProps AsInAFile(word::FontProps f) {
   if (f.superscript == 1 && f.subscript == 0) f.subscript.reset();
   if (f.subscript == 1 && f.superscript == 0) f.superscript.reset();
+  f.kept.reset();
   return f;
 }
 
@@ -409,8 +410,19 @@ word::ParaProps AsInAFile(word::ParaProps p) {
     for (word::TabStopData& t : *p.tabStops) t.position = OnTwipGrid(t.position);
   }
   if (p.borderShadow == 0) p.borderShadow.reset();
+  p.kept.reset();
   return p;
 }
+
+template <class Props>
+std::string KeptXmlOf(const Props& p) {
+  std::string out;
+  if (p.kept)
+    for (const word::model::KeptXml& child : p.kept->children) out += child.xml;
+  return out;
+}
+template std::string KeptXmlOf(const word::FontProps&);
+template std::string KeptXmlOf(const word::ParaProps&);
 
 namespace {
 
@@ -559,7 +571,8 @@ class Diff {
         Check(p.trailingCharacter == q.trailingCharacter && p.alignment == q.alignment, n + "trailing/alignment");
         Check(p.resetOnHigher == q.resetOnHigher && p.startAt == q.startAt, n + "restart");
         Check(p.linkedStyle == q.linkedStyle, n + "linked style");
-        Check(AsInAFile(p.font) == AsInAFile(q.font), n + "font" + FontPropsDifference(p.font, q.font));
+        Check(AsInAFile(p.font) == AsInAFile(q.font) && KeptXmlOf(p.font) == KeptXmlOf(q.font),
+              n + "font" + FontPropsDifference(p.font, q.font));
       }
     }
     Check(a_.lists.size() == b_.lists.size(), "list count");
@@ -587,7 +600,9 @@ class Diff {
     if (x->Slice(0, x->Size()) != y->Slice(0, y->Size())) return;
     for (int c = 0; c < x->Size(); ++c) {
       if (x->CharAt(c) == kCellMark && x->Para(x->ParaIndexAt(c)).kind == ParaEnd::RowEnd) continue;  // no format in a file
-      if (!(AsInAFile(a_.fonts[x->FmtAt(c)]) == AsInAFile(b_.fonts[y->FmtAt(c)]))) {
+      const word::FontProps& f = a_.fonts[x->FmtAt(c)];
+      const word::FontProps& g = b_.fonts[y->FmtAt(c)];
+      if (!(AsInAFile(f) == AsInAFile(g)) || KeptXmlOf(f) != KeptXmlOf(g)) {
         Check(false, n + "character format at " + std::to_string(c));
         break;
       }
@@ -601,7 +616,9 @@ class Diff {
       // A row's end mark has no paragraph properties in a file.
       if (u.kind != ParaEnd::RowEnd) {
         Check(Name(u.style) == Name(v.style), m + "style " + ToUtf8(Name(u.style)) + " read as " + ToUtf8(Name(v.style)));
-        Check(AsInAFile(ParaFormat(a_, u.paraFormat)) == AsInAFile(ParaFormat(b_, v.paraFormat)), m + "direct format");
+        Check(AsInAFile(ParaFormat(a_, u.paraFormat)) == AsInAFile(ParaFormat(b_, v.paraFormat)) &&
+                  KeptXmlOf(ParaFormat(a_, u.paraFormat)) == KeptXmlOf(ParaFormat(b_, v.paraFormat)),
+              m + "direct format");
         Check(u.listId == v.listId && u.listLevel == v.listLevel, m + "list");
       }
       Check((u.tableId != 0) == (v.tableId != 0) && u.row == v.row && u.col == v.col, m + "table place");

@@ -32,6 +32,11 @@ word::ParaProps AsInAFile(word::ParaProps p);
 // so the one that is off beside the one that is on is not said.
 word::FontProps AsInAFile(word::FontProps f);
 
+// What a file held of a format beside the model's fields, as read ("" for
+// none): the children kept (model/kept_content.h), which AsInAFile leaves out.
+template <class Props>
+std::string KeptXmlOf(const Props& p);
+
 // Which properties of two fonts differ, as " (name 1 read as 2, …)" ("" for none).
 std::string FontPropsDifference(const word::FontProps& p, const word::FontProps& q);
 

@@ -80,4 +80,18 @@ struct KeptXml {
   std::shared_ptr<const KeptXml> outer;
 };
 
+// The children of a property element as a file held them (a run's, a
+// paragraph's or a list level's properties), each kept as read, beside what
+// the model read of them (`asRead`, whose own `kept` is empty). A save writes,
+// for each child's name, the children as read while the model writes for the
+// name what it writes for the value read (the property is unchanged), and the
+// model's own where it writes something else (the user changed it); what the
+// model does not write at all goes out as read. Shared, never changed: a
+// format compares it by identity, and the reader gives equal children one.
+template <typename Props>
+struct KeptProps {
+  std::vector<KeptXml> children;  // in the order read
+  Props asRead;
+};
+
 }  // namespace word::model

@@ -128,6 +128,18 @@ inline int AnchorEnd::Place() const { return isEnd ? anchor->End() : anchor->Sta
 
 struct ListTemplateData;
 
+// What a style of a file held that the model does not map, and what the
+// model read of its properties (model/kept_content.h): a save writes it back
+// as read where the model still writes the same.
+struct KeptStyle {
+  std::vector<KeptXml> children;  // of w:style: its priority, hiding, rsid, quick-style mark … as read
+  KeptProps<ParaProps> para;      // its paragraph properties
+  KeptProps<FontProps> font;      // its run properties, its language among them
+  int languageId = 0;             // the language the model read
+  Text link;                      // the linked style, by name
+  bool isDefault = false;         // the default style of its kind
+};
+
 struct StyleData {
   Text name;                        // the local name; compared exactly
   int type = 1;                     // 1 paragraph, 2 character
@@ -140,7 +152,10 @@ struct StyleData {
   ParaProps para;
   std::shared_ptr<ListTemplateData> listTemplate;  // a template of this document
   int listLevel = 0;                // 1-9 when linked
+  std::shared_ptr<const KeptStyle> kept;  // null for a style the program made
 };
+
+struct KeptListLevel;
 
 struct ListLevelData {
   Text numberFormat;                // %1 … %9 stand for the levels' numbers
@@ -154,6 +169,24 @@ struct ListLevelData {
   int startAt = 1;
   Text linkedStyle;
   FontProps font;                   // absent field: not fixed
+  std::shared_ptr<const KeptListLevel> kept;  // null for a level the program made
+};
+
+// What a list level of a file held that the model does not map (its
+// template code, legal numbering, picture bullet …), and what the model read.
+struct KeptListLevel {
+  std::vector<std::pair<std::string, std::string>> attributes;  // of w:lvl but its number (w:tplc …)
+  std::vector<KeptXml> children;      // of w:lvl but its style, paragraph and run properties
+  std::vector<KeptXml> paraChildren;  // of its paragraph properties
+  ListLevelData asRead;
+};
+
+// The same of a list template (its id, its links to numbering styles …).
+struct KeptListTemplate {
+  std::vector<KeptXml> children;  // of w:abstractNum but its levels
+  bool outline = false;
+  std::uint32_t galleryCode = 0;
+  Text name;
 };
 
 struct ListTemplateData {
@@ -168,6 +201,7 @@ struct ListTemplateData {
   // for relinking) and the list that paragraphs of linked styles belong to.
   const ListTemplateData* galleryOrigin = nullptr;
   int styleListId = 0;
+  std::shared_ptr<const KeptListTemplate> kept;  // null for a template the program made
 };
 
 // A numbered list: paragraphs that carry the same list id count together.
@@ -346,11 +380,20 @@ struct PageNumberSettings {
 // linked to the previous section. Sections that are not neighbours may hold
 // one story together (a part that a file names from several sections): an
 // edit to it shows in each, and it goes when the last of them lets it go.
+// What a section's properties in a file held (columns, page borders, line
+// numbering, text direction …), and what the model read of them.
+struct KeptSectionProps {
+  std::vector<KeptXml> children;
+  PageSetupData pageSetup;
+  PageNumberSettings pageNumbers;
+};
+
 struct SectionData {
   PageSetupData pageSetup;
   PageNumberSettings pageNumbers;
   std::array<std::shared_ptr<Story>, 6> headersFooters;
   int breakPos = -1;                // cache: position of its closing break in the main story (-1 for the last)
+  std::shared_ptr<const KeptSectionProps> kept;  // null for a section the program made
 };
 
 struct BookmarkData {
@@ -535,6 +578,16 @@ struct KeptMarkData {
   std::shared_ptr<const KeptXml> xml;
 };
 
+// What the styles, settings and numbering of a file held that the model does
+// not map, written back as read; empty for a document the program made.
+struct KeptDocumentProps {
+  std::shared_ptr<const KeptXml> docDefaults, latentStyles;
+  std::vector<KeptXml> styles;     // table and numbering styles, whole
+  std::vector<KeptXml> settings;   // the children of the settings the model does not map, in order
+  std::vector<KeptXml> compat;     // the same of the compatibility settings
+  std::vector<KeptXml> numbering;  // the pictures of picture bullets
+};
+
 struct FootnoteOptions {
   int location = 0, numberingRule = 0, startingNumber = 1, numberStyle = 0;
 };
@@ -580,12 +633,14 @@ struct DocData {
   int mirrorMargins = 0;
   std::set<int> compatibility;                          // the compatibility options that are on
   std::optional<WriteProtectionData> writeProtection;  // set by a save with a write password
+  float defaultTabStop = 21;                            // points: where tabs stop that no tab stop sets
   // What a file held that the model does not read, carried to the next save:
   // the parts the main document's relationships and the package's own name
   // that no kept content names (the theme, endnotes, comments, the document's
   // properties …), and the marks kept between characters.
   std::vector<KeptRelation> keptDocumentRels, keptPackageRels;
   std::vector<KeptMarkData> keptMarks;
+  KeptDocumentProps keptProps;
 };
 
 // A blank document's data: one empty paragraph in "正文", one section, the

@@ -18,13 +18,16 @@
 #include "word/ooxml/errors.h"
 #include "word/ooxml/field_chars.h"
 #include "word/ooxml/format_names.h"
+#include "word/ooxml/kept_props.h"
 #include "word/ooxml/kept_xml.h"
 #include "word/ooxml/framed_section_start.h"
 #include "word/ooxml/number_ranges.h"
+#include "word/ooxml/numbering_props.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/parallel_shares.h"
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
+#include "word/ooxml/section_props.h"
 #include "word/ooxml/toc_code.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/xml.h"
@@ -87,6 +90,7 @@ struct FontPropsHash {
     // Every kept object has a format of its own.
     mix(std::hash<const void*>{}(f.object.get()));
     mix(std::hash<const void*>{}(f.wrapper.get()));
+    mix(std::hash<const void*>{}(f.kept.get()));
     return h;
   }
 };
@@ -127,7 +131,14 @@ class Reader {
       if (!r.external && Regenerated(r)) regenerated_.insert(LowerAscii(r.target));
     }
 
-    if (const Relationship* r = FindRelationship(rels_, "numbering")) Numbering(Parse(*r, KindNamed("numbering")));
+    // A file that sets no default tab stops has the format's, half an inch.
+    d_.defaultTabStop = 36;
+    if (const Relationship* r = FindRelationship(rels_, "numbering")) {
+      const std::vector<Relationship> numberingRels = ReadRelationships(pkg_, r->target);
+      std::set<std::string> named;
+      InPart in(*this, numberingRels, named);
+      Numbering(Parse(*r, KindNamed("numbering")));
+    }
     if (const Relationship* r = FindRelationship(rels_, "styles")) Styles(Parse(*r, KindNamed("styles")));
     if (const Relationship* r = FindRelationship(rels_, "footnotes")) {
       footnotesDoc_ = Parse(*r, KindNamed("footnotes"));
@@ -137,7 +148,12 @@ class Reader {
       }
       if (auto sep = footnoteNodes_.find("-1"); sep != footnoteNodes_.end()) Separator(sep->second);
     }
-    if (const Relationship* r = FindRelationship(rels_, "settings")) Settings(Parse(*r, KindNamed("settings")));
+    if (const Relationship* r = FindRelationship(rels_, "settings")) {
+      const std::vector<Relationship> settingsRels = ReadRelationships(pkg_, r->target);
+      std::set<std::string> named;
+      InPart in(*this, settingsRels, named);
+      Settings(Parse(*r, KindNamed("settings")));
+    }
 
     XmlPart doc;
     ParseInto(doc, mainPart_);
@@ -252,6 +268,56 @@ class Reader {
     return kept;
   }
 
+  // --- properties the model may not say all of, kept beside its values ---
+  // Run properties as the model reads them, with what the file held of them.
+  FontProps FontOf(pugi::xml_node rPr) {
+    FontProps f = ReadFontProps(rPr);
+    f.kept = KeptOf(rPr, f, keptFonts_, PropsKind::Run, WriteOwnFontProps,
+                    [](pugi::xml_node c) { return !Is(c, "w:rStyle"); });
+    return f;
+  }
+
+  // The children of `element` that `keeps` takes, kept beside `asRead`, what
+  // the model read of them; null where the model writes them as read. Equal
+  // children share one.
+  template <typename Props, typename Write, typename Keeps>
+  std::shared_ptr<const KeptProps<Props>> KeptOf(pugi::xml_node element, const Props& asRead,
+                                                 ByName<std::shared_ptr<const KeptProps<Props>>>& known, PropsKind kind,
+                                                 Write write, Keeps keeps) {
+    std::string key;
+    for (pugi::xml_node c : element.children())
+      if (c.type() == pugi::node_element && keeps(c)) key += SaveXmlNode(c);
+    if (key.empty()) return nullptr;
+    auto [at, fresh] = known.try_emplace(std::move(key));
+    if (!fresh) return at->second;
+    std::vector<KeptXml> children;
+    std::size_t bytes = 0;
+    for (pugi::xml_node c : element.children()) {
+      if (c.type() != pugi::node_element || !keeps(c)) continue;
+      children.push_back(KeepXml(c, KeptLevel::Run, {}, {}));
+      bytes += sizeof(KeptXml) + children.back().xml.size();
+    }
+    PropsXml model(kind);
+    write(model, asRead);
+    if (!StillToKeep(children, model)) return nullptr;
+    Charge(sizeof(KeptProps<Props>) + kNodeBytes + at->first.size() + bytes);
+    auto kept = std::make_shared<KeptProps<Props>>();
+    kept->children = std::move(children);
+    kept->asRead = asRead;
+    at->second = std::move(kept);
+    return at->second;
+  }
+
+  // The children of `element` that `keeps` takes, kept as read with the
+  // relationships they name, in the part being read.
+  template <typename Keeps>
+  std::vector<KeptXml> KeepChildren(pugi::xml_node element, Keeps keeps) {
+    std::vector<KeptXml> out;
+    for (pugi::xml_node c : element.children())
+      if (c.type() == pugi::node_element && keeps(c)) out.push_back(std::move(*Keep(c, KeptLevel::Run)));
+    return out;
+  }
+
   // A kept object as one character, in the format given.
   void AppendObject(Story& s, std::uint32_t fmt, std::shared_ptr<const KeptXml> kept) {
     FontProps f = fmt != 0 && fmt < d_.fonts.size() ? d_.fonts[fmt] : FontProps{};
@@ -296,6 +362,7 @@ class Reader {
   void Numbering(const std::unique_ptr<XmlPart>& doc) {
     pugi::xml_node root = doc->Root();
     std::map<std::string, std::shared_ptr<ListTemplateData>> abstracts;
+    d_.keptProps.numbering = KeepChildren(root, [](pugi::xml_node c) { return Is(c, "w:numPicBullet"); });
     for (pugi::xml_node abs : root.children("w:abstractNum")) {
       Charge(sizeof(ListTemplateData));
       auto t = std::make_shared<ListTemplateData>();
@@ -330,8 +397,10 @@ class Reader {
         else if (ind.attribute("w:firstLine")) number = left + ParseLongIn(ind.attribute("w:firstLine").value(), 0, range::kDistance);
         l.textPosition = FromTwips(left);
         l.numberPosition = FromTwips(number);
-        l.font = ReadFontProps(lvl.child("w:rPr"));
+        l.font = FontOf(lvl.child("w:rPr"));
+        KeepLevel(lvl, l);
       }
+      KeepTemplate(abs, *t);
       abstracts.try_emplace(abs.attribute("w:abstractNumId").value(), t);
       d_.listTemplates.push_back(t);
     }
@@ -345,13 +414,59 @@ class Reader {
     }
   }
 
+  // What a list template's and a level's elements hold beside what the
+  // model reads of them; none where the model writes them as read.
+  void KeepTemplate(pugi::xml_node abs, ListTemplateData& t) {
+    std::vector<KeptXml> children = KeepChildren(abs, [](pugi::xml_node c) { return !Is(c, "w:lvl"); });
+    PropsXml model(PropsKind::ListTemplate);
+    WriteOwnTemplateProps(model, t);
+    if (!StillToKeep(children, model)) return;
+    auto kept = std::make_shared<KeptListTemplate>();
+    kept->children = std::move(children);
+    kept->outline = t.outline;
+    kept->galleryCode = t.galleryCode;
+    kept->name = t.name;
+    Charge(sizeof(KeptListTemplate));
+    t.kept = std::move(kept);
+  }
+
+  void KeepLevel(pugi::xml_node lvl, ListLevelData& l) {
+    auto kept = std::make_shared<KeptListLevel>();
+    for (pugi::xml_attribute a : lvl.attributes()) {
+      const std::string_view name = a.name();
+      if (name != "w:ilvl" && name.starts_with("w:")) kept->attributes.emplace_back(name, a.value());
+    }
+    kept->children = KeepChildren(lvl, [](pugi::xml_node c) {
+      return !Is(c, "w:pStyle") && !Is(c, "w:pPr") && !Is(c, "w:rPr");
+    });
+    kept->paraChildren = KeepChildren(lvl.child("w:pPr"), [](pugi::xml_node) { return true; });
+    PropsXml model(PropsKind::ListLevel), para(PropsKind::Paragraph);
+    WriteOwnLevelProps(model, l);
+    WriteOwnLevelParaProps(para, l);
+    const bool children = StillToKeep(kept->children, model);
+    const bool paraChildren = StillToKeep(kept->paraChildren, para);
+    if (kept->attributes.empty() && !children && !paraChildren) return;
+    kept->asRead = l;
+    Charge(sizeof(KeptListLevel));
+    l.kept = std::move(kept);
+  }
+
   // --- styles: the file's definitions over the built-in ones ---
   void Styles(const std::unique_ptr<XmlPart>& doc) {
     pugi::xml_node root = doc->Root();
+    // The defaults and the latent styles' settings, and the kinds of style
+    // the model holds none of, are written back as read.
+    KeptDocumentProps& kept = d_.keptProps;
+    if (pugi::xml_node defaults = root.child("w:docDefaults")) kept.docDefaults = Keep(defaults, KeptLevel::Block);
+    if (pugi::xml_node latent = root.child("w:latentStyles")) kept.latentStyles = Keep(latent, KeptLevel::Block);
     std::vector<std::pair<StyleData*, pugi::xml_node>> read;
+    std::vector<std::shared_ptr<KeptStyle>> keptStyles;
     for (pugi::xml_node st : root.children("w:style")) {
       const std::string_view type = st.attribute("w:type").value();
-      if (type == "table" || type == "numbering") continue;  // the model holds neither kind
+      if (type == "table" || type == "numbering") {
+        kept.styles.push_back(std::move(*Keep(st, KeptLevel::Block)));
+        continue;
+      }
       const Text name = LocalStyleName(st.child("w:name").attribute("w:val").value());
       if (name.empty()) continue;
       StyleData* s = FindStyle(d_, name);
@@ -372,10 +487,14 @@ class Reader {
       const std::string_view lang = st.child("w:rPr").child("w:lang").attribute("w:val").value();
       s->languageId = LanguageId(lang, s->languageId);
       styles_.try_emplace(st.attribute("w:styleId").value(), s);
-      if (std::string_view(st.attribute("w:default").value()) == "1" && s->type == 1) defaultStyle_ = s;
+      const bool isDefault = IsOn(st.attribute("w:default"));
+      if (isDefault && s->type == 1) defaultStyle_ = s;
+      keptStyles.push_back(KeptStyleOf(st, *s, isDefault));
+      s->kept = keptStyles.back();
       read.emplace_back(s, st);
     }
-    for (auto& [s, st] : read) {
+    for (std::size_t i = 0; i < read.size(); ++i) {
+      auto& [s, st] = read[i];
       // A style based, however indirectly, on itself is based on none: the
       // model's style chains end.
       StyleData* base = StyleById(st.child("w:basedOn").attribute("w:val").value());
@@ -386,6 +505,8 @@ class Reader {
         }
       }
       s->base = base;
+      if (const StyleData* link = StyleById(st.child("w:link").attribute("w:val").value()))
+        keptStyles[i]->link = link->name;
       StyleData* next = StyleById(st.child("w:next").attribute("w:val").value());
       s->next = next == s ? nullptr : next;
       pugi::xml_node numPr = st.child("w:pPr").child("w:numPr");
@@ -408,6 +529,36 @@ class Reader {
   }
 
   static int LanguageId(std::string_view tag, int fallback) { return ValueFor(kLanguages, tag, fallback); }
+
+  // What a style of the file holds beside what the model reads of it: the
+  // children the model does not map, its properties as read, its language.
+  std::shared_ptr<KeptStyle> KeptStyleOf(pugi::xml_node st, const StyleData& s, bool isDefault) {
+    auto kept = std::make_shared<KeptStyle>();
+    kept->children = KeepChildren(st, [](pugi::xml_node c) {
+      for (const char* mapped : {"w:name", "w:basedOn", "w:next", "w:link", "w:autoRedefine", "w:pPr", "w:rPr"})
+        if (Is(c, mapped)) return false;
+      return true;
+    });
+    kept->para.children = KeepChildren(st.child("w:pPr"), [](pugi::xml_node c) { return !Is(c, "w:numPr"); });
+    kept->para.asRead = s.para;
+    PropsXml para(PropsKind::Paragraph);
+    WriteOwnParaProps(para, s.para);
+    StillToKeep(kept->para.children, para);  // its numbers in range; kept whatever it says
+    kept->font.children = KeepChildren(st.child("w:rPr"), [](pugi::xml_node c) { return !Is(c, "w:rStyle"); });
+    kept->font.asRead = s.font;
+    PropsXml font(PropsKind::Run);
+    WriteOwnFontProps(font, s.font);
+    StillToKeep(kept->font.children, font);
+    kept->languageId = s.languageId;
+    kept->isDefault = isDefault;
+    Charge(sizeof(KeptStyle));
+    return kept;
+  }
+
+  static bool IsOn(pugi::xml_attribute a) {
+    const std::string_view v = a.value();
+    return v == "1" || v == "true" || v == "on";
+  }
 
   StyleData* StyleById(std::string_view id) {
     auto found = styles_.find(id);
@@ -450,6 +601,20 @@ class Reader {
     o.startingNumber = static_cast<int>(ParseLongIn(fn.child("w:numStart").attribute("w:val").value(), 1, range::kFootnoteStart));
     const std::string_view restart = fn.child("w:numRestart").attribute("w:val").value();
     o.numberingRule = restart == "eachSect" ? 1 : restart == "eachPage" ? 2 : 0;
+    if (pugi::xml_node tab = root.child("w:defaultTabStop"))
+      d_.defaultTabStop = FromTwips(ParseLongIn(tab.attribute("w:val").value(), Twips(d_.defaultTabStop), range::kTabDistance));
+    // The rest is written back as read, in its order.
+    const bool protectionRead = d_.writeProtection.has_value();
+    d_.keptProps.settings = KeepChildren(root, [&](pugi::xml_node c) {
+      for (const char* mapped : {"w:mirrorMargins", "w:gutterAtTop", "w:defaultTabStop", "w:evenAndOddHeaders",
+                                 "w:printTwoOnOne", "w:footnotePr", "w:compat", "w:docVars"})
+        if (Is(c, mapped)) return false;
+      return !(protectionRead && Is(c, "w:writeProtection"));
+    });
+    d_.keptProps.compat = KeepChildren(root.child("w:compat"), [](pugi::xml_node c) {
+      return std::none_of(std::begin(kCompatibilityOptions), std::end(kCompatibilityOptions),
+                          [&](const FormatName& option) { return Is(c, option.name); });
+    });
   }
 
   void Separator(pugi::xml_node sep) {
@@ -540,7 +705,25 @@ class Reader {
     for (std::size_t slot = 0; slot < 6; ++slot) {
       if (named[slot]) s->headersFooters[slot] = HeaderFooter(static_cast<int>(slot), *named[slot]);
     }
+    KeepSectionProps(sp, *s);
     return s;
+  }
+
+  // What the section's properties hold beside what the model reads of them
+  // (columns, page borders, line numbering, text direction …); none where
+  // the model writes them as read.
+  void KeepSectionProps(pugi::xml_node sp, SectionData& s) {
+    auto mapped = [](pugi::xml_node c) { return Is(c, "w:headerReference") || Is(c, "w:footerReference"); };
+    std::vector<KeptXml> children = KeepChildren(sp, [&](pugi::xml_node c) { return !mapped(c); });
+    PropsXml model(PropsKind::Section);
+    WriteOwnSectionProps(model, s.pageSetup, s.pageNumbers, GridFontSize());
+    if (!StillToKeep(children, model)) return;
+    auto kept = std::make_shared<KeptSectionProps>();
+    kept->children = std::move(children);
+    kept->pageSetup = s.pageSetup;
+    kept->pageNumbers = s.pageNumbers;
+    Charge(sizeof(KeptSectionProps));
+    s.kept = std::move(kept);
   }
 
   // The story of a header or footer part named in `slot`: null when the
@@ -851,7 +1034,7 @@ class Reader {
   // The format of a run's or a mark's properties; most have none.
   std::uint32_t InternOf(pugi::xml_node rPr) {
     if (!rPr) return 0;
-    FontProps f = ReadFontProps(rPr);
+    FontProps f = FontOf(rPr);
     const StyleData* style = StyleById(rPr.child("w:rStyle").attribute("w:val").value());
     if (style && style->type == 2) f.characterStyle = style->name;
     return Intern(f);
@@ -923,6 +1106,10 @@ class Reader {
     charsRead_ += static_cast<std::uint64_t>(end - start);
     if (charsRead_ > limits_.max_characters) RaiseUnreadable(pkg_.Label(), TooManyCharacters());
     para.kind = sectionBreak ? ParaEnd::SectionBreak : ParaEnd::Paragraph;
+    const bool framed = para.frameId != 0;
+    direct.kept = KeptOf(pPr, direct, keptParas_, PropsKind::Paragraph, WriteOwnParaProps, [&](pugi::xml_node c) {
+      return !MappedElsewhere(c, framed, openingBreak);
+    });
     const std::size_t formats = d_.paraFormats.size();
     para.paraFormat = InternParaFormat(d_, direct);
     CountParagraph();
@@ -934,6 +1121,17 @@ class Reader {
       // the break): fields are matched within a section, so none is open here.
       d_.sections.push_back(Section(pPr.child("w:sectPr")));
     }
+  }
+
+  // Children of a paragraph's properties that the mapping reads apart from
+  // its format: its style, list, frame (and a frame's borders and direction),
+  // the mark's format, the section it ends, the page break that opens it.
+  static bool MappedElsewhere(pugi::xml_node c, bool framed, bool openingBreak) {
+    const std::string_view name = c.name();
+    for (const char* own : {"w:pStyle", "w:numPr", "w:framePr", "w:rPr", "w:sectPr"})
+      if (name == own) return true;
+    if (framed && (name == "w:pBdr" || name == "w:textDirection")) return true;
+    return openingBreak && name == "w:pageBreakBefore";
   }
 
   // Consecutive paragraphs with the same frame properties share one frame.
@@ -1367,6 +1565,9 @@ class Reader {
   bool markInNextRun_ = false;  // the reference's run held kMarkInNextRun
   Text currentMark_;
   std::unordered_map<FontProps, std::uint32_t, FontPropsHash> fontIds_;
+  // What the file held of run and paragraph properties, by the children kept.
+  ByName<std::shared_ptr<const KeptProps<FontProps>>> keptFonts_;
+  ByName<std::shared_ptr<const KeptProps<ParaProps>>> keptParas_;
   Text run_;  // a run's text as decoded, reused from run to run
   ByName<std::size_t> openBookmarks_;
   FieldChars fieldChars_;  // of the story being read

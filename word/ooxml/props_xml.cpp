@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "word/ooxml/format_names.h"
+#include "word/ooxml/kept_props.h"
 #include "word/ooxml/number_ranges.h"
 #include "word/ooxml/schema_order.h"
 #include "word/ooxml/units.h"
@@ -147,6 +148,14 @@ int ColorIndexOf(const char* hex) {
 }
 
 void WriteFontProps(PropsXml& rPr, const FontProps& f) {
+  if (!f.kept) {
+    WriteOwnFontProps(rPr, f);
+    return;
+  }
+  WriteWithKept(rPr, f, f.kept->asRead, f.kept->children, WriteOwnFontProps);
+}
+
+void WriteOwnFontProps(PropsXml& rPr, const FontProps& f) {
   const std::optional<Text> ascii = f.nameAscii ? f.nameAscii : f.name;
   std::optional<Text> farEast = f.nameFarEast;
   if (!farEast && f.name && IsEastAsian(*f.name)) farEast = f.name;
@@ -249,6 +258,14 @@ BorderData ReadBorder(pugi::xml_node n) {
 }
 
 void WriteParaProps(PropsXml& pPr, const ParaProps& p) {
+  if (!p.kept) {
+    WriteOwnParaProps(pPr, p);
+    return;
+  }
+  WriteWithKept(pPr, p, p.kept->asRead, p.kept->children, WriteOwnParaProps);
+}
+
+void WriteOwnParaProps(PropsXml& pPr, const ParaProps& p) {
   for (const ParaToggle& t : kParaToggles) {
     if (p.*t.field) WriteToggle(pPr, t.element, *(p.*t.field), t.inverted);
   }

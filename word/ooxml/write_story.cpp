@@ -36,6 +36,16 @@ std::string StyleIdFor(const model::StyleData& s, int index) {
   return id;
 }
 
+// The id of a style kept whole, as its start tag says it.
+std::string KeptStyleId(const model::KeptXml& style) {
+  constexpr std::string_view kId = " w:styleId=\"";
+  const std::size_t end = style.xml.find('>');
+  const std::size_t at = std::string_view(style.xml).substr(0, end).find(kId);
+  if (at == std::string_view::npos) return {};
+  const std::size_t from = at + kId.size();
+  return style.xml.substr(from, style.xml.find('"', from) - from);
+}
+
 constexpr char16_t kTextInRowEnd[] = u"表格的行结束符中有文字。";
 constexpr char16_t kCellMarkInParagraph[] = u"段落中有单元格结束符。";
 
@@ -68,8 +78,18 @@ int FieldEndPlace(const Story& s, int end, bool contents) {
 }  // namespace
 
 WriteContext::WriteContext(const DocData& d) : data(d) {
+  // The styles kept whole keep their ids (tables name them): the model's
+  // styles take others.
+  std::set<std::string> keptIds;
+  for (const model::KeptXml& style : d.keptProps.styles) keptIds.insert(KeptStyleId(style));
   for (std::size_t i = 0; i < d.styles.size(); ++i) {
-    styleIds[d.styles[i].get()] = StyleIdFor(*d.styles[i], static_cast<int>(i));
+    std::string id = StyleIdFor(*d.styles[i], static_cast<int>(i));
+    if (keptIds.count(id)) {
+      int n = 1;
+      while (keptIds.count(id + "_" + std::to_string(n))) ++n;
+      id += "_" + std::to_string(n);
+    }
+    styleIds[d.styles[i].get()] = id;
     styleIdsByName.emplace(d.styles[i]->name, styleIds[d.styles[i].get()]);  // the first of a name
   }
   std::set<Text> bookmarkNames;  // upper case: the format allows no name twice
