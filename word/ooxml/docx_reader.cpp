@@ -134,12 +134,11 @@ class Reader {
     // A file that sets no default tab stops has the format's, half an inch.
     d_.defaultTabStop = 36;
     if (const Relationship* r = FindRelationship(rels_, "numbering")) {
-      const std::vector<Relationship> numberingRels = ReadRelationships(pkg_, r->target);
-      std::set<std::string> named;
-      InPart in(*this, numberingRels, named);
-      Numbering(Parse(*r, KindNamed("numbering")));
+      WithItsRelationships(*r, [&] { Numbering(Parse(*r, KindNamed("numbering"))); });
     }
-    if (const Relationship* r = FindRelationship(rels_, "styles")) Styles(Parse(*r, KindNamed("styles")));
+    if (const Relationship* r = FindRelationship(rels_, "styles")) {
+      WithItsRelationships(*r, [&] { Styles(Parse(*r, KindNamed("styles"))); });
+    }
     if (const Relationship* r = FindRelationship(rels_, "footnotes")) {
       footnotesDoc_ = Parse(*r, KindNamed("footnotes"));
       footnoteRels_ = ReadRelationships(pkg_, r->target);
@@ -149,10 +148,7 @@ class Reader {
       if (auto sep = footnoteNodes_.find("-1"); sep != footnoteNodes_.end()) Separator(sep->second);
     }
     if (const Relationship* r = FindRelationship(rels_, "settings")) {
-      const std::vector<Relationship> settingsRels = ReadRelationships(pkg_, r->target);
-      std::set<std::string> named;
-      InPart in(*this, settingsRels, named);
-      Settings(Parse(*r, KindNamed("settings")));
+      WithItsRelationships(*r, [&] { Settings(Parse(*r, KindNamed("settings"))); });
     }
 
     XmlPart doc;
@@ -272,18 +268,45 @@ class Reader {
   // Run properties as the model reads them, with what the file held of them.
   FontProps FontOf(pugi::xml_node rPr) {
     FontProps f = ReadFontProps(rPr);
-    f.kept = KeptOf(rPr, f, keptFonts_, PropsKind::Run, WriteOwnFontProps,
-                    [](pugi::xml_node c) { return !Is(c, "w:rStyle"); });
+    f.kept = KeptOf(rPr, f, keptFonts_, PropsKind::Run, WriteOwnFontProps, KeepsRunChild);
     return f;
   }
+  static bool KeepsRunChild(pugi::xml_node c) { return !Is(c, "w:rStyle"); }
+
+  // Whether the children of `element` that `keeps` takes are what the model
+  // writes of the value it read of them (`written`): most often so (a file
+  // this layer wrote), and then nothing is kept.
+  template <typename Keeps>
+  bool OwnWriting(pugi::xml_node element, Keeps keeps, std::string_view written) {
+    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
+      if (c.type() == pugi::node_element && keeps(c) && !WrittenAs(c, written, scratch_)) return false;
+    }
+    return written.empty();
+  }
+
+  // What the model writes of a value read, made once for each value.
+  template <typename Props, typename Written, typename Write>
+  const std::string& WrittenOf(Written& written, const Props& p, PropsKind kind, Write write) {
+    auto [at, fresh] = written.try_emplace(p);
+    if (fresh) {
+      PropsXml model(kind);
+      write(model, p);
+      at->second = model.Sorted();
+      Charge(2 * sizeof(Props) + kNodeBytes + at->second.size());
+    }
+    return at->second;
+  }
+
+  // What is kept of properties, by the children kept.
+  template <typename Props>
+  using KeptByChildren = ByName<std::shared_ptr<const KeptProps<Props>>>;
 
   // The children of `element` that `keeps` takes, kept beside `asRead`, what
   // the model read of them; null where the model writes them as read. Equal
   // children share one.
   template <typename Props, typename Write, typename Keeps>
   std::shared_ptr<const KeptProps<Props>> KeptOf(pugi::xml_node element, const Props& asRead,
-                                                 ByName<std::shared_ptr<const KeptProps<Props>>>& known, PropsKind kind,
-                                                 Write write, Keeps keeps) {
+                                                 KeptByChildren<Props>& known, PropsKind kind, Write write, Keeps keeps) {
     std::string key;
     for (pugi::xml_node c : element.children())
       if (c.type() == pugi::node_element && keeps(c)) key += SaveXmlNode(c);
@@ -357,6 +380,16 @@ class Reader {
     const std::vector<Relationship>* outerRels;
     std::set<std::string>* outerNamed;
   };
+
+  // Reads the part `r` names with its own relationships, which what is kept
+  // of it names.
+  template <typename Read>
+  void WithItsRelationships(const Relationship& r, Read read) {
+    const std::vector<Relationship> rels = ReadRelationships(pkg_, r.target);
+    std::set<std::string> named;
+    InPart in(*this, rels, named);
+    read();
+  }
 
   // --- numbering ---
   void Numbering(const std::unique_ptr<XmlPart>& doc) {
@@ -1034,9 +1067,11 @@ class Reader {
   // The format of a run's or a mark's properties; most have none.
   std::uint32_t InternOf(pugi::xml_node rPr) {
     if (!rPr) return 0;
-    FontProps f = FontOf(rPr);
+    FontProps f = ReadFontProps(rPr);
     const StyleData* style = StyleById(rPr.child("w:rStyle").attribute("w:val").value());
     if (style && style->type == 2) f.characterStyle = style->name;
+    if (!OwnWriting(rPr, KeepsRunChild, WrittenOf(writtenFonts_, f, PropsKind::Run, WriteOwnFontProps)))
+      f.kept = KeptOf(rPr, f, keptFonts_, PropsKind::Run, WriteOwnFontProps, KeepsRunChild);
     return Intern(f);
   }
 
@@ -1107,9 +1142,9 @@ class Reader {
     if (charsRead_ > limits_.max_characters) RaiseUnreadable(pkg_.Label(), TooManyCharacters());
     para.kind = sectionBreak ? ParaEnd::SectionBreak : ParaEnd::Paragraph;
     const bool framed = para.frameId != 0;
-    direct.kept = KeptOf(pPr, direct, keptParas_, PropsKind::Paragraph, WriteOwnParaProps, [&](pugi::xml_node c) {
-      return !MappedElsewhere(c, framed, openingBreak);
-    });
+    auto keeps = [&](pugi::xml_node c) { return !MappedElsewhere(c, framed, openingBreak); };
+    if (!OwnWriting(pPr, keeps, WrittenOf(writtenParas_, direct, PropsKind::Paragraph, WriteOwnParaProps)))
+      direct.kept = KeptOf(pPr, direct, keptParas_, PropsKind::Paragraph, WriteOwnParaProps, keeps);
     const std::size_t formats = d_.paraFormats.size();
     para.paraFormat = InternParaFormat(d_, direct);
     CountParagraph();
@@ -1566,8 +1601,11 @@ class Reader {
   Text currentMark_;
   std::unordered_map<FontProps, std::uint32_t, FontPropsHash> fontIds_;
   // What the file held of run and paragraph properties, by the children kept.
-  ByName<std::shared_ptr<const KeptProps<FontProps>>> keptFonts_;
-  ByName<std::shared_ptr<const KeptProps<ParaProps>>> keptParas_;
+  KeptByChildren<FontProps> keptFonts_;
+  KeptByChildren<ParaProps> keptParas_;
+  std::unordered_map<FontProps, std::string, FontPropsHash> writtenFonts_;  // WrittenOf's
+  std::map<ParaProps, std::string> writtenParas_;
+  std::string scratch_;
   Text run_;  // a run's text as decoded, reused from run to run
   ByName<std::size_t> openBookmarks_;
   FieldChars fieldChars_;  // of the story being read

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "word/ooxml/xml.h"
+#include "word/ooxml/xml_writer.h"
 
 namespace word::ooxml {
 
@@ -33,11 +34,18 @@ pugi::xml_node OnlyChild(pugi::xml_node parent, const char* name) {
   return found && !found.next_sibling(name) ? found : pugi::xml_node();
 }
 
+// Numbers the model writes without holding them: it holds that a section's
+// lines are numbered, not how often, and writes every line numbered.
+bool Held(std::string_view element, std::string_view attribute) {
+  return !(element == "w:lnNumType" && attribute == "w:countBy");
+}
+
 bool Fit(pugi::xml_node kept, pugi::xml_node model) {
   bool changed = false;
   for (pugi::xml_attribute a : kept.attributes()) {
     pugi::xml_attribute m = model.attribute(a.name());
-    if (m && WholeNumber(a.value()) && WholeNumber(m.value()) && std::string_view(a.value()) != m.value()) {
+    if (m && Held(kept.name(), a.name()) && WholeNumber(a.value()) && WholeNumber(m.value()) &&
+        std::string_view(a.value()) != m.value()) {
       a.set_value(m.value());
       changed = true;
     }
@@ -82,6 +90,32 @@ bool WrittenAlike(const std::vector<model::KeptXml>& kept, const PropsXml& model
 }
 
 }  // namespace
+
+bool WrittenAs(pugi::xml_node element, std::string_view& written, std::string& scratch) {
+  auto take = [&](std::string_view piece) {
+    if (!written.starts_with(piece)) return false;
+    written.remove_prefix(piece.size());
+    return true;
+  };
+  auto escaped = [&](const char* value, bool attribute) {
+    const std::string_view v = value;
+    if (std::none_of(v.begin(), v.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '&' || c == '<' || c == '>' || c == '"' || static_cast<unsigned char>(c) == 0xEF; }))
+      return take(v);  // nothing the writer escapes
+    scratch.clear();
+    AppendEscaped(scratch, v, attribute);
+    return take(scratch);
+  };
+  if (element.type() == pugi::node_pcdata) return escaped(element.value(), false);
+  if (element.type() != pugi::node_element || !take("<") || !take(element.name())) return false;
+  for (pugi::xml_attribute a : element.attributes()) {
+    if (!take(" ") || !take(a.name()) || !take("=\"") || !escaped(a.value(), true) || !take("\"")) return false;
+  }
+  if (!element.first_child()) return take("/>");
+  if (!take(">")) return false;
+  for (pugi::xml_node c : element.children())
+    if (!WrittenAs(c, written, scratch)) return false;
+  return take("</") && take(element.name()) && take(">");
+}
 
 bool StillToKeep(std::vector<model::KeptXml>& kept, const PropsXml& model) {
   FitNumbers(kept, model);

@@ -6,6 +6,7 @@
 // model writes it where the value changed.
 #include <pugixml.hpp>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,12 @@ namespace word::ooxml {
 // range is written back in range. False when the children are then what the
 // model writes: there is nothing to keep.
 bool StillToKeep(std::vector<model::KeptXml>& kept, const PropsXml& model);
+
+// Whether `element` is what the writer wrote at the front of `written`
+// (attribute for attribute, in order), which it then moves past: a quick way
+// to find that a file's properties are the model's own writing (a file this
+// layer wrote) and need no keeping. `scratch` is spare room.
+bool WrittenAs(pugi::xml_node element, std::string_view& written, std::string& scratch);
 
 // Adds to `out`, for each name, the children kept where what the model writes
 // now (`now`) is what it writes of the value read (`asRead`), and what it
