@@ -204,6 +204,20 @@ TEST(OoxmlKeptProps, BytesThatMakeNoUtf8AreWrittenAsTheReaderReadThem) {
   EXPECT_EQ(ooxml_test::Differences(*read, *word::ooxml::ReadDocx(saved, u"kept.docx")), "");
 }
 
+// A protection the model does not read (read-only recommended) is kept; a
+// write password set since reading replaces it: the settings hold one.
+TEST(OoxmlKeptProps, AWritePasswordSetAfterOpeningReplacesTheProtectionRead) {
+  testing_support::PackageParts parts;
+  parts.body = "<w:p/>";
+  parts.settings = "<w:writeProtection w:recommended='1'/>";
+  const std::unique_ptr<word::model::DocData> read = word::ooxml::ReadDocx(testing_support::PackageOf(parts), u"kept.docx");
+  EXPECT_NE(Part(Saved(*read), "word/settings.xml").find(R"(<w:writeProtection w:recommended="1"/>)"), std::string::npos);
+  read->writeProtection = word::model::WriteProtectionData{"SHA-512", "AAAA", "BBBB", 100000};
+  const std::string settings = Part(Saved(*read), "word/settings.xml");
+  EXPECT_EQ(settings.find("<w:writeProtection"), settings.rfind("<w:writeProtection")) << settings;
+  EXPECT_NE(settings.find("w:hashValue=\"AAAA\""), std::string::npos) << settings;
+}
+
 // What the program makes keeps its own defaults: the standard's language on
 // every style and in the defaults, tabs every two characters.
 TEST(OoxmlKeptProps, WhatTheProgramMakesIsInTheStandardsLanguage) {

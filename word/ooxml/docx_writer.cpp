@@ -422,7 +422,11 @@ class PackageWriter {
       }
       vars.Close();
     }
-    for (const model::KeptXml& child : d_.keptProps.settings) settings.AddXml(WriteKeptXml(child, *ctx_.rels));
+    for (const model::KeptXml& child : d_.keptProps.settings) {
+      // A write password set since reading replaces the protection read.
+      if (d_.writeProtection && KeptName(child) == "w:writeProtection") continue;
+      settings.AddXml(WriteKeptXml(child, *ctx_.rels));
+    }
     out.Raw(settings.Sorted());
     out.Close();
     return bytes;
