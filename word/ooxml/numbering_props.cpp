@@ -9,25 +9,27 @@ namespace word::ooxml {
 
 namespace {
 
-void Val(PropsXml& props, const char* name, std::string_view v) { props.Add(name).Attr("w:val", v).Close(); }
+// A child of one w:val (named so apart from the writer's own, with which a
+// unity build joins this file).
+void ValueOf(PropsXml& props, const char* name, std::string_view v) { props.Add(name).Attr("w:val", v).Close(); }
 
 }  // namespace
 
 void WriteOwnTemplateProps(PropsXml& abstractNum, const model::ListTemplateData& t) {
-  Val(abstractNum, "w:multiLevelType", t.outline ? "multilevel" : "singleLevel");
-  if (t.galleryCode != 0) Val(abstractNum, "w:tmpl", LongHex(t.galleryCode));
-  if (!t.name.empty()) Val(abstractNum, "w:name", ToUtf8(t.name));
+  ValueOf(abstractNum, "w:multiLevelType", t.outline ? "multilevel" : "singleLevel");
+  if (t.galleryCode != 0) ValueOf(abstractNum, "w:tmpl", LongHex(t.galleryCode));
+  if (!t.name.empty()) ValueOf(abstractNum, "w:name", ToUtf8(t.name));
 }
 
 void WriteOwnLevelProps(PropsXml& lvl, const model::ListLevelData& l) {
-  Val(lvl, "w:start", Dec(l.startAt));
-  Val(lvl, "w:numFmt", NameFor(kListNumberFormats, l.numberStyle, "decimal"));
-  if (!l.resetOnHigher) Val(lvl, "w:lvlRestart", "0");
+  ValueOf(lvl, "w:start", Dec(l.startAt));
+  ValueOf(lvl, "w:numFmt", NameFor(kListNumberFormats, l.numberStyle, "decimal"));
+  if (!l.resetOnHigher) ValueOf(lvl, "w:lvlRestart", "0");
   static const char* kSuffix[] = {"tab", "space", "nothing"};
-  Val(lvl, "w:suff", kSuffix[std::clamp(l.trailingCharacter, 0, 2)]);
-  Val(lvl, "w:lvlText", ToUtf8(l.numberFormat));
+  ValueOf(lvl, "w:suff", kSuffix[std::clamp(l.trailingCharacter, 0, 2)]);
+  ValueOf(lvl, "w:lvlText", ToUtf8(l.numberFormat));
   static const char* kJc[] = {"left", "center", "right"};
-  Val(lvl, "w:lvlJc", kJc[std::clamp(l.alignment, 0, 2)]);
+  ValueOf(lvl, "w:lvlJc", kJc[std::clamp(l.alignment, 0, 2)]);
 }
 
 void WriteOwnLevelParaProps(PropsXml& pPr, const model::ListLevelData& l) {
