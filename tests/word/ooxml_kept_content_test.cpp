@@ -120,7 +120,7 @@ constexpr const char16_t* kBeforePicture = u"The figure below";
 constexpr const char* kFormulaFile = "pandoc-prose-formulas.docx";
 constexpr const char16_t* kFormulaSentence = u"The mass is";
 
-TEST_F(OoxmlKeptContentEdits, DISABLED_TextTypedInFrontOfAPictureStaysInFrontOfIt) {
+TEST_F(OoxmlKeptContentEdits, TextTypedInFrontOfAPictureStaysInFrontOfIt) {
   word::Document& doc = Open(kPictureFile);
   const int picture = ParagraphStarting(doc, kBeforePicture) + 1;
   const int at = doc.Paragraphs()(picture).Range().Start();
@@ -131,7 +131,7 @@ TEST_F(OoxmlKeptContentEdits, DISABLED_TextTypedInFrontOfAPictureStaysInFrontOfI
   EXPECT_EQ(Count("media: image part of 87 bytes"), 1);
 }
 
-TEST_F(OoxmlKeptContentEdits, DISABLED_APictureGoesWithTheParagraphThatHoldsIt) {
+TEST_F(OoxmlKeptContentEdits, APictureGoesWithTheParagraphThatHoldsIt) {
   word::Document& doc = Open(kPictureFile);
   doc.Paragraphs()(ParagraphStarting(doc, kBeforePicture) + 1).Range().Delete();
   const std::vector<std::string> paragraphs = SavedTwice(doc);
@@ -145,7 +145,7 @@ TEST_F(OoxmlKeptContentEdits, DISABLED_APictureGoesWithTheParagraphThatHoldsIt) 
   EXPECT_EQ(before[1], "Figure 1: the sample holder.") << Joined(paragraphs);
 }
 
-TEST_F(OoxmlKeptContentEdits, DISABLED_APictureCopiedAndPastedIsTwoPicturesOfOneMedia) {
+TEST_F(OoxmlKeptContentEdits, APictureCopiedAndPastedIsTwoPicturesOfOneMedia) {
   word::Document& doc = Open(kPictureFile);
   const int picture = ParagraphStarting(doc, kBeforePicture) + 1;
   doc.Paragraphs()(picture).Range().Copy();
@@ -160,7 +160,7 @@ TEST_F(OoxmlKeptContentEdits, DISABLED_APictureCopiedAndPastedIsTwoPicturesOfOne
   EXPECT_GE(Count("media: image part of 87 bytes"), 1);
 }
 
-TEST_F(OoxmlKeptContentEdits, DISABLED_TextTypedInFrontOfAFormulaStaysInFrontOfIt) {
+TEST_F(OoxmlKeptContentEdits, TextTypedInFrontOfAFormulaStaysInFrontOfIt) {
   word::Document& doc = Open(kFormulaFile);
   const int at = doc.Paragraphs()(ParagraphStarting(doc, kFormulaSentence)).Range().Start() + 12;  // "The mass is "
   doc.Range(at, at).Select();
@@ -173,7 +173,7 @@ TEST_F(OoxmlKeptContentEdits, DISABLED_TextTypedInFrontOfAFormulaStaysInFrontOfI
   EXPECT_EQ(Count("document: equations (m:oMath)"), 4);
 }
 
-TEST_F(OoxmlKeptContentEdits, DISABLED_AFormulaGoesWithTheParagraphThatHoldsIt) {
+TEST_F(OoxmlKeptContentEdits, AFormulaGoesWithTheParagraphThatHoldsIt) {
   word::Document& doc = Open(kFormulaFile);
   doc.Paragraphs()(ParagraphStarting(doc, kFormulaSentence) + 1).Range().Delete();  // the display formula's
   const std::vector<std::string> paragraphs = SavedTwice(doc);
@@ -181,7 +181,7 @@ TEST_F(OoxmlKeptContentEdits, DISABLED_AFormulaGoesWithTheParagraphThatHoldsIt) 
   EXPECT_FALSE(Has(paragraphs, "[formula]")) << Joined(paragraphs);
 }
 
-TEST_F(OoxmlKeptContentEdits, DISABLED_AFormulaCopiedAndPastedIsTwoFormulas) {
+TEST_F(OoxmlKeptContentEdits, AFormulaCopiedAndPastedIsTwoFormulas) {
   word::Document& doc = Open(kFormulaFile);
   const int display = ParagraphStarting(doc, kFormulaSentence) + 1;
   doc.Paragraphs()(display).Range().Copy();

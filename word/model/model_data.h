@@ -586,6 +586,9 @@ struct DocData {
   // properties …), and the marks kept between characters.
   std::vector<KeptRelation> keptDocumentRels, keptPackageRels;
   std::vector<KeptMarkData> keptMarks;
+  // What opening the file could not keep as it was, as the user is told it
+  // (each kind once); never written.
+  std::vector<Text> passedOver;
 };
 
 // A blank document's data: one empty paragraph in "正文", one section, the

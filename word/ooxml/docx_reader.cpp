@@ -591,6 +591,7 @@ class Reader {
           Table(s, n, main);
         }
       } else if (pugi::xml_node inside = BlockContent(n)) {
+        NotePassedOver(n);
         ReadBlocks(s, inside, main, tableId, row, col);
       } else if (Is(n, "w:bookmarkStart") || Is(n, "w:bookmarkEnd")) {
         RangeMark(s, n);
@@ -600,6 +601,16 @@ class Reader {
         BlockObject(s, n, tableId, row, col);
       }
     }
+  }
+
+  // A wrapper around paragraphs, rows or cells whose content is read in its
+  // place and which itself cannot be kept: the user is told on opening.
+  void NotePassedOver(pugi::xml_node wrapper) {
+    if (Is(wrapper, "w:sdt")) Note(u"内容控件");
+    if (Is(wrapper, "w:customXml")) Note(u"自定义 XML 标记");
+  }
+  void Note(const char16_t* kind) {
+    if (std::find(d_.passedOver.begin(), d_.passedOver.end(), kind) == d_.passedOver.end()) d_.passedOver.emplace_back(kind);
   }
 
   // What stands among the blocks and is read elsewhere or holds nothing to keep.
@@ -1006,26 +1017,35 @@ class Reader {
         Inline(s, n);
         AddField(s, AttrText(n, "w:instr"), start, s.Size());
       } else if (IsKeptWrapper(name)) {
-        // A hyperlink, an insertion …: its runs are read with it kept around them.
+        // A hyperlink, an insertion, a content control …: its runs are read
+        // with it kept around them.
         std::shared_ptr<KeptXml> wrapper = Keep(n, KeptLevel::Paragraph, /*withContent=*/false);
         wrapper->outer = wrapper_;
         std::shared_ptr<const KeptXml> outer = std::exchange(wrapper_, std::move(wrapper));
-        Inline(s, n);
+        Inline(s, InlineContent(n));
         wrapper_ = std::move(outer);
       } else if (pugi::xml_node inside = InlineContent(n)) {
         Inline(s, inside);
       } else if (IsKeptMark(name)) {
         KeepMark(s, n);
-      } else if (n.type() == pugi::node_element && name != "w:pPr" && name != "w:proofErr" && !InFieldCode()) {
+      } else if (n.type() == pugi::node_element && !PassedOverAmongRuns(name) && !InFieldCode()) {
         // A formula, deleted text, alternate content …: kept where it stands.
         AppendObject(s, 0, Keep(n, KeptLevel::Paragraph));
       }
     }
   }
 
+  // What stands among runs and is read elsewhere or holds nothing to keep.
+  static bool PassedOverAmongRuns(std::string_view name) {
+    for (const char* own : {"w:pPr", "w:proofErr", "w:customXmlPr", "w:smartTagPr", "w:sdtPr", "w:sdtEndPr"}) {
+      if (name == own) return true;
+    }
+    return false;
+  }
+
   // Wrappers around runs that the model keeps as a format of the text they hold.
   static bool IsKeptWrapper(std::string_view name) {
-    for (const char* kept : {"w:hyperlink", "w:ins", "w:moveTo", "w:dir", "w:bdo"}) {
+    for (const char* kept : {"w:hyperlink", "w:ins", "w:moveTo", "w:dir", "w:bdo", "w:sdt", "w:customXml", "w:smartTag"}) {
       if (name == kept) return true;
     }
     return false;
@@ -1153,7 +1173,11 @@ class Reader {
         RunContent(s, ChosenContent(c), fmt);
         continue;
       }
-      if (InFieldCode()) continue;
+      if (InFieldCode()) {
+        // A field's code is text: a picture standing in it cannot be kept there.
+        if (name == "w:drawing" || name == "w:pict" || name == "w:object") Note(u"域代码中的图片或对象");
+        continue;
+      }
       if (name == "w:t") {
         run_.clear();
         DecodeUtf8(c.text().get(), run_);

@@ -82,9 +82,13 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
   pugi::xml_document doc;
   pugi::xml_node copy = doc.append_child(node.name());
   for (pugi::xml_attribute a : node.attributes()) copy.append_copy(a);
-  if (withContent) {
-    for (pugi::xml_node child : node.children()) copy.append_copy(child);
+  for (pugi::xml_node child : node.children()) {
+    // A wrapper keeps its properties (w:sdtPr, w:customXmlPr …) and, for a
+    // content control, an empty w:sdtContent where its content goes.
+    const std::string_view name = child.name();
+    if (withContent || (child.type() == pugi::node_element && name.ends_with("Pr"))) copy.append_copy(child);
   }
+  if (!withContent && std::string_view(node.name()) == "w:sdt") copy.append_child("w:sdtContent");
 
   // What the copy's names need declared, and what the part said may be ignored.
   std::set<std::string> used;
@@ -130,6 +134,15 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
     WalkAlike(node, copy, visit);
   } else {
     visit(node, copy);
+    // The properties kept are walked as the content would be.
+    pugi::xml_node original = node.first_child();
+    for (pugi::xml_node props = copy.first_child(); props; props = props.next_sibling()) {
+      if (!std::string_view(props.name()).ends_with("Pr")) continue;
+      while (original && std::string_view(original.name()) != props.name()) original = original.next_sibling();
+      if (!original) break;
+      WalkAlike(original, props, visit);
+      original = original.next_sibling();
+    }
   }
   used.erase("");
   std::string ignored;
@@ -140,6 +153,12 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
     if (copy.attribute(attr.c_str())) continue;
     if (const char* uri = NamespaceOfOwnPrefix(prefix)) {
       copy.append_attribute(attr.c_str()) = uri;
+      continue;
+    }
+    if (prefix == "_") {
+      // Names of a namespace that lost its declaration (a prefix of this
+      // layer's bound elsewhere): declared, so the part stays well-formed.
+      copy.append_attribute(attr.c_str()) = "urn:tesmara:word:other";
       continue;
     }
     for (pugi::xml_node n = node; n && n.type() == pugi::node_element; n = n.parent()) {
@@ -158,16 +177,16 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
       }
     }
   }
-  if (!ignored.empty()) {
-    pugi::xml_attribute own = copy.attribute("mc:Ignorable");
-    if (!own) own = copy.append_attribute("mc:Ignorable");
+  // What may be ignored is said once, behind the declarations.
+  if (pugi::xml_attribute own = copy.attribute("mc:Ignorable")) {
     std::set<std::string> all;
     AddTokens(ignored, copy, all);
     AddTokens(own.value(), copy, all);
-    std::string value;
-    for (const std::string& p : all) value += (value.empty() ? "" : " ") + p;
-    own.set_value(value.c_str());
+    ignored.clear();
+    for (const std::string& p : all) ignored += (ignored.empty() ? "" : " ") + p;
+    copy.remove_attribute(own);
   }
+  if (!ignored.empty()) copy.append_attribute("mc:Ignorable") = ignored.c_str();
   if (holes.empty()) {
     kept.xml = Print(copy);
     return kept;
@@ -251,13 +270,23 @@ void KeptPartNames::WriteParts(std::vector<std::pair<std::string, std::string>>&
   }
 }
 
-std::pair<std::string, std::string> WrapperTags(const std::string& empty) {
+std::pair<std::string, std::string> WrapperTags(const std::string& kept) {
   std::size_t nameEnd = 1;
-  while (nameEnd < empty.size() && empty[nameEnd] != ' ' && empty[nameEnd] != '/' && empty[nameEnd] != '>') ++nameEnd;
-  std::string start = empty;
-  const std::size_t close = start.rfind("/>");
-  if (close != std::string::npos) start.replace(close, 2, ">");
-  return {std::move(start), "</" + empty.substr(1, nameEnd - 1) + ">"};
+  while (nameEnd < kept.size() && kept[nameEnd] != ' ' && kept[nameEnd] != '/' && kept[nameEnd] != '>') ++nameEnd;
+  const std::string end = "</" + kept.substr(1, nameEnd - 1) + ">";
+  if (!kept.ends_with(end)) {
+    // No properties: an empty element, its content goes inside it.
+    std::string start = kept;
+    if (start.ends_with("/>")) start.replace(start.size() - 2, 2, ">");
+    return {std::move(start), end};
+  }
+  std::string start = kept.substr(0, kept.size() - end.size());
+  constexpr std::string_view kSlot = "<w:sdtContent/>";
+  if (start.ends_with(kSlot)) {
+    start.replace(start.size() - kSlot.size(), kSlot.size(), "<w:sdtContent>");
+    return {std::move(start), "</w:sdtContent>" + end};
+  }
+  return {std::move(start), end};
 }
 
 std::string PartRelations::NextId() {

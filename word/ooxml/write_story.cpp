@@ -723,7 +723,7 @@ class StoryWriter {
     runFmt_ = fmt;
     if (fmt != 0 && fmt < d_.fonts.size() && !d_.fonts[fmt].Empty()) {
       FillRunProps(fmt);
-      runProps_.WriteTo(*out_, "w:rPr", /*keepEmpty=*/true);
+      runProps_.WriteTo(*out_, "w:rPr");
     }
   }
 
