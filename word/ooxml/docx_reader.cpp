@@ -247,8 +247,7 @@ class Reader {
   std::shared_ptr<KeptXml> Keep(pugi::xml_node node, KeptLevel level, bool withContent = true) {
     auto kept = std::make_shared<KeptXml>(
         KeepXml(node, level, *partRels_, [this](const Relationship& r) { return Carry(r); }, partNamed_, withContent));
-    Charge(sizeof(KeptXml) + kNodeBytes + kept->xml.size() + kept->holes.size() * sizeof(KeptXml::Hole) +
-           kept->rels.size() * sizeof(KeptRelation));
+    Charge(KeptCharge(*kept));
     return kept;
   }
 

@@ -307,6 +307,12 @@ std::string PartRelations::IdOf(const model::KeptRelation& r) {
   return Add(r.type, RelativeTarget(part_, r.part ? names_->NameOf(r) : r.target));
 }
 
+std::uint64_t KeptCharge(const model::KeptXml& kept) {
+  constexpr std::uint64_t kEntryBytes = 48;  // the shared pointer's block and the list's entry
+  return sizeof(model::KeptXml) + kEntryBytes + kept.xml.size() + kept.holes.size() * sizeof(model::KeptXml::Hole) +
+         kept.rels.size() * sizeof(model::KeptRelation);
+}
+
 std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels) {
   if (kept.holes.empty()) return kept.xml;
   std::string out;

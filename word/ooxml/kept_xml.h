@@ -75,6 +75,9 @@ class PartRelations {
   std::map<std::pair<std::string, std::string>, std::string> byTarget_;  // (type, target) -> id
 };
 
+// What kept XML costs the model, as the reader charges it against its limits.
+std::uint64_t KeptCharge(const model::KeptXml& kept);
+
 // The kept XML with its holes filled by the ids `rels` gives.
 std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels);
 
