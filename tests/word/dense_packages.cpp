@@ -18,7 +18,11 @@ constexpr std::size_t kPartBytes = 15u << 20;
 constexpr char kNamespaces[] =
     " xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
     " xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'"
-    " xmlns:v='urn:schemas-microsoft-com:vml'";
+    " xmlns:v='urn:schemas-microsoft-com:vml'"
+    " xmlns:m='http://schemas.openxmlformats.org/officeDocument/2006/math'"
+    " xmlns:wp='http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing'"
+    " xmlns:a='http://schemas.openxmlformats.org/drawingml/2006/main'"
+    " xmlns:pic='http://schemas.openxmlformats.org/drawingml/2006/picture'";
 constexpr char kRelationshipType[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
 using Parts = PackageParts;
@@ -164,6 +168,22 @@ std::vector<DensePackage> DensePackages(double share) {
                          "</w:tbl><w:p/>",
                      "",
                      {}});
+  // What the model keeps as it was read: formulas, pictures (their part
+  // missing), hyperlinks around runs and the marks of comments' ranges.
+  add("kept objects", {Repeated([](int i) {
+                         return "<w:p><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath><w:hyperlink r:id='rIdL'><w:r><w:t>y</w:t>"
+                                "</w:r></w:hyperlink><w:commentRangeStart w:id='" + N(i) + "'/><w:r><w:drawing><wp:inline>"
+                                "<wp:extent cx='1' cy='1'/><a:graphic><a:graphicData uri='p'><pic:pic><pic:blipFill>"
+                                "<a:blip r:embed='rIdI'/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline>"
+                                "</w:drawing></w:r><w:commentRangeEnd w:id='" + N(i) + "'/></w:p>";
+                       }, bytes),
+                       "",
+                       {},
+                       "",
+                       "",
+                       std::string("<Relationship Id='rIdL' Type='") + kRelationshipType +
+                           "hyperlink' Target='http://example.invalid/' TargetMode='External'/><Relationship Id='rIdI' Type='" +
+                           kRelationshipType + "image' Target='media/missing.png'/>"});
   add("text boxes", {Repeated([](int) {
                        return "<w:p><w:r><w:pict><v:shape style='width:10pt;height:10pt'><v:textbox><w:txbxContent>"
                               "<w:p/></w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>";
