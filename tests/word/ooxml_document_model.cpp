@@ -394,10 +394,30 @@ std::unique_ptr<DocData> EveryKindOfObject() {
 
 float OnTwipGrid(float points) { return static_cast<float>(std::lround(static_cast<double>(points) * 20.0)) / 20.0F; }
 
-word::FontProps AsInAFile(word::FontProps f) {
+namespace {
+
+// Kept XML as a reader sees it: its elements, and each relationship's kind
+// with what it names (an outside address, or a part by its bytes).
+std::string KeptText(const word::model::KeptXml* kept) {
+  std::string out;
+  for (; kept; kept = kept->outer.get()) {
+    out += kept->xml + "|";
+    for (const auto& r : kept->rels) {
+      out += r.type + ">" + (r.part ? std::to_string(r.part->bytes.size()) + ":" + r.part->contentType : r.target) + ";";
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::pair<word::FontProps, std::string> AsInAFile(word::FontProps f) {
   if (f.superscript == 1 && f.subscript == 0) f.subscript.reset();
   if (f.subscript == 1 && f.superscript == 0) f.superscript.reset();
-  return f;
+  std::string kept = KeptText(f.object.get()) + "/" + KeptText(f.wrapper.get());
+  f.object.reset();
+  f.wrapper.reset();
+  return {f, std::move(kept)};
 }
 
 word::ParaProps AsInAFile(word::ParaProps p) {
@@ -755,6 +775,8 @@ std::string FontPropsDifference(const word::FontProps& p, const word::FontProps&
   PROP(subscript); PROP(spacing); PROP(scaling); PROP(position); PROP(kerning); PROP(animation);
   PROP(disableCharacterSpaceGrid); PROP(emphasisMark); PROP(characterStyle);
 #undef PROP
+  const std::optional<std::string> kept = AsInAFile(p).second, keptRead = AsInAFile(q).second;
+  d.Note(kept, keptRead, kept == keptRead, "kept content");
   return d.Text();
 }
 

@@ -29,8 +29,10 @@ float OnTwipGrid(float points);
 // shadow" as no word of it (a file names only a shadow that is there).
 word::ParaProps AsInAFile(word::ParaProps p);
 // A font as a file holds it: superscript and subscript are one setting there,
-// so the one that is off beside the one that is on is not said.
-word::FontProps AsInAFile(word::FontProps f);
+// so the one that is off beside the one that is on is not said; the kept
+// content it names (an object, wrappers) as its XML and the parts it names,
+// which a reopen reads as equal content, not as the same objects.
+std::pair<word::FontProps, std::string> AsInAFile(word::FontProps f);
 
 // Which properties of two fonts differ, as " (name 1 read as 2, …)" ("" for none).
 std::string FontPropsDifference(const word::FontProps& p, const word::FontProps& q);
