@@ -229,6 +229,23 @@ TEST(OoxmlKeptObjects, APicturePastedIntoAnotherDocumentTakesItsPartsAlong) {
   EXPECT_EQ(images, (std::vector<std::string>{blue, red}));
 }
 
+TEST(OoxmlKeptObjects, ADrawingAnchoredToAParagraphStaysWithIt) {
+  const std::string anchored =
+      "<w:r><w:drawing><wp:anchor><wp:extent cx='1' cy='1'/><wp:docPr id='1' name='a'/></wp:anchor></w:drawing></w:r>";
+  const std::string body = "<w:p><w:r><w:t>ab</w:t></w:r>" + anchored + "<w:r><w:t>cd</w:t></w:r></w:p>"
+                           "<w:p><w:r><w:t>ef</w:t></w:r>" + anchored + "</w:p><w:p><w:r><w:t>gh</w:t></w:r></w:p>";
+  Application app;
+  const fs::path file = fs::temp_directory_path() / ("kept-anchored-" + std::to_string(::getpid()) + ".docx");
+  testing_support::WriteFileBytes(file, Package(body, ""));
+  Document& doc = app.Documents().Open(FromUtf8(file.string()));
+  fs::remove(file);
+  const Text object(1, model::kObjectChar);
+  doc.Range(1, 4).Delete();  // "b", the drawing's place and "c": the paragraph stays, and the drawing with it
+  EXPECT_EQ(doc.Content().Text(), u"a" + object + u"d\ref" + object + u"\rgh\r");
+  doc.Range(4, 8).Delete();  // the second paragraph whole: its drawing goes with it
+  EXPECT_EQ(doc.Content().Text(), u"a" + object + u"d\rgh\r");
+}
+
 TEST(OoxmlKeptObjects, WhatOpeningCannotKeepIsToldBeforeAnySave) {
   const std::string body =
       "<w:sdt><w:sdtPr/><w:sdtContent><w:p><w:r><w:t>in a control</w:t></w:r></w:p></w:sdtContent></w:sdt>"

@@ -75,6 +75,9 @@ struct KeptXml {
   KeptLevel level = KeptLevel::Run;
   // The room it takes in a line (points; 0 none: anchored, or not known).
   float width = 0, height = 0;
+  // A drawing placed on the page, anchored to its paragraph: it stays with
+  // that paragraph when text around its character is deleted.
+  bool anchored = false;
   // A wrapper (FontProps::wrapper) is one element without content; the one
   // around it, if any, is `outer`.
   std::shared_ptr<const KeptXml> outer;

@@ -1250,6 +1250,7 @@ class Reader {
   // A run's child kept as one character: an inline drawing takes its extent in the line.
   void KeepDrawing(Story& s, pugi::xml_node c, std::uint32_t fmt) {
     std::shared_ptr<KeptXml> kept = Keep(c, KeptLevel::Run);
+    kept->anchored = c.child("wp:anchor") || std::string_view(c.first_child().attribute("style").value()).find("position:absolute") != std::string_view::npos;
     if (pugi::xml_node extent = c.child("wp:inline").child("wp:extent")) {
       kept->width = FromEmu(ParseLongIn(extent.attribute("cx").value(), 0, range::kEmuExtent));
       kept->height = FromEmu(ParseLongIn(extent.attribute("cy").value(), 0, range::kEmuExtent));
