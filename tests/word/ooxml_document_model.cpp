@@ -451,6 +451,8 @@ class PropsDifference {
       return std::to_string(*v);
     } else if constexpr (std::is_same_v<T, word::Text>) {
       return word::ToUtf8(*v);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      return "\n    " + *v + "\n   ";
     } else {
       return "set";
     }

@@ -58,10 +58,13 @@ class PackageWriter {
     }
     AddPart(kFootnotesPart, kFootnotesType, InPart(footnotes, [&] { return Footnotes(); }), "footnotes", "footnotes.xml");
     // What the file held that nothing read names, carried as it was.
-    for (const model::KeptRelation& r : d_.keptDocumentRels) documentRels_.IdOf(r);
     PartRelations root("", keptNames_);
     root.Add(std::string(kRelTypeBase) + "officeDocument", kDocumentPart);
-    for (const model::KeptRelation& r : d_.keptPackageRels) root.IdOf(r);
+    for (const auto& [rels, kept] : {std::pair{&documentRels_, &d_.keptDocumentRels}, {&root, &d_.keptPackageRels}}) {
+      for (const model::KeptRelation& r : *kept) {
+        if (r.external || r.part) rels->IdOf(r);  // none to a part that is missing
+      }
+    }
 
     std::vector<PackagePart> out;
     std::vector<std::pair<std::string, std::string>> carried, carriedTypes;

@@ -115,9 +115,14 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
           a.set_value(value.c_str());
           used.insert(prefixes.begin(), prefixes.end());
         } else if (NamesRelationship(name)) {
-          if (const Relationship* rel = FindRelationshipById(rels, a.value())) {
-            if (named) named->insert(rel->id);
-            model::KeptRelation r = carry(*rel);
+          const Relationship* rel = FindRelationshipById(rels, a.value());
+          model::KeptRelation r = rel ? carry(*rel) : model::KeptRelation{};
+          if (rel && named) named->insert(rel->id);
+          if (!r.external && !r.part) {
+            // Names no part that can be carried (missing, or one the writer
+            // makes anew): no id, which no part written can take by chance.
+            a.set_value("");
+          } else {
             auto same = std::find(kept.rels.begin(), kept.rels.end(), r);
             if (same == kept.rels.end()) {
               kept.rels.push_back(std::move(r));
