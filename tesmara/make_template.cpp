@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     std::ofstream cpp(written, std::ios::binary);
     cpp << "// Made by tesmara-template (tesmara/make_template.cpp) when the program is built.\n"
            "#include \"tesmara/document_template.h\"\n\n"
-           "namespace tesmara {\nnamespace {\n\nconstexpr unsigned char kBytes[] = {";
+           "namespace tesmara {\nnamespace {\n\nconstexpr unsigned char kTemplateBytes[] = {";
     char hex[16];
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       std::snprintf(hex, sizeof hex, "%s0x%02x,", i % 16 == 0 ? "\n   " : " ", static_cast<unsigned char>(bytes[i]));
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     }
     cpp << "\n};\n\n}  // namespace\n\n"
            "std::string_view DocumentTemplateBytes() {\n"
-           "  return {reinterpret_cast<const char*>(kBytes), sizeof kBytes};\n}\n\n"
+           "  return {reinterpret_cast<const char*>(kTemplateBytes), sizeof kTemplateBytes};\n}\n\n"
            "}  // namespace tesmara\n";
     if (!in || bytes.empty() || !cpp.flush()) {
       std::fprintf(stderr, "tesmara-template: cannot write %s\n", out.c_str());
