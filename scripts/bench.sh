@@ -36,7 +36,8 @@ echo "commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown); $(machin
 "$py" - "$data/results.json" "$data" <<'PY'
 import json, sys
 rows, single, cpu = {}, {}, {}
-for b in json.load(open(sys.argv[1]))["benchmarks"]:
+# In the order the benchmarks are registered, whatever order they ran in.
+for b in sorted(json.load(open(sys.argv[1]))["benchmarks"], key=lambda b: b.get("family_index", 0)):
     if b.get("aggregate_name") != "median":
         continue
     name = [part for part in b["run_name"].split("/") if ":" not in part and not part.endswith("_time")]
