@@ -29,23 +29,34 @@ one=${every##*[,-]}
 machine() { echo "$(nproc) processors of $(getconf _NPROCESSORS_ONLN) ($every), load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
 echo "commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown); $(machine)"
 
-# The repetitions of all benchmarks in a random order, so that a change of
-# the machine's load falls alike on the two sides of a ratio.
-"$bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
-  --benchmark_out="$data/results.json" --benchmark_out_format=json "$@" >/dev/null
-"$py" - "$data/results.json" "$data" <<'PY'
-import json, sys
+# Every benchmark three times, in three passes one after the other, each a
+# process of its own that starts from the fixtures as they are made (as the
+# commands' checks expect): a benchmark's three runs are spread over the whole
+# run, and the two sides of a ratio, side by side in each pass, see the same
+# load. The median of the three counts.
+for pass in 1 2 3; do
+  "$bench" --benchmark_out="$data/results-$pass.json" --benchmark_out_format=json "$@" >/dev/null
+done
+"$py" - "$data"/results-{1,2,3}.json <<'PY'
+import json, statistics, sys
+runs, failed = {}, {}  # run name: [its place among the benchmarks, wall seconds, processor seconds]
+for path in sys.argv[1:]:
+    for b in json.load(open(path))["benchmarks"]:
+        if b.get("error_occurred"):
+            failed[b["run_name"]] = b.get("error_message", "")
+            continue
+        unit = {"ms": 1e-3, "us": 1e-6, "ns": 1e-9}[b["time_unit"]]
+        run = runs.setdefault(b["run_name"], [b.get("family_index", 0), [], []])
+        run[1].append(b["real_time"] * unit)
+        run[2].append(b["cpu_time"] * unit)
 rows, single, cpu = {}, {}, {}
-# In the order the benchmarks are registered, whatever order they ran in.
-for b in sorted(json.load(open(sys.argv[1]))["benchmarks"], key=lambda b: b.get("family_index", 0)):
-    if b.get("aggregate_name") != "median":
-        continue
-    name = [part for part in b["run_name"].split("/") if ":" not in part and not part.endswith("_time")]
-    unit = {"ms": 1e-3, "us": 1e-6, "ns": 1e-9}[b["time_unit"]]
-    seconds = b["real_time"] * unit
+# In the order the benchmarks are registered.
+for run_name, (_, real, processor) in sorted(runs.items(), key=lambda run: run[1][0]):
+    name = [part for part in run_name.split("/") if ":" not in part and not part.endswith("_time")]
+    seconds = statistics.median(real)
     if len(name) > 1 and name[1].isdigit():
         rows.setdefault(" ".join([name[0]] + name[2:]), {})[name[1]] = seconds
-        cpu.setdefault(" ".join([name[0]] + name[2:]), {})[name[1]] = b["cpu_time"] * unit
+        cpu.setdefault(" ".join([name[0]] + name[2:]), {})[name[1]] = statistics.median(processor)
     else:
         single[name[0]] = seconds
 sizes = ["1000", "10000", "30000"]
@@ -65,6 +76,8 @@ if rows:
                   "".join(f"{ours[s] / floor[s]:13.2f}×" if s in ours and s in floor else f"{'—':>14}" for s in sizes))
 for what, t in single.items():
     print(f"{what:36}{fmt(t):>14}")
+for what, why in failed.items():
+    print(f"failed in a pass: {what}: {why}")
 PY
 
 # What a user feels: in a fresh process for each size, the commands after
