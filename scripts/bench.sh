@@ -42,6 +42,8 @@ import json, statistics, sys
 runs, failed = {}, {}  # run name: [its place among the benchmarks, wall seconds, processor seconds]
 for path in sys.argv[1:]:
     for b in json.load(open(path))["benchmarks"]:
+        if b.get("run_type") == "aggregate":  # the complexity fits of the many-objects benchmarks
+            continue
         if b.get("error_occurred"):
             failed[b["run_name"]] = b.get("error_message", "")
             continue
