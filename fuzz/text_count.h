@@ -1,9 +1,14 @@
 #pragma once
 // The characters of a package's text runs, counted from its XML parts apart
-// from the reader: what an opened document must hold at least. Counted are
-// the run content the document model holds as characters (w:t, less the
-// returns, cell and page marks the model drops, w:tab, w:br, w:cr, the
-// hyphens, w:sym) in
+// from the reader: what an opened document must hold at least. The count has
+// its own tables of the format's elements and its own rule of characters
+// (text_count.cpp), so that an element or a character the reader misses
+// shows; it shares with the reader only the parse of the XML (which gives
+// each namespace its usual prefix) and the decoding of UTF-8. Counted are the
+// run content the document model holds as characters (w:t, less control
+// characters and carriage returns; tabs, breaks, hyphens, savable symbols,
+// the base text of ruby) through every wrapper of the format and the chosen
+// alternate content, in
 //   - the body, its tables' cells included;
 //   - the footnotes the body refers to (each once, the first of an id);
 //   - the header part, when a section of the body names it first for a slot.

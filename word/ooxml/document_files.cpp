@@ -5,6 +5,7 @@
 
 #include "word/model/application.h"
 #include "word/model/document.h"
+#include "word/model/error.h"
 #include "word/model/field_codes.h"
 #include "word/model/lists.h"
 #include "word/model/model_data.h"
@@ -42,9 +43,7 @@ bool SameFile(const Text& a, const Text& b) {
   return !ec && same;
 }
 
-}  // namespace
-
-void SaveDocumentAs(Document& doc, const Text& fileName, int /*fileFormat*/) {
+void Save(Document& doc, const Text& fileName) {
   if (IsBlank(fileName)) ooxml::RaiseUnsavable(fileName, u"未给出文件名。");
   if (doc.ReadOnly() && SameFile(fileName, doc.FullName())) {
     ooxml::RaiseUnsavable(fileName, u"文档是以只读方式打开的，请用“另存为”以新的名称保存。");
@@ -67,13 +66,32 @@ void SaveDocumentAs(Document& doc, const Text& fileName, int /*fileFormat*/) {
   doc.SetReadOnly(false);
 }
 
+// Runs a save; one refused is told to whoever watches the model, then raised on.
+template <class F>
+void Saving(Document& doc, const F& save) {
+  try {
+    save();
+  } catch (const Error& e) {
+    if (auto& told = doc.App().Model().saveRefused) told(e);
+    throw;
+  }
+}
+
+}  // namespace
+
+void SaveDocumentAs(Document& doc, const Text& fileName, int /*fileFormat*/) {
+  Saving(doc, [&] { Save(doc, fileName); });
+}
+
 void SaveDocument(Document& doc) {
-  // A new document's name ("文档1") names no file yet.
-  const Text& full = doc.FullName();
-  const bool hasFile = full.find_first_of(u"/\\") != Text::npos ||
-                       (!full.empty() && std::filesystem::exists(NativePath(full)));
-  if (!hasFile) ooxml::RaiseUnsavable(doc.Name(), u"文档尚未保存过，请用“另存为”。");
-  SaveDocumentAs(doc, doc.FullName());
+  Saving(doc, [&] {
+    // A new document's name ("文档1") names no file yet.
+    const Text& full = doc.FullName();
+    const bool hasFile = full.find_first_of(u"/\\") != Text::npos ||
+                         (!full.empty() && std::filesystem::exists(NativePath(full)));
+    if (!hasFile) ooxml::RaiseUnsavable(doc.Name(), u"文档尚未保存过，请用“另存为”。");
+    Save(doc, full);
+  });
 }
 
 Document& OpenDocument(Application& app, const Text& fileName, bool readOnly,
