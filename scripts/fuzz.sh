@@ -44,7 +44,8 @@ make_seeds() {
   /usr/bin/python3 - "$seeds/package_reader" "$seeds/document_parts" <<'PY'
 import os, sys, zipfile
 source, target = sys.argv[1], sys.argv[2]
-parts = ["document.xml", "styles.xml", "numbering.xml", "footnotes.xml", "header1.xml", "settings.xml"]
+parts = ["document.xml", "styles.xml", "numbering.xml", "footnotes.xml", "header1.xml", "settings.xml",
+         "endnotes.xml", "comments.xml"]
 for name in sorted(os.listdir(source)):
     try:
         z = zipfile.ZipFile(os.path.join(source, name))
