@@ -619,3 +619,41 @@ TEST(LayoutGrowth, PageBreaksInAParagraphAndRunsKeptWithTheNextCostLinearly) {
     EXPECT_LE(large, 16 * std::max<std::size_t>(small, 1)) << small;
   }
 }
+
+namespace {
+
+// The paragraphs of headers and footers the layout goes through for n
+// sections that all show one header of `paragraphs` paragraphs, each naming
+// it or (`inherited`) the first alone, the others showing it through theirs.
+std::size_t SharedHeaderWork(int sections, int paragraphs, bool inherited) {
+  word::Application app;
+  auto data = word::model::NewBlankData();
+  data->main = word::model::Story{};
+  auto header = std::make_shared<word::model::Story>();
+  header->type = 7;
+  for (int i = 0; i < paragraphs; ++i) ooxml_test::AddParagraph(*data, *header, u"页眉", u"正文");
+  data->sections.front()->headersFooters[0] = header;
+  for (int i = 1; i < sections; ++i) {
+    ooxml_test::AddParagraph(*data, data->main, u"", u"正文", 0, ParaEnd::SectionBreak);
+    auto s = std::make_unique<word::model::SectionData>();
+    if (!inherited) s->headersFooters[0] = header;
+    data->sections.push_back(std::move(s));
+  }
+  ooxml_test::AddParagraph(*data, data->main, u"", u"正文", 0, ParaEnd::Paragraph);
+  word::Document& doc = app.Documents().Add(std::move(data));
+  return word::layout::BuildFlow(doc, 1).storyWork;
+}
+
+}  // namespace
+
+// A header every section shows, named by each or inherited from the first,
+// is counted and measured once for the layout, and measured only as far as it
+// can take room from the body: the work does not grow with the sections.
+TEST(LayoutGrowth, AHeaderManySectionsShowIsMeasuredOncePerLayout) {
+  for (const bool inherited : {false, true}) {
+    SCOPED_TRACE(inherited ? "inherited" : "named by each");
+    const std::size_t one = SharedHeaderWork(1, 5'000, inherited);
+    EXPECT_LE(one, 5'000u + 100u);
+    EXPECT_EQ(SharedHeaderWork(2'000, 5'000, inherited), one);
+  }
+}

@@ -1,7 +1,9 @@
 #include "word/layout/blocks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -27,6 +29,7 @@ constexpr float kAlignTop = -999999.f;  // a frame aligned to the top
 constexpr int kParagraphsPerThread = 1000;  // fewer are broken into lines quicker than a thread joins in
 constexpr int kChunk = 64;                  // paragraphs a thread takes at a time
 constexpr int kMaxThreads = 8;              // past them, adding the blocks in order is what takes the time
+constexpr std::size_t kSlots = 6;           // headers (primary, first page, even pages), then footers
 
 using model::Story;
 
@@ -38,12 +41,15 @@ struct NoteRef {
 class FlowBuilder {
  public:
   FlowBuilder(Document& doc, int threads, const std::function<void(const Flow&)>& waiting)
-      : doc_(doc), data_(doc.Data()), s_(data_.main), measure_(doc), numbers_(CountNumbers(doc, data_)),
+      : doc_(doc), data_(doc.Data()), s_(data_.main), measure_(doc), numbers_(CountNumbers(doc, data_, storyWork_)),
         waiting_(waiting) {
     measure_.UseNumbers(numbers_);
+    std::array<const Story*, kSlots> shown{};  // what each slot shows: the section's own, or the nearest before it
     for (std::size_t i = 0; i < data_.sections.size(); ++i) {
       flow_.geometry.push_back(GeometryOf(data_.sections[i]->pageSetup));
-      MakeRoomForHeadersAndFooters(i);
+      for (std::size_t slot = 0; slot < kSlots; ++slot)
+        if (const Story* own = data_.sections[i]->headersFooters[slot].get()) shown[slot] = own;
+      MakeRoomForHeadersAndFooters(i, shown);
     }
     for (auto& f : data_.footnotes)
       if (f->reference && f->reference->story == &s_ && !f->reference->dead && f->text)
@@ -56,6 +62,7 @@ class FlowBuilder {
     flow_.blocks.reserve(static_cast<std::size_t>(s_.ParaCount()) + flow_.geometry.size());
     if (threads_ > 1) BuildAlongside();
     else AddBlocks();
+    flow_.storyWork = storyWork_;
     return std::move(flow_);
   }
 
@@ -64,11 +71,14 @@ class FlowBuilder {
 
   // The list numbers of every story the layout reads (the main one, the
   // footnotes, the headers and footers), counted here so that nothing the
-  // measurers do changes a story.
-  static model::NumbersByStory CountNumbers(Document& doc, model::DocData& data) {
+  // measurers do changes a story. A story several sections show is counted
+  // once.
+  static model::NumbersByStory CountNumbers(Document& doc, model::DocData& data, std::size_t& work) {
     model::NumbersByStory numbers;
     auto count = [&](Story* s) {
-      if (s) numbers.emplace(s, model::NumbersOf(doc, *s));
+      if (!s || numbers.contains(s)) return;
+      numbers.emplace(s, model::NumbersOf(doc, *s));
+      if (s != &data.main) work += static_cast<std::size_t>(s->ParaCount());
     };
     count(&data.main);
     for (auto& f : data.footnotes) count(f->text.get());
@@ -176,35 +186,39 @@ class FlowBuilder {
   // page's edge and the margin takes the rest from the body. A page shows
   // one header and one footer (odd, even or first page's): the highest of
   // each kind counts, once.
-  void MakeRoomForHeadersAndFooters(std::size_t section) {
+  void MakeRoomForHeadersAndFooters(std::size_t section, const std::array<const Story*, kSlots>& shown) {
     const model::PageSetupData& ps = data_.sections[section]->pageSetup;
     Geometry& g = flow_.geometry[section];
     float taken[2] = {0, 0};  // by headers, by footers
-    for (std::size_t slot = 0; slot < 6; ++slot) {
-      const Story* story = nullptr;
-      for (std::size_t j = section + 1; j-- > 0 && !story;) story = data_.sections[j]->headersFooters[slot].get();
-      if (!story) continue;
-      const bool footer = slot >= 3;
-      const float room = footer ? ps.bottomMargin - ps.footerDistance : ps.topMargin - ps.headerDistance;
-      taken[footer] = std::max(taken[footer], StoryHeight(*story, g) - std::max(0.f, room));
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+      if (!shown[slot]) continue;
+      const bool footer = slot >= kSlots / 2;
+      const float room = std::max(0.f, footer ? ps.bottomMargin - ps.footerDistance : ps.topMargin - ps.headerDistance);
+      // Past the body and its room a header takes all the body can give.
+      taken[footer] = std::max(taken[footer], StoryHeight(*shown[slot], g, g.bodyHeight + room) - room);
     }
     g.bodyHeight = std::max(36.f, g.bodyHeight - taken[0] - taken[1]);
   }
 
   // The height of a story's paragraphs one below the other, off the grid
-  // (framed ones too: the office suite sets a header's frame above its text).
-  float StoryHeight(const Story& story, const Geometry& page) {
+  // (framed ones too: the office suite sets a header's frame above its text),
+  // as far as it reaches past `enough`. Each story is measured once at each
+  // width, however many sections show it: a later section that needs more of
+  // it goes on where the last one stopped.
+  float StoryHeight(const Story& story, const Geometry& page, float enough) {
     Geometry g = page;
     g.pitch = 0;
-    float h = 0;
-    for (int k = 0; k < story.ParaCount(); ++k) {
+    StoryMeasured& m = storyHeights_[{&story, g.bodyWidth}];
+    for (; m.next < story.ParaCount() && m.height <= enough; ++m.next) {
+      ++storyWork_;
+      const int k = m.next;
       if (story.Para(k).tableId != 0) continue;
       ParaLines lines = measure_.Lines(story, k, g.bodyWidth);
       const ParaProps& props = measure_.Props(story.Para(k));
-      h += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) +
-           static_cast<float>(lines.ends.size()) * measure_.LineHeight(g, story.Para(k), lines.fontSize);
+      m.height += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) +
+                  static_cast<float>(lines.ends.size()) * measure_.LineHeight(g, story.Para(k), lines.fontSize);
     }
-    return h;
+    return m.height;
   }
 
   // A footnote's text at the foot of the page: its own lines, off the grid,
@@ -428,6 +442,7 @@ class FlowBuilder {
   model::DocData& data_;
   const Story& s_;
   ParagraphMeasurer measure_;
+  std::size_t storyWork_ = 0;            // paragraphs of headers and footers gone through (Flow::storyWork)
   const model::NumbersByStory numbers_;  // the stories' list numbers, counted before the threads start
   const std::function<void(const Flow&)>& waiting_;
   std::size_t handed_ = 0;  // blocks of the flow handed to waiting_ so far
@@ -444,6 +459,11 @@ class FlowBuilder {
   int section_ = 0;
   float frameHeight_ = 0;  // the frame being laid out, so far
   std::vector<std::pair<int, float>> cellHeights_;  // the row being laid out: each column's
+  struct StoryMeasured {
+    int next = 0;      // the first paragraph not measured yet
+    float height = 0;  // of those before it
+  };
+  std::map<std::pair<const Story*, float>, StoryMeasured> storyHeights_;  // headers and footers, by story and width
 };
 
 }  // namespace
