@@ -24,13 +24,14 @@ constexpr float kCellMargins = 10.8f;   // left and right cell margins together
 // number portion in front of its text (the document's default size, raised).
 constexpr float kNoteLine = 1.355f;       // in font sizes
 constexpr float kNoteFirstLine = 14.15f;  // in points
-constexpr float kRowBorder = 0.5f;      // the rule between rows
+constexpr float kRowBorder = 0.5f;      // the rule between rows of a table the file gives no borders
 constexpr float kAlignTop = -999999.f;  // a frame aligned to the top
 constexpr int kParagraphsPerThread = 1000;  // fewer are broken into lines quicker than a thread joins in
 constexpr int kChunk = 64;                  // paragraphs a thread takes at a time
 constexpr int kMaxThreads = 8;              // past them, adding the blocks in order is what takes the time
 constexpr std::size_t kSlots = 6;           // headers (primary, first page, even pages), then footers
 
+using word::BorderData;
 using model::Story;
 
 struct NoteRef {
@@ -297,28 +298,34 @@ class FlowBuilder {
     return b;
   }
 
-  // A framed paragraph's room. A frame against the top of the margin holds
-  // the text below its foot; one that moves with its paragraph takes its
-  // height in the text. Either way with its distance from the text above and
-  // below, ending on a line of the grid.
+  // A framed paragraph's room. A frame against the top of the margin stands
+  // there and holds the text below its foot and its distance from the text,
+  // as the office suite sets it: from the line of the grid nearest to them
+  // on (the text may begin inside the distance), and on a page with
+  // footnotes right below them. One that moves with its paragraph takes its
+  // height in the text, with its distance above and below, ending on a line
+  // of the grid.
   void PlaceFramed(Block& b, int k, const model::FrameData& frame, const Geometry& g) {
     const int id = s_.Para(k).frameId;
     const bool first = k == 0 || s_.Para(k - 1).frameId != id;
     const bool last = k + 1 >= s_.ParaCount() || s_.Para(k + 1).frameId != id;
+    const bool atMargin = frame.relativeVerticalPosition == 0;
     float height = b.Height();
     if (frame.heightRule == 2) height = first ? frame.height : 0;
     else if (frame.heightRule == 1 && first) height = std::max(height, frame.height);
-    if (first) frameHeight_ = frame.verticalDistanceFromText;
+    if (first) frameHeight_ = atMargin ? 0 : frame.verticalDistanceFromText;
     const float above = frameHeight_;
     frameHeight_ += height;
     const float notes = b.NotesTotal();
     b.before = b.after = 0;
     auto onGrid = [&](float y) { return g.pitch > 0 ? std::ceil(y / g.pitch - 0.01f) * g.pitch : y; };
     const float foot = frameHeight_ + (last ? frame.verticalDistanceFromText : 0);
-    if (frame.relativeVerticalPosition == 0) {
+    if (atMargin) {
+      const float below = std::max(0.f, frame.verticalPosition) + foot;
       b.lineCount = 0;
       b.notes.clear();
-      b.clearTo = onGrid(std::max(0.f, frame.verticalPosition) + foot);
+      b.clearTo = g.pitch > 0 ? std::round(below / g.pitch) * g.pitch : below;
+      b.clearBesideNotes = below;
       return;
     }
     b.lineCount = 1;
@@ -376,25 +383,85 @@ class FlowBuilder {
     return std::max(12.f, width - kCellMargins);
   }
 
-  // The height so far of a column of the row being laid out. The cells come
-  // in the order of their columns, their paragraphs together: the column is
-  // the last one's or a new one, and only cells out of order are searched for.
-  float& ColumnHeight(int col) {
-    if (cellHeights_.empty() || cellHeights_.back().first < col) return cellHeights_.emplace_back(col, 0.f).second;
-    if (cellHeights_.back().first == col) return cellHeights_.back().second;
-    auto at = std::find_if(cellHeights_.begin(), cellHeights_.end(), [&](const auto& c) { return c.first == col; });
-    if (at == cellHeights_.end()) at = cellHeights_.insert(at, {col, 0.f});
-    return at->second;
+  // A column of the row being laid out: the height of its cells' text so
+  // far, their footnotes, and where the text may break over a page.
+  struct Column {
+    int col = 0;
+    float height = 0, notes = 0;
+    std::vector<CellBreak> breaks;
+  };
+
+  // The column of the row being laid out that a cell paragraph stands in. The
+  // cells come in the order of their columns, their paragraphs together: the
+  // column is the last one's or a new one, and only cells out of order are
+  // searched for. The columns keep their memory from row to row.
+  Column& ColumnOf(int col) {
+    if (columnCount_ > 0 && columns_[columnCount_ - 1].col == col) return columns_[columnCount_ - 1];
+    std::size_t at = columnCount_;
+    if (columnCount_ > 0 && columns_[columnCount_ - 1].col > col) {
+      at = 0;
+      while (at < columnCount_ && columns_[at].col < col) ++at;
+      if (at < columnCount_ && columns_[at].col == col) return columns_[at];
+    }
+    if (columnCount_ == columns_.size()) columns_.emplace_back();
+    std::rotate(columns_.begin() + static_cast<std::ptrdiff_t>(at), columns_.begin() + static_cast<std::ptrdiff_t>(columnCount_),
+                columns_.begin() + static_cast<std::ptrdiff_t>(columnCount_) + 1);
+    ++columnCount_;
+    Column& c = columns_[at];
+    c.col = col;
+    c.height = c.notes = 0;
+    c.breaks.clear();
+    return c;
   }
 
-  // One row of a table: its cells side by side, the row as tall as the tallest.
+  // A cell paragraph's lines below the text of its column so far, with the
+  // places behind its lines where the cell may break over a page as the
+  // paragraph's rules allow (keep lines together: behind its last; widow and
+  // orphan control: no single first or last line apart from the others).
+  static void AddToColumn(Column& c, const Block& p) {
+    float y = c.height + p.before;
+    const int n = p.lineCount;
+    for (int j = 1; j <= n; ++j) {
+      y += p.lineHeight;
+      c.notes += p.Note(static_cast<std::size_t>(j - 1));
+      const bool allowed = j == n || (!p.keepTogether && (!p.widowControl || (j >= 2 && n - j >= 2)));
+      if (allowed) c.breaks.push_back({y, j == n ? y + p.after : y, c.notes});
+    }
+    c.height = y + p.after;
+  }
+
+  // The width of a border in points, none when it draws no line.
+  static float Width(const BorderData& b) { return b.lineStyle != 0 ? static_cast<float>(b.lineWidth) / 8.f : 0.f; }
+
+  // The rules a row takes in its height, as the office suite sets them: the
+  // one above it (the table's top for the first row, the one between rows for
+  // the others, or its cells' own) and, for the last row, the one below it.
+  // A table with no border at all keeps half a point between rows, as the
+  // table style a file may give it draws (the layout reads no table styles).
+  static std::pair<float, float> RowRules(const model::TableData* table, int row) {
+    if (!table || row < 1 || static_cast<std::size_t>(row) > table->cells.size()) return {kRowBorder, 0.f};
+    const auto& cells = table->cells[static_cast<std::size_t>(row) - 1];
+    const bool last = static_cast<std::size_t>(row) == table->cells.size();
+    float above = Width(table->borders[row == 1 ? 0 : 4]), below = last ? Width(table->borders[2]) : 0.f;
+    bool any = std::any_of(table->borders.begin(), table->borders.end(), [](const BorderData& b) { return b.lineStyle != 0; });
+    for (const model::CellData& c : cells) {
+      above = std::max(above, Width(c.borders[0]));
+      if (last) below = std::max(below, Width(c.borders[2]));
+      any = any || std::any_of(c.borders.begin(), c.borders.end(), [](const BorderData& b) { return b.lineStyle != 0; });
+    }
+    if (!any) return {kRowBorder, 0.f};
+    return {above, below};
+  }
+
+  // One row of a table: its cells side by side, the row as tall as the
+  // tallest with its rules; where a cell may break over a page, the row keeps
+  // its cells' places to break.
   int AddRow(int k) {
     const model::ParaData& first = s_.Para(k);
     const int count = s_.ParaCount();
     const model::TableData* table = TableOf(first);
-    cellHeights_.clear();
+    columnCount_ = 0;
 
-    float notes = 0;
     bool keepNext = false;
     int end = k;
     while (end < count) {
@@ -411,18 +478,26 @@ class FlowBuilder {
         fresh = TextBlock(end, width, Geo());
         cell = &fresh;
       }
-      ColumnHeight(p.col) += cell->Height();
-      notes += cell->NotesTotal();
+      AddToColumn(ColumnOf(p.col), *cell);
       keepNext = keepNext || cell->keepNext;
       ++end;
     }
     if (end == k) end = k + 1;
-    float height = 0;
-    for (auto& [col, h] : cellHeights_) height = std::max(height, h + kRowBorder);
+    const auto [above, below] = RowRules(table, first.row);
+    float text = 0, notes = 0;
+    bool breaks = false;  // a cell may break inside its text
+    for (std::size_t i = 0; i < columnCount_; ++i) {
+      text = std::max(text, columns_[i].height);
+      notes += columns_[i].notes;
+      breaks = breaks || columns_[i].breaks.size() > 1;
+    }
+    float height = above + text + below;
     if (table && first.row >= 1 && static_cast<std::size_t>(first.row) <= table->rows.size()) {
       const model::RowData& row = table->rows[static_cast<std::size_t>(first.row) - 1];
       if (row.heightRule == 2) height = row.height;
       else if (row.heightRule == 1) height = std::max(height, row.height);
+      // A row of exact height, or taller than its text, goes whole.
+      breaks = breaks && (row.heightRule == 0 || (row.heightRule == 1 && row.height <= above + text + below));
     }
     Block b;
     b.kind = Block::Kind::Row;
@@ -434,6 +509,12 @@ class FlowBuilder {
     if (notes != 0) b.notes = {notes};
     b.keepTogether = true;
     b.keepNext = keepNext;
+    b.ruleAbove = above;
+    b.ruleBelow = below;
+    if (breaks) {
+      b.cells.reserve(columnCount_);
+      for (std::size_t i = 0; i < columnCount_; ++i) b.cells.push_back(columns_[i].breaks);
+    }
     Add(std::move(b));
     return end;
   }
@@ -458,7 +539,8 @@ class FlowBuilder {
   std::unique_ptr<float[]> aheadWidth_;
   int section_ = 0;
   float frameHeight_ = 0;  // the frame being laid out, so far
-  std::vector<std::pair<int, float>> cellHeights_;  // the row being laid out: each column's
+  std::vector<Column> columns_;  // the row being laid out: its columns, the first columnCount_ of these
+  std::size_t columnCount_ = 0;
   struct StoryMeasured {
     int next = 0;      // the first paragraph not measured yet
     float height = 0;  // of those before it

@@ -1,7 +1,8 @@
 #pragma once
 // The main story as the page filler sees it: paragraphs with the heights of
-// their lines, table rows as tall as their tallest cell, and the starts of
-// sections. Framed paragraphs stand outside the flow and take no room.
+// their lines, table rows as tall as their tallest cell with the places their
+// cells may break over a page, and the starts of sections. Framed paragraphs
+// stand outside the flow and take no room.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -15,6 +16,13 @@ class Document;
 
 namespace word::layout {
 
+// A place where a table row's cell may break over a page: the height of the
+// cell's text above it, where the text behind it begins (past the spacing
+// after a paragraph that ends there), and the height of the footnotes above it.
+struct CellBreak {
+  float end = 0, resume = 0, notes = 0;
+};
+
 struct Block {
   enum class Kind { Text, Row, SectionStart };
   Kind kind = Kind::Text;
@@ -27,6 +35,12 @@ struct Block {
   float before = 0, after = 0;
   bool keepNext = false, keepTogether = false, widowControl = false, breakBefore = false;
   float clearTo = -1;               // a frame at the top of the page: the text goes on below this
+  float clearBesideNotes = -1;      // the same on a page with footnotes
+  // A row: the rules above and below it, in its height (below: the table's
+  // last row), and, for a row that may break over a page, each cell's places
+  // to break in order, the last behind its whole text (empty: it goes whole).
+  float ruleAbove = 0, ruleBelow = 0;
+  std::vector<std::vector<CellBreak>> cells;
 
   float Height() const;
   float Note(std::size_t line) const { return notes.empty() ? 0.f : notes[line]; }
