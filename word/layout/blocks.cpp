@@ -523,7 +523,7 @@ class FlowBuilder {
   model::DocData& data_;
   const Story& s_;
   ParagraphMeasurer measure_;
-  std::size_t storyWork_ = 0;            // paragraphs of headers and footers gone through (Flow::storyWork)
+  std::size_t storyWork_ = 0;            // Flow::storyWork
   const model::NumbersByStory numbers_;  // the stories' list numbers, counted before the threads start
   const std::function<void(const Flow&)>& waiting_;
   std::size_t handed_ = 0;  // blocks of the flow handed to waiting_ so far

@@ -52,8 +52,9 @@ struct Flow {
   std::vector<const Block*> blocks; // in order, kept in `made` or `ahead`
   std::deque<Block> made;           // the blocks made in order
   std::vector<std::unique_ptr<Block[]>> ahead;  // chunks of paragraphs broken into lines ahead, on helper threads
-  // The paragraphs of headers and footers gone through (their list numbers
-  // counted, their heights measured): tests bound its growth.
+  // The paragraphs of the other stories gone through (the list numbers of
+  // footnotes, headers and footers counted, the heights of headers and
+  // footers measured): tests bound its growth.
   std::size_t storyWork = 0;
 };
 
