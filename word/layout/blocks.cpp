@@ -29,7 +29,6 @@ constexpr float kAlignTop = -999999.f;  // a frame aligned to the top
 constexpr int kParagraphsPerThread = 1000;  // fewer are broken into lines quicker than a thread joins in
 constexpr int kChunk = 64;                  // paragraphs a thread takes at a time
 constexpr int kMaxThreads = 8;              // past them, adding the blocks in order is what takes the time
-constexpr std::size_t kSlots = 6;           // headers (primary, first page, even pages), then footers
 
 using word::BorderData;
 using model::Story;

@@ -3,6 +3,7 @@
 // their lines, table rows as tall as their tallest cell with the places their
 // cells may break over a page, and the starts of sections. Framed paragraphs
 // stand outside the flow and take no room.
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -15,6 +16,10 @@ class Document;
 }
 
 namespace word::layout {
+
+// A section's slots of headers and footers: headers (0 primary, 1 first page,
+// 2 even pages), then footers in the same order.
+constexpr std::size_t kSlots = 6;
 
 // A place where a table row's cell may break over a page: the height of the
 // cell's text above it, where the text behind it begins (past the spacing
