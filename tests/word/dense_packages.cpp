@@ -128,6 +128,18 @@ std::vector<DensePackage> DensePackages(double share) {
     add("headers and footers in every section",
         {Sections(bound, references), "", {"<w:p><w:fldSimple w:instr='PAGE'/></w:p>", "<w:p><w:r><w:t>b</w:t></w:r><w:fldSimple w:instr='PAGE'/></w:p>"}});
   }
+  {
+    // One large header every section shows, named by each or by the first
+    // alone (the others inherit it): a save lays the pages out for its page
+    // number, and measures it once.
+    const int count = bound - static_cast<int>(share * 5);
+    const std::string header = "<w:p><w:fldSimple w:instr='PAGE'/></w:p>" +
+                               Repeated([](int) { return "<w:p/>"; }, 0, static_cast<int>(share * 100'000));
+    const std::string named = "<w:headerReference w:type='default' r:id='rIdH1'/>";
+    add("one large header every section names", {Sections(count, [&](int) { return named; }), "", {header}});
+    add("one large header every section inherits",
+        {Sections(count, [&](int i) { return i == 0 ? named : std::string(); }), "", {header}});
+  }
   add("bookmarks", {Repeated([](int i) {
                       return "<w:p><w:bookmarkStart w:id='" + N(i) + "' w:name='b" + N(i) +
                              "'/><w:r><w:t>x</w:t></w:r><w:bookmarkEnd w:id='" + N(i) + "'/></w:p>";
