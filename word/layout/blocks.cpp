@@ -362,6 +362,15 @@ class FlowBuilder {
     return std::max(12.f, width - kCellMargins);
   }
 
+  // Whether paragraph k is the lone empty paragraph of a cell that a cell
+  // above it merged down takes in.
+  bool EmptyMergedCell(int k, const model::ParaData& p, const model::TableData* table) const {
+    if (!table || p.kind != model::ParaEnd::Cell || s_.ParaEnd(k) - s_.ParaStart(k) != 1) return false;
+    const auto r = static_cast<std::size_t>(p.row - 1), c = static_cast<std::size_t>(p.col - 1);
+    return p.row >= 1 && r < table->cells.size() && p.col >= 1 && c < table->cells[r].size() &&
+           table->cells[r][c].vMerge == model::VMerge::Continue;
+  }
+
   // The height so far of a column of the row being laid out. The cells come
   // in the order of their columns, their paragraphs together: the column is
   // the last one's or a new one, and only cells out of order are searched for.
@@ -390,6 +399,11 @@ class FlowBuilder {
         ++end;
         break;
       }
+      // The empty cells a cell merged down takes in hold nothing to lay out.
+      if (EmptyMergedCell(end, p, table)) {
+        ++end;
+        continue;
+      }
       const float width = CellWidth(p, table, Geo());
       Block fresh;
       const Block* cell = BrokenAhead(end, width);
@@ -403,7 +417,7 @@ class FlowBuilder {
       ++end;
     }
     if (end == k) end = k + 1;
-    float height = 0;
+    float height = kRowBorder;  // a row of merged cells alone has its border
     for (auto& [col, h] : cellHeights_) height = std::max(height, h + kRowBorder);
     if (table && first.row >= 1 && static_cast<std::size_t>(first.row) <= table->rows.size()) {
       const model::RowData& row = table->rows[static_cast<std::size_t>(first.row) - 1];
