@@ -304,6 +304,7 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   t.borders.fill(BorderData{1, 4, 0});
   t.borders[4] = BorderData{2, 2, 1};
   t.cells[0][0].borders[2] = BorderData{7, 12, 0};
+  t.rows[0].heading = t.rows[0].cantSplit = true;
   t.cells[0][1].vMerge = VMerge::Restart;  // the second column's cells merged down
   t.cells[1][1].vMerge = VMerge::Continue;
   doc.tables[table] = t;
@@ -633,7 +634,8 @@ class Diff {
     for (std::size_t r = 0; r < std::min(t.rows.size(), u.rows.size()); ++r) {
       Check(t.rows[r].heightRule == u.rows[r].heightRule && t.rows[r].height == u.rows[r].height &&
                 t.rows[r].alignment == u.rows[r].alignment && t.rows[r].gridBefore == u.rows[r].gridBefore &&
-                t.rows[r].gridAfter == u.rows[r].gridAfter, n + "row " + std::to_string(r));
+                t.rows[r].gridAfter == u.rows[r].gridAfter && t.rows[r].heading == u.rows[r].heading &&
+                t.rows[r].cantSplit == u.rows[r].cantSplit, n + "row " + std::to_string(r));
       Check(t.cells[r].size() == u.cells[r].size(), n + "cell count");
       for (std::size_t c = 0; c < std::min(t.cells[r].size(), u.cells[r].size()); ++c) {
         // Widths are kept in twentieths of a point.

@@ -500,6 +500,8 @@ struct RowData {
   float height = 0;
   int alignment = 0;
   int gridBefore = 0, gridAfter = 0;  // grid columns the row leaves empty before and after its cells
+  bool heading = false;    // repeated at the top of each page the table runs on to
+  bool cantSplit = false;  // never split over two pages
   std::shared_ptr<const KeptProps> kept{};        // its properties' children
   std::shared_ptr<const KeptProps> exceptions{};  // the table's properties it alone has, as read
 };

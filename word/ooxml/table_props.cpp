@@ -32,6 +32,12 @@ void WriteBorders(PropsXml& props, const char* name, const std::array<BorderData
   out.Close();
 }
 
+// A switch that is there and not turned off ("0", "false", "off").
+bool On(pugi::xml_node n) {
+  const std::string_view v = n.attribute("w:val").value();
+  return n && v != "0" && v != "false" && v != "off";
+}
+
 }  // namespace
 
 std::array<BorderData, 6> ReadTableBorders(pugi::xml_node tblPr) { return ReadBorders<6>(tblPr.child("w:tblBorders")); }
@@ -47,6 +53,8 @@ model::RowData ReadRowProps(pugi::xml_node trPr) {
   r.alignment = jc == "center" ? 1 : (jc == "right" || jc == "end") ? 2 : 0;
   r.gridBefore = static_cast<int>(ParseLongIn(trPr.child("w:gridBefore").attribute("w:val").value(), 0, range::kGridSkip));
   r.gridAfter = static_cast<int>(ParseLongIn(trPr.child("w:gridAfter").attribute("w:val").value(), 0, range::kGridSkip));
+  r.heading = On(trPr.child("w:tblHeader"));
+  r.cantSplit = On(trPr.child("w:cantSplit"));
   return r;
 }
 
@@ -98,6 +106,8 @@ void WriteRowProps(PropsXml& trPr, const model::RowData& row) {
     trPr.Add("w:trHeight").Attr("w:val", Twips(row.height)).Attr("w:hRule", row.heightRule == 2 ? "exact" : "atLeast").Close();
   }
   if (row.alignment != 0) trPr.Add("w:jc").Attr("w:val", row.alignment == 1 ? "center" : "right").Close();
+  if (row.heading) trPr.Add("w:tblHeader").Close();
+  if (row.cantSplit) trPr.Add("w:cantSplit").Close();
 }
 
 void WriteCellProps(PropsXml& tcPr, const model::CellData& c) {

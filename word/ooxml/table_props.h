@@ -14,7 +14,8 @@ namespace word::ooxml {
 
 // The table's borders (top, left, bottom, right, inside h, inside v).
 std::array<BorderData, 6> ReadTableBorders(pugi::xml_node tblPr);
-// The row's height, alignment and the grid columns it leaves empty.
+// The row's height, alignment, the grid columns it leaves empty, whether it
+// is a heading row and whether it may split.
 model::RowData ReadRowProps(pugi::xml_node trPr);
 // The cell's width (one in twips; another kind is not known: 0), spans and borders.
 model::CellData ReadCellProps(pugi::xml_node tcPr);
