@@ -21,7 +21,8 @@
 #include "word/model/tables.h"
 #include "word/model/utf8.h"
 
-namespace {
+// Named, not anonymous: the test programs are built in units of several files.
+namespace kept_tables {
 
 namespace fs = std::filesystem;
 
@@ -169,4 +170,4 @@ TEST_F(KeptTables, AWidthTheUserSetsIsWrittenAndWhatHeLeftAsRead) {
     EXPECT_EQ(Count(kept), Original(kept)) << kept;
 }
 
-}  // namespace
+}  // namespace kept_tables

@@ -10,7 +10,7 @@ namespace word::ooxml {
 
 namespace {
 
-struct StringWriter : pugi::xml_writer {
+struct PrintedElement : pugi::xml_writer {
   std::string out;
   void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
@@ -58,7 +58,7 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::Shared(model::KeptProps
 std::shared_ptr<const model::KeptProps> KeptPropsReader::Keep(pugi::xml_node props, const PropsXml& made) {
   // An element as printed with the model's children finds one seen before
   // without its children being kept again.
-  StringWriter printed;
+  PrintedElement printed;
   if (props) props.print(printed, "", pugi::format_raw, pugi::encoding_utf8);
   printed.out += '\1';
   for (std::size_t i = 0; i < made.Count(); ++i) printed.out += made.BytesAt(i);
