@@ -295,7 +295,7 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   line->endArrowheadStyle = 2;
   doc.shapes.push_back(std::move(line));
 
-  // A table of two rows with widths, heights and borders.
+  // A table of two rows with widths, heights, borders and a cell merged down.
   const int table = doc.nextId++;
   TableData t;
   t.rows = {RowData{2, 20, 1}, RowData{1, 15, 1}};
@@ -304,6 +304,9 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   t.borders.fill(BorderData{1, 4, 0});
   t.borders[4] = BorderData{2, 2, 1};
   t.cells[0][0].borders[2] = BorderData{7, 12, 0};
+  t.rows[0].heading = t.rows[0].cantSplit = true;
+  t.cells[0][1].vMerge = VMerge::Restart;  // the second column's cells merged down
+  t.cells[1][1].vMerge = VMerge::Continue;
   doc.tables[table] = t;
   auto cell = [&](const Text& text, int row, int col, ParaEnd kind) -> ParaData& {
     ParaData& p = AddParagraph(doc, m, text, u"正文", 0, kind);
@@ -652,12 +655,14 @@ class Diff {
     Check(t.rows.size() == u.rows.size(), n + "row count");
     for (std::size_t r = 0; r < std::min(t.rows.size(), u.rows.size()); ++r) {
       Check(t.rows[r].heightRule == u.rows[r].heightRule && t.rows[r].height == u.rows[r].height &&
-                t.rows[r].alignment == u.rows[r].alignment, n + "row " + std::to_string(r));
+                t.rows[r].alignment == u.rows[r].alignment && t.rows[r].gridBefore == u.rows[r].gridBefore &&
+                t.rows[r].gridAfter == u.rows[r].gridAfter && t.rows[r].heading == u.rows[r].heading &&
+                t.rows[r].cantSplit == u.rows[r].cantSplit, n + "row " + std::to_string(r));
       Check(t.cells[r].size() == u.cells[r].size(), n + "cell count");
       for (std::size_t c = 0; c < std::min(t.cells[r].size(), u.cells[r].size()); ++c) {
         // Widths are kept in twentieths of a point.
         Check(std::abs(t.cells[r][c].width - u.cells[r][c].width) <= 0.025f && t.cells[r][c].borders == u.cells[r][c].borders &&
-                  t.cells[r][c].merged == u.cells[r][c].merged, n + "cell " + std::to_string(r) + "," + std::to_string(c) + " width " + std::to_string(t.cells[r][c].width) + " read as " + std::to_string(u.cells[r][c].width));
+                  t.cells[r][c].merged == u.cells[r][c].merged && t.cells[r][c].vMerge == u.cells[r][c].vMerge, n + "cell " + std::to_string(r) + "," + std::to_string(c) + " width " + std::to_string(t.cells[r][c].width) + " read as " + std::to_string(u.cells[r][c].width));
       }
     }
   }

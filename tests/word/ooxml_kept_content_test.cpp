@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kept_corpus.h"
+#include "kept_edits.h"
 #include "package_counts.h"
 #include "tests/common/file_bytes.h"
 #include "word/model/application.h"
@@ -61,31 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Corpus, OoxmlKeptContent, ::testing::ValuesIn(testing_s
 // saved and opened again: they come back as they were done. Enabled once the
 // model carries what it does not edit (an inline object is one character of
 // its story).
-class OoxmlKeptContentEdits : public ::testing::Test {
+class OoxmlKeptContentEdits : public testing_support::KeptEdits {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("kept-edits-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  word::Document& Open(const char* file) {
-    const fs::path copy = folder / file;
-    fs::copy_file(testing_support::KeptFolder() / file, copy, fs::copy_options::overwrite_existing);
-    return app.Documents().Open(word::FromUtf8(copy.string()));
-  }
-  // Saves the document, opens the saved file and saves it again: the
-  // paragraphs of that second save.
-  std::vector<std::string> SavedTwice(word::Document& doc) {
-    const fs::path first = folder / "first.docx", second = folder / "second.docx";
-    doc.SaveAs(word::FromUtf8(first.string()));
-    doc.Close();
-    word::Document& again = app.Documents().Open(word::FromUtf8(first.string()));
-    again.SaveAs(word::FromUtf8(second.string()));
-    again.Close();
-    saved = testing_support::FileBytes(second);
-    return testing_support::MainParagraphs(saved);
-  }
   // The number of the paragraph whose text begins with `start` (1 for the first).
   static int ParagraphStarting(word::Document& doc, const word::Text& start) {
     word::Paragraphs paragraphs = doc.Paragraphs();
@@ -94,15 +72,6 @@ class OoxmlKeptContentEdits : public ::testing::Test {
     ADD_FAILURE() << "no paragraph begins with " << word::ToUtf8(start);
     return 1;
   }
-  long long Count(const std::string& key) const {
-    const testing_support::PackageCounts counts = CountPackage(saved).counts;
-    auto it = counts.find(key);
-    return it == counts.end() ? 0 : it->second;
-  }
-
-  fs::path folder;
-  word::Application app;
-  std::string saved;
 };
 
 bool Has(const std::vector<std::string>& paragraphs, const std::string& text) {

@@ -7,6 +7,7 @@
 
 #include "word/model/document.h"
 #include "word/model/invariants.h"
+#include "word/model/merged_cells.h"
 #include "word/model/movement.h"
 
 namespace word::model {
@@ -427,6 +428,8 @@ void Editor::DeleteKeepingCells(Story& s, int start, int end) {
       else if (p.kind == ParaEnd::RowEnd) goneRows.emplace_back(p.tableId, p.row);
     }
   }
+  // Cells merged down keep their first cell (or the deletion is refused).
+  if (!goneRows.empty()) LeaveMergesOfRows(s, Data(), goneRows);
   // What the whole span holds goes with it, though the span goes in pieces.
   if (!kept.empty()) DropContentInside(s, start, end, kept);
   int hi = end;

@@ -83,4 +83,20 @@ struct KeptXml {
   std::shared_ptr<const KeptXml> outer;
 };
 
+// The children of a property element (a table's, a row's, a cell's) as a
+// file held them, beside the children the writer makes of the values the
+// model read from them. A save writes a child as read while the model's child
+// of that name is still the one made from what was read (or is missing in
+// both), the model's own where the user changed what it says, and children
+// the model never writes as read: what the model does not hold comes back.
+struct KeptProps {
+  struct Child {
+    std::string name;  // qualified, as written ("w:shd")
+    std::string xml;
+    bool operator==(const Child&) const = default;
+  };
+  std::vector<Child> read;   // in the file's order
+  std::vector<Child> model;  // what the writer made of the values read
+};
+
 }  // namespace word::model

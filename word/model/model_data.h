@@ -493,18 +493,30 @@ struct FootnoteData {
   std::unique_ptr<Story> text;      // starts with a copy of the mark
 };
 
+// Tables read from a file carry the property children the model does not
+// hold (KeptProps, kept_content.h): null for what the program made.
 struct RowData {
   int heightRule = 0;               // 0 auto, 1 at least, 2 exactly
   float height = 0;
   int alignment = 0;
+  int gridBefore = 0, gridAfter = 0;  // grid columns the row leaves empty before and after its cells
+  bool heading = false;    // repeated at the top of each page the table runs on to
+  bool cantSplit = false;  // never split over two pages
+  std::shared_ptr<const KeptProps> kept{};        // its properties' children
+  std::shared_ptr<const KeptProps> exceptions{};  // the table's properties it alone has, as read
 };
+// A cell merged down: the first of the column's cells merged (Restart) and
+// those under it that it takes in (Continue), which stand in their rows as
+// empty cells.
+enum class VMerge : std::uint8_t { None, Restart, Continue };
 struct CellData {
-  float width = 0;
+  float width = 0;                  // 0: not known (a width the model does not measure)
   std::array<BorderData, 4> borders{};
   int merged = 0;                   // cells merged into the one before
+  VMerge vMerge = VMerge::None;
+  std::shared_ptr<const KeptProps> kept{};
 };
-// The grid columns a row's cells take, spans included: every row of a table
-// takes as many.
+// The grid columns a row's cells take, spans included.
 inline int GridSpan(const std::vector<CellData>& row) {
   int n = 0;
   for (const CellData& c : row) n += 1 + c.merged;
@@ -515,7 +527,26 @@ struct TableData {
   std::vector<std::vector<CellData>> cells;   // [row][col]
   std::array<BorderData, 6> borders{};        // top, left, bottom, right, inside h, inside v
   int firstParaHint = 0;                      // cache: where its first paragraph stood in the main story
+  std::shared_ptr<const KeptProps> kept{};      // its properties' children
+  std::shared_ptr<const KeptProps> keptGrid{};  // its grid (one child, w:tblGrid)
 };
+// The grid columns row r (from 0) takes, with those it leaves empty: every
+// row of a table takes as many.
+inline int RowGridSpan(const TableData& t, std::size_t r) {
+  const int skipped = r < t.rows.size() ? t.rows[r].gridBefore + t.rows[r].gridAfter : 0;
+  return GridSpan(t.cells[r]) + skipped;
+}
+// The cell of row r that starts at grid column `column` (both from 0), or -1.
+inline int CellAtColumn(const TableData& t, std::size_t r, int column) {
+  if (r >= t.cells.size()) return -1;
+  int at = r < t.rows.size() ? t.rows[r].gridBefore : 0;
+  for (std::size_t c = 0; c < t.cells[r].size(); ++c) {
+    if (at == column) return static_cast<int>(c);
+    if (at > column) return -1;
+    at += 1 + t.cells[r][c].merged;
+  }
+  return -1;
+}
 
 struct TocData {
   int id = 0;

@@ -18,6 +18,7 @@
 #include "word/ooxml/errors.h"
 #include "word/ooxml/field_chars.h"
 #include "word/ooxml/format_names.h"
+#include "word/ooxml/kept_props.h"
 #include "word/ooxml/kept_xml.h"
 #include "word/ooxml/framed_section_start.h"
 #include "word/ooxml/number_ranges.h"
@@ -25,6 +26,7 @@
 #include "word/ooxml/parallel_shares.h"
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
+#include "word/ooxml/table_props.h"
 #include "word/ooxml/toc_code.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/xml.h"
@@ -650,14 +652,8 @@ class Reader {
     const int id = d_.nextId++;
     Charge(sizeof(TableData) + kNodeBytes);
     TableData& t = d_.tables[id];
-    static const char* kSides[6] = {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"};
-    static const char* kAlt[6] = {"", "w:start", "", "w:end", "", ""};
-    pugi::xml_node tb = tbl.child("w:tblPr").child("w:tblBorders");
-    for (int b = 0; b < 6; ++b) {
-      pugi::xml_node side = tb.child(kSides[b]);
-      if (!side && *kAlt[b]) side = tb.child(kAlt[b]);
-      if (side) t.borders[static_cast<std::size_t>(b)] = ReadBorder(side);
-    }
+    pugi::xml_node tblPr = tbl.child("w:tblPr");
+    t.borders = ReadTableBorders(tblPr);
     // Every row fills one grid, the widest row's: other writers leave rows
     // short of their grid (or skip its columns before and after the cells)
     // and spans past it.
@@ -673,17 +669,9 @@ class Reader {
         return;
       }
       ++row;
-      RowData r;
       pugi::xml_node trPr = tr.child("w:trPr");
-      if (pugi::xml_node h = trPr.child("w:trHeight")) {
-        r.height = FromTwips(ParseLongIn(h.attribute("w:val").value(), 0, range::kDistance));
-        const std::string_view rule = h.attribute("w:hRule").value();
-        r.heightRule = rule == "exact" ? 2 : rule == "auto" ? 0 : 1;
-      }
-      const std::string_view jc = trPr.child("w:jc").attribute("w:val").value();
-      r.alignment = jc == "center" ? 1 : (jc == "right" || jc == "end") ? 2 : 0;
       Charge(sizeof(RowData) + sizeof(t.cells.front()));
-      t.rows.push_back(r);
+      t.rows.push_back(ReadRowProps(trPr));
       t.cells.emplace_back();
       int col = 0;
       ForEachThroughWrappers(tr, [&](pugi::xml_node tc) {
@@ -693,19 +681,14 @@ class Reader {
           return;
         }
         ++col;
-        CellData c;
         pugi::xml_node tcPr = tc.child("w:tcPr");
-        c.width = FromTwips(ParseLongIn(tcPr.child("w:tcW").attribute("w:w").value(), 0, range::kDistance));
-        c.merged = SpanOf(tc) - 1;
-        pugi::xml_node cb = tcPr.child("w:tcBorders");
-        for (int b = 0; b < 4; ++b) {
-          pugi::xml_node side = cb.child(kSides[b]);
-          if (!side && *kAlt[b]) side = cb.child(kAlt[b]);
-          if (side) c.borders[static_cast<std::size_t>(b)] = ReadBorder(side);
-        }
+        CellData c = ReadCellProps(tcPr);
+        PropsXml made(PropsKind::Cell);
+        WriteCellProps(made, c);
+        c.kept = KeepProps(tcPr, made);
         Count(cells_, limits_.max_cells, TooManyCells);
         Charge(sizeof(CellData));
-        t.cells.back().push_back(c);
+        t.cells.back().push_back(std::move(c));
         const int before = s.ParaCount();
         CellBlocks(s, tc, main, id, row, col);
         if (s.ParaCount() == before) EmptyParagraph(s, id, row, col);
@@ -713,7 +696,15 @@ class Reader {
         s.SetChar(s.Size() - 1, kCellMark);
         s.LastPara().kind = ParaEnd::Cell;
       });
-      FillGrid(s, t.cells.back(), grid, id, row);
+      // The grid columns a row leaves empty stay empty; a row of no cells
+      // gets one that fills the grid.
+      RowData& r = t.rows.back();
+      if (t.cells.back().empty()) r.gridBefore = r.gridAfter = 0;
+      PropsXml made(PropsKind::Row);
+      WriteRowProps(made, r);
+      r.kept = KeepProps(trPr, made);
+      if (pugi::xml_node exceptions = tr.child("w:tblPrEx")) r.exceptions = KeepProps(exceptions, PropsXml(PropsKind::Table));
+      FillGrid(s, t.cells.back(), grid - r.gridBefore - r.gridAfter, id, row);
       // The end-of-row mark stands in a paragraph of its own.
       AppendChar(s, kCellMark, 0);
       ParaData p;
@@ -724,6 +715,20 @@ class Reader {
       CountParagraph();
       s.AppendPara(p);
     });
+    const std::vector<float> widths = GridWidths(t);
+    PropsXml made(PropsKind::Table), madeGrid(PropsKind::Table);
+    WriteTableProps(made, t, widths);
+    t.kept = KeepProps(tblPr, made);
+    WriteGrid(madeGrid, widths);
+    t.keptGrid = KeepProps(tbl.child("w:tblGrid"), madeGrid, /*whole=*/true);
+  }
+
+  // Property children kept beside the model's (kept_props.h).
+  std::shared_ptr<const KeptProps> KeepProps(pugi::xml_node props, const PropsXml& made, bool whole = false) {
+    const std::size_t before = keptProps_.Bytes();
+    std::shared_ptr<const KeptProps> kept = whole ? keptProps_.KeepWhole(props, made) : keptProps_.Keep(props, made);
+    Charge(keptProps_.Bytes() - before);
+    return kept;
   }
 
   // A row short of the grid: its last cell spans the columns left over, as
@@ -1382,6 +1387,7 @@ class Reader {
   const std::vector<Relationship>* partRels_ = &rels_;
   std::set<std::string>* partNamed_ = &mainNamed_;
   std::shared_ptr<const KeptXml> wrapper_;  // around the runs being read
+  KeptPropsReader keptProps_;
   ByName<StyleData*> styles_;
   StyleData* defaultStyle_ = nullptr;
   std::vector<std::pair<ListLevelData*, std::string>> pendingLinks_;

@@ -29,13 +29,15 @@ constexpr const char* kSection[] = {
 constexpr const char* kTable[] = {
     "w:tblStyle", "w:tblpPr", "w:tblOverlap", "w:bidiVisual", "w:tblStyleRowBandSize",
     "w:tblStyleColBandSize", "w:tblW", "w:jc", "w:tblCellSpacing", "w:tblInd", "w:tblBorders",
-    "w:shd", "w:tblLayout", "w:tblCellMar", "w:tblLook"};
+    "w:shd", "w:tblLayout", "w:tblCellMar", "w:tblLook", "w:tblCaption", "w:tblDescription", "w:tblPrChange"};
 constexpr const char* kRow[] = {
     "w:cnfStyle", "w:divId", "w:gridBefore", "w:gridAfter", "w:wBefore", "w:wAfter",
-    "w:cantSplit", "w:trHeight", "w:tblHeader", "w:tblCellSpacing", "w:jc", "w:hidden"};
+    "w:cantSplit", "w:trHeight", "w:tblHeader", "w:tblCellSpacing", "w:jc", "w:hidden", "w:ins",
+    "w:del", "w:trPrChange"};
 constexpr const char* kCell[] = {
     "w:cnfStyle", "w:tcW", "w:gridSpan", "w:hMerge", "w:vMerge", "w:tcBorders", "w:shd",
-    "w:noWrap", "w:tcMar", "w:textDirection", "w:tcFitText", "w:vAlign", "w:hideMark"};
+    "w:noWrap", "w:tcMar", "w:textDirection", "w:tcFitText", "w:vAlign", "w:hideMark", "w:headers",
+    "w:cellIns", "w:cellDel", "w:cellMerge", "w:tcPrChange"};
 
 template <std::size_t N>
 int RankIn(const char* const (&table)[N], std::string_view name) {
@@ -59,9 +61,14 @@ int Rank(PropsKind kind, std::string_view name) {
 
 }  // namespace
 
-XmlWriter& PropsXml::Add(const char* name) {
+XmlWriter& PropsXml::Add(std::string_view name) {
   children_.push_back({Rank(kind_, name), name, bytes_.size()});
   return writer_.Open(name);
+}
+
+void PropsXml::AddRaw(std::string_view name, std::string_view xml) {
+  children_.push_back({Rank(kind_, name), name, bytes_.size()});
+  bytes_ += xml;
 }
 
 void PropsXml::Clear() {

@@ -21,9 +21,17 @@ class PropsXml {
 
   // Starts a child: its attributes and content follow on the writer
   // returned, which the caller closes before adding the next.
-  XmlWriter& Add(const char* name);
+  XmlWriter& Add(std::string_view name);
   bool Empty() const { return children_.empty(); }
+  PropsKind Kind() const { return kind_; }
   void Clear();
+
+  // A child written elsewhere, whole; `name` must outlive this.
+  void AddRaw(std::string_view name, std::string_view xml);
+  // The children added so far, in the order added.
+  std::size_t Count() const { return children_.size(); }
+  std::string_view NameAt(std::size_t index) const { return children_[index].name; }
+  std::string_view BytesAt(std::size_t index) const { return Bytes(index); }
 
   // Writes the element with its children sorted, or nothing when it has no
   // children and keepEmpty is false. `except` names a child left out.
