@@ -50,7 +50,7 @@ const std::string kEmptyFirst = Table("<w:tr>" + Cell("", kRestart) + Cell("one"
                                       Cell("", kContinue) + Cell("two") + "</w:tr><w:tr>" + Cell("", kContinue) +
                                       Cell("three") + "</w:tr>");
 
-class KeptTables : public testing_support::KeptEdits {
+class OoxmlKeptTables : public testing_support::KeptEdits {
  protected:
   // Opens a package of `body`.
   word::Document& OpenBody(const std::string& body) {
@@ -83,7 +83,7 @@ std::string Joined(const std::vector<std::string>& paragraphs) {
 
 // --- cells merged down ---
 
-TEST_F(KeptTables, TextTypedInACellMergedDownKeepsTheMerge) {
+TEST_F(OoxmlKeptTables, TextTypedInACellMergedDownKeepsTheMerge) {
   word::Document& doc = OpenBody(kMerged);
   const int at = doc.Tables()(1).Cell(1, 1).Range().Start();
   doc.Range(at, at).InsertAfter(u"typed ");
@@ -92,7 +92,7 @@ TEST_F(KeptTables, TextTypedInACellMergedDownKeepsTheMerge) {
   EXPECT_EQ(Count(kContinued), 1);
 }
 
-TEST_F(KeptTables, ARowWhoseMergedCellHoldsTextIsNotDeletedWhileTheMergeGoesOn) {
+TEST_F(OoxmlKeptTables, ARowWhoseMergedCellHoldsTextIsNotDeletedWhileTheMergeGoesOn) {
   word::Document& doc = OpenBody(kMerged);
   ExpectRefused(doc, [&] { doc.Tables()(1).Rows()(1).Delete(); });
   EXPECT_EQ(doc.Tables()(1).Rows().Count(), 3);
@@ -102,7 +102,7 @@ TEST_F(KeptTables, ARowWhoseMergedCellHoldsTextIsNotDeletedWhileTheMergeGoesOn) 
   EXPECT_EQ(Count(kContinued), 0);
 }
 
-TEST_F(KeptTables, DeletingTheFirstRowOfAnEmptyMergeLeavesItToTheCellUnderIt) {
+TEST_F(OoxmlKeptTables, DeletingTheFirstRowOfAnEmptyMergeLeavesItToTheCellUnderIt) {
   word::Document& doc = OpenBody(kEmptyFirst);
   doc.Tables()(1).Rows()(1).Delete();
   EXPECT_EQ(Joined(SavedTwice(doc)), "|two||three|after|");
@@ -110,7 +110,7 @@ TEST_F(KeptTables, DeletingTheFirstRowOfAnEmptyMergeLeavesItToTheCellUnderIt) {
   EXPECT_EQ(Count(kContinued), 1);
 }
 
-TEST_F(KeptTables, CellsMergedDownAreNotMergedAcross) {
+TEST_F(OoxmlKeptTables, CellsMergedDownAreNotMergedAcross) {
   word::Document& doc = OpenBody(kMerged);
   ExpectRefused(doc, [&] { doc.Tables()(1).Rows()(2).Cells().Merge(); });
   doc.Tables()(1).Rows()(3).Cells().Merge();  // a row of no merge
@@ -121,7 +121,7 @@ TEST_F(KeptTables, CellsMergedDownAreNotMergedAcross) {
 
 // --- a table nested in a cell (hand-tables.docx: the second row's second cell) ---
 
-TEST_F(KeptTables, TextTypedAroundANestedTableStaysWhereItWasTyped) {
+TEST_F(OoxmlKeptTables, TextTypedAroundANestedTableStaysWhereItWasTyped) {
   word::Document& doc = Open("hand-tables.docx");
   const word::Range cell = doc.Tables()(1).Cell(2, 2).Range();
   ASSERT_EQ(cell.Text().front(), word::model::kObjectChar);
@@ -133,7 +133,7 @@ TEST_F(KeptTables, TextTypedAroundANestedTableStaysWhereItWasTyped) {
   EXPECT_EQ(Count(kNested), 1);
 }
 
-TEST_F(KeptTables, DeletingTheRowOfANestedTableTakesItAlong) {
+TEST_F(OoxmlKeptTables, DeletingTheRowOfANestedTableTakesItAlong) {
   word::Document& doc = Open("hand-tables.docx");
   doc.Tables()(1).Rows()(2).Delete();
   const std::string paragraphs = Joined(SavedTwice(doc));
@@ -143,7 +143,7 @@ TEST_F(KeptTables, DeletingTheRowOfANestedTableTakesItAlong) {
   EXPECT_EQ(Count(kContinued), 0);
 }
 
-TEST_F(KeptTables, ACellCopiedWithItsNestedTableIsPastedWithIt) {
+TEST_F(OoxmlKeptTables, ACellCopiedWithItsNestedTableIsPastedWithIt) {
   word::Document& doc = Open("hand-tables.docx");
   doc.Tables()(1).Cell(2, 2).Range().Copy();
   const int after = doc.Tables()(1).Range().End();
@@ -156,7 +156,7 @@ TEST_F(KeptTables, ACellCopiedWithItsNestedTableIsPastedWithIt) {
 
 // --- properties the model does not hold ---
 
-TEST_F(KeptTables, AWidthTheUserSetsIsWrittenAndWhatHeLeftAsRead) {
+TEST_F(OoxmlKeptTables, AWidthTheUserSetsIsWrittenAndWhatHeLeftAsRead) {
   word::Document& doc = Open("hand-table-properties.docx");
   doc.Tables()(1).Cell(1, 1).SetWidth(100);
   SavedTwice(doc);
