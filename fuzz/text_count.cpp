@@ -1,21 +1,117 @@
 #include "fuzz/text_count.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "word/model/error.h"
 #include "word/model/utf8.h"
-#include "word/ooxml/content_wrappers.h"
 #include "word/ooxml/xml.h"
 
 namespace fuzz {
 
 namespace {
 
-using word::ooxml::Is;
+// The format's elements as this count takes them, written from the format
+// and not from the reader's tables, so that what those miss shows. Each
+// element is compared by name; the parse gives every namespace its usual
+// prefix ("w:", "mc:").
+
+// An element whose content stands in its place: the element's own children,
+// or those of its child `content`.
+struct Wrapper {
+  const char* element;
+  const char* content;  // nullptr: the element itself
+};
+
+// Around paragraphs and tables: custom XML, content controls, and the
+// insertions of tracked changes (deletions, w:del and w:moveFrom, are not
+// read). Around rows and cells: custom XML and content controls.
+constexpr Wrapper kBlockWrappers[] = {
+    {"w:customXml", nullptr}, {"w:sdt", "w:sdtContent"}, {"w:ins", nullptr}, {"w:moveTo", nullptr}};
+constexpr Wrapper kRowAndCellWrappers[] = {{"w:customXml", nullptr}, {"w:sdt", "w:sdtContent"}};
+// Around runs: hyperlinks, simple fields (their runs are the result), smart
+// tags, custom XML, content controls, bidirectional embeddings and overrides,
+// and insertions.
+constexpr Wrapper kInlineWrappers[] = {{"w:hyperlink", nullptr}, {"w:fldSimple", nullptr}, {"w:smartTag", nullptr},
+                                       {"w:customXml", nullptr}, {"w:sdt", "w:sdtContent"}, {"w:dir", nullptr},
+                                       {"w:bdo", nullptr},       {"w:ins", nullptr},        {"w:moveTo", nullptr}};
+
+// Run content of one character each: tabs (also an absolute position tab),
+// breaks, carriage returns and the two hyphens.
+constexpr const char* kOneCharacter[] = {"w:tab", "w:ptab", "w:br", "w:cr", "w:noBreakHyphen", "w:softHyphen"};
+
+// The namespaces of the alternate content the document model reads (shapes,
+// their groups, and the later drawing properties): a choice that requires
+// only these is taken, else the fallback.
+constexpr std::string_view kUnderstood[] = {"wps", "wpg", "wp14"};
+
+// Counted besides the text: the characters of equations (m:t), of deleted
+// text (w:delText, and what stands in a move away), the guide of ruby as well
+// as its base, the text of text boxes, and each picture or embedded object
+// (a drawing without text of its own) as one character.
+// Not counted, as the reader passes them over by design: a field's code, and
+// the character that marks a custom footnote mark in the next run.
+
+// Drawings and objects of a run.
+constexpr const char* kDrawings[] = {"w:drawing", "w:pict", "w:object"};
+// Between runs: equations, and deletions of tracked changes.
+constexpr const char* kBetweenRuns[] = {"m:oMath", "m:oMathPara", "w:del", "w:moveFrom"};
+
+template <std::size_t N>
+pugi::xml_node ContentOf(pugi::xml_node n, const Wrapper (&wrappers)[N]) {
+  for (const Wrapper& w : wrappers) {
+    if (std::string_view(n.name()) == w.element) return w.content ? n.child(w.content) : n;
+  }
+  return {};
+}
+
+template <std::size_t N>
+bool Names(pugi::xml_node n, const char* const (&names)[N]) {
+  return std::any_of(std::begin(names), std::end(names), [&](const char* name) { return std::string_view(n.name()) == name; });
+}
+
+bool Is(pugi::xml_node n, std::string_view name) { return n.name() == name; }
+
+// The branch of alternate content a reader of those namespaces takes: the
+// first choice all of whose required namespaces it knows, else the fallback.
+pugi::xml_node Chosen(pugi::xml_node alternate) {
+  for (pugi::xml_node choice : alternate.children("mc:Choice")) {
+    std::string_view requires_ = choice.attribute("Requires").value();
+    bool known = !requires_.empty();
+    while (known && !requires_.empty()) {
+      const std::size_t space = requires_.find(' ');
+      const std::string_view prefix = requires_.substr(0, space);
+      known = prefix.empty() || std::find(std::begin(kUnderstood), std::end(kUnderstood), prefix) != std::end(kUnderstood);
+      requires_.remove_prefix(space == std::string_view::npos ? requires_.size() : space + 1);
+    }
+    if (known) return choice;
+  }
+  return alternate.child("mc:Fallback");
+}
+
+// The characters a w:t holds once read: what a part can carry of the
+// document's text, less the carriage returns, which end paragraphs: every
+// character from U+0020, tabs and line feeds (a control character is no
+// character of a saved part; U+FFFE and U+FFFF read as U+FFFD).
+std::int64_t TextCharacters(const char* utf8) {
+  word::Text text;
+  word::DecodeUtf8(utf8, text);
+  if (text == u"\u200B") return 0;  // a custom footnote mark follows in the next run
+  return std::count_if(text.begin(), text.end(), [](char16_t c) { return c >= 0x20 || c == u'\t' || c == u'\n'; });
+}
+
+// A symbol is one character when its code is one a part can carry.
+std::int64_t SymbolCharacters(pugi::xml_node sym) {
+  const long code = std::strtol(sym.attribute("w:char").value(), nullptr, 16);
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  return code >= 0x20 && code <= 0xFFFD && !surrogate ? 1 : 0;
+}
 
 // What a story's walk meets, in order: field characters, characters of text,
 // footnote references.
@@ -40,16 +136,10 @@ class Counter {
         Inline(n, scope);
         if (sections && n.child("w:pPr").child("w:sectPr")) Close(scope);
       } else if (Is(n, "w:tbl")) {
-        word::ooxml::ForEachThroughWrappers(n, [&](pugi::xml_node tr) {
-          if (!Is(tr, "w:tr")) return;
-          word::ooxml::ForEachThroughWrappers(tr, [&](pugi::xml_node tc) {
-            if (!Is(tc, "w:tc")) return;
-            Scope cell;
-            Blocks(tc, false, cell);
-            Close(cell);
-          });
-        });
-      } else if (pugi::xml_node inside = word::ooxml::BlockContent(n)) {
+        Rows(n);
+      } else if (Is(n, "mc:AlternateContent")) {
+        Blocks(Chosen(n), sections, scope);
+      } else if (pugi::xml_node inside = ContentOf(n, kBlockWrappers)) {
         Blocks(inside, sections, scope);
       }
     }
@@ -92,18 +182,49 @@ class Counter {
   }
 
  private:
+  // A table's rows and their cells, through the wrappers around them; each
+  // cell a scope of its own.
+  void Rows(pugi::xml_node table) {
+    for (pugi::xml_node tr : Children(table)) {
+      if (!Is(tr, "w:tr")) continue;
+      for (pugi::xml_node tc : Children(tr)) {
+        if (!Is(tc, "w:tc")) continue;
+        Scope cell;
+        Blocks(tc, false, cell);
+        Close(cell);
+      }
+    }
+  }
+
+  // The children of a table or row, those inside wrappers in their place.
+  static std::vector<pugi::xml_node> Children(pugi::xml_node parent) {
+    std::vector<pugi::xml_node> out;
+    for (pugi::xml_node n : parent.children()) {
+      pugi::xml_node inside = Is(n, "mc:AlternateContent") ? Chosen(n) : ContentOf(n, kRowAndCellWrappers);
+      if (!inside) {
+        out.push_back(n);
+        continue;
+      }
+      for (pugi::xml_node child : Children(inside)) out.push_back(child);
+    }
+    return out;
+  }
+
   void Inline(pugi::xml_node parent, Scope& scope) {
     for (pugi::xml_node n : parent.children()) {
       if (Is(n, "w:r")) {
         Run(n, scope);
-      } else if (pugi::xml_node inside = word::ooxml::InlineContent(n)) {
+      } else if (Names(n, kBetweenRuns)) {
+        scope.push_back({Item::Chars, Within(n), {}});
+      } else if (Is(n, "mc:AlternateContent")) {
+        Inline(Chosen(n), scope);
+      } else if (pugi::xml_node inside = ContentOf(n, kInlineWrappers)) {
         Inline(inside, scope);
       }
     }
   }
 
   void Run(pugi::xml_node r, Scope& scope) {
-    static constexpr std::array<const char*, 5> kOneChar = {"w:tab", "w:br", "w:cr", "w:noBreakHyphen", "w:softHyphen"};
     for (pugi::xml_node c : r.children()) {
       const std::string_view name = c.name();
       if (name == "w:fldChar") {
@@ -112,21 +233,61 @@ class Counter {
         if (type == "separate") scope.push_back({Item::Separate, 0, {}});
         if (type == "end") scope.push_back({Item::End, 0, {}});
       } else if (name == "w:t") {
-        word::Text text;
-        word::DecodeUtf8(c.text().get(), text);
-        word::ooxml::KeepSavableChars(text);  // what a part can carry, as the reader keeps it
-        if (text == u"\u200B") continue;  // a custom footnote mark follows in the next run
-        const auto kept = std::count_if(text.begin(), text.end(), [](char16_t ch) { return ch != 13 && ch != 7 && ch != 12; });
-        scope.push_back({Item::Chars, kept, {}});
+        scope.push_back({Item::Chars, TextCharacters(c.text().get()), {}});
       } else if (name == "w:sym") {
-        const long code = std::strtol(c.attribute("w:char").value(), nullptr, 16);
-        if (code >= 0x20 && code <= 0xFFFF) scope.push_back({Item::Chars, 1, {}});
-      } else if (std::find_if(kOneChar.begin(), kOneChar.end(), [&](const char* n) { return name == n; }) != kOneChar.end()) {
+        scope.push_back({Item::Chars, SymbolCharacters(c), {}});
+      } else if (Names(c, kOneCharacter)) {
         scope.push_back({Item::Chars, 1, {}});
+      } else if (name == "w:delText") {
+        scope.push_back({Item::Chars, TextCharacters(c.text().get()), {}});
+      } else if (name == "w:ruby") {
+        Inline(c.child("w:rt"), scope);        // the guide
+        Inline(c.child("w:rubyBase"), scope);  // and the text it stands over
+      } else if (Names(c, kDrawings)) {
+        TextBoxes(c, scope);
       } else if (name == "w:footnoteReference" && footnotes_) {
         scope.push_back({Item::Footnote, 0, c.attribute("w:id").value()});
       } else if (name == "mc:AlternateContent") {
-        Run(word::ooxml::ChosenContent(c), scope);
+        Run(Chosen(c), scope);
+      }
+    }
+  }
+
+  // A drawing: the text of its text boxes (each a story of its own), or one
+  // character for a picture or object, which holds none.
+  void TextBoxes(pugi::xml_node drawing, Scope& scope) {
+    bool boxes = false;
+    std::vector<pugi::xml_node> found;
+    Find(drawing, "w:txbxContent", found);
+    for (pugi::xml_node box : found) {
+      boxes = true;
+      Scope story;
+      Blocks(box, false, story);
+      Close(story);
+    }
+    if (!boxes) scope.push_back({Item::Chars, 1, {}});
+  }
+
+  // The text of everything an element holds, whatever it is: deleted runs,
+  // an equation.
+  static std::int64_t Within(pugi::xml_node n) {
+    std::int64_t chars = 0;
+    std::vector<pugi::xml_node> found;
+    for (const char* text : {"w:t", "w:delText", "m:t"}) Find(n, text, found);
+    for (pugi::xml_node t : found) chars += TextCharacters(t.text().get());
+    found.clear();
+    for (const char* one : kOneCharacter) Find(n, one, found);
+    for (const char* drawing : kDrawings) Find(n, drawing, found);
+    return chars + static_cast<std::int64_t>(found.size());
+  }
+
+  // The elements named so under n, outermost only.
+  static void Find(pugi::xml_node n, const char* name, std::vector<pugi::xml_node>& found) {
+    for (pugi::xml_node c : n.children()) {
+      if (Is(c, name)) {
+        found.push_back(c);
+      } else {
+        Find(c, name, found);
       }
     }
   }
@@ -154,7 +315,8 @@ bool NamesHeader(pugi::xml_node sectPr, const TextParts& parts) {
 void SectionsOf(pugi::xml_node container, std::vector<pugi::xml_node>& out) {
   for (pugi::xml_node n : container.children()) {
     if (Is(n, "w:p") && n.child("w:pPr").child("w:sectPr")) out.push_back(n.child("w:pPr").child("w:sectPr"));
-    if (pugi::xml_node inside = word::ooxml::BlockContent(n)) SectionsOf(inside, out);
+    if (pugi::xml_node inside = Is(n, "mc:AlternateContent") ? Chosen(n) : ContentOf(n, kBlockWrappers))
+      SectionsOf(inside, out);
   }
 }
 
@@ -192,7 +354,44 @@ std::int64_t CountText(const TextParts& parts) {
     others.Blocks(header.Root(), false, scope);
     others.Close(scope);
   }
+  for (const std::string* notes : {&parts.endnotes, &parts.comments}) {
+    const std::int64_t chars = CountNotes(*notes);
+    if (chars < 0) return -1;
+    total += chars;
+  }
   return total + others.total;
+}
+
+std::int64_t CountNotes(const std::string& part) {
+  if (part.empty()) return 0;
+  word::ooxml::XmlPart notes;
+  try {
+    word::ooxml::ParseXmlInPlace(notes, part, u"count", "notes");
+  } catch (const word::Error&) {
+    return -1;
+  }
+  Counter counter(/*footnotes=*/false);
+  for (pugi::xml_node note : notes.Root().children()) {
+    Scope scope;
+    counter.Blocks(note, false, scope);
+    counter.Close(scope);
+  }
+  return counter.total;
+}
+
+std::int64_t CountKeptText(const std::string& xml, word::model::KeptLevel level) {
+  std::string document = "<w:document";
+  for (const auto& [attr, uri] : word::ooxml::kPartNamespaces) document += std::string(" ") + attr + "=\"" + uri + "\"";
+  document += "><w:body>";
+  switch (level) {
+    case word::model::KeptLevel::Run: document += "<w:p><w:r>" + xml + "</w:r></w:p>"; break;
+    case word::model::KeptLevel::Paragraph: document += "<w:p>" + xml + "</w:p>"; break;
+    case word::model::KeptLevel::Block: document += xml; break;
+  }
+  document += "</w:body></w:document>";
+  TextParts parts;
+  parts.document = std::move(document);
+  return CountText(parts);
 }
 
 }  // namespace fuzz

@@ -29,20 +29,36 @@ one=${every##*[,-]}
 machine() { echo "$(nproc) processors of $(getconf _NPROCESSORS_ONLN) ($every), load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
 echo "commit $(git rev-parse --short HEAD 2>/dev/null || echo unknown); $(machine)"
 
-"$bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
-  --benchmark_out="$data/results.json" --benchmark_out_format=json "$@" >/dev/null
-"$py" - "$data/results.json" "$data" <<'PY'
-import json, sys
+# Every benchmark three times, in three passes one after the other, each a
+# process of its own that starts from the fixtures as they are made (as the
+# commands' checks expect): a benchmark's three runs are spread over the whole
+# run, and the two sides of a ratio, side by side in each pass, see the same
+# load. The median of the three counts.
+for pass in 1 2 3; do
+  "$bench" --benchmark_out="$data/results-$pass.json" --benchmark_out_format=json "$@" >/dev/null
+done
+"$py" - "$data"/results-{1,2,3}.json <<'PY'
+import json, statistics, sys
+runs, failed = {}, {}  # run name: [its place among the benchmarks, wall seconds, processor seconds]
+for path in sys.argv[1:]:
+    for b in json.load(open(path))["benchmarks"]:
+        if b.get("run_type") == "aggregate":  # the complexity fits of the many-objects benchmarks
+            continue
+        if b.get("error_occurred"):
+            failed[b["run_name"]] = b.get("error_message", "")
+            continue
+        unit = {"ms": 1e-3, "us": 1e-6, "ns": 1e-9}[b["time_unit"]]
+        run = runs.setdefault(b["run_name"], [b.get("family_index", 0), [], []])
+        run[1].append(b["real_time"] * unit)
+        run[2].append(b["cpu_time"] * unit)
 rows, single, cpu = {}, {}, {}
-for b in json.load(open(sys.argv[1]))["benchmarks"]:
-    if b.get("aggregate_name") != "median":
-        continue
-    name = [part for part in b["run_name"].split("/") if ":" not in part and not part.endswith("_time")]
-    unit = {"ms": 1e-3, "us": 1e-6, "ns": 1e-9}[b["time_unit"]]
-    seconds = b["real_time"] * unit
+# In the order the benchmarks are registered.
+for run_name, (_, real, processor) in sorted(runs.items(), key=lambda run: run[1][0]):
+    name = [part for part in run_name.split("/") if ":" not in part and not part.endswith("_time")]
+    seconds = statistics.median(real)
     if len(name) > 1 and name[1].isdigit():
         rows.setdefault(" ".join([name[0]] + name[2:]), {})[name[1]] = seconds
-        cpu.setdefault(" ".join([name[0]] + name[2:]), {})[name[1]] = b["cpu_time"] * unit
+        cpu.setdefault(" ".join([name[0]] + name[2:]), {})[name[1]] = statistics.median(processor)
     else:
         single[name[0]] = seconds
 sizes = ["1000", "10000", "30000"]
@@ -62,6 +78,8 @@ if rows:
                   "".join(f"{ours[s] / floor[s]:13.2f}×" if s in ours and s in floor else f"{'—':>14}" for s in sizes))
 for what, t in single.items():
     print(f"{what:36}{fmt(t):>14}")
+for what, why in failed.items():
+    print(f"failed in a pass: {what}: {why}")
 PY
 
 # What a user feels: in a fresh process for each size, the commands after
@@ -83,7 +101,9 @@ done
 # Open + save as whole processes, each run $runs times (the median counts):
 # the program running a session that opens the standard and saves it, the
 # libraries' floor writing its package, python-docx's Document(p).save(q), and
-# once the office suite's conversion; with the peak memory of each.
+# once the office suite's conversion; with the peak memory of each. The three
+# run in turn, one run of each a round, so that a change of the machine's load
+# falls alike on each side of a ratio.
 runs=5
 session="$data/session"
 mkdir -p "$session"
@@ -106,17 +126,17 @@ measure() {  # measure LOG COMMAND…: peak kB of one run into LOG, its wall sec
 }
 field() { grep "$2" "$1" | sed 's/.*: //'; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-timed() {  # timed NAME COMMAND…: the median wall seconds of $runs runs (run on the processors
-  # $cpus names); NAME.kB the peak memory, NAME.cpu the median processor seconds (user + system)
-  local log="$data/$1.time" all=() cpu=()
-  for _ in $(seq "$runs"); do
-    measure "$log" taskset -c "$cpus" "${@:2}" || return 1
-    all+=("$(cat "$log.wall")")
-    cpu+=("$(awk -F': ' '/User time|System time/ { s += $2 } END { print s }' "$log")")
-  done
+once() {  # once NAME COMMAND…: one run on the processors $cpus names; its wall and processor
+  # (user + system) seconds added to NAME.walls and NAME.cpus, its peak memory into NAME.kB
+  local log="$data/$1.time"
+  measure "$log" taskset -c "$cpus" "${@:2}" || return 1
+  cat "$log.wall" >>"$data/$1.walls"
+  awk -F': ' '/User time|System time/ { s += $2 } END { print s }' "$log" >>"$data/$1.cpus"
   field "$log" 'Maximum resident' >"$data/$1.kB"
-  printf '%s\n' "${cpu[@]}" | median >"$data/$1.cpu"
-  printf '%s\n' "${all[@]}" | median
+}
+medians() {  # medians NAME: NAME.cpu the median processor seconds; prints the median wall seconds
+  median <"$data/$1.cpus" >"$data/$1.cpu"
+  median <"$data/$1.walls"
 }
 ratios=()
 for cpus in "$one" "$every"; do
@@ -126,9 +146,15 @@ printf '%-8s %-22s %10s %10s %12s %10s\n' size program seconds "processor" "peak
 for size in 1000 10000 30000; do
   file=$("$bench" --write "$size")
   cp "$file" "$session/in.docx"
-  ours=$(timed ours "$tesmara" run "$session/open-save.session" --out "$session" --quiet)
-  floored=$(timed floor "$floor" "$file" "$data/floor-out.docx")
-  pyt=$(timed py "$py" -c "import sys, docx; docx.Document(sys.argv[1]).save(sys.argv[2])" "$file" "$data/py-out.docx")
+  rm -f "$data"/{ours,floor,py}.{walls,cpus}
+  for _ in $(seq "$runs"); do
+    once ours "$tesmara" run "$session/open-save.session" --out "$session" --quiet
+    once floor "$floor" "$file" "$data/floor-out.docx"
+    once py "$py" -c "import sys, docx; docx.Document(sys.argv[1]).save(sys.argv[2])" "$file" "$data/py-out.docx"
+  done
+  ours=$(medians ours)
+  floored=$(medians floor)
+  pyt=$(medians py)
   row() { printf '%-8s %-22s %9.3fs %9.3fs %9d kB %9.2f×\n' "$size" "$1" "$2" "$(cat "$data/$3.cpu")" \
             "$(cat "$data/$3.kB")" "$(awk -v a="$2" -v b="$ours" 'BEGIN { print a / b }')"; }
   row "tesmara run" "$ours" ours

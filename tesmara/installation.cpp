@@ -9,13 +9,9 @@
 #include <system_error>
 
 #include "host/installation_settings.h"
-#include "standardinfo/new_standard_builder.h"
-#include "word/model/application.h"
-#include "word/model/bookmarks.h"
-#include "word/model/document.h"
+#include "tesmara/document_template.h"
 #include "word/model/error.h"
 #include "word/shell/platform.h"
-#include "word/model/range.h"
 #include "word/system/system.h"
 #include "word/model/utf8.h"
 #include "word/system/paths.h"
@@ -46,18 +42,6 @@ void MakeFolder(const fs::path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) throw std::runtime_error("cannot create " + folder.string() + ": " + ec.message());
-}
-
-// The document template new standards are made from, made by the system itself
-// in a word processor of its own, as an installer would: the session's word
-// processor starts with no document made or closed.
-void WriteDocumentTemplate(const fs::path& file) {
-  try {
-    word::Application maker;
-    standardinfo::MakeStandardTemplate(maker, word::FromUtf8(file.string()));
-  } catch (const word::Error& e) {
-    throw std::runtime_error("cannot write " + file.string() + ": " + word::ToUtf8(e.Description()));
-  }
 }
 
 fs::path SystemFolder(const word::Platform& platform) {
@@ -117,7 +101,10 @@ void Install(word::Platform& platform, const fs::path& installDir, const Install
   MakeFolder(dir / "dizo");
   WriteFile(dir / "Lintavo.hlp", kHelpText);
   WriteSettings(platform, dir, settings);
-  WriteDocumentTemplate(dir / "BzTemplate.dot");
+  // The document template new standards are made from, as the system made it
+  // when the program was built: the session's word processor starts with no
+  // document made or closed.
+  WriteFile(dir / "BzTemplate.dot", std::string(DocumentTemplateBytes()));
   fs::path system = SystemFolder(platform);
   MakeFolder(system);
   WriteFile(system / kIniFileName, dir.string() + "\n");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 #include <sys/stat.h>
 #include "word/shell/addins.h"
@@ -112,9 +113,11 @@ bool SessionRunner::Run(const Script& script) {
     std::error_code ec;
     written_.push_back(fs::absolute(file, ec).lexically_normal());
   };
+  app_.Model().saveRefused = [this](const word::Error& e) { refused_.push_back(U8(e.Description())); };
   word::ScopeGuard detach([&] {
     platform.Host().OnTranscript = nullptr;
     app_.Model().fileWritten = nullptr;
+    app_.Model().saveRefused = nullptr;
   });
   NoteDocuments(false);
   bool exited = false;
@@ -148,6 +151,10 @@ void SessionRunner::WithAnswers(const std::vector<Answer>& answers, int line, F&
   host.PushScope();
   word::ScopeGuard pop([&] { host.PopScope(); });
   for (const Answer& a : answers) Queue(a);
+  // The saves refused in this step are its own to report (a stop says what
+  // went wrong, and they go with it); those of the step around it wait.
+  std::vector<std::string> around = std::exchange(refused_, {});
+  word::ScopeGuard restore([&] { refused_ = std::move(around); });
   try {
     body();
   } catch (const word::Error& e) {
@@ -164,6 +171,9 @@ void SessionRunner::WithAnswers(const std::vector<Answer>& answers, int line, F&
     throw SessionError(line, U8(e.Message()));
   }
   NoteFilesWritten();
+  // A save refused whose message box the script answered: the session goes
+  // on as scripted, but has not done what it was run for.
+  for (const std::string& why : refused_) Error(line, "not saved: " + why);
   NoteDocuments();
 }
 

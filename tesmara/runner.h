@@ -31,7 +31,9 @@ class SessionRunner {
  public:
   SessionRunner(word::Application& app, RunOptions options, std::ostream& out, std::ostream& err);
   // True when the session ran cleanly: no error of the script, of its answers
-  // or of the component. The first error stops it; the exit macro still runs.
+  // or of the component, and no save refused. The first error stops it (a
+  // save refused whose message the script answered does not); the exit macro
+  // still runs.
   bool Run(const Script& script);
 
  private:
@@ -63,6 +65,8 @@ class SessionRunner {
   int errors_ = 0;
   // The files saves wrote since the last look, in order.
   std::vector<std::filesystem::path> written_;
+  // Why each save since the last look was refused.
+  std::vector<std::string> refused_;
   // Files named in save answers, reported wherever they are (once outside
   // the folder looked at).
   std::map<std::filesystem::path, std::filesystem::file_time_type> named_;

@@ -11,6 +11,8 @@
 
 #include "host/installation_settings.h"
 #include "host/module.h"
+#include "standardinfo/new_standard_builder.h"
+#include "tests/common/file_bytes.h"
 #include "word/model/application.h"
 #include "word/system/system.h"
 #include "word/shell/platform.h"
@@ -65,6 +67,17 @@ TEST_F(InstallationTest, WithoutSettingsTheSettingsFileStandsWithItsSection) {
   m.gInstallPath = word::FromUtf8((root / "inst").string());
   host::LoadInstallationSettings(m);
   EXPECT_EQ(m.gDocumentOpenPassword, u"o-secret");
+}
+
+// The template was made when the program was built; an installation writes
+// it as the system makes it now, byte for byte.
+TEST_F(InstallationTest, TheDocumentTemplateIsTheOneTheSystemMakes) {
+  tesmara::Install(app.Platform(), root / "inst");
+  word::Application maker;
+  standardinfo::MakeStandardTemplate(maker, word::FromUtf8((root / "made.dot").string()));
+  const std::string installed = testing_support::FileBytes(root / "inst" / "BzTemplate.dot");
+  EXPECT_FALSE(installed.empty());
+  EXPECT_TRUE(installed == testing_support::FileBytes(root / "made.dot"));
 }
 
 TEST_F(InstallationTest, ValuesTheSettingsFilesCannotKeepAreRefusedBeforeAnythingIsWritten) {

@@ -53,6 +53,33 @@ TEST_F(ProgramTest, ASaveBeyondTheFileSizeLimitFailsLikeAnyOtherWrite) {
   }
 }
 
+// A save refused is no success, though the script answers the message box
+// that reports it: the session runs on, says which file was not saved, and
+// exits with 1.
+TEST_F(ProgramTest, ASaveRefusedWhoseMessageTheScriptAnswersFailsTheSession) {
+  ASSERT_EQ(RunTesmara("install '" + (root / "inst").string() + "'", root / "home").status, 0);
+  struct Case {
+    const char* what;
+    std::string limit;  // shell commands in front of the run
+    fs::path file;
+  };
+  for (const Case& c : {Case{"the file-size limit, 2 KiB", "ulimit -f 2; ", root / "out" / "saved.docx"},
+                        Case{"a folder that is not there", "", root / "missing" / "saved.docx"}}) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(root / "save.session") << "dialog bzselection\n  click CommandButton2\nend\n"
+                                            "command open\n  dialog bzselection\n    click CommandButton1\n  end\n"
+                                            "  builtin 80 OK Name=" << tesmara_test::Example("bare-standard.docx").string()
+                                         << "\ncommand save-as\n  builtin 84 OK Name=" << c.file.string()
+                                         << "\n  msgbox OK 无法保存\n";
+    Result r = tesmara_test::RunShell(c.limit + "XDG_DATA_HOME='" + (root / "home").string() + "' '" +
+                                      TESMARA_BINARY_DIR + "/tesmara/tesmara' run '" + (root / "save.session").string() +
+                                      "' --out '" + (root / "out").string() + "' --quiet");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("save.session:9: error: not saved: 无法保存文件"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(c.file));
+  }
+}
+
 // Memory running out, wherever it does, is said to be memory running out.
 TEST_F(ProgramTest, MemoryRunningOutIsReportedAsSuch) {
   if (testing_support::kSanitized) GTEST_SKIP() << "a sanitized program needs more address space than it limits";

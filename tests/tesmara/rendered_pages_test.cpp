@@ -19,6 +19,7 @@
 #include "word/model/selection.h"
 #include "office_rendering.h"
 #include "program_run.h"
+#include "layout_standards.h"
 #include "realistic_standard.h"
 #include "tests/common/rendered_pages.h"
 #include "word/model/toc.h"
@@ -438,10 +439,8 @@ std::string Unspaced(const std::string& text) {
 
 // Each entry of the contents and the lists of figures and tables of a saved
 // standard: the first line of its text, without blanks, and the page it gives.
-std::vector<std::pair<std::string, std::string>> ContentsEntries(const fs::path& docx) {
+std::vector<std::pair<std::string, std::string>> ContentsEntries(word::Document& doc) {
   std::vector<std::pair<std::string, std::string>> entries;
-  word::Application app;
-  word::Document& doc = app.Documents().Open(word::FromUtf8(docx.string()));
   word::TablesOfContents tables = doc.TablesOfContents();
   for (int t = 1; t <= tables.Count(); ++t) {
     std::stringstream lines(word::ToUtf8(tables.Item(t).Range().Text()));
@@ -454,6 +453,21 @@ std::vector<std::pair<std::string, std::string>> ContentsEntries(const fs::path&
   return entries;
 }
 
+std::vector<std::pair<std::string, std::string>> ContentsEntries(const fs::path& docx) {
+  word::Application app;
+  return ContentsEntries(app.Documents().Open(word::FromUtf8(docx.string())));
+}
+
+// The entries of a saved standard's contents once they are written again
+// from the pages its layout gives it, opened from its file.
+std::vector<std::pair<std::string, std::string>> ContentsWrittenAgain(const fs::path& docx) {
+  word::Application app;
+  word::Document& doc = app.Documents().Open(word::FromUtf8(docx.string()));
+  word::TablesOfContents tables = doc.TablesOfContents();
+  for (int t = 1; t <= tables.Count(); ++t) tables.Item(t).Update();
+  return ContentsEntries(doc);
+}
+
 // The contents' entries against the pages the office suite renders: how many
 // give the page their heading stands on, how many one page off, and a line
 // for each.
@@ -462,12 +476,14 @@ struct ContentsFit {
   std::string report;
 };
 
+// Pages without numbers (`numberedInOrder`) are numbered from 1, the
+// contents standing on the first.
 ContentsFit FitOfContents(const std::vector<std::pair<std::string, std::string>>& entries,
-                          const std::vector<std::string>& pages) {
+                          const std::vector<std::string>& pages, bool numberedInOrder = false) {
   ContentsFit fit;
   // The page each heading stands on, behind the contents pages (those with leaders).
-  std::size_t first = 0;
-  for (std::size_t i = 0; i < pages.size(); ++i)
+  std::size_t first = numberedInOrder ? 1 : 0;
+  for (std::size_t i = 0; i < pages.size() && !numberedInOrder; ++i)
     if (pages[i].find("\u00b7\u00b7\u00b7") != std::string::npos) first = i + 1;
   for (const auto& [heading, number] : entries) {
     std::string shown;
@@ -480,7 +496,7 @@ ContentsFit FitOfContents(const std::vector<std::pair<std::string, std::string>>
         found = found || Unspaced(line).rfind(heading, 0) == 0;
         foot = Unspaced(line);
       }
-      if (found) shown = foot;
+      if (found) shown = numberedInOrder ? std::to_string(i + 1) : foot;
     }
     const int given = PageValue(number), actual = PageValue(shown);
     if (given == actual && given > 0) ++fit.exact;
@@ -560,6 +576,97 @@ TEST_F(RenderedPagesTest, TheContentsOfRealisticStandardsGiveTheOfficeSuitesPage
     total += fit.total;
   }
   EXPECT_GE(exact * 100, total * 95);
+}
+
+// A document of another writer: built-in headings, which keep with the
+// next paragraph, each behind one to nine lines and in front of a paragraph
+// of three lines under widow control, of three kept together, or of five
+// under widow control in turn, on the standard's page, its contents on the
+// first page.
+void WriteHeadingsKeptWithTheNext(const fs::path& docx) {
+  word::Application app;
+  word::Document& doc = app.Documents().Add();
+  auto& ps = doc.Data().sections.front()->pageSetup;
+  ps.topMargin = 89.3f;
+  ps.bottomMargin = 73.f;
+  ps.leftMargin = 70.85f;
+  ps.rightMargin = 56.7f;
+  ps.pageWidth = 595.3f;
+  ps.pageHeight = 841.9f;
+  ps.layoutMode = 2;
+  ps.linesPage = 43;
+  ps.charsLine = 45;
+  ps.fileLinePitch = 317;
+  auto& sel = doc.Selection();
+  sel.TypeText(u"目次");
+  sel.TypeParagraph();
+  sel.TypeText(u"\f");
+  for (int heading = 0; heading < 36; ++heading) {
+    for (int i = 0; i <= heading % 9; ++i) {
+      sel.TypeText(u"一行。");
+      sel.TypeParagraph();
+    }
+    sel.TypeText(u"标题" + word::Num(heading + 1) + u"节");
+    sel.Paragraphs().First().SetStyle(u"标题 2");
+    sel.TypeParagraph();
+    sel.Paragraphs().First().SetStyle(u"正文");
+    const int kind = heading % 3;
+    sel.TypeText(word::Text(kind == 2 ? 210 : 122, u'文'));  // three or five lines
+    if (kind == 1) sel.ParagraphFormat().SetKeepTogether(1);
+    else sel.ParagraphFormat().SetWidowControl(1);
+    sel.TypeParagraph();
+    sel.ParagraphFormat().SetKeepTogether(0);
+    sel.ParagraphFormat().SetWidowControl(0);
+  }
+  doc.TablesOfContents().Add(doc.Range(3, 3), u"标题 2,1", false);
+  doc.SaveAs(word::FromUtf8(docx.string()));
+}
+
+// Small standards made to break pages where the layout once differed from
+// the office suite's (tests/tesmara/layout_standards.h): rows that break over
+// a page within their cells, clauses under the framed title on the body's
+// first page, tables of empty rows and notes rows; and headings kept with
+// the next paragraph in another writer's document. Each contents page gives
+// the pages the layout gives once the document is opened again, and, where
+// the office suite is installed, the pages it shows every heading on.
+TEST_F(RenderedPagesTest, TheContentsGiveThePagesWhereRowsBreakUnderTheTitleAmongTablesAndBehindKeptHeadings) {
+  Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
+  ASSERT_EQ(made.status, 0) << made.out;
+  namespace ls = tesmara_test::layout_standards;
+  const struct {
+    std::string (*session)(const std::string&);
+    const char* saved;
+    std::size_t entries;
+  } standards[] = {{ls::RowsOverPages, "rows.docx", 45},
+                   {ls::ClausesUnderTheTitle, "clauses.docx", 95},
+                   {ls::TablesOfEmptyRows, "tables.docx", 5}};
+  std::vector<fs::path> docs;
+  for (const auto& standard : standards) {
+    SCOPED_TRACE(standard.saved);
+    const fs::path session = root / (std::string(standard.saved) + ".session");
+    std::ofstream(session) << standard.session(standard.saved);
+    Result r = RunSession(session, "--quiet");
+    ASSERT_EQ(r.status, 0) << r.out;
+    docs.push_back(root / "out" / standard.saved);
+    ASSERT_GE(ContentsEntries(docs.back()).size(), standard.entries);
+  }
+  docs.push_back(root / "kept.docx");
+  WriteHeadingsKeptWithTheNext(docs.back());
+  std::vector<std::vector<std::pair<std::string, std::string>>> entries;
+  for (const fs::path& doc : docs) {
+    SCOPED_TRACE(doc.filename().string());
+    entries.push_back(ContentsEntries(doc));
+    EXPECT_EQ(entries.back(), ContentsWrittenAgain(doc));
+  }
+  ASSERT_EQ(entries.back().size(), 36u);
+
+  const auto rendered = testing_support::RenderedPagesOfEach(docs, root / "pages");
+  if (rendered.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  for (std::size_t i = 0; i < docs.size(); ++i) {
+    SCOPED_TRACE(docs[i].filename().string());
+    const ContentsFit fit = FitOfContents(entries[i], rendered[i], i + 1 == docs.size());
+    EXPECT_EQ(fit.exact, fit.total) << fit.report;
+  }
 }
 
 // Two annexes, the second appended on a new page, which moves the end line

@@ -18,7 +18,11 @@ constexpr std::size_t kPartBytes = 15u << 20;
 constexpr char kNamespaces[] =
     " xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
     " xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'"
-    " xmlns:v='urn:schemas-microsoft-com:vml'";
+    " xmlns:v='urn:schemas-microsoft-com:vml'"
+    " xmlns:m='http://schemas.openxmlformats.org/officeDocument/2006/math'"
+    " xmlns:wp='http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing'"
+    " xmlns:a='http://schemas.openxmlformats.org/drawingml/2006/main'"
+    " xmlns:pic='http://schemas.openxmlformats.org/drawingml/2006/picture'";
 constexpr char kRelationshipType[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
 using Parts = PackageParts;
@@ -126,6 +130,18 @@ std::vector<DensePackage> DensePackages(double share) {
     add("headers and footers in every section",
         {Sections(bound, references), "", {"<w:p><w:fldSimple w:instr='PAGE'/></w:p>", "<w:p><w:r><w:t>b</w:t></w:r><w:fldSimple w:instr='PAGE'/></w:p>"}});
   }
+  {
+    // One large header every section shows, named by each or by the first
+    // alone (the others inherit it): a save lays the pages out for its page
+    // number, and measures it once.
+    const int count = bound - static_cast<int>(share * 5);
+    const std::string header = "<w:p><w:fldSimple w:instr='PAGE'/></w:p>" +
+                               Repeated([](int) { return "<w:p/>"; }, 0, static_cast<int>(share * 100'000));
+    const std::string named = "<w:headerReference w:type='default' r:id='rIdH1'/>";
+    add("one large header every section names", {Sections(count, [&](int) { return named; }), "", {header}});
+    add("one large header every section inherits",
+        {Sections(count, [&](int i) { return i == 0 ? named : std::string(); }), "", {header}});
+  }
   add("bookmarks", {Repeated([](int i) {
                       return "<w:p><w:bookmarkStart w:id='" + N(i) + "' w:name='b" + N(i) +
                              "'/><w:r><w:t>x</w:t></w:r><w:bookmarkEnd w:id='" + N(i) + "'/></w:p>";
@@ -166,6 +182,22 @@ std::vector<DensePackage> DensePackages(double share) {
                          "</w:tbl><w:p/>",
                      "",
                      {}});
+  // What the model keeps as it was read: formulas, pictures (their part
+  // missing), hyperlinks around runs and the marks of comments' ranges.
+  add("kept objects", {Repeated([](int i) {
+                         return "<w:p><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath><w:hyperlink r:id='rIdL'><w:r><w:t>y</w:t>"
+                                "</w:r></w:hyperlink><w:commentRangeStart w:id='" + N(i) + "'/><w:r><w:drawing><wp:inline>"
+                                "<wp:extent cx='1' cy='1'/><a:graphic><a:graphicData uri='p'><pic:pic><pic:blipFill>"
+                                "<a:blip r:embed='rIdI'/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline>"
+                                "</w:drawing></w:r><w:commentRangeEnd w:id='" + N(i) + "'/></w:p>";
+                       }, bytes),
+                       "",
+                       {},
+                       "",
+                       "",
+                       std::string("<Relationship Id='rIdL' Type='") + kRelationshipType +
+                           "hyperlink' Target='http://example.invalid/' TargetMode='External'/><Relationship Id='rIdI' Type='" +
+                           kRelationshipType + "image' Target='media/missing.png'/>"});
   add("text boxes", {Repeated([](int) {
                        return "<w:p><w:r><w:pict><v:shape style='width:10pt;height:10pt'><v:textbox><w:txbxContent>"
                               "<w:p/></w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>";

@@ -36,9 +36,19 @@ const Text kTwoLines(45, u'字');       // one character more: two lines
 
 class Layout : public ::testing::Test {
  protected:
-  Layout() : data(word::model::NewBlankData()) {
+  Layout() { Restart(); }
+
+  // A new document on the standard's page; on its body pages' (`bodyPage`:
+  // 679.6 points of body, 42 lines of 15.85) with the file's line pitch.
+  void Restart(bool bodyPage = false) {
+    data = word::model::NewBlankData();
     data->main = word::model::Story{};
-    StandardPage(data->sections.front()->pageSetup);
+    auto& ps = data->sections.front()->pageSetup;
+    StandardPage(ps);
+    if (bodyPage) {
+      ps.bottomMargin = 73.f;
+      ps.fileLinePitch = 317;
+    }
   }
 
   static void StandardPage(word::model::PageSetupData& ps) {
@@ -59,6 +69,14 @@ class Layout : public ::testing::Test {
   void Lines(int n) {
     for (int i = 0; i < n; ++i) Para(kLine);
   }
+  // A paragraph in a cell of table 3 (the row's end: column 0).
+  word::model::ParaData& Cell(const Text& text, int row, int col, ParaEnd kind = ParaEnd::Cell) {
+    auto& p = Para(text, kind);
+    p.tableId = 3;
+    p.row = row;
+    p.col = col;
+    return p;
+  }
   // Closes the current section with a break; the next one starts as `start` says.
   word::model::SectionData& Section(int start, int numberStyle = 0, bool restart = false) {
     Para(u"", ParaEnd::SectionBreak);
@@ -69,6 +87,18 @@ class Layout : public ::testing::Test {
     s->pageNumbers.restartNumberingAtSection = restart;
     data->sections.push_back(std::move(s));
     return *data->sections.back();
+  }
+  // A row of table `id`: a paragraph for each cell, then the row's end.
+  void TableRow(int id, int row, const std::vector<Text>& cells) {
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      auto& p = Para(cells[c], ParaEnd::Cell);
+      p.tableId = id;
+      p.row = row;
+      p.col = static_cast<int>(c) + 1;
+    }
+    auto& end = Para(u"", ParaEnd::RowEnd);
+    end.tableId = id;
+    end.row = row;
   }
   std::uint32_t Format(const word::ParaProps& p) { return word::model::InternParaFormat(*data, p); }
   int Last() const { return data->main.ParaCount() - 1; }
@@ -103,9 +133,7 @@ TEST_F(Layout, LinesSnapToTheGridAndCharactersTakeTheWidthOfTheirClass) {
       {"with three digits they make two lines", Text(43, u'字') + u"123", true},
   };
   for (const Case& c : cases) {
-    data = word::model::NewBlankData();
-    data->main = word::model::Story{};
-    StandardPage(data->sections.front()->pageSetup);
+    Restart();
     Lines(42);
     Para(c.last);
     const int last = Last();
@@ -150,6 +178,71 @@ TEST_F(Layout, KeepRulesAndPageBreaksMoveParagraphsOn) {
   EXPECT_EQ(pages.PageOfParagraph(atHead + 1), 4);
 }
 
+// A paragraph kept with the next stays with what the next one must put on
+// its page by its own rules: where the next one moves on whole (widow and
+// orphan control with two of three lines fitting, keep lines together), the
+// heading goes with it; where it splits, the heading stays. As the office
+// suite sets it, a heading also goes along with a paragraph that gives back a
+// line that fits so as not to leave its last one alone.
+TEST_F(Layout, AParagraphKeptWithTheNextFollowsTheNextOnesRules) {
+  struct Case {
+    const char* what;
+    int lines;                  // the next paragraph's
+    bool widowControl, keepTogether;
+    int room;                   // lines of the page left for it behind the heading
+    int page;                   // of the heading
+  } cases[] = {
+      {"two of three lines under widow control fit: all go, the heading with them", 3, true, false, 2, 1},
+      {"two of three lines kept together fit: the heading goes along", 3, false, true, 2, 1},
+      {"three of five under widow control stay, and the heading with them", 5, true, false, 3, 0},
+      {"four of five fit, but the last may not stand alone: the office suite moves them all", 5, true, false, 4, 1},
+      {"one line without rules stays, and the heading with it", 3, false, false, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    Lines(42 - c.room);
+    word::ParaProps keep, rules;
+    keep.keepWithNext = 1;
+    rules.widowControl = c.widowControl ? 1 : 0;
+    rules.keepTogether = c.keepTogether ? 1 : 0;
+    Para(u"标题").paraFormat = Format(keep);
+    const int heading = Last();
+    Para(Text(static_cast<std::size_t>(44 * c.lines), u'字')).paraFormat = Format(rules);
+    Open();
+    EXPECT_EQ(Laid().PageOfParagraph(heading), c.page);
+  }
+}
+
+// On the grid the text fills the grid's whole lines, and the body's rest
+// below them (a page of 679.6 points holds 42 lines of 15.85) is left to
+// the footnotes: a paragraph with spacing before it that would end in that
+// rest goes on. At the head of a page the text flows on to, a paragraph
+// leaves its spacing before out; behind a page break it keeps it.
+TEST_F(Layout, TheTextFillsTheGridsWholeLinesAndLeavesItsSpacingOutAtTheHeadOfAPage) {
+  Restart(true);
+  Lines(41);
+  word::ParaProps spaced, breaking;
+  spaced.spaceBefore = 8;
+  Para(kLine).paraFormat = Format(spaced);
+  const int spacedAtFoot = Last();
+  Lines(41);
+  const int fullPage = Last();  // with the paragraph that went on, 42 lines
+  breaking.pageBreakBefore = 1;
+  breaking.spaceBefore = 8;
+  Para(kLine).paraFormat = Format(breaking);
+  const int broken = Last();
+  Lines(40);
+  Para(kLine);
+  const int lastOfBroken = Last();  // the 42nd line: 8 points of spacing leave no room for it
+  Open();
+  auto pages = Laid();
+  EXPECT_EQ(pages.PageOfParagraph(spacedAtFoot), 1);
+  EXPECT_EQ(pages.PageOfParagraph(fullPage), 1);
+  EXPECT_EQ(pages.PageOfParagraph(broken), 2);
+  EXPECT_EQ(pages.PageOfParagraph(lastOfBroken), 3);
+}
+
 // How a paragraph's lines split over a page's foot: widow and orphan control
 // leave no single line on either side, keep lines together moves the whole
 // paragraph. The page of the paragraph after a full page's worth of lines
@@ -171,9 +264,7 @@ TEST_F(Layout, AParagraphSplitsOverAPageAsItsLineRulesSay) {
       {"a paragraph that fits is not moved by its rules", 40, 3, true, true, 0, 1},
   };
   for (const Case& c : cases) {
-    data = word::model::NewBlankData();
-    data->main = word::model::Story{};
-    StandardPage(data->sections.front()->pageSetup);
+    Restart();
     Lines(c.before);
     word::ParaProps rules;
     rules.widowControl = c.widowControl ? 1 : 0;
@@ -202,9 +293,7 @@ TEST_F(Layout, ClosingPunctuationNeverBeginsALine) {
       {u"字", 44}, {u"（", 44}, {u"“", 44}, {u"《", 44},
   };
   for (const Case& c : cases) {
-    data = word::model::NewBlankData();
-    data->main = word::model::Story{};
-    StandardPage(data->sections.front()->pageSetup);
+    Restart();
     Para(kFullLine + c.last);
     Open();
     const float width = word::layout::GeometryOf(doc->Data().sections.front()->pageSetup).bodyWidth;
@@ -275,12 +364,7 @@ TEST_F(Layout, FootnotesTakeTheRoomTheOfficeSuiteGivesThem) {
                {2, 3, 37}, {3, 3, 34}, {3, 4, 32}, {2, 5, 34}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.notes << " notes of " << c.linesEach << " lines");
-    data = word::model::NewBlankData();
-    data->main = word::model::Story{};
-    auto& ps = data->sections.front()->pageSetup;
-    StandardPage(ps);
-    ps.bottomMargin = 73.f;
-    ps.fileLinePitch = 317;
+    Restart(true);
     Lines(60);
     Open();
     auto& d = doc->Data();
@@ -315,24 +399,113 @@ TEST_F(Layout, ARowIsAsTallAsItsTallestCellAndPlacedFramesStandAside) {
   cellData.width = 200;
   table.cells = {{cellData, cellData}};
   data->tables[3] = table;
-  auto cell = [&](const Text& text, int col, ParaEnd kind) {
-    auto& p = Para(text, kind);
-    p.tableId = 3;
-    p.row = 1;
-    p.col = col;
-  };
-  cell(u"一", 1, ParaEnd::Paragraph);
-  cell(u"二", 1, ParaEnd::Paragraph);
-  cell(u"三", 1, ParaEnd::Cell);
+  Cell(u"一", 1, 1, ParaEnd::Paragraph);
+  Cell(u"二", 1, 1, ParaEnd::Paragraph);
+  Cell(u"三", 1, 1);
   const int row = Last() - 2;
-  cell(u"甲", 2, ParaEnd::Cell);
-  cell(u"", 0, ParaEnd::RowEnd);
+  Cell(u"甲", 1, 2);
+  Cell(u"", 1, 0, ParaEnd::RowEnd);
   Para(u"表后");
   const int behind = Last();
   Open();
   auto pages = Laid();
   EXPECT_EQ(pages.PageOfParagraph(row), 0);      // lines 40 to 42
   EXPECT_EQ(pages.PageOfParagraph(behind), 1);   // the 43rd line is the row's rule
+}
+
+// A row without rules that keep it whole breaks over a page line by line
+// within its cells, as the word processor breaks rows by default: a row of
+// nine lines (beside a cell of one) behind 40 lines of the page puts two of
+// them there, behind the half point of its rule, and seven on the next
+// page; 35 lines behind the table fill that page. A row of exact height
+// goes whole, and one taller than a page breaks over as many as it needs.
+TEST_F(Layout, ATableRowBreaksOverAPageLineByLineWithinItsCells) {
+  struct Case {
+    const char* what;
+    int lines;          // of the row's long cell
+    int heightRule;     // the row's
+    int rowPage, markerPage;
+  } cases[] = {
+      {"nine lines: two stay, seven go on", 9, 0, 0, 1},
+      {"the same row of exact height goes whole", 9, 2, 1, 2},
+      {"ninety-five lines break over four pages", 95, 0, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    Lines(40);
+    word::model::TableData table;
+    table.rows.resize(1);
+    table.rows[0].heightRule = c.heightRule;
+    table.rows[0].height = 9 * 15.99f;
+    word::model::CellData narrow, wide;
+    narrow.width = 60;
+    wide.width = 200;  // 18 characters a line, behind its margins
+    table.cells = {{narrow, wide}};
+    data->tables[3] = table;
+    Cell(u"一", 1, 1);
+    const int row = Last();
+    Cell(Text(static_cast<std::size_t>(18 * c.lines), u'字'), 1, 2);
+    Cell(u"", 1, 0, ParaEnd::RowEnd);
+    Lines(35);
+    Para(u"标记");
+    const int marker = Last() - 1;
+    Open();
+    auto pages = Laid();
+    EXPECT_EQ(pages.PageOfParagraph(row), c.rowPage);
+    EXPECT_EQ(pages.PageOfParagraph(marker), c.markerPage);
+  }
+}
+
+// A row takes its rules in its height, each as wide as the file draws it:
+// the table's top one above its first row, the one between rows above the
+// others, the bottom one below the last, as the office suite sets them (a
+// table of 10 rows with rules of 1, 0.5 and 1 point: 6.5 points). Here that
+// leaves no room behind the table for the line the half point between each
+// row would leave it.
+TEST_F(Layout, ARowTakesTheRulesTheFileDrawsInItsHeight) {
+  word::ParaProps exact;
+  exact.lineSpacingRule = 4;
+  exact.lineSpacing = 10;
+  Para(u"").paraFormat = Format(exact);
+  Lines(31);
+  word::model::TableData table;
+  table.rows.resize(10);
+  word::model::CellData cellData;
+  cellData.width = 200;
+  table.cells.assign(10, {cellData});
+  table.borders[0] = table.borders[2] = word::BorderData{1, 8, 0};
+  table.borders[4] = word::BorderData{1, 4, 0};
+  data->tables[3] = table;
+  for (int row = 1; row <= 10; ++row) {
+    Cell(u"", row, 1);
+    Cell(u"", row, 0, ParaEnd::RowEnd);
+  }
+  Para(kLine);
+  const int behind = Last();
+  Open();
+  EXPECT_EQ(Laid().PageOfParagraph(behind), 1);
+}
+
+// Cells merged down: the empty cells a merge takes in hold no lines, so rows
+// of nothing else are no taller than their rules.
+TEST_F(Layout, EmptyCellsAMergeTakesInHoldNoLines) {
+  constexpr int kRows = 60;
+  word::model::TableData table;
+  table.rows.resize(kRows);
+  word::model::CellData first, under;
+  first.width = under.width = 200;
+  first.vMerge = word::model::VMerge::Restart;
+  under.vMerge = word::model::VMerge::Continue;
+  table.cells.assign(kRows, {under, under});
+  table.cells.front() = {first, first};
+  data->tables[3] = table;
+  TableRow(3, 1, {u"合并", u"合并"});
+  for (int r = 2; r <= kRows; ++r) TableRow(3, r, {u"", u""});
+  Para(u"表后");
+  const int behind = Last();
+  Open();
+  EXPECT_EQ(Laid().PageOfParagraph(behind), 0);  // sixty rows of one line each would fill two pages
 }
 
 TEST_F(Layout, FramesAgainstTheTopOfTheMarginHoldTheTextBelowThemWithoutAddingUp) {
@@ -353,6 +526,64 @@ TEST_F(Layout, FramesAgainstTheTopOfTheMarginHoldTheTextBelowThemWithoutAddingUp
   auto pages = Laid();
   EXPECT_EQ(pages.PageOfParagraph(last), 0);      // one line for the frames, 42 of text
   EXPECT_EQ(pages.PageOfParagraph(last + 1), 1);
+}
+
+// The standard's body title in its frame against the top of the margin (an
+// empty 9-point line 18 points below the frame's top, the 16-point name on a
+// line of exactly 21 points, 7 mm from the text): the office suite goes on
+// with the text from the line of the grid nearest the frame's foot and its
+// distance, the fourth, and fits 38 lines of text under it (of the page's
+// 42, 15.85 points each); on a page with footnotes it goes on right below
+// them, and above a footnote of one line fits 36.
+TEST_F(Layout, TheTextUnderTheFramedBodyTitleBeginsOnTheGridLineNearestItsFoot) {
+  for (const bool noted : {false, true}) {
+    SCOPED_TRACE(noted ? "with a footnote" : "without footnotes");
+    Restart(true);
+    word::model::FrameData title;
+    title.id = 4;
+    title.textWrap = 0;
+    title.relativeVerticalPosition = 0;
+    title.width = 467.75f;
+    title.verticalDistanceFromText = 19.85f;
+    data->frames[4] = title;
+    data->fonts.resize(1);
+    word::FontProps small, large;
+    small.size = 9;
+    large.size = 16;
+    data->fonts.push_back(small);
+    data->fonts.push_back(large);
+    word::ParaProps first, name;
+    first.spaceBefore = 18;
+    first.lineSpacingRule = 3;  // at least
+    first.lineSpacing = 1;
+    first.disableLineHeightGrid = 1;
+    name.lineSpacingRule = 4;   // exactly
+    name.lineSpacing = 21;
+    name.disableLineHeightGrid = 1;
+    auto& empty = ooxml_test::AddParagraph(*data, data->main, u"", u"正文", 1);
+    empty.frameId = 4;
+    empty.paraFormat = Format(first);
+    auto& named = ooxml_test::AddParagraph(*data, data->main, u"企业标准编写示例", u"正文", 2);
+    named.frameId = 4;
+    named.paraFormat = Format(name);
+    const int text = Last() + 1;
+    Lines(noted ? 36 : 38);
+    const int last = Last();
+    Para(kLine);
+    Open();
+    if (noted) {
+      auto& d = doc->Data();
+      auto note = std::make_unique<word::model::FootnoteData>();
+      note->reference = doc->Editor().NewAnchor(&d.main, d.main.ParaStart(text) + 1, d.main.ParaStart(text) + 2);
+      note->text = std::make_unique<word::model::Story>();
+      note->text->type = 2;
+      ooxml_test::AddParagraph(d, *note->text, u"1）脚注的文字。", u"正文");
+      d.footnotes.push_back(std::move(note));
+    }
+    auto pages = Laid();
+    EXPECT_EQ(pages.PageOfParagraph(last), 0);
+    EXPECT_EQ(pages.PageOfParagraph(last + 1), 1);
+  }
 }
 
 TEST_F(Layout, AFooterHigherThanItsRoomTakesLinesFromTheBody) {
@@ -464,17 +695,7 @@ TEST_F(Layout, ThePagesAreTheSameOnAnyNumberOfThreads) {
       if (i % 29 == 0) Para(u"\f" + text);
       if (i % 31 == 0) Para(text).frameId = 5;
       if (i % 23 == 0) {
-        for (int row = 1; row <= 2; ++row) {
-          for (int col = 1; col <= 2; ++col) {
-            auto& p = Para(text, ParaEnd::Cell);
-            p.tableId = 3;
-            p.row = row;
-            p.col = col;
-          }
-          auto& end = Para(u"", ParaEnd::RowEnd);
-          end.tableId = 3;
-          end.row = row;
-        }
+        for (int row = 1; row <= 2; ++row) TableRow(3, row, {text, text});
       }
     }
     if (part < 2) Section(2).pageSetup.pageWidth = part == 0 ? 841.9f : 595.3f;
@@ -510,9 +731,7 @@ TEST_F(Layout, ThePagesAreTheSameOnAnyNumberOfThreads) {
 // the stops: here the text behind the tab fits on the line only from 100 pt.
 TEST_F(Layout, ATabGoesToTheNearestStopBehindItWhateverTheirOrder) {
   for (const auto& stops : {std::vector<float>{100}, std::vector<float>{300, 100}, std::vector<float>{300, 200, 100}}) {
-    data = word::model::NewBlankData();
-    data->main = word::model::Story{};
-    StandardPage(data->sections.front()->pageSetup);
+    Restart();
     word::ParaProps tabs;
     tabs.tabStops.emplace();
     for (float at : stops) tabs.tabStops->push_back({at});
@@ -636,5 +855,43 @@ TEST(LayoutGrowth, PageBreaksInAParagraphAndRunsKeptWithTheNextCostLinearly) {
     const std::size_t small = FillerSteps(2'000, build), large = FillerSteps(16'000, build);
     EXPECT_LE(large, 8 * 16'000u) << small;
     EXPECT_LE(large, 16 * std::max<std::size_t>(small, 1)) << small;
+  }
+}
+
+namespace {
+
+// The paragraphs of headers and footers the layout goes through for n
+// sections that all show one header of `paragraphs` paragraphs, each naming
+// it or (`inherited`) the first alone, the others showing it through theirs.
+std::size_t SharedHeaderWork(int sections, int paragraphs, bool inherited) {
+  word::Application app;
+  auto data = word::model::NewBlankData();
+  data->main = word::model::Story{};
+  auto header = std::make_shared<word::model::Story>();
+  header->type = 7;
+  for (int i = 0; i < paragraphs; ++i) ooxml_test::AddParagraph(*data, *header, u"页眉", u"正文");
+  data->sections.front()->headersFooters[0] = header;
+  for (int i = 1; i < sections; ++i) {
+    ooxml_test::AddParagraph(*data, data->main, u"", u"正文", 0, ParaEnd::SectionBreak);
+    auto s = std::make_unique<word::model::SectionData>();
+    if (!inherited) s->headersFooters[0] = header;
+    data->sections.push_back(std::move(s));
+  }
+  ooxml_test::AddParagraph(*data, data->main, u"", u"正文", 0, ParaEnd::Paragraph);
+  word::Document& doc = app.Documents().Add(std::move(data));
+  return word::layout::BuildFlow(doc, 1).storyWork;
+}
+
+}  // namespace
+
+// A header every section shows, named by each or inherited from the first,
+// is counted and measured once for the layout, and measured only as far as it
+// can take room from the body: the work does not grow with the sections.
+TEST(LayoutGrowth, AHeaderManySectionsShowIsMeasuredOncePerLayout) {
+  for (const bool inherited : {false, true}) {
+    SCOPED_TRACE(inherited ? "inherited" : "named by each");
+    const std::size_t one = SharedHeaderWork(1, 5'000, inherited);
+    EXPECT_LE(one, 5'000u + 100u);
+    EXPECT_EQ(SharedHeaderWork(2'000, 5'000, inherited), one);
   }
 }

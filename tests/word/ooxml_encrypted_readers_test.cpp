@@ -31,7 +31,7 @@ namespace {
 
 const Text kPassword = u"开启-Pw1";
 
-class EncryptedReaders : public ::testing::Test {
+class OoxmlEncryptedReaders : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("ooxml-encrypted-" + std::to_string(::getpid()) + "-" +
@@ -67,7 +67,7 @@ for p in docx.Document(out).paragraphs:
   std::string python_ = testing_support::PythonWith("msoffcrypto, docx");
 };
 
-TEST_F(EncryptedReaders, PythonDecryptorOpensItWithThePasswordOnly) {
+TEST_F(OoxmlEncryptedReaders, PythonDecryptorOpensItWithThePasswordOnly) {
   if (python_.empty()) GTEST_SKIP() << "python3-msoffcrypto-tool or python3-docx is not installed";
   auto [out, status] = Decrypt(kPassword);
   ASSERT_EQ(status, 0) << out;
@@ -79,7 +79,7 @@ TEST_F(EncryptedReaders, PythonDecryptorOpensItWithThePasswordOnly) {
   EXPECT_EQ(refused.find("P|"), std::string::npos) << refused;
 }
 
-TEST_F(EncryptedReaders, APackageThePythonToolEncryptedOpensInOurReader) {
+TEST_F(OoxmlEncryptedReaders, APackageThePythonToolEncryptedOpensInOurReader) {
   if (python_.empty()) GTEST_SKIP() << "python3-msoffcrypto-tool or python3-docx is not installed";
   // Only later releases of the tool encrypt; Debian's 5.0 decrypts alone.
   if (Shell(python_ + " -c 'import msoffcrypto.format.ooxml as o; assert hasattr(o.OOXMLFile, \"encrypt\")'").second != 0) {
@@ -100,7 +100,7 @@ TEST_F(EncryptedReaders, APackageThePythonToolEncryptedOpensInOurReader) {
   EXPECT_EQ(ooxml_test::Differences(*doc, opened.Data()), "");
 }
 
-TEST_F(EncryptedReaders, OfficeSuiteWillNotConvertItWithoutThePassword) {
+TEST_F(OoxmlEncryptedReaders, OfficeSuiteWillNotConvertItWithoutThePassword) {
   const std::string office = testing_support::OfficeSuite();
   if (office.empty()) GTEST_SKIP() << "the office suite is not installed";
   const fs::path profile = dir_ / "profile";
@@ -115,7 +115,7 @@ TEST_F(EncryptedReaders, OfficeSuiteWillNotConvertItWithoutThePassword) {
 // The office suite, driven through its UNO bridge by Debian's Python, saves
 // a package with an open password. The bridge is waited for while the suite
 // runs, not for a time; the password reaches the script in the environment.
-TEST_F(EncryptedReaders, APackageTheOfficeSuiteEncryptedIsRefusedAsEncryptedAnotherWay) {
+TEST_F(OoxmlEncryptedReaders, APackageTheOfficeSuiteEncryptedIsRefusedAsEncryptedAnotherWay) {
   const std::string office = testing_support::OfficeSuite();
   if (office.empty()) GTEST_SKIP() << "the office suite is not installed";
   const std::string python = testing_support::PythonWith("uno");

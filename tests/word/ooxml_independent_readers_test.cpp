@@ -21,7 +21,7 @@ namespace {
 using testing_support::Quoted;
 using testing_support::Shell;
 
-class IndependentReaders : public ::testing::Test {
+class OoxmlIndependentReaders : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("ooxml-readers-" + std::to_string(::getpid()) + "-" +
@@ -36,7 +36,7 @@ class IndependentReaders : public ::testing::Test {
   fs::path file_;
 };
 
-TEST_F(IndependentReaders, PythonReaderSeesParagraphsStylesAndText) {
+TEST_F(OoxmlIndependentReaders, PythonReaderSeesParagraphsStylesAndText) {
   const std::string python = testing_support::PythonWith("docx");
   if (python.empty()) GTEST_SKIP() << "python3-docx is not installed";
   const fs::path script = dir_ / "read.py";
@@ -61,7 +61,7 @@ for s in d.sections:
   }
 }
 
-TEST_F(IndependentReaders, OfficeSuiteConvertsTheDocumentToPdf) {
+TEST_F(OoxmlIndependentReaders, OfficeSuiteConvertsTheDocumentToPdf) {
   const std::string office = testing_support::OfficeSuite();
   if (office.empty()) GTEST_SKIP() << "the office suite is not installed";
   const fs::path profile = dir_ / "profile";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kept_corpus.h"
+#include "kept_edits.h"
 #include "package_counts.h"
 #include "tests/common/file_bytes.h"
 #include "word/model/application.h"
@@ -61,31 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Corpus, OoxmlKeptContent, ::testing::ValuesIn(testing_s
 // saved and opened again: they come back as they were done. Enabled once the
 // model carries what it does not edit (an inline object is one character of
 // its story).
-class OoxmlKeptContentEdits : public ::testing::Test {
+class OoxmlKeptContentEdits : public testing_support::KeptEdits {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("kept-edits-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  word::Document& Open(const char* file) {
-    const fs::path copy = folder / file;
-    fs::copy_file(testing_support::KeptFolder() / file, copy, fs::copy_options::overwrite_existing);
-    return app.Documents().Open(word::FromUtf8(copy.string()));
-  }
-  // Saves the document, opens the saved file and saves it again: the
-  // paragraphs of that second save.
-  std::vector<std::string> SavedTwice(word::Document& doc) {
-    const fs::path first = folder / "first.docx", second = folder / "second.docx";
-    doc.SaveAs(word::FromUtf8(first.string()));
-    doc.Close();
-    word::Document& again = app.Documents().Open(word::FromUtf8(first.string()));
-    again.SaveAs(word::FromUtf8(second.string()));
-    again.Close();
-    saved = testing_support::FileBytes(second);
-    return testing_support::MainParagraphs(saved);
-  }
   // The number of the paragraph whose text begins with `start` (1 for the first).
   static int ParagraphStarting(word::Document& doc, const word::Text& start) {
     word::Paragraphs paragraphs = doc.Paragraphs();
@@ -94,15 +72,6 @@ class OoxmlKeptContentEdits : public ::testing::Test {
     ADD_FAILURE() << "no paragraph begins with " << word::ToUtf8(start);
     return 1;
   }
-  long long Count(const std::string& key) const {
-    const testing_support::PackageCounts counts = CountPackage(saved).counts;
-    auto it = counts.find(key);
-    return it == counts.end() ? 0 : it->second;
-  }
-
-  fs::path folder;
-  word::Application app;
-  std::string saved;
 };
 
 bool Has(const std::vector<std::string>& paragraphs, const std::string& text) {
@@ -120,7 +89,7 @@ constexpr const char16_t* kBeforePicture = u"The figure below";
 constexpr const char* kFormulaFile = "pandoc-prose-formulas.docx";
 constexpr const char16_t* kFormulaSentence = u"The mass is";
 
-TEST_F(OoxmlKeptContentEdits, DISABLED_TextTypedInFrontOfAPictureStaysInFrontOfIt) {
+TEST_F(OoxmlKeptContentEdits, TextTypedInFrontOfAPictureStaysInFrontOfIt) {
   word::Document& doc = Open(kPictureFile);
   const int picture = ParagraphStarting(doc, kBeforePicture) + 1;
   const int at = doc.Paragraphs()(picture).Range().Start();
@@ -131,7 +100,7 @@ TEST_F(OoxmlKeptContentEdits, DISABLED_TextTypedInFrontOfAPictureStaysInFrontOfI
   EXPECT_EQ(Count("media: image part of 87 bytes"), 1);
 }
 
-TEST_F(OoxmlKeptContentEdits, DISABLED_APictureGoesWithTheParagraphThatHoldsIt) {
+TEST_F(OoxmlKeptContentEdits, APictureGoesWithTheParagraphThatHoldsIt) {
   word::Document& doc = Open(kPictureFile);
   doc.Paragraphs()(ParagraphStarting(doc, kBeforePicture) + 1).Range().Delete();
   const std::vector<std::string> paragraphs = SavedTwice(doc);
@@ -145,7 +114,7 @@ TEST_F(OoxmlKeptContentEdits, DISABLED_APictureGoesWithTheParagraphThatHoldsIt) 
   EXPECT_EQ(before[1], "Figure 1: the sample holder.") << Joined(paragraphs);
 }
 
-TEST_F(OoxmlKeptContentEdits, DISABLED_APictureCopiedAndPastedIsTwoPicturesOfOneMedia) {
+TEST_F(OoxmlKeptContentEdits, APictureCopiedAndPastedIsTwoPicturesOfOneMedia) {
   word::Document& doc = Open(kPictureFile);
   const int picture = ParagraphStarting(doc, kBeforePicture) + 1;
   doc.Paragraphs()(picture).Range().Copy();
@@ -160,7 +129,7 @@ TEST_F(OoxmlKeptContentEdits, DISABLED_APictureCopiedAndPastedIsTwoPicturesOfOne
   EXPECT_GE(Count("media: image part of 87 bytes"), 1);
 }
 
-TEST_F(OoxmlKeptContentEdits, DISABLED_TextTypedInFrontOfAFormulaStaysInFrontOfIt) {
+TEST_F(OoxmlKeptContentEdits, TextTypedInFrontOfAFormulaStaysInFrontOfIt) {
   word::Document& doc = Open(kFormulaFile);
   const int at = doc.Paragraphs()(ParagraphStarting(doc, kFormulaSentence)).Range().Start() + 12;  // "The mass is "
   doc.Range(at, at).Select();
@@ -173,7 +142,7 @@ TEST_F(OoxmlKeptContentEdits, DISABLED_TextTypedInFrontOfAFormulaStaysInFrontOfI
   EXPECT_EQ(Count("document: equations (m:oMath)"), 4);
 }
 
-TEST_F(OoxmlKeptContentEdits, DISABLED_AFormulaGoesWithTheParagraphThatHoldsIt) {
+TEST_F(OoxmlKeptContentEdits, AFormulaGoesWithTheParagraphThatHoldsIt) {
   word::Document& doc = Open(kFormulaFile);
   doc.Paragraphs()(ParagraphStarting(doc, kFormulaSentence) + 1).Range().Delete();  // the display formula's
   const std::vector<std::string> paragraphs = SavedTwice(doc);
@@ -181,7 +150,7 @@ TEST_F(OoxmlKeptContentEdits, DISABLED_AFormulaGoesWithTheParagraphThatHoldsIt) 
   EXPECT_FALSE(Has(paragraphs, "[formula]")) << Joined(paragraphs);
 }
 
-TEST_F(OoxmlKeptContentEdits, DISABLED_AFormulaCopiedAndPastedIsTwoFormulas) {
+TEST_F(OoxmlKeptContentEdits, AFormulaCopiedAndPastedIsTwoFormulas) {
   word::Document& doc = Open(kFormulaFile);
   const int display = ParagraphStarting(doc, kFormulaSentence) + 1;
   doc.Paragraphs()(display).Range().Copy();

@@ -51,7 +51,7 @@ void ExpectNoPassword(const std::string& bytes) {
   }
 }
 
-class PasswordFiles : public ::testing::Test {
+class OoxmlPasswordFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
@@ -75,7 +75,7 @@ class PasswordFiles : public ::testing::Test {
   std::unique_ptr<model::DocData> original_;
 };
 
-TEST_F(PasswordFiles, TheRightPasswordsOpenAnEqualWritableModel) {
+TEST_F(OoxmlPasswordFiles, TheRightPasswordsOpenAnEqualWritableModel) {
   const Text file = Saved("both.docx", kOpen, kWrite);
   const std::string bytes = testing_support::FileBytes(ToUtf8(file));
   EXPECT_TRUE(ooxml::IsEncryptedPackage(bytes));
@@ -94,7 +94,7 @@ TEST_F(PasswordFiles, TheRightPasswordsOpenAnEqualWritableModel) {
   EXPECT_FALSE(app_.Documents().Open(file, false, kOpen, kOpen, kWrite).ReadOnly());
 }
 
-TEST_F(PasswordFiles, AMissingOrWrongOpenPasswordIsRefusedNamingTheFile) {
+TEST_F(OoxmlPasswordFiles, AMissingOrWrongOpenPasswordIsRefusedNamingTheFile) {
   const Text file = Saved("both.docx", kOpen, kWrite);
   for (const Text& tried : {Text(), Text(u"开启-pw1"), kWrite}) {
     Text description;
@@ -106,7 +106,7 @@ TEST_F(PasswordFiles, AMissingOrWrongOpenPasswordIsRefusedNamingTheFile) {
   EXPECT_EQ(app_.Documents().Count(), 1);  // only the document that was saved
 }
 
-TEST_F(PasswordFiles, WithoutTheWritePasswordTheDocumentOpensReadOnly) {
+TEST_F(OoxmlPasswordFiles, WithoutTheWritePasswordTheDocumentOpensReadOnly) {
   const Text file = Saved("both.docx", kOpen, kWrite);
   for (const Text& tried : {Text(), Text(u"wrong")}) {
     Document& doc = app_.Documents().Open(file, false, kOpen, kOpen, tried);
@@ -123,7 +123,7 @@ TEST_F(PasswordFiles, WithoutTheWritePasswordTheDocumentOpensReadOnly) {
   EXPECT_TRUE(app_.Documents().Open(file, true, kOpen, kOpen, kWrite).ReadOnly());
 }
 
-TEST_F(PasswordFiles, AFailedSaveAsLeavesThePasswordsNameAndStateAsTheyWere) {
+TEST_F(OoxmlPasswordFiles, AFailedSaveAsLeavesThePasswordsNameAndStateAsTheyWere) {
   const Text file = Saved("both.docx", kOpen, kWrite);
   Document& doc = app_.Documents().Open(file, false, kOpen, kOpen, kWrite);
   doc.Content().InsertAfter(u"改");
@@ -139,7 +139,7 @@ TEST_F(PasswordFiles, AFailedSaveAsLeavesThePasswordsNameAndStateAsTheyWere) {
   EXPECT_FALSE(app_.Documents().Open(file, false, kOpen, kOpen, kWrite).ReadOnly());
 }
 
-TEST_F(PasswordFiles, AWritePasswordAloneLeavesThePackagePlainAndKeepsOnlyAHash) {
+TEST_F(OoxmlPasswordFiles, AWritePasswordAloneLeavesThePackagePlainAndKeepsOnlyAHash) {
   const Text file = Saved("write-only.docx", u"", kWrite);
   const std::string bytes = testing_support::FileBytes(ToUtf8(file));
   ASSERT_FALSE(ooxml::IsEncryptedPackage(bytes));
@@ -162,7 +162,7 @@ TEST_F(PasswordFiles, AWritePasswordAloneLeavesThePackagePlainAndKeepsOnlyAHash)
   EXPECT_FALSE(app_.Documents().Open(file).ReadOnly());
 }
 
-TEST(WriteProtection, OnlyThePasswordItWasMadeFromMatches) {
+TEST(OoxmlWriteProtection, OnlyThePasswordItWasMadeFromMatches) {
   const model::WriteProtectionData made = ooxml::MakeWriteProtection(kWrite);
   EXPECT_TRUE(ooxml::WritePasswordMatches(made, kWrite));
   EXPECT_NE(ooxml::MakeWriteProtection(kWrite).saltValue, made.saltValue);
@@ -181,7 +181,7 @@ TEST(WriteProtection, OnlyThePasswordItWasMadeFromMatches) {
   for (const auto& p : {legacy, endless, damaged, costly}) EXPECT_FALSE(ooxml::WritePasswordMatches(p, kWrite));
 }
 
-TEST(EncryptedPackage, DamageAndOversizeAreRefusedAsFileErrors) {
+TEST(OoxmlEncryptedPackage, DamageAndOversizeAreRefusedAsFileErrors) {
   auto doc = ooxml_test::EveryKindOfObject();
   const std::string package = ooxml::WriteDocx(*doc, u"t.docx");
   const std::string file = ooxml::EncryptPackage(package, kOpen, u"t.docx");
@@ -217,7 +217,7 @@ void Replace(std::string& s, const std::string& from, const std::string& to) {
   s.replace(at, from.size(), to);
 }
 
-TEST(EncryptedPackage, EachRefusalNamesItsCause) {
+TEST(OoxmlEncryptedPackage, EachRefusalNamesItsCause) {
   const std::string package = ooxml::WriteDocx(*ooxml_test::EveryKindOfObject(), u"t.docx");
   const std::string file = ooxml::EncryptPackage(package, kOpen, u"t.docx");
   struct Case {
@@ -255,7 +255,7 @@ TEST(EncryptedPackage, EachRefusalNamesItsCause) {
   EXPECT_EQ(description.find(u"ZIP"), Text::npos) << ToUtf8(description);
 }
 
-TEST(WriteProtection, EitherFormOfTheRecordKeepsTheFileReadOnly) {
+TEST(OoxmlWriteProtection, EitherFormOfTheRecordKeepsTheFileReadOnly) {
   const std::string package = ooxml::WriteDocx(*ooxml_test::EveryKindOfObject(), u"t.docx");
   ooxml::PackageReader reader(package, u"t.docx");
   std::vector<ooxml::PackagePart> parts;

@@ -150,7 +150,7 @@ TEST(OoxmlRoundTrip, BreaksBeforeHiddenFieldsTablesOfContentsInARowAndCompatibil
   const std::size_t second = body.find("TOC", body.find("TOC") + 1);
   const std::size_t firstEnd = body.rfind("w:fldCharType=\"end\"", second);
   EXPECT_NE(body.substr(firstEnd, second - firstEnd).find("</w:p>"), std::string::npos) << body;
-  EXPECT_NE(package.Read("word/settings.xml").find("<w:compat><w:doNotExpandShiftReturn/></w:compat>"),
+  EXPECT_NE(std::string_view(package.Read("word/settings.xml")).find("<w:compat><w:doNotExpandShiftReturn/></w:compat>"),
             std::string::npos);
 
   Document& again = app.Documents().Add(ooxml::ReadDocx(bytes, u"t.docx"));
@@ -251,7 +251,7 @@ TEST(OoxmlRoundTrip, APageBreakOpeningAParagraphIsWrittenAsTheBreakBeforeIt) {
   AddField(*d, u"SEQ 附录 \\h", start, start);
   AddField(*d, u"PAGE", start + 2, start + 2);  // a field that shows stays where it was
   const std::string bytes = ooxml::WriteDocx(*d, u"t.docx");
-  EXPECT_NE(ooxml::PackageReader(bytes, u"t.docx").Read("word/document.xml").find("tsm:breakCharacter"),
+  EXPECT_NE(std::string_view(ooxml::PackageReader(bytes, u"t.docx").Read("word/document.xml")).find("tsm:breakCharacter"),
             std::string::npos);
   auto read = ooxml::ReadDocx(bytes, u"t.docx");
   EXPECT_EQ(ooxml_test::Differences(*d, *read), "field SEQ 附录 \\h span " + std::to_string(start) + "-" +

@@ -93,7 +93,7 @@ std::unique_ptr<DocData> BookmarksAndFieldsAtTheEnd() {
   return d;
 }
 
-TEST(StoryWriter, EveryWayOfTheWriterReadsBackEqual) {
+TEST(OoxmlStoryWriter, EveryWayOfTheWriterReadsBackEqual) {
   const std::vector<std::pair<const char*, std::function<std::unique_ptr<DocData>()>>> cases{
       {"every kind of object", ooxml_test::EveryKindOfObject},
       {"inline breaks and marks", InlineBreaksAndMarks},
@@ -107,7 +107,7 @@ TEST(StoryWriter, EveryWayOfTheWriterReadsBackEqual) {
   }
 }
 
-TEST(StoryWriter, TextWithNoPlaceInTheFormatFailsTheSaveAndKeepsTheEarlierFile) {
+TEST(OoxmlStoryWriter, TextWithNoPlaceInTheFormatFailsTheSaveAndKeepsTheEarlierFile) {
   const std::vector<std::pair<const char*, std::function<void(DocData&)>>> faults{
       {"text in a row's end mark",
        [](DocData& d) {

@@ -256,6 +256,11 @@ class PartWalk {
     if (local == "vMerge")
       Add(W(e, "val") == "restart" ? "merged cells, first (w:vMerge restart)" : "merged cells, continued (w:vMerge)");
     if (local == "tbl" && cells_ > 0) Add("nested tables (w:tbl in w:tc)");
+    // Tables' own properties (table styles are the styles part's).
+    if (kind_ != "styles" &&
+        (local == "tblPr" || local == "trPr" || local == "tcPr" || local == "tblPrEx" || local == "tblGrid"))
+      for (pugi::xml_node child : e.children())
+        if (child.type() == pugi::node_element) Add("table property " + Canonical(child));
     if (local == "hyperlink") Add("hyperlink to " + HyperlinkTarget(e));
     if (local == "sym") Add("symbol " + std::string(W(e, "font")) + " " + Upper(W(e, "char")));
     if (local == "rFonts")
@@ -280,6 +285,24 @@ class PartWalk {
       Add("styles of language " + style_.lang);
     out_.styleNames.insert(style_.name);
     style_ = {};
+  }
+
+  // An element with its attributes (sorted) and what it holds, as a key, by
+  // local names where they are the word-processing namespace's:
+  // "shd(fill=D9D9D9 val=clear)", "tcMar(left(type=dxa w=57))".
+  std::string Canonical(pugi::xml_node e) const {
+    auto name = [&](const char* qname, bool attribute) {
+      const auto [uri, local] = names_.Resolve(qname, attribute);
+      return uri == kW || (attribute && uri.empty()) ? std::string(local) : "{" + std::string(uri) + "}" + std::string(local);
+    };
+    std::set<std::string> attributes;
+    for (pugi::xml_attribute a : e.attributes())
+      if (!std::string_view(a.name()).starts_with(kXmlns)) attributes.insert(name(a.name(), true) + "=" + a.value());
+    std::string out = name(e.name(), false) + "(";
+    for (const std::string& a : attributes) out += (out.back() == '(' ? "" : " ") + a;
+    for (pugi::xml_node child : e.children())
+      if (child.type() == pugi::node_element) out += (out.back() == '(' ? "" : " ") + Canonical(child);
+    return out + ")";
   }
 
   std::string HyperlinkTarget(pugi::xml_node e) const {

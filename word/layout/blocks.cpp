@@ -1,7 +1,9 @@
 #include "word/layout/blocks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -22,12 +24,13 @@ constexpr float kCellMargins = 10.8f;   // left and right cell margins together
 // number portion in front of its text (the document's default size, raised).
 constexpr float kNoteLine = 1.355f;       // in font sizes
 constexpr float kNoteFirstLine = 14.15f;  // in points
-constexpr float kRowBorder = 0.5f;      // the rule between rows
+constexpr float kRowBorder = 0.5f;      // the rule between rows of a table the file gives no borders
 constexpr float kAlignTop = -999999.f;  // a frame aligned to the top
 constexpr int kParagraphsPerThread = 1000;  // fewer are broken into lines quicker than a thread joins in
 constexpr int kChunk = 64;                  // paragraphs a thread takes at a time
 constexpr int kMaxThreads = 8;              // past them, adding the blocks in order is what takes the time
 
+using word::BorderData;
 using model::Story;
 
 struct NoteRef {
@@ -38,12 +41,15 @@ struct NoteRef {
 class FlowBuilder {
  public:
   FlowBuilder(Document& doc, int threads, const std::function<void(const Flow&)>& waiting)
-      : doc_(doc), data_(doc.Data()), s_(data_.main), measure_(doc), numbers_(CountNumbers(doc, data_)),
+      : doc_(doc), data_(doc.Data()), s_(data_.main), measure_(doc), numbers_(CountNumbers(doc, data_, storyWork_)),
         waiting_(waiting) {
     measure_.UseNumbers(numbers_);
+    std::array<const Story*, kSlots> shown{};  // what each slot shows: the section's own, or the nearest before it
     for (std::size_t i = 0; i < data_.sections.size(); ++i) {
       flow_.geometry.push_back(GeometryOf(data_.sections[i]->pageSetup));
-      MakeRoomForHeadersAndFooters(i);
+      for (std::size_t slot = 0; slot < kSlots; ++slot)
+        if (const Story* own = data_.sections[i]->headersFooters[slot].get()) shown[slot] = own;
+      MakeRoomForHeadersAndFooters(i, shown);
     }
     for (auto& f : data_.footnotes)
       if (f->reference && f->reference->story == &s_ && !f->reference->dead && f->text)
@@ -56,6 +62,7 @@ class FlowBuilder {
     flow_.blocks.reserve(static_cast<std::size_t>(s_.ParaCount()) + flow_.geometry.size());
     if (threads_ > 1) BuildAlongside();
     else AddBlocks();
+    flow_.storyWork = storyWork_;
     return std::move(flow_);
   }
 
@@ -64,11 +71,14 @@ class FlowBuilder {
 
   // The list numbers of every story the layout reads (the main one, the
   // footnotes, the headers and footers), counted here so that nothing the
-  // measurers do changes a story.
-  static model::NumbersByStory CountNumbers(Document& doc, model::DocData& data) {
+  // measurers do changes a story. A story several sections show is counted
+  // once.
+  static model::NumbersByStory CountNumbers(Document& doc, model::DocData& data, std::size_t& work) {
     model::NumbersByStory numbers;
     auto count = [&](Story* s) {
-      if (s) numbers.emplace(s, model::NumbersOf(doc, *s));
+      if (!s || numbers.contains(s)) return;
+      numbers.emplace(s, model::NumbersOf(doc, *s));
+      if (s != &data.main) work += static_cast<std::size_t>(s->ParaCount());
     };
     count(&data.main);
     for (auto& f : data.footnotes) count(f->text.get());
@@ -176,35 +186,39 @@ class FlowBuilder {
   // page's edge and the margin takes the rest from the body. A page shows
   // one header and one footer (odd, even or first page's): the highest of
   // each kind counts, once.
-  void MakeRoomForHeadersAndFooters(std::size_t section) {
+  void MakeRoomForHeadersAndFooters(std::size_t section, const std::array<const Story*, kSlots>& shown) {
     const model::PageSetupData& ps = data_.sections[section]->pageSetup;
     Geometry& g = flow_.geometry[section];
     float taken[2] = {0, 0};  // by headers, by footers
-    for (std::size_t slot = 0; slot < 6; ++slot) {
-      const Story* story = nullptr;
-      for (std::size_t j = section + 1; j-- > 0 && !story;) story = data_.sections[j]->headersFooters[slot].get();
-      if (!story) continue;
-      const bool footer = slot >= 3;
-      const float room = footer ? ps.bottomMargin - ps.footerDistance : ps.topMargin - ps.headerDistance;
-      taken[footer] = std::max(taken[footer], StoryHeight(*story, g) - std::max(0.f, room));
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+      if (!shown[slot]) continue;
+      const bool footer = slot >= kSlots / 2;
+      const float room = std::max(0.f, footer ? ps.bottomMargin - ps.footerDistance : ps.topMargin - ps.headerDistance);
+      // Past the body and its room a header takes all the body can give.
+      taken[footer] = std::max(taken[footer], StoryHeight(*shown[slot], g, g.bodyHeight + room) - room);
     }
     g.bodyHeight = std::max(36.f, g.bodyHeight - taken[0] - taken[1]);
   }
 
   // The height of a story's paragraphs one below the other, off the grid
-  // (framed ones too: the office suite sets a header's frame above its text).
-  float StoryHeight(const Story& story, const Geometry& page) {
+  // (framed ones too: the office suite sets a header's frame above its text),
+  // as far as it reaches past `enough`. Each story is measured once at each
+  // width, however many sections show it: a later section that needs more of
+  // it goes on where the last one stopped.
+  float StoryHeight(const Story& story, const Geometry& page, float enough) {
     Geometry g = page;
     g.pitch = 0;
-    float h = 0;
-    for (int k = 0; k < story.ParaCount(); ++k) {
+    StoryMeasured& m = storyHeights_[{&story, g.bodyWidth}];
+    for (; m.next < story.ParaCount() && m.height <= enough; ++m.next) {
+      ++storyWork_;
+      const int k = m.next;
       if (story.Para(k).tableId != 0) continue;
       ParaLines lines = measure_.Lines(story, k, g.bodyWidth);
       const ParaProps& props = measure_.Props(story.Para(k));
-      h += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) +
-           static_cast<float>(lines.ends.size()) * measure_.LineHeight(g, story.Para(k), lines.fontSize);
+      m.height += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) +
+                  static_cast<float>(lines.ends.size()) * measure_.LineHeight(g, story.Para(k), lines.fontSize);
     }
-    return h;
+    return m.height;
   }
 
   // A footnote's text at the foot of the page: its own lines, off the grid,
@@ -283,28 +297,34 @@ class FlowBuilder {
     return b;
   }
 
-  // A framed paragraph's room. A frame against the top of the margin holds
-  // the text below its foot; one that moves with its paragraph takes its
-  // height in the text. Either way with its distance from the text above and
-  // below, ending on a line of the grid.
+  // A framed paragraph's room. A frame against the top of the margin stands
+  // there and holds the text below its foot and its distance from the text,
+  // as the office suite sets it: from the line of the grid nearest to them
+  // on (the text may begin inside the distance), and on a page with
+  // footnotes right below them. One that moves with its paragraph takes its
+  // height in the text, with its distance above and below, ending on a line
+  // of the grid.
   void PlaceFramed(Block& b, int k, const model::FrameData& frame, const Geometry& g) {
     const int id = s_.Para(k).frameId;
     const bool first = k == 0 || s_.Para(k - 1).frameId != id;
     const bool last = k + 1 >= s_.ParaCount() || s_.Para(k + 1).frameId != id;
+    const bool atMargin = frame.relativeVerticalPosition == 0;
     float height = b.Height();
     if (frame.heightRule == 2) height = first ? frame.height : 0;
     else if (frame.heightRule == 1 && first) height = std::max(height, frame.height);
-    if (first) frameHeight_ = frame.verticalDistanceFromText;
+    if (first) frameHeight_ = atMargin ? 0 : frame.verticalDistanceFromText;
     const float above = frameHeight_;
     frameHeight_ += height;
     const float notes = b.NotesTotal();
     b.before = b.after = 0;
     auto onGrid = [&](float y) { return g.pitch > 0 ? std::ceil(y / g.pitch - 0.01f) * g.pitch : y; };
     const float foot = frameHeight_ + (last ? frame.verticalDistanceFromText : 0);
-    if (frame.relativeVerticalPosition == 0) {
+    if (atMargin) {
+      const float below = std::max(0.f, frame.verticalPosition) + foot;
       b.lineCount = 0;
       b.notes.clear();
-      b.clearTo = onGrid(std::max(0.f, frame.verticalPosition) + foot);
+      b.clearTo = g.pitch > 0 ? std::round(below / g.pitch) * g.pitch : below;
+      b.clearBesideNotes = below;
       return;
     }
     b.lineCount = 1;
@@ -362,25 +382,94 @@ class FlowBuilder {
     return std::max(12.f, width - kCellMargins);
   }
 
-  // The height so far of a column of the row being laid out. The cells come
-  // in the order of their columns, their paragraphs together: the column is
-  // the last one's or a new one, and only cells out of order are searched for.
-  float& ColumnHeight(int col) {
-    if (cellHeights_.empty() || cellHeights_.back().first < col) return cellHeights_.emplace_back(col, 0.f).second;
-    if (cellHeights_.back().first == col) return cellHeights_.back().second;
-    auto at = std::find_if(cellHeights_.begin(), cellHeights_.end(), [&](const auto& c) { return c.first == col; });
-    if (at == cellHeights_.end()) at = cellHeights_.insert(at, {col, 0.f});
-    return at->second;
+  // Whether paragraph k is the lone empty paragraph of a cell that a cell
+  // above it merged down takes in.
+  bool EmptyMergedCell(int k, const model::ParaData& p, const model::TableData* table) const {
+    if (!table || p.kind != model::ParaEnd::Cell || s_.ParaEnd(k) - s_.ParaStart(k) != 1) return false;
+    const auto r = static_cast<std::size_t>(p.row - 1), c = static_cast<std::size_t>(p.col - 1);
+    return p.row >= 1 && r < table->cells.size() && p.col >= 1 && c < table->cells[r].size() &&
+           table->cells[r][c].vMerge == model::VMerge::Continue;
   }
 
-  // One row of a table: its cells side by side, the row as tall as the tallest.
+  // A column of the row being laid out: the height of its cells' text so
+  // far, their footnotes, and where the text may break over a page.
+  struct Column {
+    int col = 0;
+    float height = 0, notes = 0;
+    std::vector<CellBreak> breaks;
+  };
+
+  // The column of the row being laid out that a cell paragraph stands in. The
+  // cells come in the order of their columns, their paragraphs together: the
+  // column is the last one's or a new one, and only cells out of order are
+  // searched for. The columns keep their memory from row to row.
+  Column& ColumnOf(int col) {
+    if (columnCount_ > 0 && columns_[columnCount_ - 1].col == col) return columns_[columnCount_ - 1];
+    std::size_t at = columnCount_;
+    if (columnCount_ > 0 && columns_[columnCount_ - 1].col > col) {
+      at = 0;
+      while (at < columnCount_ && columns_[at].col < col) ++at;
+      if (at < columnCount_ && columns_[at].col == col) return columns_[at];
+    }
+    if (columnCount_ == columns_.size()) columns_.emplace_back();
+    std::rotate(columns_.begin() + static_cast<std::ptrdiff_t>(at), columns_.begin() + static_cast<std::ptrdiff_t>(columnCount_),
+                columns_.begin() + static_cast<std::ptrdiff_t>(columnCount_) + 1);
+    ++columnCount_;
+    Column& c = columns_[at];
+    c.col = col;
+    c.height = c.notes = 0;
+    c.breaks.clear();
+    return c;
+  }
+
+  // A cell paragraph's lines below the text of its column so far, with the
+  // places behind its lines where the cell may break over a page as the
+  // paragraph's rules allow (keep lines together: behind its last; widow and
+  // orphan control: no single first or last line apart from the others).
+  static void AddToColumn(Column& c, const Block& p) {
+    float y = c.height + p.before;
+    const int n = p.lineCount;
+    for (int j = 1; j <= n; ++j) {
+      y += p.lineHeight;
+      c.notes += p.Note(static_cast<std::size_t>(j - 1));
+      const bool allowed = j == n || (!p.keepTogether && (!p.widowControl || (j >= 2 && n - j >= 2)));
+      if (allowed) c.breaks.push_back({y, j == n ? y + p.after : y, c.notes});
+    }
+    c.height = y + p.after;
+  }
+
+  // The width of a border in points, none when it draws no line.
+  static float Width(const BorderData& b) { return b.lineStyle != 0 ? static_cast<float>(b.lineWidth) / 8.f : 0.f; }
+
+  // The rules a row takes in its height, as the office suite sets them: the
+  // one above it (the table's top for the first row, the one between rows for
+  // the others, or its cells' own) and, for the last row, the one below it.
+  // A table with no border at all keeps half a point between rows, as the
+  // table style a file may give it draws (the layout reads no table styles).
+  static std::pair<float, float> RowRules(const model::TableData* table, int row) {
+    if (!table || row < 1 || static_cast<std::size_t>(row) > table->cells.size()) return {kRowBorder, 0.f};
+    const auto& cells = table->cells[static_cast<std::size_t>(row) - 1];
+    const bool last = static_cast<std::size_t>(row) == table->cells.size();
+    float above = Width(table->borders[row == 1 ? 0 : 4]), below = last ? Width(table->borders[2]) : 0.f;
+    bool any = std::any_of(table->borders.begin(), table->borders.end(), [](const BorderData& b) { return b.lineStyle != 0; });
+    for (const model::CellData& c : cells) {
+      above = std::max(above, Width(c.borders[0]));
+      if (last) below = std::max(below, Width(c.borders[2]));
+      any = any || std::any_of(c.borders.begin(), c.borders.end(), [](const BorderData& b) { return b.lineStyle != 0; });
+    }
+    if (!any) return {kRowBorder, 0.f};
+    return {above, below};
+  }
+
+  // One row of a table: its cells side by side, the row as tall as the
+  // tallest with its rules; where a cell may break over a page, the row keeps
+  // its cells' places to break.
   int AddRow(int k) {
     const model::ParaData& first = s_.Para(k);
     const int count = s_.ParaCount();
     const model::TableData* table = TableOf(first);
-    cellHeights_.clear();
+    columnCount_ = 0;
 
-    float notes = 0;
     bool keepNext = false;
     int end = k;
     while (end < count) {
@@ -390,6 +479,11 @@ class FlowBuilder {
         ++end;
         break;
       }
+      // The empty cells a cell merged down takes in hold nothing to lay out.
+      if (EmptyMergedCell(end, p, table)) {
+        ++end;
+        continue;
+      }
       const float width = CellWidth(p, table, Geo());
       Block fresh;
       const Block* cell = BrokenAhead(end, width);
@@ -397,18 +491,26 @@ class FlowBuilder {
         fresh = TextBlock(end, width, Geo());
         cell = &fresh;
       }
-      ColumnHeight(p.col) += cell->Height();
-      notes += cell->NotesTotal();
+      AddToColumn(ColumnOf(p.col), *cell);
       keepNext = keepNext || cell->keepNext;
       ++end;
     }
     if (end == k) end = k + 1;
-    float height = 0;
-    for (auto& [col, h] : cellHeights_) height = std::max(height, h + kRowBorder);
+    const auto [above, below] = RowRules(table, first.row);
+    float text = 0, notes = 0;
+    bool breaks = false;  // a cell may break inside its text
+    for (std::size_t i = 0; i < columnCount_; ++i) {
+      text = std::max(text, columns_[i].height);
+      notes += columns_[i].notes;
+      breaks = breaks || columns_[i].breaks.size() > 1;
+    }
+    float height = above + text + below;
     if (table && first.row >= 1 && static_cast<std::size_t>(first.row) <= table->rows.size()) {
       const model::RowData& row = table->rows[static_cast<std::size_t>(first.row) - 1];
       if (row.heightRule == 2) height = row.height;
       else if (row.heightRule == 1) height = std::max(height, row.height);
+      // A row of exact height, or taller than its text, goes whole.
+      breaks = breaks && (row.heightRule == 0 || (row.heightRule == 1 && row.height <= above + text + below));
     }
     Block b;
     b.kind = Block::Kind::Row;
@@ -420,6 +522,12 @@ class FlowBuilder {
     if (notes != 0) b.notes = {notes};
     b.keepTogether = true;
     b.keepNext = keepNext;
+    b.ruleAbove = above;
+    b.ruleBelow = below;
+    if (breaks) {
+      b.cells.reserve(columnCount_);
+      for (std::size_t i = 0; i < columnCount_; ++i) b.cells.push_back(columns_[i].breaks);
+    }
     Add(std::move(b));
     return end;
   }
@@ -428,6 +536,7 @@ class FlowBuilder {
   model::DocData& data_;
   const Story& s_;
   ParagraphMeasurer measure_;
+  std::size_t storyWork_ = 0;            // Flow::storyWork
   const model::NumbersByStory numbers_;  // the stories' list numbers, counted before the threads start
   const std::function<void(const Flow&)>& waiting_;
   std::size_t handed_ = 0;  // blocks of the flow handed to waiting_ so far
@@ -443,7 +552,13 @@ class FlowBuilder {
   std::unique_ptr<float[]> aheadWidth_;
   int section_ = 0;
   float frameHeight_ = 0;  // the frame being laid out, so far
-  std::vector<std::pair<int, float>> cellHeights_;  // the row being laid out: each column's
+  std::vector<Column> columns_;  // the row being laid out: its columns, the first columnCount_ of these
+  std::size_t columnCount_ = 0;
+  struct StoryMeasured {
+    int next = 0;      // the first paragraph not measured yet
+    float height = 0;  // of those before it
+  };
+  std::map<std::pair<const Story*, float>, StoryMeasured> storyHeights_;  // headers and footers, by story and width
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // The main story as the page filler sees it: paragraphs with the heights of
-// their lines, table rows as tall as their tallest cell, and the starts of
-// sections. Framed paragraphs stand outside the flow and take no room.
+// their lines, table rows as tall as their tallest cell with the places their
+// cells may break over a page, and the starts of sections. Framed paragraphs
+// stand outside the flow and take no room.
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -15,6 +17,17 @@ class Document;
 
 namespace word::layout {
 
+// A section's slots of headers and footers: headers (0 primary, 1 first page,
+// 2 even pages), then footers in the same order.
+constexpr std::size_t kSlots = 6;
+
+// A place where a table row's cell may break over a page: the height of the
+// cell's text above it, where the text behind it begins (past the spacing
+// after a paragraph that ends there), and the height of the footnotes above it.
+struct CellBreak {
+  float end = 0, resume = 0, notes = 0;
+};
+
 struct Block {
   enum class Kind { Text, Row, SectionStart };
   Kind kind = Kind::Text;
@@ -27,6 +40,12 @@ struct Block {
   float before = 0, after = 0;
   bool keepNext = false, keepTogether = false, widowControl = false, breakBefore = false;
   float clearTo = -1;               // a frame at the top of the page: the text goes on below this
+  float clearBesideNotes = -1;      // the same on a page with footnotes
+  // A row: the rules above and below it, in its height (below: the table's
+  // last row), and, for a row that may break over a page, each cell's places
+  // to break in order, the last behind its whole text (empty: it goes whole).
+  float ruleAbove = 0, ruleBelow = 0;
+  std::vector<std::vector<CellBreak>> cells;
 
   float Height() const;
   float Note(std::size_t line) const { return notes.empty() ? 0.f : notes[line]; }
@@ -38,6 +57,10 @@ struct Flow {
   std::vector<const Block*> blocks; // in order, kept in `made` or `ahead`
   std::deque<Block> made;           // the blocks made in order
   std::vector<std::unique_ptr<Block[]>> ahead;  // chunks of paragraphs broken into lines ahead, on helper threads
+  // The paragraphs of the other stories gone through (the list numbers of
+  // footnotes, headers and footers counted, the heights of headers and
+  // footers measured): tests bound its growth.
+  std::size_t storyWork = 0;
 };
 
 // The paragraphs are broken into lines on up to `threads` threads (0: as

@@ -34,16 +34,19 @@ class PageFiller::Filler {
         continue;
       }
       if (b.lineCount == 0) {
-        if (b.clearTo > y_) {
-          y_ = b.clearTo;
+        const float clear = notes_ > 0 ? b.clearBesideNotes : b.clearTo;
+        if (clear > y_) {
+          y_ = clear;
           placed_ = true;
         }
+        if (notes_ == 0) noteShift_ = std::max(noteShift_, b.clearBesideNotes - b.clearTo);
         Mark(b);
         continue;
       }
       if (b.breakBefore && placed_) NewPage();
       if (b.keepNext) KeepWithNext(i);
-      Place(b);
+      if (!b.cells.empty() && !Fits(b.Height(), b.NotesTotal())) PlaceRow(b);
+      else Place(b);
     }
   }
 
@@ -66,9 +69,29 @@ class PageFiller::Filler {
     return false;
   }
 
+  const Geometry& Geo() const { return flow_->geometry[static_cast<std::size_t>(section_)]; }
+
+  // How far the text may reach on this page above `notes` of footnotes (and
+  // their separator).
+  float Room(float notes) const {
+    const float reserve = notes > 0 ? notes + kNoteSeparator : 0;
+    return std::min(Geo().TextHeight(), Geo().bodyHeight - reserve) + kSlack;
+  }
+
   bool Fits(float height, float notes) const {
-    const float reserve = notes_ + notes > 0 ? notes_ + notes + kNoteSeparator : 0;
-    return y_ + height <= flow_->geometry[static_cast<std::size_t>(section_)].bodyHeight - reserve + kSlack;
+    return y_ + height + ShiftFor(notes_ + notes) <= Room(notes_ + notes);
+  }
+
+  // How far the text moves down once the page has `notes` of footnotes:
+  // under a frame at its top, the office suite sets it otherwise on a page
+  // with footnotes (Block::clearBesideNotes).
+  float ShiftFor(float notes) const { return notes > 0 && notes_ == 0 ? noteShift_ : 0.f; }
+
+  // The page takes footnotes of height n.
+  void TakeNotes(float n) {
+    y_ += ShiftFor(n);
+    if (n > 0) noteShift_ = 0;
+    notes_ += n;
   }
 
   int FirstNumber(int section, int previous) const {
@@ -87,10 +110,19 @@ class PageFiller::Filler {
     out_.pages.push_back(p);
     y_ = 0;
     notes_ = 0;
+    noteShift_ = 0;
     placed_ = false;
+    flowedOn_ = false;
   }
   int Current() const { return static_cast<int>(out_.pages.size()) - 1; }
   void NewPage() { Open(section_, false, out_.pages.back().number + 1); }
+  // A new page the text flows on to, where no break asked for one: the
+  // paragraph at its head leaves out its spacing before, as the word
+  // processor sets it.
+  void FlowOn() {
+    NewPage();
+    flowedOn_ = true;
+  }
 
   void StartSection(int section) {
     const int start = data_.sections[static_cast<std::size_t>(section)]->pageSetup.sectionStart;
@@ -115,7 +147,10 @@ class PageFiller::Filler {
   }
 
   // A paragraph kept with the next goes on a new page when the run of kept
-  // paragraphs and the next one's first line do not fit here but fit a page.
+  // paragraphs and what the next one must put on this page, as its own rules
+  // say (Opening), do not fit here but fit a page; and, as the office suite
+  // has it, when the next one, kept from leaving its last line alone, gives
+  // a line that fits here back to the next page.
   void KeepWithNext(std::size_t i) {
     if (!placed_ || (i > 0 && flow_->blocks[i - 1]->keepNext && flow_->blocks[i - 1]->kind != Block::Kind::SectionStart))
       return;
@@ -126,16 +161,114 @@ class PageFiller::Filler {
       if (b.kind == Block::Kind::SectionStart) return;
       if (!b.keepNext || b.lineCount == 0) break;
       height += b.Height();
-      for (float n : b.notes) notes += n;
+      notes += b.NotesTotal();
     }
-    if (j < flow_->blocks.size() && flow_->blocks[j]->kind != Block::Kind::SectionStart && flow_->blocks[j]->lineCount > 0) {
-      const Block& next = *flow_->blocks[j];
-      height += next.before + next.lineHeight;
-      notes += next.Note(0);
+    const Block* next = j < flow_->blocks.size() ? flow_->blocks[j] : nullptr;
+    if (next && (next->kind == Block::Kind::SectionStart || next->lineCount == 0)) next = nullptr;
+    const bool givesBack = next && GivesALineBack(*next, y_ + height, notes_ + notes);
+    if (next) height += Opening(*next, notes);
+    if (Fits(height, notes) && !givesBack) return;
+    if (height < Geo().TextHeight()) FlowOn();
+  }
+
+  // Whether all lines of a paragraph under widow and orphan control but its
+  // last fit on this page from y on (above `notes` of footnotes), so that
+  // its last line would stand alone and it gives another one back.
+  bool GivesALineBack(const Block& b, float y, float notes) {
+    if (b.kind != Block::Kind::Text || !b.widowControl || b.keepTogether || b.lineCount < 4 || !b.pageBreaks.empty())
+      return false;
+    return Fitting(b, 0, 0, y + b.before, notes) + 1 == static_cast<std::size_t>(b.lineCount);
+  }
+
+  // The least part of a block that stands on the page it begins on, by its
+  // own rules, and (added to `notes`) the footnotes of that part: its first
+  // line; all its lines where they are kept together (a row that cannot
+  // break: the row); the first two where no single first or last line may
+  // stand apart (all of two or three); a row that may break, the least one
+  // of its cells puts there.
+  static float Opening(const Block& b, float& notes) {
+    if (b.kind == Block::Kind::Row && !b.cells.empty()) {
+      float least = b.lineHeight;
+      for (const auto& cell : b.cells) least = std::min(least, cell.front().end);
+      return b.ruleAbove + least;
     }
-    if (Fits(height, notes)) return;
-    const float page = flow_->geometry[static_cast<std::size_t>(section_)].bodyHeight;
-    if (height < page) NewPage();
+    int lines = 1;
+    if (b.keepTogether) lines = b.lineCount;
+    else if (b.widowControl && b.lineCount >= 2) lines = b.lineCount <= 3 ? b.lineCount : 2;
+    if (!b.pageBreaks.empty()) lines = std::min(lines, b.pageBreaks.front() + 1);
+    for (int n = 0; n < lines; ++n) notes += b.Note(static_cast<std::size_t>(n));
+    return b.before + static_cast<float>(lines) * b.lineHeight;
+  }
+
+  // How far a cell's text reaches on the page where it breaks before its
+  // break `at` (the last: with the spacing behind its text).
+  static float Reached(const std::vector<CellBreak>& breaks, std::size_t at) {
+    return at == breaks.size() ? breaks[at - 1].resume : breaks[at - 1].end;
+  }
+
+  // A row that does not fit breaks over the page line by line within its
+  // cells, as the word processor breaks a row that may: each cell puts on
+  // this page as much of its text as fits and its paragraphs' rules allow,
+  // the rest goes on at the next page's head (and so on, for a row taller
+  // than a page). A row none of whose cells has a line that fits moves on
+  // whole, unless it stands at a page's head already.
+  void PlaceRow(const Block& b) {
+    const std::size_t cells = b.cells.size();
+    std::vector<std::size_t> next(cells, 0);  // each cell's first break not reached yet
+    std::vector<float> from(cells, 0.f), notesFrom(cells, 0.f);  // where each cell's text goes on
+    bool marked = false;
+    for (;;) {
+      const float rule = marked ? 0.f : b.ruleAbove;
+      float used = 0, notes = 0;
+      bool some = false, done = true;
+      std::vector<std::size_t> reach = next;
+      for (std::size_t c = 0; c < cells; ++c) {
+        const auto& breaks = b.cells[c];
+        std::size_t at = next[c];
+        for (; at < breaks.size(); ++at) {
+          ++steps_;
+          const float total = notes_ + notes + breaks[at].notes - notesFrom[c];
+          if (y_ + rule + breaks[at].end - from[c] + ShiftFor(total) > Room(total)) break;
+        }
+        if (at > next[c]) {
+          some = true;
+          used = std::max(used, Reached(breaks, at) - from[c]);
+          notes += breaks[at - 1].notes - notesFrom[c];
+        }
+        reach[c] = at;
+        done = done && at == breaks.size();
+      }
+      if (!some && placed_) {  // not a line of it fits: on at the next page
+        FlowOn();
+        continue;
+      }
+      if (!some) {  // a line taller than the page: each cell's next goes here all the same
+        done = true;
+        for (std::size_t c = 0; c < cells; ++c) {
+          const auto& breaks = b.cells[c];
+          if (next[c] < breaks.size()) {
+            reach[c] = next[c] + 1;
+            used = std::max(used, Reached(breaks, reach[c]) - from[c]);
+            notes += breaks[next[c]].notes - notesFrom[c];
+          }
+          done = done && reach[c] == breaks.size();
+        }
+      }
+      if (!marked) Mark(b);
+      marked = true;
+      TakeNotes(notes);
+      y_ += rule + used;
+      placed_ = true;
+      for (std::size_t c = 0; c < cells; ++c) {
+        if (reach[c] == next[c]) continue;
+        from[c] = b.cells[c][reach[c] - 1].resume;
+        notesFrom[c] = b.cells[c][reach[c] - 1].notes;
+        next[c] = reach[c];
+      }
+      if (done) break;
+      FlowOn();
+    }
+    y_ += b.ruleBelow;
   }
 
   // The first of b's page breaks (lines in ascending order) at or behind
@@ -153,11 +286,10 @@ class PageFiller::Filler {
   // break at or behind `from`.
   std::size_t Fitting(const Block& b, std::size_t from, std::size_t at, float y, float notes) {
     std::size_t n = 0;
-    const float page = flow_->geometry[static_cast<std::size_t>(section_)].bodyHeight;
     for (std::size_t i = from; i < static_cast<std::size_t>(b.lineCount); ++i) {
       y += b.lineHeight;
       notes += b.Note(i);
-      if (y > page - (notes > 0 ? notes + kNoteSeparator : 0) + kSlack) break;
+      if (y + ShiftFor(notes) > Room(notes)) break;
       ++n;
       if (BreaksAt(b, at, i)) break;
     }
@@ -165,7 +297,7 @@ class PageFiller::Filler {
   }
 
   void Place(const Block& b) {
-    y_ += b.before;
+    if (placed_ || !flowedOn_) y_ += b.before;
     const auto total = static_cast<std::size_t>(b.lineCount);
     bool marked = false;
     bool movedWhole = false;
@@ -184,8 +316,7 @@ class PageFiller::Filler {
         }
         if (move || fit == 0) {
           movedWhole = movedWhole || i == 0;
-          NewPage();
-          y_ += i == 0 ? b.before : 0;
+          FlowOn();
           continue;
         }
       }
@@ -195,12 +326,13 @@ class PageFiller::Filler {
         marked = true;
       }
       for (std::size_t n = 0; n < fit; ++n) {
+        TakeNotes(b.Note(i + n));
         y_ += b.lineHeight;
-        notes_ += b.Note(i + n);
       }
       placed_ = true;
       i += fit;
-      if (i < total || broken) NewPage();
+      if (broken) NewPage();
+      else if (i < total) FlowOn();
     }
     y_ += b.after;
   }
@@ -212,7 +344,9 @@ class PageFiller::Filler {
   int section_ = 0;
   float y_ = 0;
   float notes_ = 0;
+  float noteShift_ = 0;  // ShiftFor: the text's move on this page once it has footnotes
   bool placed_ = false;
+  bool flowedOn_ = false;  // the page was begun by the text flowing on (FlowOn)
   std::size_t searchedTo_ = 0;  // FollowersThere found the blocks up to this one kept with the next
   std::size_t steps_ = 0;
 };

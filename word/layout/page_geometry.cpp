@@ -22,6 +22,7 @@ Geometry GeometryOf(const model::PageSetupData& ps) {
       const float filePitch = static_cast<float>(*ps.fileLinePitch) / kTwipsPerPoint;
       if (std::round(g.bodyHeight / filePitch) == ps.linesPage) g.pitch = filePitch;
     }
+    g.gridHeight = std::max(g.pitch, std::floor(g.bodyHeight / g.pitch + 0.01f) * g.pitch);
   }
   return g;
 }

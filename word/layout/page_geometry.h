@@ -2,6 +2,8 @@
 // The body area of a section's pages and the height of its lines: the page
 // size less the margins, and the document grid's line pitch (the body height
 // shared by the lines per page) to which lines snap.
+#include <algorithm>
+
 #include "word/model/model_data.h"
 
 namespace word::layout {
@@ -11,6 +13,10 @@ struct Geometry {
   float bodyHeight = 0;
   float pitch = 0;          // 0: no line grid
   float lineFactor = 1.3f;  // a single line, in font sizes: the standard's fonts with their leading
+  float gridHeight = 0;      // the whole lines of the grid the page's body holds (before headers and footers take room)
+  // How far the text's lines may reach: on the grid, its whole lines (the
+  // body's rest below them is left to the footnotes), within the body.
+  float TextHeight() const { return pitch > 0 ? std::min(gridHeight, bodyHeight) : bodyHeight; }
 };
 
 Geometry GeometryOf(const model::PageSetupData& ps);

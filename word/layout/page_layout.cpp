@@ -30,7 +30,6 @@ Pages LayOut(Document& doc, int threads) {
 std::unordered_map<const model::Story*, int> FirstPagesShowing(const Document& doc, const Pages& pages) {
   const model::DocData& d = doc.Data();
   // What each section shows in each slot: its own, or the nearest section's before it.
-  constexpr std::size_t kSlots = 6;  // 0 primary, 1 first page, 2 even pages; footers three further on
   std::vector<std::array<const model::Story*, kSlots>> shown(d.sections.size());
   for (std::size_t j = 0; j < d.sections.size(); ++j)
     for (std::size_t slot = 0; slot < kSlots; ++slot) {

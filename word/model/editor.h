@@ -185,6 +185,9 @@ class Editor {
   // The undo entry just added is kept: the oldest goes past the limit.
   void Recorded();
   std::uint32_t NeighbourFormat(const Story& s, int p) const;
+  // The characters of [from, to) that stand for drawings anchored to their
+  // paragraph, added to `kept` unless the paragraph goes whole.
+  void KeepAnchoredObjects(const Story& s, int from, int to, bool wholeParagraph, std::vector<int>& kept) const;
   // Delete without widening to whole reference marks (a result written over).
   void DeleteKeepingCells(Story& s, int start, int end);
   // Each footnote reference mark of s that overlaps [start, end).

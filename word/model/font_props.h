@@ -17,7 +17,6 @@ namespace word {
 
 namespace model {
 struct KeptXml;
-template <typename Props>
 struct KeptProps;
 }
 
@@ -63,7 +62,7 @@ struct FontProps {
   std::shared_ptr<const model::KeptXml> wrapper;
   // The run properties a file held that the fields above do not say all of
   // (theme fonts, colours beyond the indexed ones, highlighting, languages …).
-  std::shared_ptr<const model::KeptProps<FontProps>> kept;
+  std::shared_ptr<const model::KeptProps> kept;
 
   auto operator<=>(const FontProps&) const = default;
   bool operator==(const FontProps&) const = default;

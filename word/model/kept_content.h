@@ -75,23 +75,30 @@ struct KeptXml {
   KeptLevel level = KeptLevel::Run;
   // The room it takes in a line (points; 0 none: anchored, or not known).
   float width = 0, height = 0;
+  // A drawing placed on the page, anchored to its paragraph: it stays with
+  // that paragraph when text around its character is deleted.
+  bool anchored = false;
   // A wrapper (FontProps::wrapper) is one element without content; the one
   // around it, if any, is `outer`.
   std::shared_ptr<const KeptXml> outer;
 };
 
-// The children of a property element as a file held them (a run's, a
-// paragraph's or a list level's properties), each kept as read, beside what
-// the model read of them (`asRead`, whose own `kept` is empty). A save writes,
-// for each child's name, the children as read while the model writes for the
-// name what it writes for the value read (the property is unchanged), and the
-// model's own where it writes something else (the user changed it); what the
-// model does not write at all goes out as read. Shared, never changed: a
+// The children of a property element (a run's, a paragraph's, a section's, a
+// style's, a list's, a table's, a row's, a cell's) as a file held them, beside
+// the children the writer makes of the values the model read from them. A
+// save writes a child as read while the model's child of that name is still
+// the one made from what was read (or is missing in both), the model's own
+// where the user changed what it says, and children the model never writes
+// as read: what the model does not hold comes back. Shared, never changed: a
 // format compares it by identity, and the reader gives equal children one.
-template <typename Props>
 struct KeptProps {
-  std::vector<KeptXml> children;  // in the order read
-  Props asRead;
+  struct Child {
+    std::string name;  // qualified, as written ("w:shd")
+    std::string xml;
+    bool operator==(const Child&) const = default;
+  };
+  std::vector<Child> read;   // in the file's order
+  std::vector<Child> model;  // what the writer made of the values read
 };
 
 }  // namespace word::model

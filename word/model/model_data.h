@@ -128,14 +128,12 @@ inline int AnchorEnd::Place() const { return isEnd ? anchor->End() : anchor->Sta
 
 struct ListTemplateData;
 
-// What a style of a file held that the model does not map, and what the
-// model read of its properties (model/kept_content.h): a save writes it back
-// as read where the model still writes the same.
+// What a style of a file held that the model does not map (model/kept_content.h):
+// a save writes it back as read where the model still writes the same.
 struct KeptStyle {
   std::vector<KeptXml> children;  // of w:style: its priority, hiding, rsid, quick-style mark … as read
-  KeptProps<ParaProps> para;      // its paragraph properties
-  KeptProps<FontProps> font;      // its run properties, its language among them
-  int languageId = 0;             // the language the model read
+  std::shared_ptr<const KeptProps> para;  // its paragraph properties
+  std::shared_ptr<const KeptProps> font;  // its run properties, its language among them
   Text link;                      // the linked style, by name
   bool isDefault = false;         // the default style of its kind
 };
@@ -173,20 +171,11 @@ struct ListLevelData {
 };
 
 // What a list level of a file held that the model does not map (its
-// template code, legal numbering, picture bullet …), and what the model read.
+// template code, legal numbering, picture bullet …).
 struct KeptListLevel {
   std::vector<std::pair<std::string, std::string>> attributes;  // of w:lvl but its number (w:tplc …)
-  std::vector<KeptXml> children;      // of w:lvl but its style, paragraph and run properties
-  std::vector<KeptXml> paraChildren;  // of its paragraph properties
-  ListLevelData asRead;
-};
-
-// The same of a list template (its id, its links to numbering styles …).
-struct KeptListTemplate {
-  std::vector<KeptXml> children;  // of w:abstractNum but its levels
-  bool outline = false;
-  std::uint32_t galleryCode = 0;
-  Text name;
+  std::shared_ptr<const KeptProps> children;  // of w:lvl but its style, paragraph and run properties
+  std::shared_ptr<const KeptProps> para;      // its paragraph properties
 };
 
 struct ListTemplateData {
@@ -201,7 +190,9 @@ struct ListTemplateData {
   // for relinking) and the list that paragraphs of linked styles belong to.
   const ListTemplateData* galleryOrigin = nullptr;
   int styleListId = 0;
-  std::shared_ptr<const KeptListTemplate> kept;  // null for a template the program made
+  // What a file held of it that the model does not map (its id, its links to
+  // numbering styles …); null for a template the program made.
+  std::shared_ptr<const KeptProps> kept;
 };
 
 // A numbered list: paragraphs that carry the same list id count together.
@@ -380,20 +371,14 @@ struct PageNumberSettings {
 // linked to the previous section. Sections that are not neighbours may hold
 // one story together (a part that a file names from several sections): an
 // edit to it shows in each, and it goes when the last of them lets it go.
-// What a section's properties in a file held (columns, page borders, line
-// numbering, text direction …), and what the model read of them.
-struct KeptSectionProps {
-  std::vector<KeptXml> children;
-  PageSetupData pageSetup;
-  PageNumberSettings pageNumbers;
-};
-
 struct SectionData {
   PageSetupData pageSetup;
   PageNumberSettings pageNumbers;
   std::array<std::shared_ptr<Story>, 6> headersFooters;
   int breakPos = -1;                // cache: position of its closing break in the main story (-1 for the last)
-  std::shared_ptr<const KeptSectionProps> kept;  // null for a section the program made
+  // What its properties in a file held (columns, page borders, line numbering,
+  // text direction …); null for a section the program made.
+  std::shared_ptr<const KeptProps> kept;
 };
 
 struct BookmarkData {
@@ -536,18 +521,30 @@ struct FootnoteData {
   std::unique_ptr<Story> text;      // starts with a copy of the mark
 };
 
+// Tables read from a file carry the property children the model does not
+// hold (KeptProps, kept_content.h): null for what the program made.
 struct RowData {
   int heightRule = 0;               // 0 auto, 1 at least, 2 exactly
   float height = 0;
   int alignment = 0;
+  int gridBefore = 0, gridAfter = 0;  // grid columns the row leaves empty before and after its cells
+  bool heading = false;    // repeated at the top of each page the table runs on to
+  bool cantSplit = false;  // never split over two pages
+  std::shared_ptr<const KeptProps> kept{};        // its properties' children
+  std::shared_ptr<const KeptProps> exceptions{};  // the table's properties it alone has, as read
 };
+// A cell merged down: the first of the column's cells merged (Restart) and
+// those under it that it takes in (Continue), which stand in their rows as
+// empty cells.
+enum class VMerge : std::uint8_t { None, Restart, Continue };
 struct CellData {
-  float width = 0;
+  float width = 0;                  // 0: not known (a width the model does not measure)
   std::array<BorderData, 4> borders{};
   int merged = 0;                   // cells merged into the one before
+  VMerge vMerge = VMerge::None;
+  std::shared_ptr<const KeptProps> kept{};
 };
-// The grid columns a row's cells take, spans included: every row of a table
-// takes as many.
+// The grid columns a row's cells take, spans included.
 inline int GridSpan(const std::vector<CellData>& row) {
   int n = 0;
   for (const CellData& c : row) n += 1 + c.merged;
@@ -558,7 +555,26 @@ struct TableData {
   std::vector<std::vector<CellData>> cells;   // [row][col]
   std::array<BorderData, 6> borders{};        // top, left, bottom, right, inside h, inside v
   int firstParaHint = 0;                      // cache: where its first paragraph stood in the main story
+  std::shared_ptr<const KeptProps> kept{};      // its properties' children
+  std::shared_ptr<const KeptProps> keptGrid{};  // its grid (one child, w:tblGrid)
 };
+// The grid columns row r (from 0) takes, with those it leaves empty: every
+// row of a table takes as many.
+inline int RowGridSpan(const TableData& t, std::size_t r) {
+  const int skipped = r < t.rows.size() ? t.rows[r].gridBefore + t.rows[r].gridAfter : 0;
+  return GridSpan(t.cells[r]) + skipped;
+}
+// The cell of row r that starts at grid column `column` (both from 0), or -1.
+inline int CellAtColumn(const TableData& t, std::size_t r, int column) {
+  if (r >= t.cells.size()) return -1;
+  int at = r < t.rows.size() ? t.rows[r].gridBefore : 0;
+  for (std::size_t c = 0; c < t.cells[r].size(); ++c) {
+    if (at == column) return static_cast<int>(c);
+    if (at > column) return -1;
+    at += 1 + t.cells[r][c].merged;
+  }
+  return -1;
+}
 
 struct TocData {
   int id = 0;
@@ -641,6 +657,9 @@ struct DocData {
   std::vector<KeptRelation> keptDocumentRels, keptPackageRels;
   std::vector<KeptMarkData> keptMarks;
   KeptDocumentProps keptProps;
+  // What opening the file could not keep as it was, as the user is told it
+  // (each kind once); never written.
+  std::vector<Text> passedOver;
 };
 
 // A blank document's data: one empty paragraph in "正文", one section, the

@@ -6,6 +6,7 @@
 
 #include "word/model/captions.h"
 #include "word/model/document.h"
+#include "word/model/error.h"
 #include "word/model/list_galleries.h"
 #include "word/model/model_data.h"
 
@@ -34,6 +35,10 @@ struct ModelState {
   // Told of each file a save writes, whole, so that a caller watching for
   // written files need not look through folders.
   std::function<void(const std::filesystem::path&)> fileWritten;
+  // Told of each save refused, with why, before the error goes to whoever
+  // called the save: a caller learns of it though a macro reports it in a
+  // message box and goes on.
+  std::function<void(const Error&)> saveRefused;
 };
 
 }  // namespace word::model

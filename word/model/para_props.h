@@ -11,7 +11,6 @@
 namespace word {
 
 namespace model {
-template <typename Props>
 struct KeptProps;
 }
 
@@ -73,7 +72,7 @@ struct ParaProps {
   // The paragraph properties a file held that the fields above do not say
   // all of (shading and border colours, indents in characters, bidi …); see
   // model/kept_content.h.
-  std::shared_ptr<const model::KeptProps<ParaProps>> kept;
+  std::shared_ptr<const model::KeptProps> kept;
 
   auto operator<=>(const ParaProps&) const = default;
   bool operator==(const ParaProps&) const = default;

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "word/model/text.h"
+#include "word/ooxml/bytes.h"
 #include "word/ooxml/errors.h"
 #include "word/ooxml/limits.h"
 
@@ -30,7 +31,7 @@ struct PartsDeflater::Piece {
   std::string window;  // the up to 32 KB in front of the piece
   int after = -1;      // the byte behind the piece, when known
   bool last = false;   // ends its part's stream
-  std::string out;
+  Bytes out;
   std::uint32_t crc = 0;
   std::uint64_t treeBytes = 0;
   int code = Z_STREAM_ERROR;  // zlib's, once deflated (Z_STREAM_ERROR until then)
@@ -63,7 +64,7 @@ int PartsDeflater::Deflate(Piece& p) try {
   const int flush = p.last ? Z_FINISH : Z_SYNC_FLUSH;
   z.next_in = const_cast<Bytef*>(bytes);
   z.avail_in = static_cast<uInt>(n);
-  p.out.resize(deflateBound(&z, static_cast<uLong>(n)) + 64);
+  p.out = Bytes(deflateBound(&z, static_cast<uLong>(n)) + 64);
   std::size_t produced = 0;
   for (;;) {
     z.next_out = reinterpret_cast<Bytef*>(p.out.data() + produced);
@@ -73,9 +74,9 @@ int PartsDeflater::Deflate(Piece& p) try {
     if (rc == Z_STREAM_END) break;
     if (rc != Z_OK && rc != Z_BUF_ERROR) return rc;
     if (!p.last && z.avail_in == 0 && z.avail_out != 0) break;  // flushed in full
-    p.out.resize(p.out.size() * 2);
+    p.out.Resize(p.out.size() * 2, produced);
   }
-  p.out.resize(produced);
+  p.out.Shrink(produced);
   p.crc = libdeflate_crc32(0, bytes, n);
   const int before = p.window.empty() ? -1 : static_cast<unsigned char>(p.window.back());
   p.treeBytes = XmlTreeBytesOfPiece(p.data, before, p.after);
@@ -161,11 +162,11 @@ DeflateStatus PartsDeflater::Finish(std::vector<DeflatedPart>& out) try {
   for (std::size_t i = 0; i < parts_; ++i) out[i].data.reserve(bytes[i]);
   for (const auto& p : pieces_) {
     DeflatedPart& part = out[p->part];
-    part.data += p->out;
+    part.data += std::string_view(p->out);
     part.crc = static_cast<std::uint32_t>(crc32_combine(part.crc, p->crc, static_cast<z_off_t>(p->data.size())));
     part.size += p->data.size();
     part.treeBytes += p->treeBytes;
-    std::string().swap(p->out);
+    p->out = Bytes();
   }
   return {};
 } catch (const std::bad_alloc&) {

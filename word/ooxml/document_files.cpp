@@ -5,6 +5,7 @@
 
 #include "word/model/application.h"
 #include "word/model/document.h"
+#include "word/model/error.h"
 #include "word/model/field_codes.h"
 #include "word/model/lists.h"
 #include "word/model/model_data.h"
@@ -42,9 +43,7 @@ bool SameFile(const Text& a, const Text& b) {
   return !ec && same;
 }
 
-}  // namespace
-
-void SaveDocumentAs(Document& doc, const Text& fileName, int /*fileFormat*/) {
+void Save(Document& doc, const Text& fileName) {
   if (IsBlank(fileName)) ooxml::RaiseUnsavable(fileName, u"未给出文件名。");
   if (doc.ReadOnly() && SameFile(fileName, doc.FullName())) {
     ooxml::RaiseUnsavable(fileName, u"文档是以只读方式打开的，请用“另存为”以新的名称保存。");
@@ -67,13 +66,32 @@ void SaveDocumentAs(Document& doc, const Text& fileName, int /*fileFormat*/) {
   doc.SetReadOnly(false);
 }
 
+// Runs a save; one refused is told to whoever watches the model, then raised on.
+template <class F>
+void Saving(Document& doc, const F& save) {
+  try {
+    save();
+  } catch (const Error& e) {
+    if (auto& told = doc.App().Model().saveRefused) told(e);
+    throw;
+  }
+}
+
+}  // namespace
+
+void SaveDocumentAs(Document& doc, const Text& fileName, int /*fileFormat*/) {
+  Saving(doc, [&] { Save(doc, fileName); });
+}
+
 void SaveDocument(Document& doc) {
-  // A new document's name ("文档1") names no file yet.
-  const Text& full = doc.FullName();
-  const bool hasFile = full.find_first_of(u"/\\") != Text::npos ||
-                       (!full.empty() && std::filesystem::exists(NativePath(full)));
-  if (!hasFile) ooxml::RaiseUnsavable(doc.Name(), u"文档尚未保存过，请用“另存为”。");
-  SaveDocumentAs(doc, doc.FullName());
+  Saving(doc, [&] {
+    // A new document's name ("文档1") names no file yet.
+    const Text& full = doc.FullName();
+    const bool hasFile = full.find_first_of(u"/\\") != Text::npos ||
+                         (!full.empty() && std::filesystem::exists(NativePath(full)));
+    if (!hasFile) ooxml::RaiseUnsavable(doc.Name(), u"文档尚未保存过，请用“另存为”。");
+    Save(doc, full);
+  });
 }
 
 Document& OpenDocument(Application& app, const Text& fileName, bool readOnly,
@@ -83,6 +101,11 @@ Document& OpenDocument(Application& app, const Text& fileName, bool readOnly,
   const bool protectedFile = data->writeProtection.has_value();
   const bool writable = !protectedFile || ooxml::WritePasswordMatches(*data->writeProtection, writePassword);
   Document& doc = app.Documents().Add(std::move(data), fileName);
+  if (const std::vector<Text>& lost = doc.Data().passedOver; !lost.empty()) {
+    Text kinds;
+    for (const Text& kind : lost) kinds += (kinds.empty() ? u"" : u"、") + kind;
+    app.Shell().Notice(u"文档“" + doc.Name() + u"”中的" + kinds + u"不能按原样保留：其中的文字仍在，保存后它们本身将不再保留。");
+  }
   // The document as it first shows shows its list numbers: they are counted
   // while it opens, not by the first command that reads them.
   model::NumbersOf(doc, doc.Data().main);

@@ -28,6 +28,7 @@
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
 #include "word/ooxml/section_props.h"
+#include "word/ooxml/table_props.h"
 #include "word/ooxml/toc_code.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/xml.h"
@@ -259,8 +260,7 @@ class Reader {
   std::shared_ptr<KeptXml> Keep(pugi::xml_node node, KeptLevel level, bool withContent = true) {
     auto kept = std::make_shared<KeptXml>(
         KeepXml(node, level, *partRels_, [this](const Relationship& r) { return Carry(r); }, partNamed_, withContent));
-    Charge(sizeof(KeptXml) + kNodeBytes + kept->xml.size() + kept->holes.size() * sizeof(KeptXml::Hole) +
-           kept->rels.size() * sizeof(KeptRelation));
+    Charge(KeptCharge(*kept));
     return kept;
   }
 
@@ -268,7 +268,9 @@ class Reader {
   // Run properties as the model reads them, with what the file held of them.
   FontProps FontOf(pugi::xml_node rPr) {
     FontProps f = ReadFontProps(rPr);
-    f.kept = KeptOf(rPr, f, keptFonts_, PropsKind::Run, WriteOwnFontProps, KeepsRunChild);
+    PropsXml made(PropsKind::Run);
+    WriteOwnFontProps(made, f);
+    f.kept = KeepUnlessMade(rPr, made, KeepsRunChild);
     return f;
   }
   static bool KeepsRunChild(pugi::xml_node c) { return !Is(c, "w:rStyle"); }
@@ -297,38 +299,16 @@ class Reader {
     return at->second;
   }
 
-  // What is kept of properties, by the children kept.
-  template <typename Props>
-  using KeptByChildren = ByName<std::shared_ptr<const KeptProps<Props>>>;
-
-  // The children of `element` that `keeps` takes, kept beside `asRead`, what
-  // the model read of them; null where the model writes them as read. Equal
-  // children share one.
-  template <typename Props, typename Write, typename Keeps>
-  std::shared_ptr<const KeptProps<Props>> KeptOf(pugi::xml_node element, const Props& asRead,
-                                                 KeptByChildren<Props>& known, PropsKind kind, Write write, Keeps keeps) {
-    std::string key;
-    for (pugi::xml_node c : element.children())
-      if (c.type() == pugi::node_element && keeps(c)) key += SaveXmlNode(c);
-    if (key.empty()) return nullptr;
-    auto [at, fresh] = known.try_emplace(std::move(key));
-    if (!fresh) return at->second;
-    std::vector<KeptXml> children;
-    std::size_t bytes = 0;
-    for (pugi::xml_node c : element.children()) {
-      if (c.type() != pugi::node_element || !keeps(c)) continue;
-      children.push_back(KeepXml(c, KeptLevel::Run, {}, {}));
-      bytes += sizeof(KeptXml) + children.back().xml.size();
-    }
-    PropsXml model(kind);
-    write(model, asRead);
-    if (!StillToKeep(children, model)) return nullptr;
-    Charge(sizeof(KeptProps<Props>) + kNodeBytes + at->first.size() + bytes);
-    auto kept = std::make_shared<KeptProps<Props>>();
-    kept->children = std::move(children);
-    kept->asRead = asRead;
-    at->second = std::move(kept);
-    return at->second;
+  // The children `keeps` takes of properties the model read, kept unless
+  // they are what the writer makes of the values read (`made`); `always`
+  // keeps a record even then (kept_props.h).
+  std::shared_ptr<const KeptProps> KeepUnlessMade(pugi::xml_node props, const PropsXml& made,
+                                                  const std::function<bool(pugi::xml_node)>& keeps,
+                                                  bool always = false) {
+    const std::size_t before = keptProps_.Bytes();
+    std::shared_ptr<const KeptProps> kept = keptProps_.KeepUnlessMade(props, made, keeps, always);
+    Charge(keptProps_.Bytes() - before);
+    return kept;
   }
 
   // The children of `element` that `keeps` takes, kept as read with the
@@ -450,17 +430,9 @@ class Reader {
   // What a list template's and a level's elements hold beside what the
   // model reads of them; none where the model writes them as read.
   void KeepTemplate(pugi::xml_node abs, ListTemplateData& t) {
-    std::vector<KeptXml> children = KeepChildren(abs, [](pugi::xml_node c) { return !Is(c, "w:lvl"); });
-    PropsXml model(PropsKind::ListTemplate);
-    WriteOwnTemplateProps(model, t);
-    if (!StillToKeep(children, model)) return;
-    auto kept = std::make_shared<KeptListTemplate>();
-    kept->children = std::move(children);
-    kept->outline = t.outline;
-    kept->galleryCode = t.galleryCode;
-    kept->name = t.name;
-    Charge(sizeof(KeptListTemplate));
-    t.kept = std::move(kept);
+    PropsXml made(PropsKind::ListTemplate);
+    WriteOwnTemplateProps(made, t);
+    t.kept = KeepUnlessMade(abs, made, [](pugi::xml_node c) { return !Is(c, "w:lvl"); });
   }
 
   void KeepLevel(pugi::xml_node lvl, ListLevelData& l) {
@@ -469,17 +441,14 @@ class Reader {
       const std::string_view name = a.name();
       if (name != "w:ilvl" && name.starts_with("w:")) kept->attributes.emplace_back(name, a.value());
     }
-    kept->children = KeepChildren(lvl, [](pugi::xml_node c) {
+    PropsXml made(PropsKind::ListLevel), madePara(PropsKind::Paragraph);
+    WriteOwnLevelProps(made, l);
+    WriteOwnLevelParaProps(madePara, l);
+    kept->children = KeepUnlessMade(lvl, made, [](pugi::xml_node c) {
       return !Is(c, "w:pStyle") && !Is(c, "w:pPr") && !Is(c, "w:rPr");
     });
-    kept->paraChildren = KeepChildren(lvl.child("w:pPr"), [](pugi::xml_node) { return true; });
-    PropsXml model(PropsKind::ListLevel), para(PropsKind::Paragraph);
-    WriteOwnLevelProps(model, l);
-    WriteOwnLevelParaProps(para, l);
-    const bool children = StillToKeep(kept->children, model);
-    const bool paraChildren = StillToKeep(kept->paraChildren, para);
-    if (kept->attributes.empty() && !children && !paraChildren) return;
-    kept->asRead = l;
+    kept->para = KeepUnlessMade(lvl.child("w:pPr"), madePara, [](pugi::xml_node) { return true; });
+    if (kept->attributes.empty() && !kept->children && !kept->para) return;
     Charge(sizeof(KeptListLevel));
     l.kept = std::move(kept);
   }
@@ -572,17 +541,14 @@ class Reader {
         if (Is(c, mapped)) return false;
       return true;
     });
-    kept->para.children = KeepChildren(st.child("w:pPr"), [](pugi::xml_node c) { return !Is(c, "w:numPr"); });
-    kept->para.asRead = s.para;
-    PropsXml para(PropsKind::Paragraph);
+    // Kept even where the writer makes them as read: a style given no
+    // language is written with none.
+    PropsXml para(PropsKind::Paragraph), font(PropsKind::Run);
     WriteOwnParaProps(para, s.para);
-    StillToKeep(kept->para.children, para);  // its numbers in range; kept whatever it says
-    kept->font.children = KeepChildren(st.child("w:rPr"), [](pugi::xml_node c) { return !Is(c, "w:rStyle"); });
-    kept->font.asRead = s.font;
-    PropsXml font(PropsKind::Run);
+    kept->para = KeepUnlessMade(st.child("w:pPr"), para, [](pugi::xml_node c) { return !Is(c, "w:numPr"); }, true);
     WriteOwnFontProps(font, s.font);
-    StillToKeep(kept->font.children, font);
-    kept->languageId = s.languageId;
+    WriteLanguage(font, s.languageId);
+    kept->font = KeepUnlessMade(st.child("w:rPr"), font, KeepsRunChild, true);
     kept->isDefault = isDefault;
     Charge(sizeof(KeptStyle));
     return kept;
@@ -746,17 +712,13 @@ class Reader {
   // (columns, page borders, line numbering, text direction …); none where
   // the model writes them as read.
   void KeepSectionProps(pugi::xml_node sp, SectionData& s) {
-    auto mapped = [](pugi::xml_node c) { return Is(c, "w:headerReference") || Is(c, "w:footerReference"); };
-    std::vector<KeptXml> children = KeepChildren(sp, [&](pugi::xml_node c) { return !mapped(c); });
-    PropsXml model(PropsKind::Section);
-    WriteOwnSectionProps(model, s.pageSetup, s.pageNumbers, GridFontSize());
-    if (!StillToKeep(children, model)) return;
-    auto kept = std::make_shared<KeptSectionProps>();
-    kept->children = std::move(children);
-    kept->pageSetup = s.pageSetup;
-    kept->pageNumbers = s.pageNumbers;
-    Charge(sizeof(KeptSectionProps));
-    s.kept = std::move(kept);
+    PropsXml made(PropsKind::Section);
+    WriteOwnSectionProps(made, s.pageSetup, s.pageNumbers, GridFontSize());
+    // The references are the model's; a printer's settings name a part by a
+    // relationship, which kept properties do not carry (a printer's own).
+    s.kept = KeepUnlessMade(sp, made, [](pugi::xml_node c) {
+      return !Is(c, "w:headerReference") && !Is(c, "w:footerReference") && !Is(c, "w:printerSettings");
+    });
   }
 
   // The story of a header or footer part named in `slot`: null when the
@@ -807,6 +769,7 @@ class Reader {
           Table(s, n, main);
         }
       } else if (pugi::xml_node inside = BlockContent(n)) {
+        NotePassedOver(n);
         ReadBlocks(s, inside, main, tableId, row, col);
       } else if (Is(n, "w:bookmarkStart") || Is(n, "w:bookmarkEnd")) {
         RangeMark(s, n);
@@ -816,6 +779,16 @@ class Reader {
         BlockObject(s, n, tableId, row, col);
       }
     }
+  }
+
+  // A wrapper around paragraphs, rows or cells whose content is read in its
+  // place and which itself cannot be kept: the user is told on opening.
+  void NotePassedOver(pugi::xml_node wrapper) {
+    if (Is(wrapper, "w:sdt")) Note(u"内容控件");
+    if (Is(wrapper, "w:customXml")) Note(u"自定义 XML 标记");
+  }
+  void Note(const char16_t* kind) {
+    if (std::find(d_.passedOver.begin(), d_.passedOver.end(), kind) == d_.passedOver.end()) d_.passedOver.emplace_back(kind);
   }
 
   // What stands among the blocks and is read elsewhere or holds nothing to keep.
@@ -856,14 +829,8 @@ class Reader {
     const int id = d_.nextId++;
     Charge(sizeof(TableData) + kNodeBytes);
     TableData& t = d_.tables[id];
-    static const char* kSides[6] = {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"};
-    static const char* kAlt[6] = {"", "w:start", "", "w:end", "", ""};
-    pugi::xml_node tb = tbl.child("w:tblPr").child("w:tblBorders");
-    for (int b = 0; b < 6; ++b) {
-      pugi::xml_node side = tb.child(kSides[b]);
-      if (!side && *kAlt[b]) side = tb.child(kAlt[b]);
-      if (side) t.borders[static_cast<std::size_t>(b)] = ReadBorder(side);
-    }
+    pugi::xml_node tblPr = tbl.child("w:tblPr");
+    t.borders = ReadTableBorders(tblPr);
     // Every row fills one grid, the widest row's: other writers leave rows
     // short of their grid (or skip its columns before and after the cells)
     // and spans past it.
@@ -879,17 +846,9 @@ class Reader {
         return;
       }
       ++row;
-      RowData r;
       pugi::xml_node trPr = tr.child("w:trPr");
-      if (pugi::xml_node h = trPr.child("w:trHeight")) {
-        r.height = FromTwips(ParseLongIn(h.attribute("w:val").value(), 0, range::kDistance));
-        const std::string_view rule = h.attribute("w:hRule").value();
-        r.heightRule = rule == "exact" ? 2 : rule == "auto" ? 0 : 1;
-      }
-      const std::string_view jc = trPr.child("w:jc").attribute("w:val").value();
-      r.alignment = jc == "center" ? 1 : (jc == "right" || jc == "end") ? 2 : 0;
       Charge(sizeof(RowData) + sizeof(t.cells.front()));
-      t.rows.push_back(r);
+      t.rows.push_back(ReadRowProps(trPr));
       t.cells.emplace_back();
       int col = 0;
       ForEachThroughWrappers(tr, [&](pugi::xml_node tc) {
@@ -899,19 +858,14 @@ class Reader {
           return;
         }
         ++col;
-        CellData c;
         pugi::xml_node tcPr = tc.child("w:tcPr");
-        c.width = FromTwips(ParseLongIn(tcPr.child("w:tcW").attribute("w:w").value(), 0, range::kDistance));
-        c.merged = SpanOf(tc) - 1;
-        pugi::xml_node cb = tcPr.child("w:tcBorders");
-        for (int b = 0; b < 4; ++b) {
-          pugi::xml_node side = cb.child(kSides[b]);
-          if (!side && *kAlt[b]) side = cb.child(kAlt[b]);
-          if (side) c.borders[static_cast<std::size_t>(b)] = ReadBorder(side);
-        }
+        CellData c = ReadCellProps(tcPr);
+        PropsXml made(PropsKind::Cell);
+        WriteCellProps(made, c);
+        c.kept = KeepProps(tcPr, made);
         Count(cells_, limits_.max_cells, TooManyCells);
         Charge(sizeof(CellData));
-        t.cells.back().push_back(c);
+        t.cells.back().push_back(std::move(c));
         const int before = s.ParaCount();
         CellBlocks(s, tc, main, id, row, col);
         if (s.ParaCount() == before) EmptyParagraph(s, id, row, col);
@@ -919,7 +873,15 @@ class Reader {
         s.SetChar(s.Size() - 1, kCellMark);
         s.LastPara().kind = ParaEnd::Cell;
       });
-      FillGrid(s, t.cells.back(), grid, id, row);
+      // The grid columns a row leaves empty stay empty; a row of no cells
+      // gets one that fills the grid.
+      RowData& r = t.rows.back();
+      if (t.cells.back().empty()) r.gridBefore = r.gridAfter = 0;
+      PropsXml made(PropsKind::Row);
+      WriteRowProps(made, r);
+      r.kept = KeepProps(trPr, made);
+      if (pugi::xml_node exceptions = tr.child("w:tblPrEx")) r.exceptions = KeepProps(exceptions, PropsXml(PropsKind::Table));
+      FillGrid(s, t.cells.back(), grid - r.gridBefore - r.gridAfter, id, row);
       // The end-of-row mark stands in a paragraph of its own.
       AppendChar(s, kCellMark, 0);
       ParaData p;
@@ -930,6 +892,20 @@ class Reader {
       CountParagraph();
       s.AppendPara(p);
     });
+    const std::vector<float> widths = GridWidths(t);
+    PropsXml made(PropsKind::Table), madeGrid(PropsKind::Table);
+    WriteTableProps(made, t, widths);
+    t.kept = KeepProps(tblPr, made);
+    WriteGrid(madeGrid, widths);
+    t.keptGrid = KeepProps(tbl.child("w:tblGrid"), madeGrid, /*whole=*/true);
+  }
+
+  // Property children kept beside the model's (kept_props.h).
+  std::shared_ptr<const KeptProps> KeepProps(pugi::xml_node props, const PropsXml& made, bool whole = false) {
+    const std::size_t before = keptProps_.Bytes();
+    std::shared_ptr<const KeptProps> kept = whole ? keptProps_.KeepWhole(props, made) : keptProps_.Keep(props, made);
+    Charge(keptProps_.Bytes() - before);
+    return kept;
   }
 
   // A row short of the grid: its last cell spans the columns left over, as
@@ -1070,8 +1046,11 @@ class Reader {
     FontProps f = ReadFontProps(rPr);
     const StyleData* style = StyleById(rPr.child("w:rStyle").attribute("w:val").value());
     if (style && style->type == 2) f.characterStyle = style->name;
-    if (!OwnWriting(rPr, KeepsRunChild, WrittenOf(writtenFonts_, f, PropsKind::Run, WriteOwnFontProps)))
-      f.kept = KeptOf(rPr, f, keptFonts_, PropsKind::Run, WriteOwnFontProps, KeepsRunChild);
+    if (!OwnWriting(rPr, KeepsRunChild, WrittenOf(writtenFonts_, f, PropsKind::Run, WriteOwnFontProps))) {
+      PropsXml made(PropsKind::Run);
+      WriteOwnFontProps(made, f);
+      f.kept = KeepUnlessMade(rPr, made, KeepsRunChild);
+    }
     return Intern(f);
   }
 
@@ -1143,8 +1122,11 @@ class Reader {
     para.kind = sectionBreak ? ParaEnd::SectionBreak : ParaEnd::Paragraph;
     const bool framed = para.frameId != 0;
     auto keeps = [&](pugi::xml_node c) { return !MappedElsewhere(c, framed, openingBreak); };
-    if (!OwnWriting(pPr, keeps, WrittenOf(writtenParas_, direct, PropsKind::Paragraph, WriteOwnParaProps)))
-      direct.kept = KeptOf(pPr, direct, keptParas_, PropsKind::Paragraph, WriteOwnParaProps, keeps);
+    if (!OwnWriting(pPr, keeps, WrittenOf(writtenParas_, direct, PropsKind::Paragraph, WriteOwnParaProps))) {
+      PropsXml made(PropsKind::Paragraph);
+      WriteOwnParaProps(made, direct);
+      direct.kept = KeepUnlessMade(pPr, made, keeps);
+    }
     const std::size_t formats = d_.paraFormats.size();
     para.paraFormat = InternParaFormat(d_, direct);
     CountParagraph();
@@ -1239,26 +1221,35 @@ class Reader {
         Inline(s, n);
         AddField(s, AttrText(n, "w:instr"), start, s.Size());
       } else if (IsKeptWrapper(name)) {
-        // A hyperlink, an insertion …: its runs are read with it kept around them.
+        // A hyperlink, an insertion, a content control …: its runs are read
+        // with it kept around them.
         std::shared_ptr<KeptXml> wrapper = Keep(n, KeptLevel::Paragraph, /*withContent=*/false);
         wrapper->outer = wrapper_;
         std::shared_ptr<const KeptXml> outer = std::exchange(wrapper_, std::move(wrapper));
-        Inline(s, n);
+        Inline(s, InlineContent(n));
         wrapper_ = std::move(outer);
       } else if (pugi::xml_node inside = InlineContent(n)) {
         Inline(s, inside);
       } else if (IsKeptMark(name)) {
         KeepMark(s, n);
-      } else if (n.type() == pugi::node_element && name != "w:pPr" && name != "w:proofErr" && !InFieldCode()) {
+      } else if (n.type() == pugi::node_element && !PassedOverAmongRuns(name) && !InFieldCode()) {
         // A formula, deleted text, alternate content …: kept where it stands.
         AppendObject(s, 0, Keep(n, KeptLevel::Paragraph));
       }
     }
   }
 
+  // What stands among runs and is read elsewhere or holds nothing to keep.
+  static bool PassedOverAmongRuns(std::string_view name) {
+    for (const char* own : {"w:pPr", "w:proofErr", "w:customXmlPr", "w:smartTagPr", "w:sdtPr", "w:sdtEndPr"}) {
+      if (name == own) return true;
+    }
+    return false;
+  }
+
   // Wrappers around runs that the model keeps as a format of the text they hold.
   static bool IsKeptWrapper(std::string_view name) {
-    for (const char* kept : {"w:hyperlink", "w:ins", "w:moveTo", "w:dir", "w:bdo"}) {
+    for (const char* kept : {"w:hyperlink", "w:ins", "w:moveTo", "w:dir", "w:bdo", "w:sdt", "w:customXml", "w:smartTag"}) {
       if (name == kept) return true;
     }
     return false;
@@ -1386,7 +1377,11 @@ class Reader {
         RunContent(s, ChosenContent(c), fmt);
         continue;
       }
-      if (InFieldCode()) continue;
+      if (InFieldCode()) {
+        // A field's code is text: a picture standing in it cannot be kept there.
+        if (name == "w:drawing" || name == "w:pict" || name == "w:object") Note(u"域代码中的图片或对象");
+        continue;
+      }
       if (name == "w:t") {
         run_.clear();
         DecodeUtf8(c.text().get(), run_);
@@ -1460,6 +1455,7 @@ class Reader {
   // A run's child kept as one character: an inline drawing takes its extent in the line.
   void KeepDrawing(Story& s, pugi::xml_node c, std::uint32_t fmt) {
     std::shared_ptr<KeptXml> kept = Keep(c, KeptLevel::Run);
+    kept->anchored = c.child("wp:anchor") || std::string_view(c.first_child().attribute("style").value()).find("position:absolute") != std::string_view::npos;
     if (pugi::xml_node extent = c.child("wp:inline").child("wp:extent")) {
       kept->width = FromEmu(ParseLongIn(extent.attribute("cx").value(), 0, range::kEmuExtent));
       kept->height = FromEmu(ParseLongIn(extent.attribute("cy").value(), 0, range::kEmuExtent));
@@ -1591,6 +1587,7 @@ class Reader {
   const std::vector<Relationship>* partRels_ = &rels_;
   std::set<std::string>* partNamed_ = &mainNamed_;
   std::shared_ptr<const KeptXml> wrapper_;  // around the runs being read
+  KeptPropsReader keptProps_;
   ByName<StyleData*> styles_;
   StyleData* defaultStyle_ = nullptr;
   std::vector<std::pair<ListLevelData*, std::string>> pendingLinks_;
@@ -1600,9 +1597,6 @@ class Reader {
   bool markInNextRun_ = false;  // the reference's run held kMarkInNextRun
   Text currentMark_;
   std::unordered_map<FontProps, std::uint32_t, FontPropsHash> fontIds_;
-  // What the file held of run and paragraph properties, by the children kept.
-  KeptByChildren<FontProps> keptFonts_;
-  KeptByChildren<ParaProps> keptParas_;
   std::unordered_map<FontProps, std::string, FontPropsHash> writtenFonts_;  // WrittenOf's
   std::map<ParaProps, std::string> writtenParas_;
   std::string scratch_;

@@ -61,10 +61,13 @@ class PackageWriter {
     }
     AddPart(kFootnotesPart, kFootnotesType, InPart(footnotes, [&] { return Footnotes(); }), "footnotes", "footnotes.xml");
     // What the file held that nothing read names, carried as it was.
-    for (const model::KeptRelation& r : d_.keptDocumentRels) documentRels_.IdOf(r);
     PartRelations root("", keptNames_);
     root.Add(std::string(kRelTypeBase) + "officeDocument", kDocumentPart);
-    for (const model::KeptRelation& r : d_.keptPackageRels) root.IdOf(r);
+    for (const auto& [rels, kept] : {std::pair{&documentRels_, &d_.keptDocumentRels}, {&root, &d_.keptPackageRels}}) {
+      for (const model::KeptRelation& r : *kept) {
+        if (r.external || r.part) rels->IdOf(r);  // none to a part that is missing
+      }
+    }
 
     std::vector<PackagePart> out;
     std::vector<std::pair<std::string, std::string>> carried, carriedTypes;
@@ -207,7 +210,7 @@ class PackageWriter {
           .Attr("r:id", written->second)
           .Close();
     }
-    WriteSectionProps(sectPr, s, GridFontSize(), *ctx_.rels);
+    WriteSectionProps(sectPr, s, GridFontSize());
   }
 
   float GridFontSize() const {
@@ -250,7 +253,7 @@ class PackageWriter {
     fixed.kerning = font.kerning;
     PropsXml rPr(PropsKind::Run);
     WriteFontProps(rPr, fixed);
-    Lang(rPr, 2052);
+    WriteLanguage(rPr, 2052);
     rPr.WriteTo(out.Open("w:rPrDefault"), "w:rPr", /*keepEmpty=*/true);
     out.Close();
     ParaProps para;
@@ -293,29 +296,22 @@ class PackageWriter {
     }
     PropsXml sr(PropsKind::Run);
     if (kept) {
-      WriteWithKept(sp, s.para, kept->para.asRead, kept->para.children, WriteOwnParaProps);
+      PropsXml para(PropsKind::Paragraph), font(PropsKind::Run);
+      WriteOwnParaProps(para, s.para);
+      MergeKept(para, kept->para.get(), sp);
       // A style the file gave no language keeps none.
-      using Font = std::pair<const FontProps*, int>;
-      WriteWithKept(sr, Font{&s.font, s.languageId}, Font{&kept->font.asRead, kept->languageId}, kept->font.children,
-                    [](PropsXml& rPr, const Font& font) {
-                      WriteOwnFontProps(rPr, *font.first);
-                      Lang(rPr, font.second);
-                    });
+      WriteOwnFontProps(font, s.font);
+      WriteLanguage(font, s.languageId);
+      MergeKept(font, kept->font.get(), sr);
     } else {
       WriteParaProps(sp, s.para);
       WriteFontProps(sr, s.font);
-      Lang(sr, s.languageId);
+      WriteLanguage(sr, s.languageId);
     }
     if (s.type != 2) sp.WriteInto(style, "w:pPr");
     sr.WriteInto(style, "w:rPr", /*keepEmpty=*/!kept);
     out.Raw(style.Sorted());
     out.Close();
-  }
-
-  static void Lang(PropsXml& rPr, int lcid) {
-    const char* tag = NameFor(kLanguages, lcid, nullptr);
-    if (!tag) return;
-    rPr.Add("w:lang").Attr("w:val", tag).Attr("w:eastAsia", "zh-CN").Close();
   }
 
   // --- numbering.xml ---
@@ -329,15 +325,9 @@ class PackageWriter {
       const model::ListTemplateData& t = *templates_[a];
       out.Open("w:abstractNum").Attr("w:abstractNumId", static_cast<long long>(a));
       PropsXml abstractNum(PropsKind::ListTemplate);
-      if (const model::KeptListTemplate* kept = t.kept.get()) {
-        model::ListTemplateData read;
-        read.outline = kept->outline;
-        read.galleryCode = kept->galleryCode;
-        read.name = kept->name;
-        WriteWithKept(abstractNum, t, read, kept->children, WriteOwnTemplateProps, ctx_.rels);
-      } else {
-        WriteOwnTemplateProps(abstractNum, t);
-      }
+      PropsXml made(PropsKind::ListTemplate);
+      WriteOwnTemplateProps(made, t);
+      MergeKept(made, t.kept.get(), abstractNum);
       for (int i = 0; i < 9; ++i) Level(abstractNum, t.levels[static_cast<std::size_t>(i)], i);
       out.Raw(abstractNum.Sorted());
       out.Close();
@@ -374,13 +364,11 @@ class PackageWriter {
         if (s->name == l.linkedStyle) Val(lvl, "w:pStyle", ctx_.StyleId(s.get()));
       }
     }
-    if (kept) {
-      WriteWithKept(lvl, l, kept->asRead, kept->children, WriteOwnLevelProps, ctx_.rels);
-      WriteWithKept(pPr, l, kept->asRead, kept->paraChildren, WriteOwnLevelParaProps, ctx_.rels);
-    } else {
-      WriteOwnLevelProps(lvl, l);
-      WriteOwnLevelParaProps(pPr, l);
-    }
+    PropsXml made(PropsKind::ListLevel), madePara(PropsKind::Paragraph);
+    WriteOwnLevelProps(made, l);
+    WriteOwnLevelParaProps(madePara, l);
+    MergeKept(made, kept ? kept->children.get() : nullptr, lvl);
+    MergeKept(madePara, kept ? kept->para.get() : nullptr, pPr);
     pPr.WriteInto(lvl, "w:pPr", /*keepEmpty=*/!kept);
     if (!l.font.Empty()) {
       PropsXml rPr(PropsKind::Run);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "word/ooxml/errors.h"
@@ -35,16 +36,19 @@ std::string ReadWholeFile(const std::filesystem::path& path, const Text& label,
   if (static_cast<std::uint64_t>(info.st_size) > max_bytes) {
     RaiseUnreadable(label, u"文件过大。");
   }
-  std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t got = ::read(file.fd, bytes.data() + done, bytes.size() - done);
+  // Read by pieces into room taken beforehand, which is not zero-filled
+  // first: the file is written into it once.
+  const auto size = static_cast<std::size_t>(info.st_size);
+  std::string bytes;
+  bytes.reserve(size);
+  char piece[64 << 10];
+  while (bytes.size() < size) {
+    const ssize_t got = ::read(file.fd, piece, std::min(sizeof piece, size - bytes.size()));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) RaiseUnreadable(label, SystemReason());
     if (got == 0) break;  // shrank while we read: take what is there
-    done += static_cast<std::size_t>(got);
+    bytes.append(piece, static_cast<std::size_t>(got));
   }
-  bytes.resize(done);
   return bytes;
 }
 

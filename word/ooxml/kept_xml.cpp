@@ -88,9 +88,13 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
   pugi::xml_document doc;
   pugi::xml_node copy = doc.append_child(node.name());
   for (pugi::xml_attribute a : node.attributes()) copy.append_copy(a);
-  if (withContent) {
-    for (pugi::xml_node child : node.children()) copy.append_copy(child);
+  for (pugi::xml_node child : node.children()) {
+    // A wrapper keeps its properties (w:sdtPr, w:customXmlPr …) and, for a
+    // content control, an empty w:sdtContent where its content goes.
+    const std::string_view name = child.name();
+    if (withContent || (child.type() == pugi::node_element && name.ends_with("Pr"))) copy.append_copy(child);
   }
+  if (!withContent && std::string_view(node.name()) == "w:sdt") copy.append_child("w:sdtContent");
 
   // What the copy's names need declared, and what the part said may be ignored.
   std::set<std::string> used;
@@ -117,9 +121,14 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
           a.set_value(value.c_str());
           used.insert(prefixes.begin(), prefixes.end());
         } else if (NamesRelationship(name)) {
-          if (const Relationship* rel = FindRelationshipById(rels, a.value())) {
-            if (named) named->insert(rel->id);
-            model::KeptRelation r = carry(*rel);
+          const Relationship* rel = FindRelationshipById(rels, a.value());
+          model::KeptRelation r = rel ? carry(*rel) : model::KeptRelation{};
+          if (rel && named) named->insert(rel->id);
+          if (!r.external && !r.part) {
+            // Names no part that can be carried (missing, or one the writer
+            // makes anew): no id, which no part written can take by chance.
+            a.set_value("");
+          } else {
             auto same = std::find(kept.rels.begin(), kept.rels.end(), r);
             if (same == kept.rels.end()) {
               kept.rels.push_back(std::move(r));
@@ -136,6 +145,15 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
     WalkAlike(node, copy, visit);
   } else {
     visit(node, copy);
+    // The properties kept are walked as the content would be.
+    pugi::xml_node original = node.first_child();
+    for (pugi::xml_node props = copy.first_child(); props; props = props.next_sibling()) {
+      if (!std::string_view(props.name()).ends_with("Pr")) continue;
+      while (original && std::string_view(original.name()) != props.name()) original = original.next_sibling();
+      if (!original) break;
+      WalkAlike(original, props, visit);
+      original = original.next_sibling();
+    }
   }
   used.erase("");
   std::string ignored;
@@ -146,6 +164,12 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
     if (copy.attribute(attr.c_str())) continue;
     if (const char* uri = NamespaceOfOwnPrefix(prefix)) {
       copy.append_attribute(attr.c_str()) = uri;
+      continue;
+    }
+    if (prefix == "_") {
+      // Names of a namespace that lost its declaration (a prefix of this
+      // layer's bound elsewhere): declared, so the part stays well-formed.
+      copy.append_attribute(attr.c_str()) = "urn:tesmara:word:other";
       continue;
     }
     for (pugi::xml_node n = node; n && n.type() == pugi::node_element; n = n.parent()) {
@@ -164,16 +188,16 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
       }
     }
   }
-  if (!ignored.empty()) {
-    pugi::xml_attribute own = copy.attribute("mc:Ignorable");
-    if (!own) own = copy.append_attribute("mc:Ignorable");
+  // What may be ignored is said once, behind the declarations.
+  if (pugi::xml_attribute own = copy.attribute("mc:Ignorable")) {
     std::set<std::string> all;
     AddTokens(ignored, copy, all);
     AddTokens(own.value(), copy, all);
-    std::string value;
-    for (const std::string& p : all) value += (value.empty() ? "" : " ") + p;
-    own.set_value(value.c_str());
+    ignored.clear();
+    for (const std::string& p : all) ignored += (ignored.empty() ? "" : " ") + p;
+    copy.remove_attribute(own);
   }
+  if (!ignored.empty()) copy.append_attribute("mc:Ignorable") = ignored.c_str();
   if (holes.empty()) {
     kept.xml = Print(copy);
     return kept;
@@ -257,13 +281,23 @@ void KeptPartNames::WriteParts(std::vector<std::pair<std::string, std::string>>&
   }
 }
 
-std::pair<std::string, std::string> WrapperTags(const std::string& empty) {
+std::pair<std::string, std::string> WrapperTags(const std::string& kept) {
   std::size_t nameEnd = 1;
-  while (nameEnd < empty.size() && empty[nameEnd] != ' ' && empty[nameEnd] != '/' && empty[nameEnd] != '>') ++nameEnd;
-  std::string start = empty;
-  const std::size_t close = start.rfind("/>");
-  if (close != std::string::npos) start.replace(close, 2, ">");
-  return {std::move(start), "</" + empty.substr(1, nameEnd - 1) + ">"};
+  while (nameEnd < kept.size() && kept[nameEnd] != ' ' && kept[nameEnd] != '/' && kept[nameEnd] != '>') ++nameEnd;
+  const std::string end = "</" + kept.substr(1, nameEnd - 1) + ">";
+  if (!kept.ends_with(end)) {
+    // No properties: an empty element, its content goes inside it.
+    std::string start = kept;
+    if (start.ends_with("/>")) start.replace(start.size() - 2, 2, ">");
+    return {std::move(start), end};
+  }
+  std::string start = kept.substr(0, kept.size() - end.size());
+  constexpr std::string_view kSlot = "<w:sdtContent/>";
+  if (start.ends_with(kSlot)) {
+    start.replace(start.size() - kSlot.size(), kSlot.size(), "<w:sdtContent>");
+    return {std::move(start), "</w:sdtContent>" + end};
+  }
+  return {std::move(start), end};
 }
 
 std::string PartRelations::NextId() {
@@ -282,6 +316,12 @@ std::string PartRelations::Add(const std::string& type, const std::string& targe
 std::string PartRelations::IdOf(const model::KeptRelation& r) {
   if (r.external) return Add(r.type, r.target, true);
   return Add(r.type, RelativeTarget(part_, r.part ? names_->NameOf(r) : r.target));
+}
+
+std::uint64_t KeptCharge(const model::KeptXml& kept) {
+  constexpr std::uint64_t kEntryBytes = 48;  // the shared pointer's block and the list's entry
+  return sizeof(model::KeptXml) + kEntryBytes + kept.xml.size() + kept.holes.size() * sizeof(model::KeptXml::Hole) +
+         kept.rels.size() * sizeof(model::KeptRelation);
 }
 
 std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels) {

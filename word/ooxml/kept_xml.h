@@ -25,8 +25,9 @@ using CarryPart = std::function<model::KeptRelation(const Relationship&)>;
 // `node` as kept XML: its namespaces declared on it (those of this layer's
 // own that every part written declares aside), and each attribute that names
 // a relationship of its part (r:id, r:embed, o:relid …) left as a hole whose
-// relationship is carried through `carry`. A relationship the part does not
-// have leaves its id as read. `named` gets the ids of the relationships named.
+// relationship is carried through `carry`. An id that names no part that can
+// be carried (none of the part's, a missing part, one the writer makes anew)
+// is emptied. `named` gets the ids of the relationships named.
 // Without content: the element alone, empty (a wrapper).
 model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::vector<Relationship>& rels,
                        const CarryPart& carry, std::set<std::string>* named = nullptr, bool withContent = true);
@@ -74,6 +75,9 @@ class PartRelations {
   std::vector<Relationship> rels_;
   std::map<std::pair<std::string, std::string>, std::string> byTarget_;  // (type, target) -> id
 };
+
+// What kept XML costs the model, as the reader charges it against its limits.
+std::uint64_t KeptCharge(const model::KeptXml& kept);
 
 // The kept XML with its holes filled by the ids `rels` gives.
 std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels);

@@ -1,7 +1,7 @@
 #pragma once
 // List templates and their levels to their elements of the numbering part
 // (w:abstractNum, w:lvl): what the model says of them, which the reader also
-// holds against what a file held (model::KeptListTemplate, KeptListLevel).
+// holds against what a file held (ListTemplateData::kept, KeptListLevel).
 #include "word/model/model_data.h"
 #include "word/ooxml/schema_order.h"
 

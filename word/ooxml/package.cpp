@@ -55,7 +55,7 @@ Text Quoted(std::string_view name) { return u"“" + FromUtf8(name) + u"”"; }
 // checksum. Anything else (nothing read) is left to the archive library to
 // read as it comes, with its own errors.
 bool InflateWhole(zip_t* zip, zip_uint64_t index, const zip_stat_t& stat, std::uint64_t room,
-                  std::uint64_t archiveBytes, std::string& out) {
+                  std::uint64_t archiveBytes, Bytes& out) {
   constexpr zip_uint64_t kNeeded = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD |
                                    ZIP_STAT_ENCRYPTION_METHOD;
   if ((stat.valid & kNeeded) != kNeeded || stat.comp_method != ZIP_CM_DEFLATE ||
@@ -68,7 +68,7 @@ bool InflateWhole(zip_t* zip, zip_uint64_t index, const zip_stat_t& stat, std::u
     zip_file_t* f;
     ~Closer() { zip_fclose(f); }
   } closer{raw};
-  std::string deflated(static_cast<std::size_t>(stat.comp_size), '\0');
+  Bytes deflated(static_cast<std::size_t>(stat.comp_size));
   std::size_t got = 0;
   while (got < deflated.size()) {
     const zip_int64_t n = zip_fread(raw, deflated.data() + got, deflated.size() - got);
@@ -77,13 +77,13 @@ bool InflateWhole(zip_t* zip, zip_uint64_t index, const zip_stat_t& stat, std::u
   }
   libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
   if (!inflater) return false;
-  out.resize(static_cast<std::size_t>(stat.size));
+  out = Bytes(static_cast<std::size_t>(stat.size));
   std::size_t size = 0;
   const libdeflate_result result =
       libdeflate_deflate_decompress(inflater, deflated.data(), deflated.size(), out.data(), out.size(), &size);
   libdeflate_free_decompressor(inflater);
   if (result == LIBDEFLATE_SUCCESS && size == stat.size && libdeflate_crc32(0, out.data(), size) == stat.crc) return true;
-  out.clear();
+  out = Bytes();
   return false;
 }
 
@@ -139,7 +139,7 @@ bool PackageReader::Has(std::string_view part) const {
   return index_.count(LowerAscii(part)) != 0;
 }
 
-std::string PackageReader::Read(std::string_view part, PartUse use) {
+Bytes PackageReader::Read(std::string_view part, PartUse use) {
   auto found = index_.find(LowerAscii(part));
   if (found == index_.end()) {
     RaiseUnreadable(label_, u"文档包中缺少部件" + Quoted(part) + u"。");
@@ -161,7 +161,7 @@ std::string PackageReader::Read(std::string_view part, PartUse use) {
   const std::uint64_t limit = xml ? limits_.max_xml_bytes : limits_.max_carried_bytes;
   const std::uint64_t most = limit - total + 1;
   const std::uint64_t ratioMost = (compressed + 1) * limits_.max_ratio + limits_.ratio_floor + 1;
-  std::string out;
+  Bytes out;
   std::size_t had = 0;
   auto count = [&](std::size_t got) {
     had += got;
@@ -187,10 +187,11 @@ std::string PackageReader::Read(std::string_view part, PartUse use) {
       ~Closer() { zip_fclose(f); }
     } closer{file};
     constexpr std::uint64_t kFirst = 1 << 20;
-    if (stat.valid & ZIP_STAT_SIZE) out.resize(static_cast<std::size_t>(std::min({stat.size + 1, most, ratioMost})));
+    if (stat.valid & ZIP_STAT_SIZE) out = Bytes(static_cast<std::size_t>(std::min({stat.size + 1, most, ratioMost})));
     for (;;) {
       // `had` stays below `most`: a part past its limit is refused.
-      if (out.size() == had) out.resize(static_cast<std::size_t>(std::min(std::max<std::uint64_t>(2 * had, kFirst), most)));
+      if (out.size() == had)
+        out.Resize(static_cast<std::size_t>(std::min(std::max<std::uint64_t>(2 * had, kFirst), most)), had);
       const zip_int64_t got = zip_fread(file, out.data() + had, out.size() - had);
       if (got < 0) {  // also a checksum mismatch
         const bool memory = zip_error_code_zip(zip_file_get_error(file)) == ZIP_ER_MEMORY;
@@ -199,7 +200,7 @@ std::string PackageReader::Read(std::string_view part, PartUse use) {
       if (got == 0) break;
       count(static_cast<std::size_t>(got));
     }
-    out.resize(had);
+    out.Shrink(had);
   }
   // The tree parsed from the part counts too; its bytes are counted already.
   if (!xml) return out;
@@ -266,12 +267,13 @@ std::string BuildPackage(const std::vector<std::string>& names, const std::vecto
       zip_source_open(sink) != 0) {
     RaiseUnsavable(label, u"无法建立文档包。");
   }
-  out.resize(static_cast<std::size_t>(stat.size));
-  const zip_int64_t got = zip_source_read(sink, out.data(), out.size());
+  // Read by pieces into room taken beforehand, which is not zero-filled.
+  out.reserve(static_cast<std::size_t>(stat.size));
+  char piece[64 << 10];
+  zip_int64_t got = 0;
+  while ((got = zip_source_read(sink, piece, sizeof piece)) > 0) out.append(piece, static_cast<std::size_t>(got));
   zip_source_close(sink);
-  if (got < 0 || static_cast<std::uint64_t>(got) != out.size()) {
-    RaiseUnsavable(label, u"无法建立文档包。");
-  }
+  if (got < 0 || out.size() != stat.size) RaiseUnsavable(label, u"无法建立文档包。");
   return out;
 }
 

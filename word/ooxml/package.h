@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "word/model/text.h"
+#include "word/ooxml/bytes.h"
 #include "word/ooxml/limits.h"
 
 namespace word::ooxml {
@@ -31,7 +32,7 @@ class PackageReader {
   bool Has(std::string_view part) const;
   // The part's bytes; raises when it is missing, damaged, or when it and the
   // tree parsed from it would pass what the XML read so far leaves.
-  std::string Read(std::string_view part, PartUse use = PartUse::Xml);
+  Bytes Read(std::string_view part, PartUse use = PartUse::Xml);
   const Text& Label() const { return label_; }
   const PackageLimits& Limits() const { return limits_; }
 

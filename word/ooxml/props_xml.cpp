@@ -152,7 +152,9 @@ void WriteFontProps(PropsXml& rPr, const FontProps& f) {
     WriteOwnFontProps(rPr, f);
     return;
   }
-  WriteWithKept(rPr, f, f.kept->asRead, f.kept->children, WriteOwnFontProps);
+  PropsXml made(PropsKind::Run);
+  WriteOwnFontProps(made, f);
+  MergeKept(made, f.kept.get(), rPr);
 }
 
 void WriteOwnFontProps(PropsXml& rPr, const FontProps& f) {
@@ -238,6 +240,12 @@ FontProps ReadFontProps(pugi::xml_node rPr) {
   return f;
 }
 
+void WriteLanguage(PropsXml& rPr, int lcid) {
+  const char* tag = NameFor(kLanguages, lcid, nullptr);
+  if (!tag) return;
+  rPr.Add("w:lang").Attr("w:val", tag).Attr("w:eastAsia", "zh-CN").Close();
+}
+
 XmlWriter& OpenBorder(XmlWriter& out, const char* name, const BorderData& b) {
   return out.Open(name)
       .Attr("w:val", NameFor(kBorderStyles, b.lineStyle, "single"))
@@ -262,7 +270,9 @@ void WriteParaProps(PropsXml& pPr, const ParaProps& p) {
     WriteOwnParaProps(pPr, p);
     return;
   }
-  WriteWithKept(pPr, p, p.kept->asRead, p.kept->children, WriteOwnParaProps);
+  PropsXml made(PropsKind::Paragraph);
+  WriteOwnParaProps(made, p);
+  MergeKept(made, p.kept.get(), pPr);
 }
 
 void WriteOwnParaProps(PropsXml& pPr, const ParaProps& p) {

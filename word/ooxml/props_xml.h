@@ -17,6 +17,9 @@ void WriteFontProps(PropsXml& rPr, const FontProps& f);
 void WriteOwnFontProps(PropsXml& rPr, const FontProps& f);
 FontProps ReadFontProps(pugi::xml_node rPr);
 
+// A style's language: the language given, East Asian text in the standard's.
+void WriteLanguage(PropsXml& rPr, int lcid);
+
 // The page break that opens a paragraph is written as the page break before
 // it, which every reader lays out alike (a break behind the paragraph's
 // hidden fields one office suite moves to the next paragraph). This attribute

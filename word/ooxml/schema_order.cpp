@@ -33,13 +33,15 @@ constexpr const char* kSection[] = {
 constexpr const char* kTable[] = {
     "w:tblStyle", "w:tblpPr", "w:tblOverlap", "w:bidiVisual", "w:tblStyleRowBandSize",
     "w:tblStyleColBandSize", "w:tblW", "w:jc", "w:tblCellSpacing", "w:tblInd", "w:tblBorders",
-    "w:shd", "w:tblLayout", "w:tblCellMar", "w:tblLook"};
+    "w:shd", "w:tblLayout", "w:tblCellMar", "w:tblLook", "w:tblCaption", "w:tblDescription", "w:tblPrChange"};
 constexpr const char* kRow[] = {
     "w:cnfStyle", "w:divId", "w:gridBefore", "w:gridAfter", "w:wBefore", "w:wAfter",
-    "w:cantSplit", "w:trHeight", "w:tblHeader", "w:tblCellSpacing", "w:jc", "w:hidden"};
+    "w:cantSplit", "w:trHeight", "w:tblHeader", "w:tblCellSpacing", "w:jc", "w:hidden", "w:ins",
+    "w:del", "w:trPrChange"};
 constexpr const char* kCell[] = {
     "w:cnfStyle", "w:tcW", "w:gridSpan", "w:hMerge", "w:vMerge", "w:tcBorders", "w:shd",
-    "w:noWrap", "w:tcMar", "w:textDirection", "w:tcFitText", "w:vAlign", "w:hideMark"};
+    "w:noWrap", "w:tcMar", "w:textDirection", "w:tcFitText", "w:vAlign", "w:hideMark", "w:headers",
+    "w:cellIns", "w:cellDel", "w:cellMerge", "w:tcPrChange"};
 
 constexpr const char* kStyle[] = {
     "w:name", "w:aliases", "w:basedOn", "w:next", "w:link", "w:autoRedefine", "w:hidden", "w:uiPriority",
@@ -123,7 +125,7 @@ int Rank(PropsKind kind, std::string_view name) {
 
 }  // namespace
 
-XmlWriter& PropsXml::Add(const char* name) {
+XmlWriter& PropsXml::Add(std::string_view name) {
   const std::size_t begin = bytes_.size();
   XmlWriter& out = writer_.Open(name);
   Added(begin);
@@ -152,7 +154,7 @@ std::string_view PropsXml::NameAt(std::size_t index) const {
   return std::string_view(bytes_).substr(children_[index].begin + 1, children_[index].nameSize);
 }
 
-std::string_view PropsXml::Bytes(std::size_t index) const {
+std::string_view PropsXml::BytesAt(std::size_t index) const {
   const std::size_t end = index + 1 < children_.size() ? children_[index + 1].begin : bytes_.size();
   return std::string_view(bytes_).substr(children_[index].begin, end - children_[index].begin);
 }
@@ -160,7 +162,7 @@ std::string_view PropsXml::Bytes(std::size_t index) const {
 std::string PropsXml::BytesNamed(std::string_view name) const {
   std::string out;
   for (std::size_t i = 0; i < children_.size(); ++i)
-    if (NameAt(i) == name) out += Bytes(i);
+    if (NameAt(i) == name) out += BytesAt(i);
   return out;
 }
 
@@ -184,7 +186,7 @@ void PropsXml::WriteChildren(XmlWriter& out, std::initializer_list<std::string_v
   }
   for (std::size_t i : order) {
     if (std::find(except.begin(), except.end(), NameAt(i)) != except.end()) continue;
-    out.Raw(Bytes(i));
+    out.Raw(BytesAt(i));
   }
 }
 

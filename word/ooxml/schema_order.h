@@ -22,7 +22,7 @@ class PropsXml {
 
   // Starts a child: its attributes and content follow on the writer
   // returned, which the caller closes before adding the next.
-  XmlWriter& Add(const char* name);
+  XmlWriter& Add(std::string_view name);
   // Adds a child that is XML already (one element, well-formed).
   void AddXml(std::string_view xml);
   bool Empty() const { return children_.empty(); }
@@ -32,7 +32,7 @@ class PropsXml {
   // The children in the order added: each one's name and bytes.
   std::size_t Count() const { return children_.size(); }
   std::string_view NameAt(std::size_t index) const;
-  std::string_view Bytes(std::size_t index) const;
+  std::string_view BytesAt(std::size_t index) const;
   // The children of one name, in the order added, as one string.
   std::string BytesNamed(std::string_view name) const;
   // The children in the format's order, as one string.

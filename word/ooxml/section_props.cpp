@@ -45,15 +45,10 @@ void WriteOwnSectionProps(PropsXml& sectPr, const model::PageSetupData& ps, cons
   WriteDocGrid(sectPr, ps, gridFontSize);
 }
 
-void WriteSectionProps(PropsXml& sectPr, const model::SectionData& s, float gridFontSize, PartRelations& rels) {
-  if (!s.kept) {
-    WriteOwnSectionProps(sectPr, s.pageSetup, s.pageNumbers, gridFontSize);
-    return;
-  }
-  using Page = std::pair<const model::PageSetupData*, const model::PageNumberSettings*>;
-  WriteWithKept(
-      sectPr, Page{&s.pageSetup, &s.pageNumbers}, Page{&s.kept->pageSetup, &s.kept->pageNumbers}, s.kept->children,
-      [&](PropsXml& out, const Page& page) { WriteOwnSectionProps(out, *page.first, *page.second, gridFontSize); }, &rels);
+void WriteSectionProps(PropsXml& sectPr, const model::SectionData& s, float gridFontSize) {
+  PropsXml made(PropsKind::Section);
+  WriteOwnSectionProps(made, s.pageSetup, s.pageNumbers, gridFontSize);
+  MergeKept(made, s.kept.get(), sectPr);
 }
 
 }  // namespace word::ooxml

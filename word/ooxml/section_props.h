@@ -2,7 +2,6 @@
 // A section's page setup and page numbers to its properties (w:sectPr), the
 // children other than its header and footer references.
 #include "word/model/model_data.h"
-#include "word/ooxml/kept_xml.h"
 #include "word/ooxml/schema_order.h"
 
 namespace word::ooxml {
@@ -12,9 +11,8 @@ namespace word::ooxml {
 void WriteOwnSectionProps(PropsXml& sectPr, const model::PageSetupData& ps, const model::PageNumberSettings& pn,
                           float gridFontSize);
 
-// The same, with what a file held of them (model::KeptSectionProps) written
-// back as read where the model still says what it read; `rels` gives the
-// relationships kept children name their ids in the part being written.
-void WriteSectionProps(PropsXml& sectPr, const model::SectionData& s, float gridFontSize, PartRelations& rels);
+// The same, with what a file held of them (SectionData::kept) written back
+// as read where the model still says what it read.
+void WriteSectionProps(PropsXml& sectPr, const model::SectionData& s, float gridFontSize);
 
 }  // namespace word::ooxml

@@ -8,9 +8,11 @@
 #include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/drawing_xml.h"
 #include "word/ooxml/framed_section_start.h"
+#include "word/ooxml/kept_props.h"
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
 #include "word/ooxml/schema_order.h"
+#include "word/ooxml/table_props.h"
 #include "word/ooxml/toc_code.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/write_context.h"
@@ -296,58 +298,28 @@ class StoryWriter {
     const model::TableData& t = found == d_.tables.end() ? empty : found->second;
     out.Open("w:tbl");
 
-    // The grid: as many columns as a row's cells take with their spans; each
-    // column as wide as the first cell that takes it alone, or its share of
-    // the first cell spanning it.
-    std::size_t gridColumns = static_cast<std::size_t>(GridColumns(first, tableId));
-    for (const auto& cells : t.cells) gridColumns = std::max(gridColumns, static_cast<std::size_t>(model::GridSpan(cells)));
-    std::vector<float> widths(gridColumns, 0.f);
-    std::vector<bool> alone(gridColumns, false);
-    for (const auto& cells : t.cells) {
-      std::size_t column = 0;
-      for (const auto& cell : cells) {
-        const std::size_t span = static_cast<std::size_t>(1 + std::max(0, cell.merged));
-        for (std::size_t c = column; c < std::min(column + span, gridColumns); ++c) {
-          if (alone[c] || (span > 1 && widths[c] > 0)) continue;
-          widths[c] = cell.width / static_cast<float>(span);
-          alone[c] = span == 1;
-        }
-        column += span;
-      }
-    }
-    long total = 0;
-    for (float w : widths) total += Twips(w);
-    PropsXml tblPr(PropsKind::Table);
-    tblPr.Add("w:tblW").Attr("w:w", total).Attr("w:type", total > 0 ? "dxa" : "auto").Close();
-    static const char* kSides[6] = {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"};
-    XmlWriter& borders = tblPr.Add("w:tblBorders");
-    for (int b = 0; b < 6; ++b) WriteBorder(borders, kSides[b], t.borders[static_cast<std::size_t>(b)]);
-    borders.Close();
-    tblPr.Add("w:tblLayout").Attr("w:type", "fixed").Close();
-    tblPr.WriteTo(out, "w:tblPr", /*keepEmpty=*/true);
-    out.Open("w:tblGrid");
-    for (float w : widths) out.Leaf("w:gridCol", "w:w", Dec(Twips(w)));
-    out.Close();
+    // The grid: as many columns as a row's cells take with their spans.
+    const std::vector<float> widths = GridWidths(t, static_cast<std::size_t>(GridColumns(first, tableId)));
+    PropsXml made(PropsKind::Table);
+    WriteTableProps(made, t, widths);
+    WriteKept(made, t.kept.get(), "w:tblPr", /*keepEmpty=*/true);
+    PropsXml madeGrid(PropsKind::Table), grid(PropsKind::Table);
+    WriteGrid(madeGrid, widths);
+    MergeKept(madeGrid, t.keptGrid.get(), grid);
+    if (grid.Empty()) MergeKept(madeGrid, nullptr, grid);  // the format needs one
+    for (std::size_t c = 0; c < grid.Count(); ++c) out.Raw(grid.BytesAt(c));
 
     const int count = s_.ParaCount();
     int i = first;
     int rowIndex = 0;
     while (i < count && s_.Para(i).tableId == tableId) {
       out.Open("w:tr");
-      const model::RowData row = rowIndex < static_cast<int>(t.rows.size())
-                                     ? t.rows[static_cast<std::size_t>(rowIndex)]
-                                     : model::RowData{};
-      PropsXml trPr(PropsKind::Row);
-      if (row.heightRule != 0) {
-        trPr.Add("w:trHeight")
-            .Attr("w:val", Twips(row.height))
-            .Attr("w:hRule", row.heightRule == 2 ? "exact" : "atLeast")
-            .Close();
-      }
-      if (row.alignment != 0) {
-        trPr.Add("w:jc").Attr("w:val", row.alignment == 1 ? "center" : "right").Close();
-      }
-      trPr.WriteTo(out, "w:trPr");
+      const model::RowData noRow;
+      const model::RowData& row = rowIndex < static_cast<int>(t.rows.size()) ? t.rows[static_cast<std::size_t>(rowIndex)] : noRow;
+      if (row.exceptions) WriteKept(PropsXml(PropsKind::Table), row.exceptions.get(), "w:tblPrEx");
+      PropsXml madeRow(PropsKind::Row);
+      WriteRowProps(madeRow, row);
+      WriteKept(madeRow, row.kept.get(), "w:trPr");
       int col = 0;
       bool inCell = false;
       while (i < count && s_.Para(i).tableId == tableId) {
@@ -386,31 +358,42 @@ class StoryWriter {
   }
 
   void WriteCellProps(const model::TableData& t, int row, int col) {
-    PropsXml tcPr(PropsKind::Cell);
-    if (row < static_cast<int>(t.cells.size()) &&
-        col < static_cast<int>(t.cells[static_cast<std::size_t>(row)].size())) {
-      const model::CellData& c = t.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-      tcPr.Add("w:tcW").Attr("w:w", Twips(c.width)).Attr("w:type", "dxa").Close();
-      if (c.merged > 0) tcPr.Add("w:gridSpan").Attr("w:val", c.merged + 1).Close();
-      static const char* kSides[4] = {"w:top", "w:left", "w:bottom", "w:right"};
-      XmlWriter& borders = tcPr.Add("w:tcBorders");
-      for (int b = 0; b < 4; ++b) WriteBorder(borders, kSides[b], c.borders[static_cast<std::size_t>(b)]);
-      borders.Close();
+    PropsXml made(PropsKind::Cell);
+    const model::CellData* cell = nullptr;
+    if (row < static_cast<int>(t.cells.size()) && col < static_cast<int>(t.cells[static_cast<std::size_t>(row)].size())) {
+      cell = &t.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+      ooxml::WriteCellProps(made, *cell);
     }
-    tcPr.WriteTo(*out_, "w:tcPr", /*keepEmpty=*/true);
+    WriteKept(made, cell ? cell->kept.get() : nullptr, "w:tcPr", /*keepEmpty=*/true);
+  }
+
+  // The writer's children of a property element merged with those the file held.
+  void WriteKept(const PropsXml& made, const model::KeptProps* kept, const char* name, bool keepEmpty = false) {
+    PropsXml props(made.Kind());
+    MergeKept(made, kept, props);
+    props.WriteTo(*out_, name, keepEmpty);
   }
 
   // --- paragraphs ---
   void WriteParagraph(int index) {
     const ParaData& p = s_.Para(index);
-    const int start = ParaStart(index);
+    int start = ParaStart(index);
     const int mark = s_.ParaEnd(index) - 1;
     const bool last = index + 1 == s_.ParaCount();
-    // What stands in place of paragraphs (a nested table) goes in front of
-    // the paragraph that holds it; a paragraph that holds nothing else is
-    // no paragraph of the file, unless the format needs one there (the last
-    // of a cell or a story, or one that closes a section).
-    if (WriteBlockObjects(start, mark) && p.kind == ParaEnd::Paragraph && !last) {
+    // What stands in place of paragraphs (a nested table) stands between the
+    // paragraph's text in front of it, written as a paragraph of its own,
+    // and the rest; a paragraph that holds nothing but it is no paragraph of
+    // the file, unless the format needs one there (the last of a cell or a
+    // story, or one that closes a section).
+    bool blocks = false;
+    for (int at = NextBlockObject(start, mark); at >= 0; at = NextBlockObject(start, mark)) {
+      if (at > start) WriteParagraphPiece(index, start, at);
+      EmitMarksUpTo(at);
+      out_->Raw(WriteKeptXml(*ObjectAt(at), *ctx_.rels));
+      start = at + 1;
+      blocks = true;
+    }
+    if (blocks && start == mark && p.kind == ParaEnd::Paragraph && !last) {
       EmitMarksUpTo(mark);
       return;
     }
@@ -435,7 +418,7 @@ class StoryWriter {
     } else {
       WriteParaProps(pPr, props);
     }
-    if (BreakWrittenBefore(index, mark, props)) {
+    if (!blocks && BreakWrittenBefore(index, mark, props)) {
       pPr.Add("w:pageBreakBefore").Attr(kBreakCharacterMark, "1").Close();
       skipUntil_ = std::max(skipUntil_, start + 1);
     }
@@ -502,22 +485,36 @@ class StoryWriter {
     return true;
   }
 
-  // The block objects of [start, mark), written where the writer stands;
-  // true when the span holds nothing but one.
-  bool WriteBlockObjects(int start, int mark) {
+  // Where the first block object of [start, mark) stands, or -1.
+  int NextBlockObject(int start, int mark) {
     const char16_t* text = s_.TextIn(start, mark, textScratch_);
     const int n = mark - start;
-    int blocks = 0;
     for (const char16_t* c = std::find(text, text + n, model::kObjectChar); c != text + n;
          c = std::find(c + 1, text + n, model::kObjectChar)) {
       const int pos = start + static_cast<int>(c - text);
       const model::KeptXml* kept = ObjectAt(pos);
-      if (!kept || kept->level != model::KeptLevel::Block) continue;
-      EmitMarksUpTo(pos);
-      out_->Raw(WriteKeptXml(*kept, *ctx_.rels));
-      ++blocks;
+      if (kept && kept->level == model::KeptLevel::Block) return pos;
     }
-    return blocks == 1 && n == 1;
+    return -1;
+  }
+
+  // The text [start, end) of paragraph `index` in front of a block object:
+  // a paragraph of the file in the paragraph's style and format, without
+  // its number, mark or section.
+  void WriteParagraphPiece(int index, int start, int end) {
+    const ParaData& p = s_.Para(index);
+    out_->Open("w:p");
+    inRun_ = false;
+    PropsXml& pPr = paraProps_;
+    pPr.Clear();
+    if (p.style) pPr.Add("w:pStyle").Attr("w:val", ctx_.StyleId(p.style)).Close();
+    WriteParaProps(pPr, ParaFormat(d_, p.paraFormat));
+    pPr.WriteTo(*out_, "w:pPr");
+    WriteText(start, end);
+    EmitMarksUpTo(end);
+    EndRun();
+    SyncWrappers(nullptr);
+    out_->Close();
   }
 
   // The kept object the character at pos stands for, or null.
@@ -743,7 +740,7 @@ class StoryWriter {
     runFmt_ = fmt;
     if (fmt != 0 && fmt < d_.fonts.size() && !d_.fonts[fmt].Empty()) {
       FillRunProps(fmt);
-      runProps_.WriteTo(*out_, "w:rPr", /*keepEmpty=*/true);
+      runProps_.WriteTo(*out_, "w:rPr");
     }
   }
 

@@ -326,12 +326,17 @@ void CheckParsed(pugi::xml_document& doc, const pugi::xml_parse_result& result, 
 
 }  // namespace
 
-void ParseXml(pugi::xml_document& doc, const std::string& bytes, const Text& file,
-              std::string_view part) {
+void ParseXml(pugi::xml_document& doc, std::string_view bytes, const Text& file, std::string_view part) {
   CheckParsed(doc, doc.load_buffer(bytes.data(), bytes.size(), kParseOptions), file, part, /*large=*/false);
 }
 
-void ParseXmlInPlace(XmlPart& into, std::string bytes, const Text& file, std::string_view part) {
+void ParseXmlInPlace(XmlPart& into, std::string_view bytes, const Text& file, std::string_view part) {
+  Bytes copy(bytes.size());
+  if (!bytes.empty()) std::memcpy(copy.data(), bytes.data(), bytes.size());
+  ParseXmlInPlace(into, std::move(copy), file, part);
+}
+
+void ParseXmlInPlace(XmlPart& into, Bytes bytes, const Text& file, std::string_view part) {
   into.doc.reset();
   into.bytes = std::move(bytes);
   const bool large = into.bytes.size() >= kSharedBytes;

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "word/model/text.h"
+#include "word/ooxml/bytes.h"
 
 namespace word::ooxml {
 
@@ -51,20 +52,20 @@ inline constexpr int kMaxXmlDepth = 256;
 // Parses a part into doc. Raises err::kFileError (labelled with `file`) when
 // the bytes are not well-formed XML, carry a document type declaration, or nest
 // deeper than kMaxXmlDepth.
-void ParseXml(pugi::xml_document& doc, const std::string& bytes, const Text& file,
-              std::string_view part);
+void ParseXml(pugi::xml_document& doc, std::string_view bytes, const Text& file, std::string_view part);
 
 // A part's tree parsed where its bytes stand: the tree's names and values point
 // into `bytes`, so the two live and die together. Large parts are read so,
 // sparing a copy of the whole part.
 struct XmlPart {
-  std::string bytes;
+  Bytes bytes;
   pugi::xml_document doc;
   pugi::xml_node Root() const { return doc.document_element(); }
 };
 
-// As ParseXml, into `into`, which takes the bytes over.
-void ParseXmlInPlace(XmlPart& into, std::string bytes, const Text& file, std::string_view part);
+// As ParseXml, into `into`, which takes the bytes over (or a copy of them).
+void ParseXmlInPlace(XmlPart& into, Bytes bytes, const Text& file, std::string_view part);
+void ParseXmlInPlace(XmlPart& into, std::string_view bytes, const Text& file, std::string_view part);
 
 // A tree's bytes as a part's: UTF-8 with the standalone declaration, no
 // indentation (what XmlWriter writes for the same content).

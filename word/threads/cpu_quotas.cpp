@@ -13,13 +13,15 @@ constexpr std::size_t kMountinfoBytes = 4 << 20;
 constexpr std::size_t kQuotaBytes = 4 << 10;
 
 // The file's text without trailing blanks; nullopt when it is missing or
-// longer than `limit`.
+// longer than `limit`. Read by pieces: the room the limit allows is not
+// taken (and filled) at every start.
 std::optional<std::string> FileText(const std::string& path, std::size_t limit) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string text(limit + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
+  std::string text;
+  char piece[4096];
+  while (text.size() <= limit && in.read(piece, sizeof piece).gcount() > 0)
+    text.append(piece, static_cast<std::size_t>(in.gcount()));
   if (text.size() > limit) return std::nullopt;
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
   return text;

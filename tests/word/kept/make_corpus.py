@@ -305,6 +305,57 @@ def package(name, body, parts=None, rels=None, header_refs=""):
             z.writestr(info, data.encode() if isinstance(data, str) else data)
 
 
+def table_properties():
+    """Tables with the properties other writers give them and the program does
+    not set: a style and its look, shading, margins, an indent, autofit, widths
+    in percent and automatic, rows repeated as headings and kept whole, rows
+    that skip grid columns, exceptions, revisions, vertical alignment, text
+    direction, and cells merged across and down at once."""
+    revision = 'w:author="Editor" w:date="2024-03-01T10:00:00Z"'
+    side = '<w:{0} w:val="single" w:sz="8" w:space="0" w:color="4F81BD" w:themeColor="accent1"/>'
+    borders = "".join(side.format(s) for s in ("top", "left", "bottom", "right", "insideH", "insideV"))
+
+    def cell(text, props="", width='<w:tcW w:w="1667" w:type="pct"/>'):
+        return f'<w:tc><w:tcPr>{width}{props}</w:tcPr>{p(text) if text else "<w:p/>"}</w:tc>'
+
+    first = ('<w:tbl><w:tblPr><w:tblStyle w:val="LightGrid"/><w:tblW w:w="4000" w:type="pct"/><w:jc w:val="center"/>'
+             '<w:tblInd w:w="113" w:type="dxa"/>'
+             f'<w:tblBorders>{borders}</w:tblBorders><w:shd w:val="clear" w:color="auto" w:fill="F2F2F2"/>'
+             '<w:tblLayout w:type="autofit"/><w:tblCellMar><w:left w:w="57" w:type="dxa"/>'
+             '<w:right w:w="57" w:type="dxa"/></w:tblCellMar><w:tblLook w:val="04A0" w:firstRow="1" w:lastRow="0" '
+             'w:firstColumn="1" w:lastColumn="0" w:noHBand="0" w:noVBand="1"/><w:tblCaption w:val="Densities"/>'
+             f'<w:tblPrChange w:id="11" {revision}><w:tblPr><w:tblW w:w="0" w:type="auto"/></w:tblPr></w:tblPrChange>'
+             '</w:tblPr><w:tblGrid><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/></w:tblGrid>'
+             '<w:tr><w:trPr><w:cantSplit/><w:trHeight w:val="400"/><w:tblHeader/></w:trPr>' +
+             cell("Material", '<w:shd w:val="clear" w:color="auto" w:fill="D9D9D9"/><w:vAlign w:val="center"/>') +
+             cell("Density", '<w:shd w:val="clear" w:color="auto" w:fill="D9D9D9"/><w:noWrap/>') +
+             cell("Note", '<w:tcBorders><w:bottom w:val="double" w:sz="4" w:space="0" w:color="auto"/></w:tcBorders>')
+             + '</w:tr>'
+             '<w:tr><w:tblPrEx><w:tblBorders><w:insideV w:val="nil"/></w:tblBorders></w:tblPrEx>'
+             '<w:trPr><w:gridBefore w:val="1"/><w:wBefore w:w="2000" w:type="dxa"/>'
+             f'<w:ins w:id="12" {revision}/></w:trPr>' +
+             cell("Water", '<w:tcMar><w:left w:w="113" w:type="dxa"/></w:tcMar>', '<w:tcW w:w="0" w:type="auto"/>') +
+             cell("998", '<w:textDirection w:val="btLr"/>', '<w:tcW w:w="2000" w:type="dxa"/>') + '</w:tr>'
+             '<w:tr><w:trPr><w:gridAfter w:val="1"/><w:wAfter w:w="2000" w:type="dxa"/></w:trPr>' +
+             cell("Aluminium", f'<w:tcPrChange w:id="13" {revision}><w:tcPr><w:tcW w:w="2000" w:type="dxa"/>'
+                  '</w:tcPr></w:tcPrChange>') +
+             cell("", '<w:hideMark/>') + '</w:tr></w:tbl>')
+    span = '<w:gridSpan w:val="2"/>'
+    merged = ('<w:tbl><w:tblPr><w:tblW w:w="6000" w:type="dxa"/><w:tblLayout w:type="fixed"/></w:tblPr>'
+              '<w:tblGrid><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/></w:tblGrid>'
+              '<w:tr>' + cell("across and down", span + '<w:vMerge w:val="restart"/>', '<w:tcW w:w="4000" w:type="dxa"/>')
+              + cell("beside", "", '<w:tcW w:w="2000" w:type="dxa"/>') + '</w:tr>'
+              '<w:tr>' + cell("", span + '<w:vMerge/>', '<w:tcW w:w="4000" w:type="dxa"/>')
+              + cell("down three rows", '<w:vMerge w:val="restart"/>', '<w:tcW w:w="2000" w:type="dxa"/>') + '</w:tr>'
+              '<w:tr>' + cell("under", "", '<w:tcW w:w="2000" w:type="dxa"/>')
+              + cell("", "", '<w:tcW w:w="2000" w:type="dxa"/>')
+              + cell("", '<w:vMerge w:val="continue"/>', '<w:tcW w:w="2000" w:type="dxa"/>') + '</w:tr>'
+              '<w:tr>' + cell("last", span, '<w:tcW w:w="4000" w:type="dxa"/>')
+              + cell("", '<w:vMerge/>', '<w:tcW w:w="2000" w:type="dxa"/>') + '</w:tr></w:tbl>')
+    return (p("A table of other writers' properties.") + first + p("A table merged across and down.") + merged +
+            p("After the tables."))
+
+
 def hand_made():
     package("hand-ruby.docx",
             p("Ruby gives a reading above its base: ") +
@@ -345,6 +396,7 @@ def hand_made():
             f'<w:tr>{cell(p("spans two rows"), RESTART)}{cell(p("first row"))}</w:tr>'
             f'<w:tr>{cell("<w:p/>", "<w:vMerge/>")}{cell(inner)}</w:tr>'
             '</w:tbl>' + p("After the table."))
+    package("hand-table-properties.docx", table_properties())
     theme = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
              '<a:theme xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" name="Kept">'
              '<a:themeElements><a:clrScheme name="Kept"><a:dk1><a:srgbClr val="000000"/></a:dk1><a:lt1><a:srgbClr val="FFFFFF"/></a:lt1>'
