@@ -10,16 +10,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 
 #include "fuzz/parts_package.h"
 #include "tests/common/peak_memory.h"
 #include "tests/common/raised.h"
+#include "tests/word/ooxml_document_model.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/error.h"
 #include "word/model/fields.h"
 #include "word/model/lists.h"
+#include "word/model/paragraph_format.h"
+#include "word/model/paragraphs.h"
+#include "word/model/styles.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
 #include "word/ooxml/limits.h"
@@ -282,3 +287,70 @@ TEST(OoxmlHostile, SavedPartsHoldOnlyCharactersXmlAllows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The model saved and read back is the same model: what was read is what a
+// save can write.
+void ExpectSameAfterASave(const DocData& d) {
+  auto back = ooxml::ReadDocx(ooxml::WriteDocx(d, u"again.docx"), u"again.docx");
+  EXPECT_EQ(ooxml_test::Differences(d, *back), "");
+}
+
+Text TextOf(const Story& s) { return s.Slice(0, s.Size()); }
+
+const VariableData* VariableNamed(const DocData& d, const Text& name) {
+  for (const VariableData& v : d.variables) {
+    if (v.name == name) return &v;
+  }
+  return nullptr;
+}
+
+std::string Settings(const std::string& inner) { return std::string("<w:settings") + kW + ">" + inner + "</w:settings>"; }
+
+}  // namespace
+
+// A reference to NUL, in any of its spellings, cuts nothing: the text and the
+// attribute values read on behind it, the NUL left out as the save leaves
+// every control character out. In a CDATA section it is no reference.
+TEST(OoxmlHostile, AReferenceToNulCutsNoTextAndNoAttribute) {
+  const std::string body = Body(
+      "<w:p><w:r><w:t>甲A&#0;BCD甲</w:t></w:r><w:r><w:t>e&#x0;f&#00000;g</w:t></w:r><!-- <?x &#0; -->"
+      "<w:r><w:t><![CDATA[<&#0;>]]></w:t></w:r><?pi &#0;?><w:r><w:t>&#0;</w:t></w:r>"
+      "<w:bookmarkStart w:id='1' w:name='b&#0;m'/><w:bookmarkEnd w:id='1'/>"
+      "<w:r><w:rPr><w:rFonts w:ascii='F&#0;ont' w:eastAsia='F&#0;ont'/></w:rPr><w:t>h</w:t></w:r>"
+      "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText>PA&#0;GE</w:instrText></w:r>"
+      "<w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>1</w:t></w:r>"
+      "<w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>");
+  auto d = Read(Joined(body, "", "", "", "", Settings("<w:docVars><w:docVar w:name='v&#0;ar' w:val='va&#0;lue'/></w:docVars>")));
+  EXPECT_EQ(TextOf(d->main), u"甲ABCD甲efg<&#0;>h1\r");
+  ASSERT_EQ(d->bookmarks.size(), 1u);
+  EXPECT_EQ(d->bookmarks[0].name, u"bm");
+  ASSERT_EQ(d->fonts.size(), 2u);
+  EXPECT_EQ(d->fonts[1].nameAscii, Text(u"Font"));
+  ASSERT_EQ(d->fields.size(), 1u);
+  EXPECT_EQ(d->fields[0]->code, u"PAGE");
+  const VariableData* v = VariableNamed(*d, u"var");
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->value, u"value");
+  ExpectSameAfterASave(*d);
+}
+
+// A reference to what is no character (a surrogate, past U+10FFFF, past what
+// 32 bits hold) is one U+FFFD, as an invalid sequence is; a symbol and a
+// field's code are read by the rule the save writes by.
+TEST(OoxmlHostile, ReferencesAndSymbolsToNoCharacterReadAsOneReplacementEach) {
+  const std::string body = Body(
+      "<w:p><w:r><w:t>a&#xD800;b&#x110000;c&#55296;d&#x100000041;e&#99999999999999999999;f</w:t></w:r>"
+      "<w:r><w:sym w:font='Symbol' w:char='D800'/><w:sym w:font='Symbol' w:char='DFFF'/>"
+      "<w:sym w:font='Symbol' w:char='FFFE'/><w:sym w:font='Symbol' w:char='FFFF'/>"
+      "<w:sym w:font='Symbol' w:char='F06C'/><w:sym w:font='Symbol' w:char='1'/></w:r>"
+      "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText>SEQ &#1;t&#xFFFF;&#xDC00;</w:instrText></w:r>"
+      "<w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>1</w:t></w:r>"
+      "<w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>");
+  auto d = Read(Joined(body));
+  EXPECT_EQ(TextOf(d->main), u"a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFDf\uFFFD\uFFFD\uFFFD\uFFFD\uF06C1\r");
+  ASSERT_EQ(d->fields.size(), 1u);
+  EXPECT_EQ(d->fields[0]->code, u"SEQ t\uFFFD\uFFFD");
+  ExpectSameAfterASave(*d);
+}

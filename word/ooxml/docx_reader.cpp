@@ -998,7 +998,7 @@ class Reader {
         continue;
       }
       if (name == "w:instrText") {
-        if (!fieldStack_.empty() && fieldStack_.back().inCode) fieldStack_.back().code += FromUtf8(c.text().get());
+        if (!fieldStack_.empty() && fieldStack_.back().inCode) fieldStack_.back().code += ElementText(c);
         continue;
       }
       if (name == "mc:AlternateContent") {
@@ -1034,7 +1034,11 @@ class Reader {
         AppendChar(s, 31, fmt);
       } else if (name == "w:sym") {
         const long code = std::strtol(c.attribute("w:char").value(), nullptr, 16);
-        if (code >= 0x20 && code <= 0xFFFF) AppendChar(s, static_cast<char16_t>(code), fmt);
+        if (code >= 0x20 && code <= 0xFFFF) {
+          Text symbol(1, static_cast<char16_t>(code));
+          KeepSavableChars(symbol);
+          AppendChar(s, symbol[0], fmt);
+        }
       } else if (name == "w:footnoteReference") {
         markFollows = FootnoteReference(s, c, fmt);
       } else if (name == "w:footnoteRef") {
