@@ -354,3 +354,73 @@ TEST(OoxmlHostile, ReferencesAndSymbolsToNoCharacterReadAsOneReplacementEach) {
   EXPECT_EQ(d->fields[0]->code, u"SEQ t\uFFFD\uFFFD");
   ExpectSameAfterASave(*d);
 }
+
+// Every name is read by the rule of savable characters, and names the rule
+// makes one are told apart: two styles whose names differ by a control
+// character stay two, with their formats, and so do two styles of one name
+// and a style named by a control character alone.
+TEST(OoxmlHostile, NamesAreReadAsASaveWritesThemAndStylesTheyMakeOneStayApart) {
+  auto style = [](const char* id, const char* name, const char* jc) {
+    return std::string("<w:style w:type='paragraph' w:styleId='") + id + "'><w:name w:val='" + name +
+           "'/><w:pPr><w:jc w:val='" + jc + "'/></w:pPr></w:style>";
+  };
+  const std::string styles = std::string("<w:styles") + kW + ">" + style("a", "S", "center") +
+                             style("b", "S&#1;", "right") + style("c", "&#1;", "both") + style("d", "S", "left") +
+                             style("e", "Normal", "center") + style("f", "normal", "right") + "</w:styles>";
+  std::string body;
+  for (const char* id : {"a", "b", "c", "d", "e", "f"}) {
+    body += std::string("<w:p><w:pPr><w:pStyle w:val='") + id + "'/></w:pPr><w:r><w:t>" + id + "</w:t></w:r></w:p>";
+  }
+  body += "<w:p><w:bookmarkStart w:id='1' w:name='b&#2;k'/><w:bookmarkEnd w:id='1'/>"
+          "<w:bookmarkStart w:id='2' w:name='bk'/><w:bookmarkEnd w:id='2'/></w:p>";
+  auto d = Read(Joined(Body(body), styles, "", "", "",
+                       Settings("<w:docVars><w:docVar w:name='v&#3;' w:val='1'/><w:docVar w:name='v' w:val='2'/></w:docVars>")));
+  std::set<Text> names;
+  for (const auto& s : d->styles) {
+    EXPECT_FALSE(s->name.empty());
+    EXPECT_TRUE(names.insert(s->name).second) << ToUtf8(s->name) << " twice";
+    for (char16_t c : s->name) EXPECT_GE(c, 0x20) << ToUtf8(s->name);
+  }
+  const int aligned[] = {1, 2, 3, 0, 1, 2};
+  for (int k = 0; k < 6; ++k) {
+    const StyleData* s = d->main.Para(k).style;
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->para.alignment, aligned[k]) << "paragraph " << k << " of style " << ToUtf8(s->name);
+  }
+  EXPECT_EQ(d->main.Para(0).style->name, u"S");
+  EXPECT_EQ(d->main.Para(4).style->name, u"正文");
+  // Bookmarks: of a name read twice the first stays, as ever.
+  ASSERT_EQ(d->bookmarks.size(), 1u);
+  EXPECT_EQ(d->bookmarks[0].name, u"bk");
+  ASSERT_EQ(d->variables.size(), 2u);
+  EXPECT_EQ(d->variables[0].name, u"v");
+  ExpectSameAfterASave(*d);
+}
+
+// Names a user gave that a save cannot carry whole: the styles stay apart,
+// each with its format, when the document is saved and opened again.
+TEST(OoxmlHostile, StylesWhoseNamesASaveCannotCarryStayApartWithTheirFormats) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("hostile-names-" + std::to_string(::getpid()) + ".docx");
+  Application app;
+  Document& doc = app.Documents().Add();
+  doc.Content().InsertAfter(u"one\rtwo\rthree\rfour\rfive");
+  const Text named[] = {u"S", u"S\x01", u"\x01", u"标题 1\x02", u"heading 1"};
+  for (int i = 0; i < 5; ++i) {
+    doc.Styles().Add(named[i], 1).ParagraphFormat().SetAlignment(i % 3 + 1);
+    doc.Paragraphs().Item(i + 1).SetStyle(named[i]);
+  }
+  doc.SaveAs(FromUtf8(file.string()));
+  Document& back = app.Documents().Open(FromUtf8(file.string()));
+  std::set<Text> names;
+  for (int i = 1; i <= back.Styles().Count(); ++i) {
+    const Text name = back.Styles().Item(i).NameLocal();
+    EXPECT_FALSE(name.empty());
+    EXPECT_TRUE(names.insert(name).second) << ToUtf8(name) << " twice";
+  }
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(back.Paragraphs().Item(i + 1).Format().Alignment(), i % 3 + 1) << "paragraph " << i + 1;
+  }
+  EXPECT_EQ(back.Paragraphs().Item(1).Range().Style().NameLocal(), u"S");
+  std::filesystem::remove(file);
+}

@@ -11,7 +11,6 @@
 
 #include "word/model/editor.h"
 #include "word/model/utf8.h"
-#include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/content_wrappers.h"
 #include "word/ooxml/doc_grid.h"
 #include "word/ooxml/drawing_xml.h"
@@ -24,6 +23,7 @@
 #include "word/ooxml/parallel_shares.h"
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
+#include "word/ooxml/style_names.h"
 #include "word/ooxml/toc_code.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/xml.h"
@@ -243,9 +243,11 @@ class Reader {
     for (pugi::xml_node st : root.children("w:style")) {
       const std::string_view type = st.attribute("w:type").value();
       if (type == "table" || type == "numbering") continue;  // the model holds neither kind
-      const Text name = LocalStyleName(st.child("w:name").attribute("w:val").value());
-      if (name.empty()) continue;
-      StyleData* s = FindStyle(d_, name);
+      // A name another style of the file took, or none, is told apart; the
+      // first style of a built-in one's name defines that one.
+      const Text given = StyleNameRead(st.child("w:name").attribute("w:val").value());
+      const Text name = styleNames_.Take(given);
+      StyleData* s = name == given ? FindStyle(d_, name) : nullptr;
       if (!s) {
         Charge(sizeof(StyleData));
         d_.styles.push_back(std::make_unique<StyleData>());
@@ -1172,6 +1174,7 @@ class Reader {
   std::string mainPart_;
   std::vector<Relationship> rels_;
   ByName<StyleData*> styles_;
+  StyleNames styleNames_;
   StyleData* defaultStyle_ = nullptr;
   std::vector<std::pair<ListLevelData*, std::string>> pendingLinks_;
   std::unique_ptr<XmlPart> footnotesDoc_;

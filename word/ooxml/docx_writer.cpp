@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "word/model/editor.h"
-#include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/deflated_parts.h"
 #include "word/ooxml/doc_grid.h"
 #include "word/ooxml/errors.h"
@@ -248,8 +247,7 @@ class PackageWriter {
       out.Attr("w:type", s->type == 2 ? "character" : s->type == 3 ? "table" : "paragraph");
       out.Attr("w:styleId", ctx_.StyleId(s.get()));
       if (!s->builtIn) out.Attr("w:customStyle", "1");
-      std::string_view formatName = FormatStyleName(s->name);
-      Val(out, "w:name", formatName.empty() ? ToUtf8(s->name) : std::string(formatName));
+      Val(out, "w:name", ctx_.StyleName(s.get()));
       if (s->base) Val(out, "w:basedOn", ctx_.StyleId(s->base));
       if (s->next && s->next != s.get()) Val(out, "w:next", ctx_.StyleId(s->next));
       if (s->automaticallyUpdate) out.Leaf("w:autoRedefine");
