@@ -24,6 +24,7 @@
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
 #include "word/ooxml/style_names.h"
+#include "word/ooxml/table_grid.h"
 #include "word/ooxml/toc_code.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/xml.h"
@@ -505,22 +506,6 @@ class Reader {
     fieldStack_ = std::move(outer);
   }
 
-  // The grid columns a cell takes.
-  static int SpanOf(pugi::xml_node tc) {
-    return static_cast<int>(ParseLongIn(tc.child("w:tcPr").child("w:gridSpan").attribute("w:val").value(), 1, range::kGridSpan));
-  }
-
-  // The columns a row takes: those it skips before and after its cells too.
-  static int RowWidth(pugi::xml_node tr) {
-    pugi::xml_node trPr = tr.child("w:trPr");
-    int width = static_cast<int>(ParseLongIn(trPr.child("w:gridBefore").attribute("w:val").value(), 0, range::kGridSkip) +
-                                 ParseLongIn(trPr.child("w:gridAfter").attribute("w:val").value(), 0, range::kGridSkip));
-    ForEachThroughWrappers(tr, [&](pugi::xml_node tc) {
-      if (Is(tc, "w:tc")) width += SpanOf(tc);
-    });
-    return width;
-  }
-
   void Table(Story& s, pugi::xml_node tbl, bool main) {
     const int id = d_.nextId++;
     Charge(sizeof(TableData) + kNodeBytes);
@@ -533,13 +518,8 @@ class Reader {
       if (!side && *kAlt[b]) side = tb.child(kAlt[b]);
       if (side) t.borders[static_cast<std::size_t>(b)] = ReadBorder(side);
     }
-    // Every row fills one grid, the widest row's: other writers leave rows
-    // short of their grid (or skip its columns before and after the cells)
-    // and spans past it.
-    int grid = 1;
-    ForEachThroughWrappers(tbl, [&](pugi::xml_node tr) {
-      if (Is(tr, "w:tr")) grid = std::max(grid, RowWidth(tr));
-    });
+    // Every row fills one grid (TableGrid).
+    const int grid = TableGrid(tbl);
     int row = 0;
     ForEachThroughWrappers(tbl, [&](pugi::xml_node tr) {
       // Bookmarks between rows begin or end at the next row's start.
@@ -561,6 +541,7 @@ class Reader {
       t.rows.push_back(r);
       t.cells.emplace_back();
       int col = 0;
+      RowSpans spans(tr, grid);
       ForEachThroughWrappers(tr, [&](pugi::xml_node tc) {
         // Bookmarks beside the cells: behind the cell mark in front of them.
         if (!Is(tc, "w:tc")) {
@@ -571,7 +552,7 @@ class Reader {
         CellData c;
         pugi::xml_node tcPr = tc.child("w:tcPr");
         c.width = FromTwips(ParseLongIn(tcPr.child("w:tcW").attribute("w:w").value(), 0, range::kDistance));
-        c.merged = SpanOf(tc) - 1;
+        c.merged = spans.Next(tc) - 1;
         pugi::xml_node cb = tcPr.child("w:tcBorders");
         for (int b = 0; b < 4; ++b) {
           pugi::xml_node side = cb.child(kSides[b]);
@@ -601,27 +582,21 @@ class Reader {
     });
   }
 
-  // A row short of the grid: its last cell spans the columns left over, as
-  // far as a span goes, and empty cells take the rest (a row without cells
-  // gets one).
+  // A row short of the grid: its last cell spans the columns left over,
+  // however many (a row without cells gets one spanning the grid).
   void FillGrid(Story& s, std::vector<CellData>& cells, int grid, int tableId, int row) {
-    int missing = grid - GridSpan(cells);
     if (!cells.empty()) {
-      const int widen = std::min<int>(missing, static_cast<int>(range::kGridSpan.high) - 1 - cells.back().merged);
-      cells.back().merged += widen;
-      missing -= widen;
+      cells.back().merged += grid - GridSpan(cells);
+      return;
     }
-    while (missing > 0 || cells.empty()) {
-      CellData c;
-      c.merged = std::min<int>(std::max(missing, 1), static_cast<int>(range::kGridSpan.high)) - 1;
-      missing -= c.merged + 1;
-      Count(cells_, limits_.max_cells, TooManyCells);
-      Charge(sizeof(CellData));
-      cells.push_back(c);
-      EmptyParagraph(s, tableId, row, static_cast<int>(cells.size()));
-      s.SetChar(s.Size() - 1, kCellMark);
-      s.LastPara().kind = ParaEnd::Cell;
-    }
+    CellData c;
+    c.merged = grid - 1;
+    Count(cells_, limits_.max_cells, TooManyCells);
+    Charge(sizeof(CellData));
+    cells.push_back(c);
+    EmptyParagraph(s, tableId, row, 1);
+    s.SetChar(s.Size() - 1, kCellMark);
+    s.LastPara().kind = ParaEnd::Cell;
   }
 
   void EmptyParagraph(Story& s, int tableId, int row, int col) {
