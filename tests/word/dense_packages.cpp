@@ -145,6 +145,21 @@ std::vector<DensePackage> DensePackages(double share) {
        "",
        {}});
   {
+    // Fields nested in one another, each beginning in the result of the one
+    // around it, all open at once (a run each, their ends in one run), and
+    // runs of text in the innermost: half the part each.
+    const std::string open = "<w:r><w:fldChar w:fldCharType='begin'/><w:instrText>SEQ t</w:instrText>"
+                             "<w:fldChar w:fldCharType='separate'/><w:t>1</w:t></w:r>";
+    const std::string end = "<w:fldChar w:fldCharType='end'/>";
+    const int count = static_cast<int>(bytes / 2 / (open.size() + end.size()));
+    add("fields nested in one another",
+        {"<w:p>" + Repeated([&](int) { return open; }, 0, count) +
+             Repeated([](int) { return std::string("<w:r><w:t>x</w:t></w:r>"); }, bytes / 2) + "<w:r>" +
+             Repeated([&](int) { return end; }, 0, count) + "</w:r></w:p>",
+         "",
+         {}});
+  }
+  {
     // References in the main text, each to a footnote of its own.
     std::string references, footnotes;
     for (int i = 1; footnotes.size() < bytes; ++i) {

@@ -944,8 +944,11 @@ class Reader {
     }
   }
 
+  // Whether any open field is in its code: told by the innermost, which knows
+  // it of those around it, so that no run's child is checked against every
+  // open field (fields nested deep read in time that grows as the square).
   bool InFieldCode() const {
-    return std::any_of(fieldStack_.begin(), fieldStack_.end(), [](const OpenField& f) { return f.inCode; });
+    return !fieldStack_.empty() && (fieldStack_.back().inCode || fieldStack_.back().codeAround);
   }
 
   void Run(Story& s, pugi::xml_node r) { RunContent(s, r, InternOf(r.child("w:rPr"))); }
@@ -961,7 +964,7 @@ class Reader {
         const std::string_view type = c.attribute("w:fldCharType").value();
         if (type == "begin") {
           // A place in document order; filled when the field ends.
-          fieldStack_.push_back({Text(), true, 0, d_.fields.size()});
+          fieldStack_.push_back({Text(), true, 0, d_.fields.size(), InFieldCode()});
           d_.fields.push_back(nullptr);
         } else if (type == "separate" && !fieldStack_.empty()) {
           fieldStack_.back().inCode = false;
@@ -1142,6 +1145,7 @@ class Reader {
     bool inCode;
     int start;
     std::size_t slot;
+    bool codeAround;  // a field around it was in its code when it began
   };
 
   PackageReader& pkg_;
