@@ -168,6 +168,33 @@ std::vector<DensePackage> DensePackages(double share) {
     }
     add("footnotes", {references, footnotes, {}});
   }
+  {
+    // Paragraph styles, each based on the one before; a paragraph of the last.
+    Parts parts{"", "", {}};
+    parts.styles = Repeated([](int i) {
+      return "<w:style w:type='paragraph' w:styleId='s" + N(i) + "'><w:name w:val='Style " + N(i) +
+             "'/><w:basedOn w:val='s" + N(i - 1) + "'/></w:style>";
+    }, bytes);
+    parts.body = "<w:p><w:pPr><w:pStyle w:val='s1'/></w:pPr><w:r><w:t>x</w:t></w:r></w:p>";
+    add("styles", parts);
+  }
+  {
+    // List templates, each linked to a style of its own (half the part's
+    // size: a template takes the model more than its bytes).
+    const int count = static_cast<int>(bytes / 2 / 256);
+    Parts parts{"<w:p><w:pPr><w:pStyle w:val='s0'/></w:pPr></w:p>", "", {}};
+    parts.numbering = Repeated([](int i) {
+      return "<w:abstractNum w:abstractNumId='" + N(i) + "'><w:lvl w:ilvl='0'><w:pStyle w:val='s" + N(i) +
+             "'/></w:lvl></w:abstractNum>";
+    }, 0, count) + Repeated([](int i) {
+      return "<w:num w:numId='" + N(i + 1) + "'><w:abstractNumId w:val='" + N(i) + "'/></w:num>";
+    }, 0, count);
+    parts.styles = Repeated([](int i) {
+      return "<w:style w:type='paragraph' w:styleId='s" + N(i) + "'><w:name w:val='Item " + N(i) +
+             "'/><w:pPr><w:numPr><w:numId w:val='" + N(i + 1) + "'/></w:numPr></w:pPr></w:style>";
+    }, 0, count);
+    add("list templates linked to styles", parts);
+  }
   add("frames", {Repeated([](int i) {
                    return "<w:p><w:pPr><w:framePr w:w='" + N(100 + i % 2) + "'/></w:pPr></w:p>";
                  }, bytes),

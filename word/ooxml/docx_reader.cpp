@@ -100,6 +100,32 @@ std::size_t Utf16Units(std::string_view utf8) {
   return n;
 }
 
+// The style each style's chain of bases ends at, the chains shortened as they
+// are followed (a union-find forest over the bases), so that a chain of N
+// styles costs N to build without a loop, not N² (each chain walked afresh).
+class BaseRoots {
+ public:
+  StyleData* Root(StyleData* s) {
+    StyleData* root = s;
+    while (StyleData* up = Up(root)) root = up;
+    while (s != root) {
+      StyleData* next = Up(s);
+      up_[s] = root;
+      s = next;
+    }
+    return root;
+  }
+  // `s`, a root, takes `base` for its base.
+  void Link(StyleData* s, StyleData* base) { up_[s] = base; }
+
+ private:
+  StyleData* Up(StyleData* s) const {
+    auto found = up_.find(s);
+    return found != up_.end() ? found->second : s->base;
+  }
+  std::unordered_map<StyleData*, StyleData*> up_;
+};
+
 // What the file defines by id or by slot is taken from its first definition:
 // a later header or footer reference of a section's slot, footnote, list,
 // abstract list or style of an id already read is passed over, so nothing
@@ -241,6 +267,9 @@ class Reader {
   void Styles(const std::unique_ptr<XmlPart>& doc) {
     pugi::xml_node root = doc->Root();
     std::vector<std::pair<StyleData*, pugi::xml_node>> read;
+    // The styles there before the file's (the built-in ones), by name.
+    std::unordered_map<Text, StyleData*> builtIn;
+    for (const auto& st : d_.styles) builtIn.emplace(st->name, st.get());
     for (pugi::xml_node st : root.children("w:style")) {
       const std::string_view type = st.attribute("w:type").value();
       if (type == "table" || type == "numbering") continue;  // the model holds neither kind
@@ -248,7 +277,8 @@ class Reader {
       // first style of a built-in one's name defines that one.
       const Text given = StyleNameRead(st.child("w:name").attribute("w:val").value());
       const Text name = styleNames_.Take(given);
-      StyleData* s = name == given ? FindStyle(d_, name) : nullptr;
+      const auto same = name == given ? builtIn.find(name) : builtIn.end();
+      StyleData* s = same != builtIn.end() ? same->second : nullptr;
       if (!s) {
         Charge(sizeof(StyleData));
         d_.styles.push_back(std::make_unique<StyleData>());
@@ -269,17 +299,14 @@ class Reader {
       if (std::string_view(st.attribute("w:default").value()) == "1" && s->type == 1) defaultStyle_ = s;
       read.emplace_back(s, st);
     }
+    BaseRoots roots;
     for (auto& [s, st] : read) {
       // A style based, however indirectly, on itself is based on none: the
       // model's style chains end.
       StyleData* base = StyleById(st.child("w:basedOn").attribute("w:val").value());
-      for (const StyleData* x = base; x; x = x->base) {
-        if (x == s) {
-          base = nullptr;
-          break;
-        }
-      }
+      if (base && roots.Root(base) == s) base = nullptr;
       s->base = base;
+      if (base) roots.Link(s, base);
       StyleData* next = StyleById(st.child("w:next").attribute("w:val").value());
       s->next = next == s ? nullptr : next;
       pugi::xml_node numPr = st.child("w:pPr").child("w:numPr");

@@ -103,12 +103,12 @@ class PackageWriter {
       if (list.tmpl) nums_.push_back({id, list.tmpl.get()});
     }
     // A template linked to styles without a list of its own gets one here.
+    std::set<const model::ListTemplateData*> linked;
+    for (const auto& s : d_.styles) linked.insert(s->listTemplate.get());
     for (const model::ListTemplateData* t : templates_) {
       int styleNum = t->styleListId;
       if (styleNum <= 0 || !d_.lists.count(styleNum)) {
-        bool linked = false;
-        for (const auto& s : d_.styles) linked = linked || s->listTemplate.get() == t;
-        if (!linked) continue;
+        if (!linked.count(t)) continue;
         styleNum = ++maxId;
         nums_.push_back({styleNum, t});
       }
@@ -294,10 +294,8 @@ class PackageWriter {
         Val(out, "w:start", Dec(l.startAt));
         Val(out, "w:numFmt", NameFor(kListNumberFormats, l.numberStyle, "decimal"));
         if (!l.resetOnHigher) Val(out, "w:lvlRestart", "0");
-        if (!l.linkedStyle.empty()) {
-          for (const auto& s : d_.styles) {
-            if (s->name == l.linkedStyle) Val(out, "w:pStyle", ctx_.StyleId(s.get()));
-          }
+        if (!l.linkedStyle.empty() && !ctx_.StyleIdByName(l.linkedStyle).empty()) {
+          Val(out, "w:pStyle", ctx_.StyleIdByName(l.linkedStyle));
         }
         static const char* kSuffix[] = {"tab", "space", "nothing"};
         Val(out, "w:suff", kSuffix[std::clamp(l.trailingCharacter, 0, 2)]);
