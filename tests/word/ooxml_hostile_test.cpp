@@ -18,6 +18,7 @@
 #include "tests/common/raised.h"
 #include "tests/word/ooxml_document_model.h"
 #include "word/model/application.h"
+#include "word/model/bookmarks.h"
 #include "word/model/document.h"
 #include "word/model/error.h"
 #include "word/model/fields.h"
@@ -25,6 +26,7 @@
 #include "word/model/paragraph_format.h"
 #include "word/model/paragraphs.h"
 #include "word/model/styles.h"
+#include "word/model/variables.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
 #include "word/ooxml/limits.h"
@@ -397,30 +399,52 @@ TEST(OoxmlHostile, NamesAreReadAsASaveWritesThemAndStylesTheyMakeOneStayApart) {
   ExpectSameAfterASave(*d);
 }
 
-// Names a user gave that a save cannot carry whole: the styles stay apart,
-// each with its format, when the document is saved and opened again.
-TEST(OoxmlHostile, StylesWhoseNamesASaveCannotCarryStayApartWithTheirFormats) {
+// Names a save cannot carry whole are refused where a user gives them (a
+// save would write another name: two styles, variables or bookmarks would
+// become one), and a user's style named as the format names a built-in one
+// ("heading 1" beside 标题 1) stays apart with its format after a save.
+TEST(OoxmlHostile, NamesASaveCannotCarryAreRefusedAndStylesItWouldMergeStayApart) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("hostile-names-" + std::to_string(::getpid()) + ".docx");
   Application app;
   Document& doc = app.Documents().Add();
-  doc.Content().InsertAfter(u"one\rtwo\rthree\rfour\rfive");
-  const Text named[] = {u"S", u"S\x01", u"\x01", u"标题 1\x02", u"heading 1"};
-  for (int i = 0; i < 5; ++i) {
-    doc.Styles().Add(named[i], 1).ParagraphFormat().SetAlignment(i % 3 + 1);
-    doc.Paragraphs().Item(i + 1).SetStyle(named[i]);
+  doc.Content().InsertAfter(u"one\rtwo\rthree");
+  for (const Text& name : {Text(u"S\x01"), Text(u"\x01"), Text(u"S\uFFFF"), Text(u"S\xD800")}) {
+    EXPECT_EQ(testing_support::Raised([&] { doc.Styles().Add(name, 1); }), err::kInvalidArgument);
+    EXPECT_EQ(testing_support::Raised([&] { doc.Variables().Add(name, u"1"); }), err::kInvalidArgument);
   }
+  doc.Styles().Add(u"S", 1).ParagraphFormat().SetAlignment(1);
+  EXPECT_EQ(testing_support::Raised([&] { doc.Styles().Item(u"S").SetNameLocal(u"S\x01"); }), err::kInvalidArgument);
+  EXPECT_EQ(testing_support::Raised([&] { doc.Styles().Item(u"S").SetNameLocal(u""); }), err::kInvalidArgument);
+  doc.Styles().Add(u"heading 1", 1).ParagraphFormat().SetAlignment(2);
+  doc.Styles().Item(u"标题 1").ParagraphFormat().SetAlignment(3);
+  const Text named[] = {u"S", u"heading 1", u"标题 1"};
+  for (int i = 0; i < 3; ++i) doc.Paragraphs().Item(i + 1).SetStyle(named[i]);
   doc.SaveAs(FromUtf8(file.string()));
   Document& back = app.Documents().Open(FromUtf8(file.string()));
   std::set<Text> names;
   for (int i = 1; i <= back.Styles().Count(); ++i) {
-    const Text name = back.Styles().Item(i).NameLocal();
-    EXPECT_FALSE(name.empty());
-    EXPECT_TRUE(names.insert(name).second) << ToUtf8(name) << " twice";
+    EXPECT_TRUE(names.insert(back.Styles().Item(i).NameLocal()).second) << ToUtf8(back.Styles().Item(i).NameLocal());
   }
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(back.Paragraphs().Item(i + 1).Format().Alignment(), i % 3 + 1) << "paragraph " << i + 1;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(back.Paragraphs().Item(i + 1).Format().Alignment(), i + 1) << "paragraph " << i + 1;
   }
   EXPECT_EQ(back.Paragraphs().Item(1).Range().Style().NameLocal(), u"S");
+  EXPECT_EQ(back.Paragraphs().Item(3).Range().Style().NameLocal(), u"标题 1");
   std::filesystem::remove(file);
+}
+
+// A bookmark's name a save cannot carry whole (a character XML has no place
+// for) is refused as any other bad name: two such names would be written as
+// one and a bookmark lost.
+TEST(OoxmlHostile, BookmarkNamesASaveCannotCarryAreRefused) {
+  Application app;
+  Document& doc = app.Documents().Add();
+  doc.Content().InsertAfter(u"one two");
+  const Range range = doc.Range(0, 3);
+  for (const Text& name : {Text(u"b\uFFFE"), Text(u"b\uFFFF"), Text(u"b\xD800x"), Text(u"b\xDC00")}) {
+    EXPECT_EQ(testing_support::Raised([&] { doc.Bookmarks().Add(name, &range); }), err::kBadBookmarkName);
+  }
+  doc.Bookmarks().Add(u"b\U0002000B", &range);  // a letter beyond the first plane: a pair
+  EXPECT_EQ(doc.Bookmarks().Count(), 1);
 }

@@ -972,8 +972,8 @@ class Reader {
   }
 
   // Whether any open field is in its code: told by the innermost, which knows
-  // it of those around it, so that no run's child is checked against every
-  // open field (fields nested deep read in time that grows as the square).
+  // it of those around it (searching every open field for each run's child
+  // made fields nested N deep cost N² to read).
   bool InFieldCode() const {
     return !fieldStack_.empty() && (fieldStack_.back().inCode || fieldStack_.back().codeAround);
   }
