@@ -11,6 +11,7 @@
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
 #include "word/ooxml/schema_order.h"
+#include "word/ooxml/style_names.h"
 #include "word/ooxml/toc_code.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/write_context.h"
@@ -34,6 +35,16 @@ std::string StyleIdFor(const model::StyleData& s, int index) {
   // Ids of local names keep to ASCII: numbered after the style's place.
   if (builtin.empty() || id.empty()) id = "s" + std::to_string(index) + id;
   return id;
+}
+
+// The name a style is written under: the one the reader will know it by, told
+// apart from those of the styles written before it; the format's own name for
+// a built-in style.
+std::string WrittenStyleName(StyleNames& names, const model::StyleData& s) {
+  const std::string_view format = FormatStyleName(s.name);
+  const Text name = names.Take(StyleNameRead(format.empty() ? ToUtf8(s.name) : std::string(format)));
+  const std::string_view builtin = FormatStyleName(name);
+  return builtin.empty() ? ToUtf8(name) : std::string(builtin);
 }
 
 constexpr char16_t kTextInRowEnd[] = u"表格的行结束符中有文字。";
@@ -68,9 +79,11 @@ int FieldEndPlace(const Story& s, int end, bool contents) {
 }  // namespace
 
 WriteContext::WriteContext(const DocData& d) : data(d) {
+  StyleNames names;
   for (std::size_t i = 0; i < d.styles.size(); ++i) {
     styleIds[d.styles[i].get()] = StyleIdFor(*d.styles[i], static_cast<int>(i));
     styleIdsByName.emplace(d.styles[i]->name, styleIds[d.styles[i].get()]);  // the first of a name
+    styleNames[d.styles[i].get()] = WrittenStyleName(names, *d.styles[i]);
   }
   std::set<Text> bookmarkNames;  // upper case: the format allows no name twice
   for (const model::BookmarkData& b : d.bookmarks) {
@@ -151,6 +164,11 @@ const std::string kNoStyleId;
 const std::string& WriteContext::StyleId(const model::StyleData* s) const {
   auto found = styleIds.find(s);
   return found == styleIds.end() ? kNoStyleId : found->second;
+}
+
+const std::string& WriteContext::StyleName(const model::StyleData* s) const {
+  auto found = styleNames.find(s);
+  return found == styleNames.end() ? kNoStyleId : found->second;
 }
 
 const std::string& WriteContext::StyleIdByName(const Text& name) const {
@@ -271,25 +289,10 @@ class StoryWriter {
     const model::TableData& t = found == d_.tables.end() ? empty : found->second;
     out.Open("w:tbl");
 
-    // The grid: as many columns as a row's cells take with their spans; each
-    // column as wide as the first cell that takes it alone, or its share of
-    // the first cell spanning it.
+    // The grid: as many columns as a row's cells take with their spans.
     std::size_t gridColumns = static_cast<std::size_t>(GridColumns(first, tableId));
     for (const auto& cells : t.cells) gridColumns = std::max(gridColumns, static_cast<std::size_t>(model::GridSpan(cells)));
-    std::vector<float> widths(gridColumns, 0.f);
-    std::vector<bool> alone(gridColumns, false);
-    for (const auto& cells : t.cells) {
-      std::size_t column = 0;
-      for (const auto& cell : cells) {
-        const std::size_t span = static_cast<std::size_t>(1 + std::max(0, cell.merged));
-        for (std::size_t c = column; c < std::min(column + span, gridColumns); ++c) {
-          if (alone[c] || (span > 1 && widths[c] > 0)) continue;
-          widths[c] = cell.width / static_cast<float>(span);
-          alone[c] = span == 1;
-        }
-        column += span;
-      }
-    }
+    const std::vector<float> widths = GridWidths(t, gridColumns);
     long total = 0;
     for (float w : widths) total += Twips(w);
     PropsXml tblPr(PropsKind::Table);
@@ -358,6 +361,37 @@ class StoryWriter {
     }
     out.Close();
     return i;
+  }
+
+  // Each column as wide as the first cell that takes it alone, or else its
+  // share of the first cell of some width spanning it. Each column is given
+  // its width once: a row of one cell spanning a wide grid costs one pass.
+  static std::vector<float> GridWidths(const model::TableData& t, std::size_t columns) {
+    std::vector<float> widths(columns, 0.f);
+    // The first column from each on that no cell has given its width yet.
+    std::vector<std::size_t> open(columns + 1);
+    for (std::size_t c = 0; c <= columns; ++c) open[c] = c;
+    auto firstOpen = [&open](std::size_t c) {
+      while (open[c] != c) c = open[c] = open[open[c]];
+      return c;
+    };
+    for (const bool alone : {true, false}) {
+      for (const auto& cells : t.cells) {
+        std::size_t column = 0;
+        for (const auto& cell : cells) {
+          const std::size_t span = static_cast<std::size_t>(1 + std::max(0, cell.merged));
+          if ((span == 1) == alone && (alone || cell.width > 0)) {
+            const std::size_t end = std::min(column + span, columns);
+            for (std::size_t c = firstOpen(std::min(column, columns)); c < end; c = firstOpen(c)) {
+              widths[c] = cell.width / static_cast<float>(span);
+              open[c] = c + 1;
+            }
+          }
+          column += span;
+        }
+      }
+    }
+    return widths;
   }
 
   void WriteCellProps(const model::TableData& t, int row, int col) {
