@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "word/model/editor.h"
-#include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/deflated_parts.h"
 #include "word/ooxml/doc_grid.h"
 #include "word/ooxml/errors.h"
@@ -127,12 +126,12 @@ class PackageWriter {
       if (list.tmpl) nums_.push_back({id, list.tmpl.get()});
     }
     // A template linked to styles without a list of its own gets one here.
+    std::set<const model::ListTemplateData*> linked;
+    for (const auto& s : d_.styles) linked.insert(s->listTemplate.get());
     for (const model::ListTemplateData* t : templates_) {
       int styleNum = t->styleListId;
       if (styleNum <= 0 || !d_.lists.count(styleNum)) {
-        bool linked = false;
-        for (const auto& s : d_.styles) linked = linked || s->listTemplate.get() == t;
-        if (!linked) continue;
+        if (!linked.count(t)) continue;
         styleNum = ++maxId;
         nums_.push_back({styleNum, t});
       }
@@ -279,8 +278,7 @@ class PackageWriter {
       out.Attr("w:type", s->type == 2 ? "character" : s->type == 3 ? "table" : "paragraph");
       out.Attr("w:styleId", ctx_.StyleId(s.get()));
       if (!s->builtIn) out.Attr("w:customStyle", "1");
-      std::string_view formatName = FormatStyleName(s->name);
-      Val(out, "w:name", formatName.empty() ? ToUtf8(s->name) : std::string(formatName));
+      Val(out, "w:name", ctx_.StyleName(s.get()));
       if (s->base) Val(out, "w:basedOn", ctx_.StyleId(s->base));
       if (s->next && s->next != s.get()) Val(out, "w:next", ctx_.StyleId(s->next));
       if (s->automaticallyUpdate) out.Leaf("w:autoRedefine");
@@ -327,10 +325,8 @@ class PackageWriter {
         Val(out, "w:start", Dec(l.startAt));
         Val(out, "w:numFmt", NameFor(kListNumberFormats, l.numberStyle, "decimal"));
         if (!l.resetOnHigher) Val(out, "w:lvlRestart", "0");
-        if (!l.linkedStyle.empty()) {
-          for (const auto& s : d_.styles) {
-            if (s->name == l.linkedStyle) Val(out, "w:pStyle", ctx_.StyleId(s.get()));
-          }
+        if (!l.linkedStyle.empty() && !ctx_.StyleIdByName(l.linkedStyle).empty()) {
+          Val(out, "w:pStyle", ctx_.StyleIdByName(l.linkedStyle));
         }
         static const char* kSuffix[] = {"tab", "space", "nothing"};
         Val(out, "w:suff", kSuffix[std::clamp(l.trailingCharacter, 0, 2)]);
