@@ -1,13 +1,18 @@
 // What a command decides from the document it decides alike for the document
 // in memory and for the same document saved and opened again: each sequence
-// runs straight through, and again with a save and a reopen before its last
-// command, and both give the same answer.
+// runs straight through, again with a save and a reopen before its last
+// command, and again with a reopen of a file that lost the numbering's
+// template codes (as files saved before the codes were kept, or numbered by
+// another writer, have none); all give the same answer.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "element_fixture.h"
 #include "elements/clause_footnotes.h"
@@ -16,14 +21,40 @@
 #include "elements/list_items.h"
 #include "elements/notes_dialog.h"
 #include "styles/definers.h"
+#include "tests/common/file_bytes.h"
 #include "word/model/enums.h"
 #include "word/model/font.h"
 #include "word/model/footnotes.h"
+#include "word/ooxml/package.h"
+#include "word/ooxml/parts.h"
 
 namespace elements {
 namespace {
 
 using word::Text;
+
+enum class Reopened { kNo, kAsSaved, kWithoutTemplateCodes };
+
+// The package with no template code (w:tmpl) in its numbering: its parts are
+// those its content types name, with the relationships.
+std::string WithoutTemplateCodes(const std::string& package) {
+  word::ooxml::PackageReader reader(package, u"codes.docx");
+  const std::string types = reader.Read(word::ooxml::kContentTypesPart);
+  std::vector<word::ooxml::PackagePart> parts = {{word::ooxml::kContentTypesPart, types}};
+  for (const char* rels : {"_rels/.rels", "word/_rels/document.xml.rels"}) parts.push_back({rels, reader.Read(rels)});
+  const std::regex named("PartName=\"/([^\"]+)\"");
+  for (std::sregex_iterator m(types.begin(), types.end(), named), end; m != end; ++m) {
+    const std::string name = (*m)[1];
+    std::string bytes = reader.Read(name);
+    if (name == word::ooxml::kNumberingPart) {
+      const std::string stripped = std::regex_replace(bytes, std::regex("<w:tmpl [^>]*/>"), "");
+      EXPECT_NE(stripped, bytes) << "the numbering held no template code";
+      bytes = stripped;
+    }
+    parts.push_back({name, bytes});
+  }
+  return word::ooxml::BuildPackage(parts, u"codes.docx");
+}
 
 class ReopenedDocumentTest : public testing::ElementTest {
  protected:
@@ -37,12 +68,17 @@ class ReopenedDocumentTest : public testing::ElementTest {
     EXPECT_FALSE(dialog.Loaded()) << "the dialog stayed";
   }
 
-  // The active document saved, closed and opened again.
-  void Reopen() {
+  // The active document saved, closed and opened again; `how` may take the
+  // template codes out of the file in between.
+  void Reopen(Reopened how) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                        ("reopened-" + std::to_string(::getpid()) + ".docx");
     Doc().SaveAs(word::FromUtf8(file.string()));
     Doc().Close();
+    if (how == Reopened::kWithoutTemplateCodes) {
+      const std::string stripped = WithoutTemplateCodes(testing_support::FileBytes(file));
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << stripped;
+    }
     app.Documents().Open(word::FromUtf8(file.string()));
     std::filesystem::remove(file);
   }
@@ -150,15 +186,15 @@ TEST_F(ReopenedDocumentTest, TheLastCommandDecidesAlikeInMemoryAndAfterAReopen) 
   };
   for (const Sequence& s : sequences) {
     SCOPED_TRACE(s.name);
-    for (const bool reopened : {false, true}) {
-      SCOPED_TRACE(reopened ? "reopened" : "in memory");
+    for (const Reopened how : {Reopened::kNo, Reopened::kAsSaved, Reopened::kWithoutTemplateCodes}) {
+      SCOPED_TRACE(how == Reopened::kNo ? "in memory" : how == Reopened::kAsSaved ? "reopened" : "reopened without template codes");
       while (app.Documents().Count() > 0) Doc().Close();
       app.Documents().Add();
       styles::DefineParaStyle(app);
       DefineElementStyles(app);
       Write({u"一", u"二", u"三"});
       s.before();
-      if (reopened) Reopen();
+      if (how != Reopened::kNo) Reopen(how);
       s.last();
       EXPECT_EQ(s.answer(), s.expected);
     }

@@ -163,6 +163,21 @@ std::vector<DensePackage> DensePackages(double share) {
        "",
        {}});
   {
+    // Fields nested in one another, each beginning in the result of the one
+    // around it, all open at once (a run each, their ends in one run), and
+    // runs of text in the innermost: half the part each.
+    const std::string open = "<w:r><w:fldChar w:fldCharType='begin'/><w:instrText>SEQ t</w:instrText>"
+                             "<w:fldChar w:fldCharType='separate'/><w:t>1</w:t></w:r>";
+    const std::string end = "<w:fldChar w:fldCharType='end'/>";
+    const int count = static_cast<int>(bytes / 2 / (open.size() + end.size()));
+    add("fields nested in one another",
+        {"<w:p>" + Repeated([&](int) { return open; }, 0, count) +
+             Repeated([](int) { return std::string("<w:r><w:t>x</w:t></w:r>"); }, bytes / 2) + "<w:r>" +
+             Repeated([&](int) { return end; }, 0, count) + "</w:r></w:p>",
+         "",
+         {}});
+  }
+  {
     // References in the main text, each to a footnote of its own.
     std::string references, footnotes;
     for (int i = 1; footnotes.size() < bytes; ++i) {
@@ -170,6 +185,33 @@ std::vector<DensePackage> DensePackages(double share) {
       footnotes += "<w:footnote w:id='" + N(i) + "'><w:p><w:r><w:footnoteRef/></w:r></w:p></w:footnote>";
     }
     add("footnotes", {references, footnotes, {}});
+  }
+  {
+    // Paragraph styles, each based on the one before; a paragraph of the last.
+    Parts parts{"", "", {}};
+    parts.styles = Repeated([](int i) {
+      return "<w:style w:type='paragraph' w:styleId='s" + N(i) + "'><w:name w:val='Style " + N(i) +
+             "'/><w:basedOn w:val='s" + N(i - 1) + "'/></w:style>";
+    }, bytes);
+    parts.body = "<w:p><w:pPr><w:pStyle w:val='s1'/></w:pPr><w:r><w:t>x</w:t></w:r></w:p>";
+    add("styles", parts);
+  }
+  {
+    // List templates, each linked to a style of its own (half the part's
+    // size: a template takes the model more than its bytes).
+    const int count = static_cast<int>(bytes / 2 / 256);
+    Parts parts{"<w:p><w:pPr><w:pStyle w:val='s0'/></w:pPr></w:p>", "", {}};
+    parts.numbering = Repeated([](int i) {
+      return "<w:abstractNum w:abstractNumId='" + N(i) + "'><w:lvl w:ilvl='0'><w:pStyle w:val='s" + N(i) +
+             "'/></w:lvl></w:abstractNum>";
+    }, 0, count) + Repeated([](int i) {
+      return "<w:num w:numId='" + N(i + 1) + "'><w:abstractNumId w:val='" + N(i) + "'/></w:num>";
+    }, 0, count);
+    parts.styles = Repeated([](int i) {
+      return "<w:style w:type='paragraph' w:styleId='s" + N(i) + "'><w:name w:val='Item " + N(i) +
+             "'/><w:pPr><w:numPr><w:numId w:val='" + N(i + 1) + "'/></w:numPr></w:pPr></w:style>";
+    }, 0, count);
+    add("list templates linked to styles", parts);
   }
   add("frames", {Repeated([](int i) {
                    return "<w:p><w:pPr><w:framePr w:w='" + N(100 + i % 2) + "'/></w:pPr></w:p>";

@@ -29,8 +29,9 @@ std::string PackageOf(const PackageParts& parts);
 
 // One package per kind: empty paragraphs, sections (past the reader's bound
 // and at it), a header per section, one large header all sections show,
-// bookmarks, fields, footnotes, frames, one-cell tables, table rows, kept
-// objects (formulas, pictures, hyperlinks, comments' marks) and text boxes.
+// bookmarks, fields (side by side, at one place and nested), footnotes,
+// styles, list templates linked to styles, frames, one-cell tables, table rows,
+// kept objects (formulas, pictures, hyperlinks, comments' marks) and text boxes.
 // `share` scales every count and size (1: up to the limits).
 std::vector<DensePackage> DensePackages(double share = 1);
 

@@ -10,16 +10,23 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 
 #include "fuzz/parts_package.h"
 #include "tests/common/peak_memory.h"
 #include "tests/common/raised.h"
+#include "tests/word/ooxml_document_model.h"
 #include "word/model/application.h"
+#include "word/model/bookmarks.h"
 #include "word/model/document.h"
 #include "word/model/error.h"
 #include "word/model/fields.h"
 #include "word/model/lists.h"
+#include "word/model/paragraph_format.h"
+#include "word/model/paragraphs.h"
+#include "word/model/styles.h"
+#include "word/model/variables.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
 #include "word/ooxml/limits.h"
@@ -282,3 +289,162 @@ TEST(OoxmlHostile, SavedPartsHoldOnlyCharactersXmlAllows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The model saved and read back is the same model: what was read is what a
+// save can write.
+void ExpectSameAfterASave(const DocData& d) {
+  auto back = ooxml::ReadDocx(ooxml::WriteDocx(d, u"again.docx"), u"again.docx");
+  EXPECT_EQ(ooxml_test::Differences(d, *back), "");
+}
+
+Text TextOf(const Story& s) { return s.Slice(0, s.Size()); }
+
+const VariableData* VariableNamed(const DocData& d, const Text& name) {
+  for (const VariableData& v : d.variables) {
+    if (v.name == name) return &v;
+  }
+  return nullptr;
+}
+
+std::string Settings(const std::string& inner) { return std::string("<w:settings") + kW + ">" + inner + "</w:settings>"; }
+
+}  // namespace
+
+// A reference to NUL, in any of its spellings, cuts nothing: the text and the
+// attribute values read on behind it, the NUL left out as the save leaves
+// every control character out. In a CDATA section it is no reference.
+TEST(OoxmlHostile, AReferenceToNulCutsNoTextAndNoAttribute) {
+  const std::string body = Body(
+      "<w:p><w:r><w:t>甲A&#0;BCD甲</w:t></w:r><w:r><w:t>e&#x0;f&#00000;g</w:t></w:r><!-- <?x &#0; -->"
+      "<w:r><w:t><![CDATA[<&#0;>]]></w:t></w:r><?pi &#0;?><w:r><w:t>&#0;</w:t></w:r>"
+      "<w:bookmarkStart w:id='1' w:name='b&#0;m'/><w:bookmarkEnd w:id='1'/>"
+      "<w:r><w:rPr><w:rFonts w:ascii='F&#0;ont' w:eastAsia='F&#0;ont'/></w:rPr><w:t>h</w:t></w:r>"
+      "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText>PA&#0;GE</w:instrText></w:r>"
+      "<w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>1</w:t></w:r>"
+      "<w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>");
+  auto d = Read(Joined(body, "", "", "", "", Settings("<w:docVars><w:docVar w:name='v&#0;ar' w:val='va&#0;lue'/></w:docVars>")));
+  EXPECT_EQ(TextOf(d->main), u"甲ABCD甲efg<&#0;>h1\r");
+  ASSERT_EQ(d->bookmarks.size(), 1u);
+  EXPECT_EQ(d->bookmarks[0].name, u"bm");
+  ASSERT_EQ(d->fonts.size(), 2u);
+  EXPECT_EQ(d->fonts[1].nameAscii, Text(u"Font"));
+  ASSERT_EQ(d->fields.size(), 1u);
+  EXPECT_EQ(d->fields[0]->code, u"PAGE");
+  const VariableData* v = VariableNamed(*d, u"var");
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->value, u"value");
+  ExpectSameAfterASave(*d);
+}
+
+// A reference to what is no character (a surrogate, past U+10FFFF, past what
+// 32 bits hold) is one U+FFFD, as an invalid sequence is; a symbol and a
+// field's code are read by the rule the save writes by.
+TEST(OoxmlHostile, ReferencesAndSymbolsToNoCharacterReadAsOneReplacementEach) {
+  const std::string body = Body(
+      "<w:p><w:r><w:t>a&#xD800;b&#x110000;c&#55296;d&#x100000041;e&#99999999999999999999;f</w:t></w:r>"
+      // Symbols of no named font are read as characters (one of a font is kept as it stands).
+      "<w:r><w:sym w:char='D800'/><w:sym w:char='DFFF'/><w:sym w:char='FFFE'/><w:sym w:char='FFFF'/>"
+      "<w:sym w:char='F06C'/><w:sym w:char='1'/></w:r>"
+      "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText>SEQ &#1;t&#xFFFF;&#xDC00;</w:instrText></w:r>"
+      "<w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>1</w:t></w:r>"
+      "<w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>");
+  auto d = Read(Joined(body));
+  EXPECT_EQ(TextOf(d->main), u"a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFDf\uFFFD\uFFFD\uFFFD\uFFFD\uF06C1\r");
+  ASSERT_EQ(d->fields.size(), 1u);
+  EXPECT_EQ(d->fields[0]->code, u"SEQ t\uFFFD\uFFFD");
+  ExpectSameAfterASave(*d);
+}
+
+// Every name is read by the rule of savable characters, and names the rule
+// makes one are told apart: two styles whose names differ by a control
+// character stay two, with their formats, and so do two styles of one name
+// and a style named by a control character alone.
+TEST(OoxmlHostile, NamesAreReadAsASaveWritesThemAndStylesTheyMakeOneStayApart) {
+  auto style = [](const char* id, const char* name, const char* jc) {
+    return std::string("<w:style w:type='paragraph' w:styleId='") + id + "'><w:name w:val='" + name +
+           "'/><w:pPr><w:jc w:val='" + jc + "'/></w:pPr></w:style>";
+  };
+  const std::string styles = std::string("<w:styles") + kW + ">" + style("a", "S", "center") +
+                             style("b", "S&#1;", "right") + style("c", "&#1;", "both") + style("d", "S", "left") +
+                             style("e", "Normal", "center") + style("f", "normal", "right") + "</w:styles>";
+  std::string body;
+  for (const char* id : {"a", "b", "c", "d", "e", "f"}) {
+    body += std::string("<w:p><w:pPr><w:pStyle w:val='") + id + "'/></w:pPr><w:r><w:t>" + id + "</w:t></w:r></w:p>";
+  }
+  body += "<w:p><w:bookmarkStart w:id='1' w:name='b&#2;k'/><w:bookmarkEnd w:id='1'/>"
+          "<w:bookmarkStart w:id='2' w:name='bk'/><w:bookmarkEnd w:id='2'/></w:p>";
+  auto d = Read(Joined(Body(body), styles, "", "", "",
+                       Settings("<w:docVars><w:docVar w:name='v&#3;' w:val='1'/><w:docVar w:name='v' w:val='2'/></w:docVars>")));
+  std::set<Text> names;
+  for (const auto& s : d->styles) {
+    EXPECT_FALSE(s->name.empty());
+    EXPECT_TRUE(names.insert(s->name).second) << ToUtf8(s->name) << " twice";
+    for (char16_t c : s->name) EXPECT_GE(c, 0x20) << ToUtf8(s->name);
+  }
+  const int aligned[] = {1, 2, 3, 0, 1, 2};
+  for (int k = 0; k < 6; ++k) {
+    const StyleData* s = d->main.Para(k).style;
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->para.alignment, aligned[k]) << "paragraph " << k << " of style " << ToUtf8(s->name);
+  }
+  EXPECT_EQ(d->main.Para(0).style->name, u"S");
+  EXPECT_EQ(d->main.Para(4).style->name, u"正文");
+  // Bookmarks: of a name read twice the first stays, as ever.
+  ASSERT_EQ(d->bookmarks.size(), 1u);
+  EXPECT_EQ(d->bookmarks[0].name, u"bk");
+  ASSERT_EQ(d->variables.size(), 2u);
+  EXPECT_EQ(d->variables[0].name, u"v");
+  ExpectSameAfterASave(*d);
+}
+
+// Names a save cannot carry whole are refused where a user gives them (a
+// save would write another name: two styles, variables or bookmarks would
+// become one), and a user's style named as the format names a built-in one
+// ("heading 1" beside 标题 1) stays apart with its format after a save.
+TEST(OoxmlHostile, NamesASaveCannotCarryAreRefusedAndStylesItWouldMergeStayApart) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("hostile-names-" + std::to_string(::getpid()) + ".docx");
+  Application app;
+  Document& doc = app.Documents().Add();
+  doc.Content().InsertAfter(u"one\rtwo\rthree");
+  for (const Text& name : {Text(u"S\x01"), Text(u"\x01"), Text(u"S\uFFFF"), Text(u"S\xD800")}) {
+    EXPECT_EQ(testing_support::Raised([&] { doc.Styles().Add(name, 1); }), err::kInvalidArgument);
+    EXPECT_EQ(testing_support::Raised([&] { doc.Variables().Add(name, u"1"); }), err::kInvalidArgument);
+  }
+  doc.Styles().Add(u"S", 1).ParagraphFormat().SetAlignment(1);
+  EXPECT_EQ(testing_support::Raised([&] { doc.Styles().Item(u"S").SetNameLocal(u"S\x01"); }), err::kInvalidArgument);
+  EXPECT_EQ(testing_support::Raised([&] { doc.Styles().Item(u"S").SetNameLocal(u""); }), err::kInvalidArgument);
+  doc.Styles().Add(u"heading 1", 1).ParagraphFormat().SetAlignment(2);
+  doc.Styles().Item(u"标题 1").ParagraphFormat().SetAlignment(3);
+  const Text named[] = {u"S", u"heading 1", u"标题 1"};
+  for (int i = 0; i < 3; ++i) doc.Paragraphs().Item(i + 1).SetStyle(named[i]);
+  doc.SaveAs(FromUtf8(file.string()));
+  Document& back = app.Documents().Open(FromUtf8(file.string()));
+  std::set<Text> names;
+  for (int i = 1; i <= back.Styles().Count(); ++i) {
+    EXPECT_TRUE(names.insert(back.Styles().Item(i).NameLocal()).second) << ToUtf8(back.Styles().Item(i).NameLocal());
+  }
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(back.Paragraphs().Item(i + 1).Format().Alignment(), i + 1) << "paragraph " << i + 1;
+  }
+  EXPECT_EQ(back.Paragraphs().Item(1).Range().Style().NameLocal(), u"S");
+  EXPECT_EQ(back.Paragraphs().Item(3).Range().Style().NameLocal(), u"标题 1");
+  std::filesystem::remove(file);
+}
+
+// A bookmark's name a save cannot carry whole (a character XML has no place
+// for) is refused as any other bad name: two such names would be written as
+// one and a bookmark lost.
+TEST(OoxmlHostile, BookmarkNamesASaveCannotCarryAreRefused) {
+  Application app;
+  Document& doc = app.Documents().Add();
+  doc.Content().InsertAfter(u"one two");
+  const Range range = doc.Range(0, 3);
+  for (const Text& name : {Text(u"b\uFFFE"), Text(u"b\uFFFF"), Text(u"b\xD800x"), Text(u"b\xDC00")}) {
+    EXPECT_EQ(testing_support::Raised([&] { doc.Bookmarks().Add(name, &range); }), err::kBadBookmarkName);
+  }
+  doc.Bookmarks().Add(u"b\U0002000B", &range);  // a letter beyond the first plane: a pair
+  EXPECT_EQ(doc.Bookmarks().Count(), 1);
+}

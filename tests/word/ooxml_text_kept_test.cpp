@@ -19,7 +19,9 @@
 #include "word/model/invariants.h"
 #include "word/model/range.h"
 #include "word/model/selection.h"
+#include "word/model/tables.h"
 #include "word/ooxml/docx_reader.h"
+#include "word/ooxml/docx_writer.h"
 
 using namespace word;
 using namespace word::model;
@@ -61,6 +63,14 @@ void ExpectRowsFillTheGrid(const DocData& d) {
       EXPECT_FALSE(t.cells[r].empty()) << "table " << id << " row " << r;
       EXPECT_EQ(RowGridSpan(t, r), RowGridSpan(t, 0)) << "table " << id << " row " << r;
     }
+  }
+}
+
+// A "+" typed at the start of every cell.
+void TypeInEveryCell(Document& doc) {
+  Story& main = doc.Data().main;
+  for (int k = main.ParaCount() - 1; k >= 0; --k) {
+    if (main.Para(k).kind == ParaEnd::Cell) doc.Range(main.ParaStart(k), main.ParaStart(k)).InsertAfter(u"+");
   }
 }
 
@@ -209,12 +219,55 @@ TEST(OoxmlTextKept, RaggedRowsFillOneGrid) {
 
     Application app;
     Document& doc = app.Documents().Add(Read({body}), u"ragged.docx");
-    Story& main = doc.Data().main;
-    for (int k = main.ParaCount() - 1; k >= 0; --k) {
-      if (main.Para(k).kind == ParaEnd::Cell) doc.Range(main.ParaStart(k), main.ParaStart(k)).InsertAfter(u"+");
-    }
+    TypeInEveryCell(doc);
     ExpectRowsFillTheGrid(doc.Data());
   }
+}
+
+// The cells of each row of the document's only table.
+std::vector<std::size_t> CellsPerRow(const DocData& d) {
+  std::vector<std::size_t> out;
+  for (const auto& row : d.tables.begin()->second.cells) out.push_back(row.size());
+  return out;
+}
+
+// Rows short of a wide grid take it with one cell each, however wide: one row
+// of cells that each span the most a span may, rows of one cell below it.
+// Read, edited by the table commands (typing, a row added below, the wide
+// row's cells merged into one) and saved, it reads back the same.
+TEST(OoxmlTextKept, AShortRowTakesAWideGridWithOneCell) {
+  auto table = [](int wide, int rows) {
+    std::string cells;
+    for (int c = 0; c < wide; ++c) cells += Cell(P(T("w")), "<w:gridSpan w:val='63'/>");
+    std::string body = "<w:tbl>" + Row(cells);
+    for (int r = 0; r < rows; ++r) body += Row(Cell(P(T("n"))));
+    return body + "</w:tbl>" + P(T("end"));
+  };
+  // The table: 1,000 cells of 63 columns, 99 rows of one cell.
+  {
+    auto d = Read({table(1000, 99)});
+    std::vector<std::size_t> expected(100, 1);
+    expected[0] = 1000;
+    EXPECT_EQ(CellsPerRow(*d), expected);
+    ExpectRowsFillTheGrid(*d);
+  }
+  const std::string body = table(3, 4);
+  auto d = Read({body});
+  EXPECT_EQ(CellsPerRow(*d), (std::vector<std::size_t>{3, 1, 1, 1, 1}));
+  EXPECT_EQ(GridSpan(d->tables.begin()->second.cells.back()), 189);
+  ExpectSameModelAfterSaveAs({body});
+
+  Application app;
+  Document& doc = app.Documents().Add(Read({body}), u"wide.docx");
+  TypeInEveryCell(doc);
+  const int behind = doc.Tables().Item(1).Range().End();
+  doc.Tables().Add(doc.Range(behind, behind), 1, 2);
+  doc.Tables().Item(1).Rows().Item(1).Cells().Merge();
+  ExpectRowsFillTheGrid(doc.Data());
+  CheckInvariants(doc.Data().main, 0, -1, &doc.Data());
+  EXPECT_EQ(CellsPerRow(doc.Data()), (std::vector<std::size_t>{1, 1, 1, 1, 1, 2}));
+  auto back = ooxml::ReadDocx(ooxml::WriteDocx(doc.Data(), u"wide.docx"), u"wide.docx");
+  EXPECT_EQ(ooxml_test::Differences(doc.Data(), *back), "");
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ const model::BookmarkData* FindMark(word::Document* doc, const word::Text& name)
 
 bool IsLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c > 0x7F; }
 
+// Letters, digits and '_', a letter first, all of which a file carries.
 bool ValidName(const word::Text& name) {
-  if (name.empty() || name.size() > 40 || !IsLetter(name[0])) return false;
+  if (name.empty() || name.size() > 40 || !IsLetter(name[0]) || !IsSavable(name)) return false;
   return std::all_of(name.begin(), name.end(),
                      [](char16_t c) { return IsLetter(c) || (c >= u'0' && c <= u'9') || c == u'_'; });
 }

@@ -165,7 +165,7 @@ const Text& FieldContext::PageNumberAt(const Story& s, int pos) {
   return numbers_->Of(found->second);
 }
 
-Text FieldResult(const FieldData& f, FieldContext& context) {
+std::optional<Text> FieldResult(const FieldData& f, FieldContext& context) {
   SeqCounters& seq = context.seq;
   if (f.code.find_first_not_of(u" \t\u3000") == Text::npos) return Text();  // no token at all
   int type = FieldTypeOf(f.code);
@@ -195,14 +195,23 @@ Text FieldResult(const FieldData& f, FieldContext& context) {
     if (i == TextView::npos) return Text();
     return Text(code.substr(i + 1));
   }
-  return f.result->story->Slice(f.result->Start(), f.result->End());
+  return std::nullopt;
 }
 
-void SetFieldResult(Document& doc, FieldData& f, const Text& text) {
+namespace {
+
+// Whether the span holds the text already: told by its length first, so that
+// fields nested in one another's results are not each read whole.
+bool Holds(const Anchor& a, const Text& text) {
+  return static_cast<std::size_t>(a.End() - a.Start()) == text.size() && a.story->Slice(a.Start(), a.End()) == text;
+}
+
+}  // namespace
+
+void SetFieldResult(Document& doc, FieldData& f, const std::optional<Text>& text) {
   Anchor& a = *f.result;
-  Story& s = *a.story;
-  if (s.Slice(a.Start(), a.End()) == text) return;
-  doc.Editor().ReplaceSpan(a, text);
+  if (!text || Holds(a, *text)) return;
+  doc.Editor().ReplaceSpan(a, *text);
 }
 
 std::vector<FieldData*> MainFieldsInOrder(Document& doc) {
@@ -228,11 +237,10 @@ void SetFieldResults(Document& doc, const std::vector<FieldData*>& fields, Resul
   std::vector<std::shared_ptr<Anchor>> held;
   for (FieldData* f : fields) {
     held.push_back(f->result);
-    Text text = resultOf(*f);
+    std::optional<Text> text = resultOf(*f);
     Anchor& a = *f->result;
-    Story& s = *a.story;
-    if (s.Slice(a.Start(), a.End()) == text) continue;
-    changed.push_back({&a, std::move(text)});
+    if (!text || Holds(a, *text)) continue;
+    changed.push_back({&a, std::move(*text)});
   }
   doc.Editor().ReplaceSpans(std::move(changed));
 }
@@ -257,7 +265,7 @@ void UpdateHeaderFooterPageFields(Document& doc) {
   FieldContext context(doc);
   SetFieldResults(doc, pageFields, [&](const FieldData& f) {
     const auto page = numbers.find(f.result->story);
-    return page != numbers.end() ? page->second : FieldResult(f, context);
+    return page != numbers.end() ? std::optional<Text>(page->second) : FieldResult(f, context);
   });
 }
 

@@ -2,6 +2,7 @@
 // Parsing field codes and computing their results.
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -60,10 +61,11 @@ class FieldContext {
   std::unordered_map<const Story*, int> showing_;
 };
 
-// The result of a field at its place; SEQ fields advance the counters.
-Text FieldResult(const FieldData& f, FieldContext& context);
-// Writes text as the field's result.
-void SetFieldResult(Document& doc, FieldData& f, const Text& text);
+// The result of a field at its place; SEQ fields advance the counters. None
+// for a field this layer does not compute: it keeps the result it has.
+std::optional<Text> FieldResult(const FieldData& f, FieldContext& context);
+// Writes text as the field's result (none: leaves it as it is).
+void SetFieldResult(Document& doc, FieldData& f, const std::optional<Text>& text);
 // The main story's fields in document order.
 std::vector<FieldData*> MainFieldsInOrder(Document& doc);
 // Updates every field of the main story in document order.

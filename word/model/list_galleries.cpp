@@ -26,7 +26,7 @@ const char16_t* kBullets[7] = {u"\u2022", u"\u25CB", u"\u25A0", u"\u25C6", u"\u2
 // A gallery template's code, which its copies in documents keep and save: the
 // high half marks the codes as this layer's, apart from other writers' codes.
 std::uint32_t GalleryTemplateCode(int gallery, int index) {
-  return 0x54530000U | static_cast<std::uint32_t>(gallery) << 8 | static_cast<std::uint32_t>(index);
+  return model::kGalleryCodeMark | static_cast<std::uint32_t>(gallery) << 8 | static_cast<std::uint32_t>(index);
 }
 
 void Indent(ListLevelData& l, int i) {

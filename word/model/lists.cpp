@@ -148,6 +148,17 @@ void AppendNumber(Text& out, int n, int style) {
   while (count > 0) out.push_back(digits[--count]);
 }
 
+// Two templates that number alike: each level's number in the same form,
+// starting at the same number, as wide and aligned alike. What a writer may
+// hold otherwise (positions, tab stops, restarts, the number's font) is not
+// what a list is known by.
+bool NumberAlike(const ListTemplateData& a, const ListTemplateData& b) {
+  return std::equal(a.levels.begin(), a.levels.end(), b.levels.begin(), [](const ListLevelData& x, const ListLevelData& y) {
+    return x.numberFormat == y.numberFormat && x.numberStyle == y.numberStyle && x.startAt == y.startAt &&
+           x.trailingCharacter == y.trailingCharacter && x.alignment == y.alignment;
+  });
+}
+
 }  // namespace
 
 std::shared_ptr<ListTemplateData> DocumentListTemplate(Document& doc, const std::shared_ptr<ListTemplateData>& tmpl) {
@@ -159,6 +170,15 @@ std::shared_ptr<ListTemplateData> DocumentListTemplate(Document& doc, const std:
   std::shared_ptr<ListTemplateData> copy;
   for (auto& t : d.listTemplates)
     if (t->galleryOrigin == tmpl.get() || (tmpl->galleryCode != 0 && t->galleryCode == tmpl->galleryCode)) copy = t;
+  // Else by what it is: a template of the same levels that is no copy of
+  // another gallery template.
+  if (!copy) {
+    for (auto& t : d.listTemplates) {
+      const bool otherCopy = (t->galleryOrigin && t->galleryOrigin != tmpl.get()) ||
+                             (IsGalleryCode(t->galleryCode) && t->galleryCode != tmpl->galleryCode);
+      if (!otherCopy && NumberAlike(*t, *tmpl)) copy = t;
+    }
+  }
   if (!copy) {
     copy = std::make_shared<ListTemplateData>();
     d.listTemplates.push_back(copy);

@@ -3,8 +3,9 @@
 // gallery templates, and the numbers shown, kept for a whole story and
 // counted again after changes only where the paragraphs changed, and as far
 // on as the numbers change.
-#include <unordered_map>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 #include "word/model/model_data.h"
 
@@ -14,9 +15,17 @@ class Document;
 
 namespace word::model {
 
+// The high half of the codes this layer gives gallery templates
+// (ListTemplateData::galleryCode), apart from other writers' codes.
+inline constexpr std::uint32_t kGalleryCodeMark = 0x54530000U;
+inline bool IsGalleryCode(std::uint32_t code) { return (code & 0xFFFF0000U) == kGalleryCodeMark; }
+
 // The document's own copy of a template: the template itself when it is the
 // document's; for a gallery template the copy made from it, refreshed from the
-// gallery's current form (made when missing).
+// gallery's current form (made when missing). The copy is known by the
+// template it was made from in this run, by the gallery's code once read from
+// a file, and where no code names it (a file saved before the codes were
+// kept, or numbered by another writer) by its levels' numbers.
 std::shared_ptr<ListTemplateData> DocumentListTemplate(Document& doc, const std::shared_ptr<ListTemplateData>& tmpl);
 
 // A new list id numbering with the template.

@@ -18,6 +18,7 @@ model::StyleData* Style::Data() const {
 word::Text Style::NameLocal() const { return Data()->name; }
 
 void Style::SetNameLocal(const word::Text& v) {
+  if (v.empty() || !IsSavable(v)) Raise(err::kInvalidArgument);
   auto* other = model::FindStyle(doc_->Data(), v);
   if (other && other != Data()) Raise(err::kStyleExists);
   Data()->name = v;
@@ -110,7 +111,7 @@ Style Styles::Item(const word::Text& name) const {
 bool Styles::Exists(const word::Text& name) const { return model::FindStyle(doc_->Data(), name) != nullptr; }
 
 Style Styles::Add(const word::Text& name, int type) {
-  if (name.empty() || (type != 1 && type != 2)) Raise(err::kInvalidArgument);
+  if (name.empty() || !IsSavable(name) || (type != 1 && type != 2)) Raise(err::kInvalidArgument);
   if (Exists(name)) Raise(err::kStyleExists);
   auto s = std::make_unique<model::StyleData>();
   s->name = name;

@@ -21,6 +21,8 @@ class Style {
 
   bool IsNothing() const { return d_ == nullptr; }
   word::Text NameLocal() const;
+  // 5 for an empty name or one a file cannot carry (IsSavable); 5173 when
+  // another style has it.
   void SetNameLocal(const word::Text& v);
   int Type() const;
   bool BuiltIn() const;
@@ -66,7 +68,8 @@ class Styles {
   Style operator()(const word::Text& name) const { return Item(name); }
   Style operator()(int index) const { return Item(index); }
   bool Exists(const word::Text& name) const;
-  // type 1 paragraph, 2 character; 5173 when the name exists.
+  // type 1 paragraph, 2 character; 5173 when the name exists; 5 for an empty
+  // name or one a file cannot carry (IsSavable).
   Style Add(const word::Text& name, int type = 1);
   std::vector<Style> All() const;
 

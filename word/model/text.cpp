@@ -96,6 +96,18 @@ bool IsBlank(TextView s) {
   });
 }
 
+bool IsSavable(TextView s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char16_t c = s[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000) {
+      ++i;  // a pair: one character
+    } else if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0xD800 && c < 0xE000) || c >= 0xFFFE) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool EqualsNoCase(TextView a, TextView b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)

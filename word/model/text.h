@@ -28,6 +28,11 @@ Text LTrim(TextView s);
 Text RTrim(TextView s);
 // True when s holds nothing but white space of any kind (U+0020, U+3000, tabs...).
 bool IsBlank(TextView s);
+// True when a saved file carries every character of s as it is (XML 1.0): no
+// control character but tab, line feed and carriage return, no U+FFFE or
+// U+FFFF, no half of a surrogate pair. A name must be: a save would write
+// another name in place of one that is not.
+bool IsSavable(TextView s);
 // Case-insensitive compare for ASCII letters (names of variables, bookmarks, keys).
 bool EqualsNoCase(TextView a, TextView b);
 Text Chr(char16_t c);

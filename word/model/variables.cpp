@@ -57,7 +57,7 @@ Variable Variables::Item(const word::Text& name) const {
 bool Variables::Exists(const word::Text& name) const { return FindVar(doc_, name) != nullptr; }
 
 Variable Variables::Add(const word::Text& name, const word::Text& value) {
-  if (name.empty()) Raise(err::kInvalidArgument);
+  if (name.empty() || !IsSavable(name)) Raise(err::kInvalidArgument);
   if (FindVar(doc_, name)) Raise(err::kVariableExists);
   doc_->Data().variables.push_back({name, value});
   doc_->SetSaved(false);

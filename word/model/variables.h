@@ -30,7 +30,8 @@ class Variables {
   Variable operator()(const word::Text& name) const { return Item(name); }
   Variable operator()(int index) const { return Item(index); }
   bool Exists(const word::Text& name) const;
-  // 5903 when the name exists already (the word processor refuses a duplicate).
+  // 5903 when the name exists already (the word processor refuses a duplicate);
+  // 5 for an empty name or one a file cannot carry (IsSavable).
   Variable Add(const word::Text& name, const word::Text& value = u"");
 
  private:

@@ -1,11 +1,12 @@
 #include "word/ooxml/builtin_style_names.h"
 
-#include <string>
-
-#include "word/ooxml/package.h"
+#include <algorithm>
+#include <string_view>
 
 namespace word::ooxml {
 namespace {
+
+char16_t LowerAscii(char c) { return static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
 
 struct Pair {
   const char16_t* local;
@@ -48,12 +49,14 @@ std::string_view FormatStyleName(TextView local) {
   return {};
 }
 
-Text LocalStyleName(std::string_view formatName) {
-  const std::string lower = LowerAscii(formatName);
+Text LocalStyleName(const Text& formatName) {
   for (const Pair& p : kNames) {
-    if (lower == LowerAscii(p.format)) return p.local;
+    const std::string_view format = p.format;
+    const bool same = std::equal(format.begin(), format.end(), formatName.begin(), formatName.end(),
+                                 [](char f, char16_t c) { return LowerAscii(f) == (c < 0x80 ? LowerAscii(static_cast<char>(c)) : c); });
+    if (same) return p.local;
   }
-  return FromUtf8(formatName);
+  return formatName;
 }
 
 }  // namespace word::ooxml

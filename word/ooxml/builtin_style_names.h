@@ -10,8 +10,8 @@ namespace word::ooxml {
 
 // The format's name of a local built-in name; empty when it has none.
 std::string_view FormatStyleName(TextView local);
-// The local name of a format name (matched without regard to case); the name
-// itself when the table does not hold it.
-Text LocalStyleName(std::string_view formatName);
+// The local name of a format name (matched without regard to ASCII case); the
+// name itself when the table does not hold it.
+Text LocalStyleName(const Text& formatName);
 
 }  // namespace word::ooxml

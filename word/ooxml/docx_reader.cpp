@@ -11,7 +11,6 @@
 
 #include "word/model/editor.h"
 #include "word/model/utf8.h"
-#include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/content_wrappers.h"
 #include "word/ooxml/doc_grid.h"
 #include "word/ooxml/drawing_xml.h"
@@ -28,6 +27,8 @@
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
 #include "word/ooxml/section_props.h"
+#include "word/ooxml/style_names.h"
+#include "word/ooxml/table_grid.h"
 #include "word/ooxml/table_props.h"
 #include "word/ooxml/toc_code.h"
 #include "word/ooxml/units.h"
@@ -107,6 +108,32 @@ std::size_t Utf16Units(std::string_view utf8) {
   }
   return n;
 }
+
+// The style each style's chain of bases ends at, the chains shortened as they
+// are followed (a union-find forest over the bases), so that a chain of N
+// styles costs N to build without a loop, not N² (each chain walked afresh).
+class BaseRoots {
+ public:
+  StyleData* Root(StyleData* s) {
+    StyleData* root = s;
+    while (StyleData* up = Up(root)) root = up;
+    while (s != root) {
+      StyleData* next = Up(s);
+      up_[s] = root;
+      s = next;
+    }
+    return root;
+  }
+  // `s`, a root, takes `base` for its base.
+  void Link(StyleData* s, StyleData* base) { up_[s] = base; }
+
+ private:
+  StyleData* Up(StyleData* s) const {
+    auto found = up_.find(s);
+    return found != up_.end() ? found->second : s->base;
+  }
+  std::unordered_map<StyleData*, StyleData*> up_;
+};
 
 // What the file defines by id or by slot is taken from its first definition:
 // a later header or footer reference of a section's slot, footnote, list,
@@ -463,15 +490,21 @@ class Reader {
     if (pugi::xml_node latent = root.child("w:latentStyles")) kept.latentStyles = Keep(latent, KeptLevel::Block);
     std::vector<std::pair<StyleData*, pugi::xml_node>> read;
     std::vector<std::shared_ptr<KeptStyle>> keptStyles;
+    // The styles there before the file's (the built-in ones), by name.
+    std::unordered_map<Text, StyleData*> builtIn;
+    for (const auto& st : d_.styles) builtIn.emplace(st->name, st.get());
     for (pugi::xml_node st : root.children("w:style")) {
       const std::string_view type = st.attribute("w:type").value();
-      if (type == "table" || type == "numbering") {
+      if (type == "table" || type == "numbering") {  // the model holds neither kind
         kept.styles.push_back(std::move(*Keep(st, KeptLevel::Block)));
         continue;
       }
-      const Text name = LocalStyleName(st.child("w:name").attribute("w:val").value());
-      if (name.empty()) continue;
-      StyleData* s = FindStyle(d_, name);
+      // A name another style of the file took, or none, is told apart; the
+      // first style of a built-in one's name defines that one.
+      const Text given = StyleNameRead(st.child("w:name").attribute("w:val").value());
+      const Text name = styleNames_.Take(given);
+      const auto same = name == given ? builtIn.find(name) : builtIn.end();
+      StyleData* s = same != builtIn.end() ? same->second : nullptr;
       if (!s) {
         Charge(sizeof(StyleData));
         d_.styles.push_back(std::make_unique<StyleData>());
@@ -495,18 +528,15 @@ class Reader {
       s->kept = keptStyles.back();
       read.emplace_back(s, st);
     }
+    BaseRoots roots;
     for (std::size_t i = 0; i < read.size(); ++i) {
       auto& [s, st] = read[i];
       // A style based, however indirectly, on itself is based on none: the
       // model's style chains end.
       StyleData* base = StyleById(st.child("w:basedOn").attribute("w:val").value());
-      for (const StyleData* x = base; x; x = x->base) {
-        if (x == s) {
-          base = nullptr;
-          break;
-        }
-      }
+      if (base && roots.Root(base) == s) base = nullptr;
       s->base = base;
+      if (base) roots.Link(s, base);
       if (const StyleData* link = StyleById(st.child("w:link").attribute("w:val").value()))
         keptStyles[i]->link = link->name;
       StyleData* next = StyleById(st.child("w:next").attribute("w:val").value());
@@ -809,35 +839,14 @@ class Reader {
     fieldStack_ = std::move(outer);
   }
 
-  // The grid columns a cell takes.
-  static int SpanOf(pugi::xml_node tc) {
-    return static_cast<int>(ParseLongIn(tc.child("w:tcPr").child("w:gridSpan").attribute("w:val").value(), 1, range::kGridSpan));
-  }
-
-  // The columns a row takes: those it skips before and after its cells too.
-  static int RowWidth(pugi::xml_node tr) {
-    pugi::xml_node trPr = tr.child("w:trPr");
-    int width = static_cast<int>(ParseLongIn(trPr.child("w:gridBefore").attribute("w:val").value(), 0, range::kGridSkip) +
-                                 ParseLongIn(trPr.child("w:gridAfter").attribute("w:val").value(), 0, range::kGridSkip));
-    ForEachThroughWrappers(tr, [&](pugi::xml_node tc) {
-      if (Is(tc, "w:tc")) width += SpanOf(tc);
-    });
-    return width;
-  }
-
   void Table(Story& s, pugi::xml_node tbl, bool main) {
     const int id = d_.nextId++;
     Charge(sizeof(TableData) + kNodeBytes);
     TableData& t = d_.tables[id];
     pugi::xml_node tblPr = tbl.child("w:tblPr");
     t.borders = ReadTableBorders(tblPr);
-    // Every row fills one grid, the widest row's: other writers leave rows
-    // short of their grid (or skip its columns before and after the cells)
-    // and spans past it.
-    int grid = 1;
-    ForEachThroughWrappers(tbl, [&](pugi::xml_node tr) {
-      if (Is(tr, "w:tr")) grid = std::max(grid, RowWidth(tr));
-    });
+    // Every row fills one grid (TableGrid).
+    const int grid = TableGrid(tbl);
     int row = 0;
     ForEachThroughWrappers(tbl, [&](pugi::xml_node tr) {
       // Bookmarks between rows begin or end at the next row's start.
@@ -851,6 +860,7 @@ class Reader {
       t.rows.push_back(ReadRowProps(trPr));
       t.cells.emplace_back();
       int col = 0;
+      RowSpans spans(tr, grid);
       ForEachThroughWrappers(tr, [&](pugi::xml_node tc) {
         // Bookmarks beside the cells: behind the cell mark in front of them.
         if (!Is(tc, "w:tc")) {
@@ -860,6 +870,7 @@ class Reader {
         ++col;
         pugi::xml_node tcPr = tc.child("w:tcPr");
         CellData c = ReadCellProps(tcPr);
+        c.merged = spans.Next(tc) - 1;
         PropsXml made(PropsKind::Cell);
         WriteCellProps(made, c);
         c.kept = KeepProps(tcPr, made);
@@ -908,27 +919,21 @@ class Reader {
     return kept;
   }
 
-  // A row short of the grid: its last cell spans the columns left over, as
-  // far as a span goes, and empty cells take the rest (a row without cells
-  // gets one).
+  // A row short of the grid: its last cell spans the columns left over,
+  // however many (a row without cells gets one spanning the grid).
   void FillGrid(Story& s, std::vector<CellData>& cells, int grid, int tableId, int row) {
-    int missing = grid - GridSpan(cells);
     if (!cells.empty()) {
-      const int widen = std::min<int>(missing, static_cast<int>(range::kGridSpan.high) - 1 - cells.back().merged);
-      cells.back().merged += widen;
-      missing -= widen;
+      cells.back().merged += grid - GridSpan(cells);
+      return;
     }
-    while (missing > 0 || cells.empty()) {
-      CellData c;
-      c.merged = std::min<int>(std::max(missing, 1), static_cast<int>(range::kGridSpan.high)) - 1;
-      missing -= c.merged + 1;
-      Count(cells_, limits_.max_cells, TooManyCells);
-      Charge(sizeof(CellData));
-      cells.push_back(c);
-      EmptyParagraph(s, tableId, row, static_cast<int>(cells.size()));
-      s.SetChar(s.Size() - 1, kCellMark);
-      s.LastPara().kind = ParaEnd::Cell;
-    }
+    CellData c;
+    c.merged = grid - 1;
+    Count(cells_, limits_.max_cells, TooManyCells);
+    Charge(sizeof(CellData));
+    cells.push_back(c);
+    EmptyParagraph(s, tableId, row, 1);
+    s.SetChar(s.Size() - 1, kCellMark);
+    s.LastPara().kind = ParaEnd::Cell;
   }
 
   void EmptyParagraph(Story& s, int tableId, int row, int col) {
@@ -1328,8 +1333,11 @@ class Reader {
     }
   }
 
+  // Whether any open field is in its code: told by the innermost, which knows
+  // it of those around it (searching every open field for each run's child
+  // made fields nested N deep cost N² to read).
   bool InFieldCode() const {
-    return std::any_of(fieldStack_.begin(), fieldStack_.end(), [](const OpenField& f) { return f.inCode; });
+    return !fieldStack_.empty() && (fieldStack_.back().inCode || fieldStack_.back().codeAround);
   }
 
   void Run(Story& s, pugi::xml_node r) {
@@ -1353,7 +1361,7 @@ class Reader {
         const std::string_view type = c.attribute("w:fldCharType").value();
         if (type == "begin") {
           // A place in document order; filled when the field ends.
-          fieldStack_.push_back({Text(), true, 0, d_.fields.size()});
+          fieldStack_.push_back({Text(), true, 0, d_.fields.size(), InFieldCode()});
           d_.fields.push_back(nullptr);
         } else if (type == "separate" && !fieldStack_.empty()) {
           fieldStack_.back().inCode = false;
@@ -1367,7 +1375,7 @@ class Reader {
         continue;
       }
       if (name == "w:instrText") {
-        if (!fieldStack_.empty() && fieldStack_.back().inCode) fieldStack_.back().code += FromUtf8(c.text().get());
+        if (!fieldStack_.empty() && fieldStack_.back().inCode) fieldStack_.back().code += ElementText(c);
         continue;
       }
       if (name == "mc:AlternateContent") {
@@ -1407,7 +1415,11 @@ class Reader {
         AppendChar(s, 31, fmt);
       } else if (name == "w:sym" && !c.attribute("w:font")) {
         const long code = std::strtol(c.attribute("w:char").value(), nullptr, 16);
-        if (code >= 0x20 && code <= 0xFFFF) AppendChar(s, static_cast<char16_t>(code), fmt);
+        if (code >= 0x20 && code <= 0xFFFF) {
+          Text symbol(1, static_cast<char16_t>(code));
+          KeepSavableChars(symbol);
+          AppendChar(s, symbol[0], fmt);
+        }
       } else if (name == "w:footnoteReference") {
         markFollows = FootnoteReference(s, c, fmt);
       } else if (name == "w:footnoteRef") {
@@ -1570,6 +1582,7 @@ class Reader {
     bool inCode;
     int start;
     std::size_t slot;
+    bool codeAround;  // a field around it was in its code when it began
   };
 
   PackageReader& pkg_;
@@ -1589,6 +1602,7 @@ class Reader {
   std::shared_ptr<const KeptXml> wrapper_;  // around the runs being read
   KeptPropsReader keptProps_;
   ByName<StyleData*> styles_;
+  StyleNames styleNames_;
   StyleData* defaultStyle_ = nullptr;
   std::vector<std::pair<ListLevelData*, std::string>> pendingLinks_;
   std::unique_ptr<XmlPart> footnotesDoc_;

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "word/model/editor.h"
-#include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/deflated_parts.h"
 #include "word/ooxml/doc_grid.h"
 #include "word/ooxml/errors.h"
@@ -130,12 +129,12 @@ class PackageWriter {
       if (list.tmpl) nums_.push_back({id, list.tmpl.get()});
     }
     // A template linked to styles without a list of its own gets one here.
+    std::set<const model::ListTemplateData*> linked;
+    for (const auto& s : d_.styles) linked.insert(s->listTemplate.get());
     for (const model::ListTemplateData* t : templates_) {
       int styleNum = t->styleListId;
       if (styleNum <= 0 || !d_.lists.count(styleNum)) {
-        bool linked = false;
-        for (const auto& s : d_.styles) linked = linked || s->listTemplate.get() == t;
-        if (!linked) continue;
+        if (!linked.count(t)) continue;
         styleNum = ++maxId;
         nums_.push_back({styleNum, t});
       }
@@ -275,8 +274,7 @@ class PackageWriter {
     out.Attr("w:styleId", ctx_.StyleId(&s));
     if (!s.builtIn) out.Attr("w:customStyle", "1");
     PropsXml style(PropsKind::Style);
-    std::string_view formatName = FormatStyleName(s.name);
-    Val(style, "w:name", formatName.empty() ? ToUtf8(s.name) : std::string(formatName));
+    Val(style, "w:name", ctx_.StyleName(&s));
     if (s.base) Val(style, "w:basedOn", ctx_.StyleId(s.base));
     if (s.next && s.next != &s) Val(style, "w:next", ctx_.StyleId(s.next));
     if (kept && !kept->link.empty() && !ctx_.StyleIdByName(kept->link).empty())
@@ -359,10 +357,8 @@ class PackageWriter {
       for (const auto& [name, value] : kept->attributes) out.Attr(name, value);
     }
     PropsXml lvl(PropsKind::ListLevel), pPr(PropsKind::Paragraph);
-    if (!l.linkedStyle.empty()) {
-      for (const auto& s : d_.styles) {
-        if (s->name == l.linkedStyle) Val(lvl, "w:pStyle", ctx_.StyleId(s.get()));
-      }
+    if (!l.linkedStyle.empty() && !ctx_.StyleIdByName(l.linkedStyle).empty()) {
+      Val(lvl, "w:pStyle", ctx_.StyleIdByName(l.linkedStyle));
     }
     PropsXml made(PropsKind::ListLevel), madePara(PropsKind::Paragraph);
     WriteOwnLevelProps(made, l);

@@ -75,17 +75,30 @@ std::vector<float> GridWidths(const model::TableData& t, std::size_t columns) {
   for (std::size_t r = 0; r < t.cells.size(); ++r)
     columns = std::max(columns, static_cast<std::size_t>(model::RowGridSpan(t, r)));
   std::vector<float> widths(columns, 0.f);
-  std::vector<bool> alone(columns, false);
-  for (std::size_t r = 0; r < t.cells.size(); ++r) {
-    std::size_t column = r < t.rows.size() ? static_cast<std::size_t>(t.rows[r].gridBefore) : 0;
-    for (const model::CellData& cell : t.cells[r]) {
-      const std::size_t span = static_cast<std::size_t>(1 + std::max(0, cell.merged));
-      for (std::size_t c = column; c < std::min(column + span, columns); ++c) {
-        if (alone[c] || (span > 1 && widths[c] > 0)) continue;
-        widths[c] = cell.width / static_cast<float>(span);
-        alone[c] = span == 1;
+  // Each column is given its width once, the first cell that takes it alone
+  // first: the first column from each on that none has given its width yet
+  // is found by a path halved as it is walked, so a row of one cell spanning
+  // a wide grid costs one pass.
+  std::vector<std::size_t> open(columns + 1);
+  for (std::size_t c = 0; c <= columns; ++c) open[c] = c;
+  auto firstOpen = [&open](std::size_t c) {
+    while (open[c] != c) c = open[c] = open[open[c]];
+    return c;
+  };
+  for (const bool alone : {true, false}) {
+    for (std::size_t r = 0; r < t.cells.size(); ++r) {
+      std::size_t column = r < t.rows.size() ? static_cast<std::size_t>(t.rows[r].gridBefore) : 0;
+      for (const model::CellData& cell : t.cells[r]) {
+        const std::size_t span = static_cast<std::size_t>(1 + std::max(0, cell.merged));
+        if ((span == 1) == alone && (alone || cell.width > 0)) {
+          const std::size_t end = std::min(column + span, columns);
+          for (std::size_t c = firstOpen(std::min(column, columns)); c < end; c = firstOpen(c)) {
+            widths[c] = cell.width / static_cast<float>(span);
+            open[c] = c + 1;
+          }
+        }
+        column += span;
       }
-      column += span;
     }
   }
   return widths;

@@ -35,6 +35,7 @@ struct WriteContext {
   const model::DocData& data;
   std::unordered_map<const model::StyleData*, std::string> styleIds;
   std::unordered_map<Text, std::string> styleIdsByName;
+  std::unordered_map<const model::StyleData*, std::string> styleNames;  // as written (StyleNames)
   std::unordered_map<const model::Story*, std::vector<Mark>> marks;  // sorted
   std::unordered_map<const model::ListTemplateData*, int> styleNumIds;
   // data.bookmarks in their order: the list a bookmark mark's index names.
@@ -55,6 +56,7 @@ struct WriteContext {
   PartRelations* rels = nullptr;
 
   const std::string& StyleId(const model::StyleData* s) const;
+  const std::string& StyleName(const model::StyleData* s) const;
   // The id of the style of that name; "" for none.
   const std::string& StyleIdByName(const Text& name) const;
 };

@@ -13,6 +13,7 @@
 #include "word/ooxml/props_xml.h"
 #include "word/ooxml/schema_order.h"
 #include "word/ooxml/table_props.h"
+#include "word/ooxml/style_names.h"
 #include "word/ooxml/toc_code.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/write_context.h"
@@ -46,6 +47,16 @@ std::string KeptStyleId(const model::KeptXml& style) {
   if (at == std::string_view::npos) return {};
   const std::size_t from = at + kId.size();
   return style.xml.substr(from, style.xml.find('"', from) - from);
+}
+
+// The name a style is written under: the one the reader will know it by, told
+// apart from those of the styles written before it; the format's own name for
+// a built-in style.
+std::string WrittenStyleName(StyleNames& names, const model::StyleData& s) {
+  const std::string_view format = FormatStyleName(s.name);
+  const Text name = names.Take(StyleNameRead(format.empty() ? ToUtf8(s.name) : std::string(format)));
+  const std::string_view builtin = FormatStyleName(name);
+  return builtin.empty() ? ToUtf8(name) : std::string(builtin);
 }
 
 constexpr char16_t kTextInRowEnd[] = u"表格的行结束符中有文字。";
@@ -84,6 +95,7 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
   // styles take others.
   std::set<std::string> keptIds;
   for (const model::KeptXml& style : d.keptProps.styles) keptIds.insert(KeptStyleId(style));
+  StyleNames names;
   for (std::size_t i = 0; i < d.styles.size(); ++i) {
     std::string id = StyleIdFor(*d.styles[i], static_cast<int>(i));
     if (keptIds.count(id)) {
@@ -93,6 +105,7 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
     }
     styleIds[d.styles[i].get()] = id;
     styleIdsByName.emplace(d.styles[i]->name, styleIds[d.styles[i].get()]);  // the first of a name
+    styleNames[d.styles[i].get()] = WrittenStyleName(names, *d.styles[i]);
   }
   std::set<Text> bookmarkNames;  // upper case: the format allows no name twice
   for (const model::BookmarkData& b : d.bookmarks) {
@@ -178,6 +191,11 @@ const std::string kNoStyleId;
 const std::string& WriteContext::StyleId(const model::StyleData* s) const {
   auto found = styleIds.find(s);
   return found == styleIds.end() ? kNoStyleId : found->second;
+}
+
+const std::string& WriteContext::StyleName(const model::StyleData* s) const {
+  auto found = styleNames.find(s);
+  return found == styleNames.end() ? kNoStyleId : found->second;
 }
 
 const std::string& WriteContext::StyleIdByName(const Text& name) const {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "word/ooxml/char_references.h"
 #include "word/ooxml/errors.h"
 #include "word/ooxml/parallel_shares.h"
 #include "word/ooxml/xml_chars.h"
@@ -327,6 +328,13 @@ void CheckParsed(pugi::xml_document& doc, const pugi::xml_parse_result& result, 
 }  // namespace
 
 void ParseXml(pugi::xml_document& doc, std::string_view bytes, const Text& file, std::string_view part) {
+  // The references are mended in a copy, made only where one may need it.
+  std::string mended;
+  if (bytes.find("&#") != std::string_view::npos) {
+    mended.assign(bytes);
+    MendCharacterReferences(mended);
+    bytes = mended;
+  }
   CheckParsed(doc, doc.load_buffer(bytes.data(), bytes.size(), kParseOptions), file, part, /*large=*/false);
 }
 
@@ -339,6 +347,7 @@ void ParseXmlInPlace(XmlPart& into, std::string_view bytes, const Text& file, st
 void ParseXmlInPlace(XmlPart& into, Bytes bytes, const Text& file, std::string_view part) {
   into.doc.reset();
   into.bytes = std::move(bytes);
+  MendCharacterReferences(into.bytes.data(), into.bytes.size());
   const bool large = into.bytes.size() >= kSharedBytes;
   CheckParsed(into.doc, into.doc.load_buffer_inplace(into.bytes.data(), into.bytes.size(), kParseOptions),
               file, part, large);
@@ -388,15 +397,28 @@ std::string PrefixAfterRenaming(std::string_view prefix, pugi::xml_node scope) {
 void KeepSavableChars(Text& text) {
   // XmlWriter's rule: otherwise what is read would not be what is written back.
   std::erase_if(text, [](char16_t c) { return c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r'; });
-  for (char16_t& c : text) {
-    if (c == 0xFFFE || c == 0xFFFF) c = 0xFFFD;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char16_t& c = text[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+      ++i;  // a pair: one character
+    } else if ((c >= 0xD800 && c < 0xE000) || c >= 0xFFFE) {
+      c = 0xFFFD;
+    }
   }
 }
 
-Text AttrText(pugi::xml_node node, const char* name) {
-  Text text = FromUtf8(node.attribute(name).value());
+namespace {
+
+Text SavableText(const char* utf8) {
+  Text text = FromUtf8(utf8);
   KeepSavableChars(text);
   return text;
 }
+
+}  // namespace
+
+Text AttrText(pugi::xml_node node, const char* name) { return SavableText(node.attribute(name).value()); }
+
+Text ElementText(pugi::xml_node node) { return SavableText(node.text().get()); }
 
 }  // namespace word::ooxml

@@ -51,7 +51,8 @@ inline constexpr int kMaxXmlDepth = 256;
 
 // Parses a part into doc. Raises err::kFileError (labelled with `file`) when
 // the bytes are not well-formed XML, carry a document type declaration, or nest
-// deeper than kMaxXmlDepth.
+// deeper than kMaxXmlDepth. A character reference is read as one character
+// (MendCharacterReferences).
 void ParseXml(pugi::xml_document& doc, std::string_view bytes, const Text& file, std::string_view part);
 
 // A part's tree parsed where its bytes stand: the tree's names and values point
@@ -90,11 +91,13 @@ std::string PrefixAfterRenaming(std::string_view prefix, pugi::xml_node scope);
 inline bool Is(pugi::xml_node node, const char* name) {
   return std::string_view(node.name()) == name;
 }
-// The attribute's value as text ("" when absent).
 // An attribute's value as a saved part can carry it ("" when missing): a
 // control character other than tab, line feed and carriage return left out,
-// U+FFFE and U+FFFF read as U+FFFD, as XmlWriter writes them.
+// U+FFFE, U+FFFF and a surrogate outside a pair read as U+FFFD, as XmlWriter
+// writes them.
 Text AttrText(pugi::xml_node node, const char* name);
+// An element's text as a saved part can carry it, by the same rule.
+Text ElementText(pugi::xml_node node);
 // Text read as a saved part can carry it, by the same rule.
 void KeepSavableChars(Text& text);
 
