@@ -375,11 +375,14 @@ TEST(OoxmlForeign, CharacterStylesOfRunsAreKept) {
   const std::string saved = ooxml::WriteDocx(*d, u"marks.docx");
   const std::string body = ooxml::PackageReader(saved, u"marks.docx").Read("word/document.xml");
   const std::string written = ooxml::PackageReader(saved, u"marks.docx").Read("word/styles.xml");
-  for (const char* id : {"footnotereference", "s"}) {
-    const std::string element = "<w:rStyle w:val=\"" + std::string(id);
+  // The styles keep the ids the file gave them: what the model does not edit
+  // (a nested table, a kept paragraph) may name them so.
+  for (const char* id : {"fr", "own"}) {
+    const std::string element = "<w:rStyle w:val=\"" + std::string(id) + "\"";
     EXPECT_NE(body.find(element), std::string::npos) << body;
+    EXPECT_NE(written.find("w:type=\"character\" w:styleId=\"" + std::string(id) + "\""), std::string::npos)
+        << written;
   }
-  EXPECT_NE(written.find("w:type=\"character\" w:styleId=\"footnotereference\""), std::string::npos) << written;
   auto again = ooxml::ReadDocx(saved, u"marks.docx");
   EXPECT_EQ(ooxml_test::Differences(*d, *again), "");
   for (int p : {2, 4, 7}) EXPECT_EQ(styleAt(*again, p), styleAt(*d, p));

@@ -135,6 +135,7 @@ struct KeptStyle {
   std::shared_ptr<const KeptProps> para;  // its paragraph properties
   std::shared_ptr<const KeptProps> font;  // its run properties, its language among them
   Text link;                      // the linked style, by name
+  std::string id;                 // its id as read: kept content names it so
   bool isDefault = false;         // the default style of its kind
 };
 

@@ -521,10 +521,12 @@ class Reader {
       s->automaticallyUpdate = static_cast<bool>(st.child("w:autoRedefine"));
       const std::string_view lang = st.child("w:rPr").child("w:lang").attribute("w:val").value();
       s->languageId = LanguageId(lang, s->languageId);
-      styles_.try_emplace(st.attribute("w:styleId").value(), s);
+      const bool idFirst = styles_.try_emplace(st.attribute("w:styleId").value(), s).second;
       const bool isDefault = IsOn(st.attribute("w:default"));
       if (isDefault && s->type == 1) defaultStyle_ = s;
       keptStyles.push_back(KeptStyleOf(st, *s, isDefault));
+      // What kept content names the style by, where no other style took it.
+      if (idFirst) keptStyles.back()->id = st.attribute("w:styleId").value();
       s->kept = keptStyles.back();
       read.emplace_back(s, st);
     }

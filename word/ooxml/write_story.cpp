@@ -91,21 +91,28 @@ int FieldEndPlace(const Story& s, int end, bool contents) {
 }  // namespace
 
 WriteContext::WriteContext(const DocData& d) : data(d) {
-  // The styles kept whole keep their ids (tables name them): the model's
-  // styles take others.
-  std::set<std::string> keptIds;
-  for (const model::KeptXml& style : d.keptProps.styles) keptIds.insert(KeptStyleId(style));
+  // The styles kept whole, and those read, keep their ids (tables and other
+  // kept content name them); the program's own styles take others.
+  std::set<std::string> taken;
+  for (const model::KeptXml& style : d.keptProps.styles) taken.insert(KeptStyleId(style));
+  for (const auto& s : d.styles) {
+    if (s->kept && !s->kept->id.empty() && taken.insert(s->kept->id).second) styleIds[s.get()] = s->kept->id;
+  }
   StyleNames names;
   for (std::size_t i = 0; i < d.styles.size(); ++i) {
-    std::string id = StyleIdFor(*d.styles[i], static_cast<int>(i));
-    if (keptIds.count(id)) {
-      int n = 1;
-      while (keptIds.count(id + "_" + std::to_string(n))) ++n;
-      id += "_" + std::to_string(n);
+    const model::StyleData* s = d.styles[i].get();
+    if (!styleIds.count(s)) {
+      std::string id = StyleIdFor(*s, static_cast<int>(i));
+      if (taken.count(id)) {
+        int n = 1;
+        while (taken.count(id + "_" + std::to_string(n))) ++n;
+        id += "_" + std::to_string(n);
+      }
+      taken.insert(id);
+      styleIds[s] = id;
     }
-    styleIds[d.styles[i].get()] = id;
-    styleIdsByName.emplace(d.styles[i]->name, styleIds[d.styles[i].get()]);  // the first of a name
-    styleNames[d.styles[i].get()] = WrittenStyleName(names, *d.styles[i]);
+    styleIdsByName.emplace(s->name, styleIds[s]);  // the first of a name
+    styleNames[s] = WrittenStyleName(names, *s);
   }
   std::set<Text> bookmarkNames;  // upper case: the format allows no name twice
   for (const model::BookmarkData& b : d.bookmarks) {
