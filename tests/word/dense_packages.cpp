@@ -66,7 +66,8 @@ std::string PackageOf(const Parts& parts) {
     out.push_back({"word/header" + n + ".xml",
                    std::string("<w:hdr") + kNamespaces + ">" + parts.headers[i] + "</w:hdr>"});
   }
-  const std::pair<const std::string*, const char*> named[] = {{&parts.styles, "styles"}, {&parts.numbering, "numbering"}};
+  const std::pair<const std::string*, const char*> named[] = {
+      {&parts.styles, "styles"}, {&parts.numbering, "numbering"}, {&parts.settings, "settings"}};
   for (const auto& [inside, kind] : named) {
     if (inside->empty()) continue;
     documentRels += std::string("<Relationship Id='rId") + kind + "' Type='" + kRelationshipType + kind +
@@ -75,6 +76,7 @@ std::string PackageOf(const Parts& parts) {
                    std::string("<w:") + kind + kNamespaces + ">" + *inside + "</w:" + kind + ">"});
   }
   out.push_back({"word/_rels/document.xml.rels", documentRels + parts.relationships + "</Relationships>"});
+  for (const auto& [name, bytes] : parts.more) out.push_back({name, bytes});
   return word::ooxml::BuildPackage(out, u"dense.docx");
 }
 

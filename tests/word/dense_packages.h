@@ -4,6 +4,7 @@
 // kept in the source tree (each inflates to some 16 MiB and packs to a few
 // dozen KiB).
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -21,6 +22,8 @@ struct PackageParts {
   std::string styles{};                // the inside of w:styles
   std::string numbering{};             // the inside of w:numbering
   std::string relationships{};         // more of the main part's relationships, behind those of the parts above
+  std::string settings{};              // the inside of w:settings
+  std::vector<std::pair<std::string, std::string>> more{};  // more parts, by name
 };
 std::string PackageOf(const PackageParts& parts);
 

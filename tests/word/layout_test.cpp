@@ -741,6 +741,25 @@ TEST_F(Layout, ATabGoesToTheNearestStopBehindItWhateverTheirOrder) {
   }
 }
 
+// Past a paragraph's own stops, a tab stops at the document's default
+// distance (a file's, two characters of the body text in a new document):
+// here the characters behind the tab fit on the line only from the nearer.
+TEST_F(Layout, ATabPastTheParagraphsStopsGoesToTheDocumentsDefaultStop) {
+  const word::model::PageSetupData& ps = data->sections.front()->pageSetup;
+  const float width = ps.pageWidth - ps.leftMargin - ps.rightMargin, em = 10.5f;
+  const int fit = static_cast<int>((width - 21) / em);
+  ASSERT_GT(36 + static_cast<float>(fit) * em, width);
+  for (const float distance : {21.f, 36.f}) {
+    data = word::model::NewBlankData();
+    data->main = word::model::Story{};
+    StandardPage(data->sections.front()->pageSetup);
+    data->defaultTabStop = distance;
+    Para(u"\t" + Text(static_cast<std::size_t>(fit), u'字'));
+    Open();
+    EXPECT_EQ(word::layout::BuildFlow(*doc, 1).blocks.front()->lineCount, distance == 21 ? 1 : 2) << distance;
+  }
+}
+
 // Pages filled as the blocks come, one at a time, are those filled at once:
 // a heading kept with the paragraph behind it waits for that paragraph, here
 // with headings at every place on a page.

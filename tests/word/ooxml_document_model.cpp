@@ -397,6 +397,16 @@ std::unique_ptr<DocData> EveryKindOfObject() {
 
 float OnTwipGrid(float points) { return static_cast<float>(std::lround(static_cast<double>(points) * 20.0)) / 20.0F; }
 
+template <class Props>
+std::string KeptXmlOf(const Props& p) {
+  std::string out;
+  if (p.kept)
+    for (const word::model::KeptProps::Child& child : p.kept->read) out += child.xml;
+  return out;
+}
+template std::string KeptXmlOf(const word::FontProps&);
+template std::string KeptXmlOf(const word::ParaProps&);
+
 namespace {
 
 // Kept XML as a reader sees it: its elements, and each relationship's kind
@@ -417,9 +427,10 @@ std::string KeptText(const word::model::KeptXml* kept) {
 std::pair<word::FontProps, std::string> AsInAFile(word::FontProps f) {
   if (f.superscript == 1 && f.subscript == 0) f.subscript.reset();
   if (f.subscript == 1 && f.superscript == 0) f.superscript.reset();
-  std::string kept = KeptText(f.object.get()) + "/" + KeptText(f.wrapper.get());
+  std::string kept = KeptText(f.object.get()) + "/" + KeptText(f.wrapper.get()) + "/" + KeptXmlOf(f);
   f.object.reset();
   f.wrapper.reset();
+  f.kept.reset();
   return {f, std::move(kept)};
 }
 
@@ -432,6 +443,7 @@ word::ParaProps AsInAFile(word::ParaProps p) {
     for (word::TabStopData& t : *p.tabStops) t.position = OnTwipGrid(t.position);
   }
   if (p.borderShadow == 0) p.borderShadow.reset();
+  p.kept.reset();
   return p;
 }
 
@@ -626,7 +638,9 @@ class Diff {
       // A row's end mark has no paragraph properties in a file.
       if (u.kind != ParaEnd::RowEnd) {
         Check(Name(u.style) == Name(v.style), m + "style " + ToUtf8(Name(u.style)) + " read as " + ToUtf8(Name(v.style)));
-        Check(AsInAFile(ParaFormat(a_, u.paraFormat)) == AsInAFile(ParaFormat(b_, v.paraFormat)), m + "direct format");
+        Check(AsInAFile(ParaFormat(a_, u.paraFormat)) == AsInAFile(ParaFormat(b_, v.paraFormat)) &&
+                  KeptXmlOf(ParaFormat(a_, u.paraFormat)) == KeptXmlOf(ParaFormat(b_, v.paraFormat)),
+              m + "direct format");
         Check(u.listId == v.listId && u.listLevel == v.listLevel, m + "list");
       }
       Check((u.tableId != 0) == (v.tableId != 0) && u.row == v.row && u.col == v.col, m + "table place");

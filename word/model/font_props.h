@@ -17,6 +17,7 @@ namespace word {
 
 namespace model {
 struct KeptXml;
+struct KeptProps;
 }
 
 struct FontProps {
@@ -59,6 +60,9 @@ struct FontProps {
   // never changed; compared by identity.
   std::shared_ptr<const model::KeptXml> object;
   std::shared_ptr<const model::KeptXml> wrapper;
+  // The run properties a file held that the fields above do not say all of
+  // (theme fonts, colours beyond the indexed ones, highlighting, languages …).
+  std::shared_ptr<const model::KeptProps> kept;
 
   auto operator<=>(const FontProps&) const = default;
   bool operator==(const FontProps&) const = default;

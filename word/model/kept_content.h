@@ -83,12 +83,14 @@ struct KeptXml {
   std::shared_ptr<const KeptXml> outer;
 };
 
-// The children of a property element (a table's, a row's, a cell's) as a
-// file held them, beside the children the writer makes of the values the
-// model read from them. A save writes a child as read while the model's child
-// of that name is still the one made from what was read (or is missing in
-// both), the model's own where the user changed what it says, and children
-// the model never writes as read: what the model does not hold comes back.
+// The children of a property element (a run's, a paragraph's, a section's, a
+// style's, a list's, a table's, a row's, a cell's) as a file held them, beside
+// the children the writer makes of the values the model read from them. A
+// save writes a child as read while the model's child of that name is still
+// the one made from what was read (or is missing in both), the model's own
+// where the user changed what it says, and children the model never writes
+// as read: what the model does not hold comes back. Shared, never changed: a
+// format compares it by identity, and the reader gives equal children one.
 struct KeptProps {
   struct Child {
     std::string name;  // qualified, as written ("w:shd")

@@ -128,6 +128,17 @@ inline int AnchorEnd::Place() const { return isEnd ? anchor->End() : anchor->Sta
 
 struct ListTemplateData;
 
+// What a style of a file held that the model does not map (model/kept_content.h):
+// a save writes it back as read where the model still writes the same.
+struct KeptStyle {
+  std::vector<KeptXml> children;  // of w:style: its priority, hiding, rsid, quick-style mark … as read
+  std::shared_ptr<const KeptProps> para;  // its paragraph properties
+  std::shared_ptr<const KeptProps> font;  // its run properties, its language among them
+  Text link;                      // the linked style, by name
+  std::string id;                 // its id as read: kept content names it so
+  bool isDefault = false;         // the default style of its kind
+};
+
 struct StyleData {
   Text name;                        // the local name; compared exactly
   int type = 1;                     // 1 paragraph, 2 character
@@ -140,7 +151,10 @@ struct StyleData {
   ParaProps para;
   std::shared_ptr<ListTemplateData> listTemplate;  // a template of this document
   int listLevel = 0;                // 1-9 when linked
+  std::shared_ptr<const KeptStyle> kept;  // null for a style the program made
 };
+
+struct KeptListLevel;
 
 struct ListLevelData {
   Text numberFormat;                // %1 … %9 stand for the levels' numbers
@@ -154,6 +168,15 @@ struct ListLevelData {
   int startAt = 1;
   Text linkedStyle;
   FontProps font;                   // absent field: not fixed
+  std::shared_ptr<const KeptListLevel> kept;  // null for a level the program made
+};
+
+// What a list level of a file held that the model does not map (its
+// template code, legal numbering, picture bullet …).
+struct KeptListLevel {
+  std::vector<std::pair<std::string, std::string>> attributes;  // of w:lvl but its number (w:tplc …)
+  std::shared_ptr<const KeptProps> children;  // of w:lvl but its style, paragraph and run properties
+  std::shared_ptr<const KeptProps> para;      // its paragraph properties
 };
 
 struct ListTemplateData {
@@ -168,6 +191,9 @@ struct ListTemplateData {
   // for relinking) and the list that paragraphs of linked styles belong to.
   const ListTemplateData* galleryOrigin = nullptr;
   int styleListId = 0;
+  // What a file held of it that the model does not map (its id, its links to
+  // numbering styles …); null for a template the program made.
+  std::shared_ptr<const KeptProps> kept;
 };
 
 // A numbered list: paragraphs that carry the same list id count together.
@@ -351,6 +377,9 @@ struct SectionData {
   PageNumberSettings pageNumbers;
   std::array<std::shared_ptr<Story>, 6> headersFooters;
   int breakPos = -1;                // cache: position of its closing break in the main story (-1 for the last)
+  // What its properties in a file held (columns, page borders, line numbering,
+  // text direction …); null for a section the program made.
+  std::shared_ptr<const KeptProps> kept;
 };
 
 struct BookmarkData {
@@ -566,6 +595,16 @@ struct KeptMarkData {
   std::shared_ptr<const KeptXml> xml;
 };
 
+// What the styles, settings and numbering of a file held that the model does
+// not map, written back as read; empty for a document the program made.
+struct KeptDocumentProps {
+  std::shared_ptr<const KeptXml> docDefaults, latentStyles;
+  std::vector<KeptXml> styles;     // table and numbering styles, whole
+  std::vector<KeptXml> settings;   // the children of the settings the model does not map, in order
+  std::vector<KeptXml> compat;     // the same of the compatibility settings
+  std::vector<KeptXml> numbering;  // the pictures of picture bullets
+};
+
 struct FootnoteOptions {
   int location = 0, numberingRule = 0, startingNumber = 1, numberStyle = 0;
 };
@@ -611,12 +650,14 @@ struct DocData {
   int mirrorMargins = 0;
   std::set<int> compatibility;                          // the compatibility options that are on
   std::optional<WriteProtectionData> writeProtection;  // set by a save with a write password
+  float defaultTabStop = 21;                            // points: where tabs stop that no tab stop sets
   // What a file held that the model does not read, carried to the next save:
   // the parts the main document's relationships and the package's own name
   // that no kept content names (the theme, endnotes, comments, the document's
   // properties …), and the marks kept between characters.
   std::vector<KeptRelation> keptDocumentRels, keptPackageRels;
   std::vector<KeptMarkData> keptMarks;
+  KeptDocumentProps keptProps;
   // What opening the file could not keep as it was, as the user is told it
   // (each kind once); never written.
   std::vector<Text> passedOver;

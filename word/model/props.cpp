@@ -51,6 +51,7 @@ void FontProps::Merge(const FontProps& o) {
   Over(characterStyle, o.characterStyle);
   if (o.object) object = o.object;
   if (o.wrapper) wrapper = o.wrapper;
+  if (o.kept) kept = o.kept;
 }
 
 void ParaProps::Merge(const ParaProps& o) {
@@ -95,6 +96,7 @@ void ParaProps::Merge(const ParaProps& o) {
   Over(borderDistanceFromBottom, o.borderDistanceFromBottom);
   Over(borderDistanceFromRight, o.borderDistanceFromRight);
   Over(borderShadow, o.borderShadow);
+  if (o.kept) kept = o.kept;
 }
 
 }  // namespace word

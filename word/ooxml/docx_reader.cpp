@@ -21,13 +21,15 @@
 #include "word/ooxml/kept_xml.h"
 #include "word/ooxml/framed_section_start.h"
 #include "word/ooxml/number_ranges.h"
+#include "word/ooxml/numbering_props.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/parallel_shares.h"
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
-#include "word/ooxml/table_props.h"
+#include "word/ooxml/section_props.h"
 #include "word/ooxml/style_names.h"
 #include "word/ooxml/table_grid.h"
+#include "word/ooxml/table_props.h"
 #include "word/ooxml/toc_code.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/xml.h"
@@ -90,6 +92,7 @@ struct FontPropsHash {
     // Every kept object has a format of its own.
     mix(std::hash<const void*>{}(f.object.get()));
     mix(std::hash<const void*>{}(f.wrapper.get()));
+    mix(std::hash<const void*>{}(f.kept.get()));
     return h;
   }
 };
@@ -156,8 +159,14 @@ class Reader {
       if (!r.external && Regenerated(r)) regenerated_.insert(LowerAscii(r.target));
     }
 
-    if (const Relationship* r = FindRelationship(rels_, "numbering")) Numbering(Parse(*r, KindNamed("numbering")));
-    if (const Relationship* r = FindRelationship(rels_, "styles")) Styles(Parse(*r, KindNamed("styles")));
+    // A file that sets no default tab stops has the format's, half an inch.
+    d_.defaultTabStop = 36;
+    if (const Relationship* r = FindRelationship(rels_, "numbering")) {
+      WithItsRelationships(*r, [&] { Numbering(Parse(*r, KindNamed("numbering"))); });
+    }
+    if (const Relationship* r = FindRelationship(rels_, "styles")) {
+      WithItsRelationships(*r, [&] { Styles(Parse(*r, KindNamed("styles"))); });
+    }
     if (const Relationship* r = FindRelationship(rels_, "footnotes")) {
       footnotesDoc_ = Parse(*r, KindNamed("footnotes"));
       footnoteRels_ = ReadRelationships(pkg_, r->target);
@@ -166,7 +175,9 @@ class Reader {
       }
       if (auto sep = footnoteNodes_.find("-1"); sep != footnoteNodes_.end()) Separator(sep->second);
     }
-    if (const Relationship* r = FindRelationship(rels_, "settings")) Settings(Parse(*r, KindNamed("settings")));
+    if (const Relationship* r = FindRelationship(rels_, "settings")) {
+      WithItsRelationships(*r, [&] { Settings(Parse(*r, KindNamed("settings"))); });
+    }
 
     XmlPart doc;
     ParseInto(doc, mainPart_);
@@ -280,6 +291,63 @@ class Reader {
     return kept;
   }
 
+  // --- properties the model may not say all of, kept beside its values ---
+  // Run properties as the model reads them, with what the file held of them.
+  FontProps FontOf(pugi::xml_node rPr) {
+    FontProps f = ReadFontProps(rPr);
+    PropsXml made(PropsKind::Run);
+    WriteOwnFontProps(made, f);
+    f.kept = KeepUnlessMade(rPr, made, KeepsRunChild);
+    return f;
+  }
+  static bool KeepsRunChild(pugi::xml_node c) { return !Is(c, "w:rStyle"); }
+
+  // Whether the children of `element` that `keeps` takes are what the model
+  // writes of the value it read of them (`written`): most often so (a file
+  // this layer wrote), and then nothing is kept.
+  template <typename Keeps>
+  bool OwnWriting(pugi::xml_node element, Keeps keeps, std::string_view written) {
+    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
+      if (c.type() == pugi::node_element && keeps(c) && !WrittenAs(c, written, scratch_)) return false;
+    }
+    return written.empty();
+  }
+
+  // What the model writes of a value read, made once for each value.
+  template <typename Props, typename Written, typename Write>
+  const std::string& WrittenOf(Written& written, const Props& p, PropsKind kind, Write write) {
+    auto [at, fresh] = written.try_emplace(p);
+    if (fresh) {
+      PropsXml model(kind);
+      write(model, p);
+      at->second = model.Sorted();
+      Charge(2 * sizeof(Props) + kNodeBytes + at->second.size());
+    }
+    return at->second;
+  }
+
+  // The children `keeps` takes of properties the model read, kept unless
+  // they are what the writer makes of the values read (`made`); `always`
+  // keeps a record even then (kept_props.h).
+  std::shared_ptr<const KeptProps> KeepUnlessMade(pugi::xml_node props, const PropsXml& made,
+                                                  const std::function<bool(pugi::xml_node)>& keeps,
+                                                  bool always = false) {
+    const std::size_t before = keptProps_.Bytes();
+    std::shared_ptr<const KeptProps> kept = keptProps_.KeepUnlessMade(props, made, keeps, always);
+    Charge(keptProps_.Bytes() - before);
+    return kept;
+  }
+
+  // The children of `element` that `keeps` takes, kept as read with the
+  // relationships they name, in the part being read.
+  template <typename Keeps>
+  std::vector<KeptXml> KeepChildren(pugi::xml_node element, Keeps keeps) {
+    std::vector<KeptXml> out;
+    for (pugi::xml_node c : element.children())
+      if (c.type() == pugi::node_element && keeps(c)) out.push_back(std::move(*Keep(c, KeptLevel::Run)));
+    return out;
+  }
+
   // A kept object as one character, in the format given.
   void AppendObject(Story& s, std::uint32_t fmt, std::shared_ptr<const KeptXml> kept) {
     FontProps f = fmt != 0 && fmt < d_.fonts.size() ? d_.fonts[fmt] : FontProps{};
@@ -320,10 +388,21 @@ class Reader {
     std::set<std::string>* outerNamed;
   };
 
+  // Reads the part `r` names with its own relationships, which what is kept
+  // of it names.
+  template <typename Read>
+  void WithItsRelationships(const Relationship& r, Read read) {
+    const std::vector<Relationship> rels = ReadRelationships(pkg_, r.target);
+    std::set<std::string> named;
+    InPart in(*this, rels, named);
+    read();
+  }
+
   // --- numbering ---
   void Numbering(const std::unique_ptr<XmlPart>& doc) {
     pugi::xml_node root = doc->Root();
     std::map<std::string, std::shared_ptr<ListTemplateData>> abstracts;
+    d_.keptProps.numbering = KeepChildren(root, [](pugi::xml_node c) { return Is(c, "w:numPicBullet"); });
     for (pugi::xml_node abs : root.children("w:abstractNum")) {
       Charge(sizeof(ListTemplateData));
       auto t = std::make_shared<ListTemplateData>();
@@ -358,8 +437,10 @@ class Reader {
         else if (ind.attribute("w:firstLine")) number = left + ParseLongIn(ind.attribute("w:firstLine").value(), 0, range::kDistance);
         l.textPosition = FromTwips(left);
         l.numberPosition = FromTwips(number);
-        l.font = ReadFontProps(lvl.child("w:rPr"));
+        l.font = FontOf(lvl.child("w:rPr"));
+        KeepLevel(lvl, l);
       }
+      KeepTemplate(abs, *t);
       abstracts.try_emplace(abs.attribute("w:abstractNumId").value(), t);
       d_.listTemplates.push_back(t);
     }
@@ -373,16 +454,51 @@ class Reader {
     }
   }
 
+  // What a list template's and a level's elements hold beside what the
+  // model reads of them; none where the model writes them as read.
+  void KeepTemplate(pugi::xml_node abs, ListTemplateData& t) {
+    PropsXml made(PropsKind::ListTemplate);
+    WriteOwnTemplateProps(made, t);
+    t.kept = KeepUnlessMade(abs, made, [](pugi::xml_node c) { return !Is(c, "w:lvl"); });
+  }
+
+  void KeepLevel(pugi::xml_node lvl, ListLevelData& l) {
+    auto kept = std::make_shared<KeptListLevel>();
+    for (pugi::xml_attribute a : lvl.attributes()) {
+      const std::string_view name = a.name();
+      if (name != "w:ilvl" && name.starts_with("w:")) kept->attributes.emplace_back(name, a.value());
+    }
+    PropsXml made(PropsKind::ListLevel), madePara(PropsKind::Paragraph);
+    WriteOwnLevelProps(made, l);
+    WriteOwnLevelParaProps(madePara, l);
+    kept->children = KeepUnlessMade(lvl, made, [](pugi::xml_node c) {
+      return !Is(c, "w:pStyle") && !Is(c, "w:pPr") && !Is(c, "w:rPr");
+    });
+    kept->para = KeepUnlessMade(lvl.child("w:pPr"), madePara, [](pugi::xml_node) { return true; });
+    if (kept->attributes.empty() && !kept->children && !kept->para) return;
+    Charge(sizeof(KeptListLevel));
+    l.kept = std::move(kept);
+  }
+
   // --- styles: the file's definitions over the built-in ones ---
   void Styles(const std::unique_ptr<XmlPart>& doc) {
     pugi::xml_node root = doc->Root();
+    // The defaults and the latent styles' settings, and the kinds of style
+    // the model holds none of, are written back as read.
+    KeptDocumentProps& kept = d_.keptProps;
+    if (pugi::xml_node defaults = root.child("w:docDefaults")) kept.docDefaults = Keep(defaults, KeptLevel::Block);
+    if (pugi::xml_node latent = root.child("w:latentStyles")) kept.latentStyles = Keep(latent, KeptLevel::Block);
     std::vector<std::pair<StyleData*, pugi::xml_node>> read;
+    std::vector<std::shared_ptr<KeptStyle>> keptStyles;
     // The styles there before the file's (the built-in ones), by name.
     std::unordered_map<Text, StyleData*> builtIn;
     for (const auto& st : d_.styles) builtIn.emplace(st->name, st.get());
     for (pugi::xml_node st : root.children("w:style")) {
       const std::string_view type = st.attribute("w:type").value();
-      if (type == "table" || type == "numbering") continue;  // the model holds neither kind
+      if (type == "table" || type == "numbering") {  // the model holds neither kind
+        kept.styles.push_back(std::move(*Keep(st, KeptLevel::Block)));
+        continue;
+      }
       // A name another style of the file took, or none, is told apart; the
       // first style of a built-in one's name defines that one.
       const Text given = StyleNameRead(st.child("w:name").attribute("w:val").value());
@@ -405,18 +521,26 @@ class Reader {
       s->automaticallyUpdate = static_cast<bool>(st.child("w:autoRedefine"));
       const std::string_view lang = st.child("w:rPr").child("w:lang").attribute("w:val").value();
       s->languageId = LanguageId(lang, s->languageId);
-      styles_.try_emplace(st.attribute("w:styleId").value(), s);
-      if (std::string_view(st.attribute("w:default").value()) == "1" && s->type == 1) defaultStyle_ = s;
+      const bool idFirst = styles_.try_emplace(st.attribute("w:styleId").value(), s).second;
+      const bool isDefault = IsOn(st.attribute("w:default"));
+      if (isDefault && s->type == 1) defaultStyle_ = s;
+      keptStyles.push_back(KeptStyleOf(st, *s, isDefault));
+      // What kept content names the style by, where no other style took it.
+      if (idFirst) keptStyles.back()->id = st.attribute("w:styleId").value();
+      s->kept = keptStyles.back();
       read.emplace_back(s, st);
     }
     BaseRoots roots;
-    for (auto& [s, st] : read) {
+    for (std::size_t i = 0; i < read.size(); ++i) {
+      auto& [s, st] = read[i];
       // A style based, however indirectly, on itself is based on none: the
       // model's style chains end.
       StyleData* base = StyleById(st.child("w:basedOn").attribute("w:val").value());
       if (base && roots.Root(base) == s) base = nullptr;
       s->base = base;
       if (base) roots.Link(s, base);
+      if (const StyleData* link = StyleById(st.child("w:link").attribute("w:val").value()))
+        keptStyles[i]->link = link->name;
       StyleData* next = StyleById(st.child("w:next").attribute("w:val").value());
       s->next = next == s ? nullptr : next;
       pugi::xml_node numPr = st.child("w:pPr").child("w:numPr");
@@ -439,6 +563,33 @@ class Reader {
   }
 
   static int LanguageId(std::string_view tag, int fallback) { return ValueFor(kLanguages, tag, fallback); }
+
+  // What a style of the file holds beside what the model reads of it: the
+  // children the model does not map, its properties as read, its language.
+  std::shared_ptr<KeptStyle> KeptStyleOf(pugi::xml_node st, const StyleData& s, bool isDefault) {
+    auto kept = std::make_shared<KeptStyle>();
+    kept->children = KeepChildren(st, [](pugi::xml_node c) {
+      for (const char* mapped : {"w:name", "w:basedOn", "w:next", "w:link", "w:autoRedefine", "w:pPr", "w:rPr"})
+        if (Is(c, mapped)) return false;
+      return true;
+    });
+    // Kept even where the writer makes them as read: a style given no
+    // language is written with none.
+    PropsXml para(PropsKind::Paragraph), font(PropsKind::Run);
+    WriteOwnParaProps(para, s.para);
+    kept->para = KeepUnlessMade(st.child("w:pPr"), para, [](pugi::xml_node c) { return !Is(c, "w:numPr"); }, true);
+    WriteOwnFontProps(font, s.font);
+    WriteLanguage(font, s.languageId);
+    kept->font = KeepUnlessMade(st.child("w:rPr"), font, KeepsRunChild, true);
+    kept->isDefault = isDefault;
+    Charge(sizeof(KeptStyle));
+    return kept;
+  }
+
+  static bool IsOn(pugi::xml_attribute a) {
+    const std::string_view v = a.value();
+    return v == "1" || v == "true" || v == "on";
+  }
 
   StyleData* StyleById(std::string_view id) {
     auto found = styles_.find(id);
@@ -481,6 +632,20 @@ class Reader {
     o.startingNumber = static_cast<int>(ParseLongIn(fn.child("w:numStart").attribute("w:val").value(), 1, range::kFootnoteStart));
     const std::string_view restart = fn.child("w:numRestart").attribute("w:val").value();
     o.numberingRule = restart == "eachSect" ? 1 : restart == "eachPage" ? 2 : 0;
+    if (pugi::xml_node tab = root.child("w:defaultTabStop"))
+      d_.defaultTabStop = FromTwips(ParseLongIn(tab.attribute("w:val").value(), Twips(d_.defaultTabStop), range::kTabDistance));
+    // The rest is written back as read, in its order.
+    const bool protectionRead = d_.writeProtection.has_value();
+    d_.keptProps.settings = KeepChildren(root, [&](pugi::xml_node c) {
+      for (const char* mapped : {"w:mirrorMargins", "w:gutterAtTop", "w:defaultTabStop", "w:evenAndOddHeaders",
+                                 "w:printTwoOnOne", "w:footnotePr", "w:compat", "w:docVars"})
+        if (Is(c, mapped)) return false;
+      return !(protectionRead && Is(c, "w:writeProtection"));
+    });
+    d_.keptProps.compat = KeepChildren(root.child("w:compat"), [](pugi::xml_node c) {
+      return std::none_of(std::begin(kCompatibilityOptions), std::end(kCompatibilityOptions),
+                          [&](const FormatName& option) { return Is(c, option.name); });
+    });
   }
 
   void Separator(pugi::xml_node sep) {
@@ -571,7 +736,21 @@ class Reader {
     for (std::size_t slot = 0; slot < 6; ++slot) {
       if (named[slot]) s->headersFooters[slot] = HeaderFooter(static_cast<int>(slot), *named[slot]);
     }
+    KeepSectionProps(sp, *s);
     return s;
+  }
+
+  // What the section's properties hold beside what the model reads of them
+  // (columns, page borders, line numbering, text direction …); none where
+  // the model writes them as read.
+  void KeepSectionProps(pugi::xml_node sp, SectionData& s) {
+    PropsXml made(PropsKind::Section);
+    WriteOwnSectionProps(made, s.pageSetup, s.pageNumbers, GridFontSize());
+    // The references are the model's; a printer's settings name a part by a
+    // relationship, which kept properties do not carry (a printer's own).
+    s.kept = KeepUnlessMade(sp, made, [](pugi::xml_node c) {
+      return !Is(c, "w:headerReference") && !Is(c, "w:footerReference") && !Is(c, "w:printerSettings");
+    });
   }
 
   // The story of a header or footer part named in `slot`: null when the
@@ -874,6 +1053,11 @@ class Reader {
     FontProps f = ReadFontProps(rPr);
     const StyleData* style = StyleById(rPr.child("w:rStyle").attribute("w:val").value());
     if (style && style->type == 2) f.characterStyle = style->name;
+    if (!OwnWriting(rPr, KeepsRunChild, WrittenOf(writtenFonts_, f, PropsKind::Run, WriteOwnFontProps))) {
+      PropsXml made(PropsKind::Run);
+      WriteOwnFontProps(made, f);
+      f.kept = KeepUnlessMade(rPr, made, KeepsRunChild);
+    }
     return Intern(f);
   }
 
@@ -943,6 +1127,13 @@ class Reader {
     charsRead_ += static_cast<std::uint64_t>(end - start);
     if (charsRead_ > limits_.max_characters) RaiseUnreadable(pkg_.Label(), TooManyCharacters());
     para.kind = sectionBreak ? ParaEnd::SectionBreak : ParaEnd::Paragraph;
+    const bool framed = para.frameId != 0;
+    auto keeps = [&](pugi::xml_node c) { return !MappedElsewhere(c, framed, openingBreak); };
+    if (!OwnWriting(pPr, keeps, WrittenOf(writtenParas_, direct, PropsKind::Paragraph, WriteOwnParaProps))) {
+      PropsXml made(PropsKind::Paragraph);
+      WriteOwnParaProps(made, direct);
+      direct.kept = KeepUnlessMade(pPr, made, keeps);
+    }
     const std::size_t formats = d_.paraFormats.size();
     para.paraFormat = InternParaFormat(d_, direct);
     CountParagraph();
@@ -954,6 +1145,17 @@ class Reader {
       // the break): fields are matched within a section, so none is open here.
       d_.sections.push_back(Section(pPr.child("w:sectPr")));
     }
+  }
+
+  // Children of a paragraph's properties that the mapping reads apart from
+  // its format: its style, list, frame (and a frame's borders and direction),
+  // the mark's format, the section it ends, the page break that opens it.
+  static bool MappedElsewhere(pugi::xml_node c, bool framed, bool openingBreak) {
+    const std::string_view name = c.name();
+    for (const char* own : {"w:pStyle", "w:numPr", "w:framePr", "w:rPr", "w:sectPr"})
+      if (name == own) return true;
+    if (framed && (name == "w:pBdr" || name == "w:textDirection")) return true;
+    return openingBreak && name == "w:pageBreakBefore";
   }
 
   // Consecutive paragraphs with the same frame properties share one frame.
@@ -1411,6 +1613,9 @@ class Reader {
   bool markInNextRun_ = false;  // the reference's run held kMarkInNextRun
   Text currentMark_;
   std::unordered_map<FontProps, std::uint32_t, FontPropsHash> fontIds_;
+  std::unordered_map<FontProps, std::string, FontPropsHash> writtenFonts_;  // WrittenOf's
+  std::map<ParaProps, std::string> writtenParas_;
+  std::string scratch_;
   Text run_;  // a run's text as decoded, reused from run to run
   ByName<std::size_t> openBookmarks_;
   FieldChars fieldChars_;  // of the story being read

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "word/model/utf8.h"
 #include "word/ooxml/package.h"
 #include "word/ooxml/xml.h"
 #include "word/ooxml/xml_chars.h"
@@ -67,9 +68,14 @@ struct StringWriter : pugi::xml_writer {
   void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
 
+// What was read is written as the reader decoded it: bytes that make no
+// UTF-8 become U+FFFD (a part is UTF-8 throughout) before a control character
+// between them goes, which could join them into a character never read.
 std::string Print(pugi::xml_node node) {
   StringWriter w;
   node.print(w, "", pugi::format_raw, pugi::encoding_utf8);
+  Text decoded;
+  if (DecodeUtf8(w.out, decoded) != std::string::npos) w.out = ToUtf8(decoded);
   return KeepXmlChars(std::move(w.out));
 }
 

@@ -20,6 +20,7 @@ inline constexpr long kMaxTwips = 31680;
 inline constexpr NumberRange kPageSize{144, kMaxTwips};          // 0.1 to 22 inches
 inline constexpr NumberRange kDistance{0, kMaxTwips};            // margins, spacing, sizes
 inline constexpr NumberRange kOffset{-kMaxTwips, kMaxTwips};     // indents, positions
+inline constexpr NumberRange kTabDistance{1, kMaxTwips};         // the default tab stops' distance
 inline constexpr NumberRange kFontHalfPoints{2, 3276};           // 1 to 1638 points
 inline constexpr NumberRange kRaiseHalfPoints{-3168, 3168};      // raised or lowered text
 inline constexpr NumberRange kKernHalfPoints{0, 3276};

@@ -39,6 +39,16 @@ std::string StyleIdFor(const model::StyleData& s, int index) {
   return id;
 }
 
+// The id of a style kept whole, as its start tag says it.
+std::string KeptStyleId(const model::KeptXml& style) {
+  constexpr std::string_view kId = " w:styleId=\"";
+  const std::size_t end = style.xml.find('>');
+  const std::size_t at = std::string_view(style.xml).substr(0, end).find(kId);
+  if (at == std::string_view::npos) return {};
+  const std::size_t from = at + kId.size();
+  return style.xml.substr(from, style.xml.find('"', from) - from);
+}
+
 // The name a style is written under: the one the reader will know it by, told
 // apart from those of the styles written before it; the format's own name for
 // a built-in style.
@@ -81,11 +91,28 @@ int FieldEndPlace(const Story& s, int end, bool contents) {
 }  // namespace
 
 WriteContext::WriteContext(const DocData& d) : data(d) {
+  // The styles kept whole, and those read, keep their ids (tables and other
+  // kept content name them); the program's own styles take others.
+  std::set<std::string> taken;
+  for (const model::KeptXml& style : d.keptProps.styles) taken.insert(KeptStyleId(style));
+  for (const auto& s : d.styles) {
+    if (s->kept && !s->kept->id.empty() && taken.insert(s->kept->id).second) styleIds[s.get()] = s->kept->id;
+  }
   StyleNames names;
   for (std::size_t i = 0; i < d.styles.size(); ++i) {
-    styleIds[d.styles[i].get()] = StyleIdFor(*d.styles[i], static_cast<int>(i));
-    styleIdsByName.emplace(d.styles[i]->name, styleIds[d.styles[i].get()]);  // the first of a name
-    styleNames[d.styles[i].get()] = WrittenStyleName(names, *d.styles[i]);
+    const model::StyleData* s = d.styles[i].get();
+    if (!styleIds.count(s)) {
+      std::string id = StyleIdFor(*s, static_cast<int>(i));
+      if (taken.count(id)) {
+        int n = 1;
+        while (taken.count(id + "_" + std::to_string(n))) ++n;
+        id += "_" + std::to_string(n);
+      }
+      taken.insert(id);
+      styleIds[s] = id;
+    }
+    styleIdsByName.emplace(s->name, styleIds[s]);  // the first of a name
+    styleNames[s] = WrittenStyleName(names, *s);
   }
   std::set<Text> bookmarkNames;  // upper case: the format allows no name twice
   for (const model::BookmarkData& b : d.bookmarks) {
