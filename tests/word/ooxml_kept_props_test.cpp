@@ -15,6 +15,7 @@
 #include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/font.h"
+#include "word/model/lists.h"
 #include "word/model/model_data.h"
 #include "word/model/paragraph_format.h"
 #include "word/model/paragraphs.h"
@@ -147,7 +148,7 @@ TEST(OoxmlKeptProps, AnOpenAndASaveWriteWhatTheModelDoesNotHoldAsRead) {
                     Joined({kPictureBullet, kTemplateKept, kLevelKept, kLevelBullet, kLevelFont})),
             "");
   // No style the file gave no language takes the standard's; the linked
-  // style is named by its new id.
+  // style is named by its id.
   for (const char* name : {"Normal", "Prose", "Prose Char"})
     EXPECT_EQ(StyleXml(styles, name).find("w:lang"), std::string::npos) << StyleXml(styles, name);
   const std::unique_ptr<word::model::DocData> reread = word::ooxml::ReadDocx(saved, u"kept.docx");
@@ -229,6 +230,34 @@ TEST(OoxmlKeptProps, WhatTheProgramMakesIsInTheStandardsLanguage) {
   for (std::size_t at = styles.find("<w:lang w:val=\""); at != std::string::npos; at = styles.find("<w:lang w:val=\"", at + 1)) ++languages;
   EXPECT_EQ(languages, styleCount + 1);  // and the defaults
   EXPECT_NE(Part(saved, "word/settings.xml").find(R"(<w:defaultTabStop w:val="420"/>)"), std::string::npos);
+}
+
+// Lists that share a template and override none of its levels are numbered
+// on from one another, as other writers number them (the office suite writes
+// a list per numbered paragraph); one that restarts a level starts again.
+TEST(OoxmlKeptProps, ListsOfOneTemplateThatOverrideNothingNumberOnFromOneAnother) {
+  testing_support::PackageParts parts;
+  parts.numbering =
+      "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'><w:start w:val='1'/><w:numFmt w:val='decimal'/>"
+      "<w:lvlText w:val='%1)'/></w:lvl></w:abstractNum>"
+      "<w:num w:numId='4'><w:abstractNumId w:val='0'/></w:num>"
+      "<w:num w:numId='5'><w:abstractNumId w:val='0'/></w:num>"
+      "<w:num w:numId='6'><w:abstractNumId w:val='0'/><w:lvlOverride w:ilvl='0'><w:startOverride w:val='1'/>"
+      "</w:lvlOverride></w:num>";
+  for (const char* id : {"4", "5", "5", "6"})
+    parts.body += std::string("<w:p><w:pPr><w:numPr><w:ilvl w:val='0'/><w:numId w:val='") + id +
+                  "'/></w:numPr></w:pPr><w:r><w:t>x</w:t></w:r></w:p>";
+  word::Application app;
+  word::Document& doc = app.Documents().Add(word::ooxml::ReadDocx(testing_support::PackageOf(parts), u"kept.docx"));
+  auto numbers = [](word::Document& d) {
+    std::vector<word::Text> out;
+    for (int k = 0; k < d.Data().main.ParaCount(); ++k) out.push_back(word::model::NumberOf(d, d.Data().main, k).text);
+    return out;
+  };
+  const std::vector<word::Text> expected{u"1)", u"2)", u"3)", u"1)"};
+  EXPECT_EQ(numbers(doc), expected);
+  word::Document& again = app.Documents().Add(word::ooxml::ReadDocx(Saved(doc.Data()), u"kept.docx"));
+  EXPECT_EQ(numbers(again), expected);
 }
 
 }  // namespace

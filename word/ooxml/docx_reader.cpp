@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <set>
@@ -444,14 +445,33 @@ class Reader {
       abstracts.try_emplace(abs.attribute("w:abstractNumId").value(), t);
       d_.listTemplates.push_back(t);
     }
+    // Lists of one template that override none of its levels number on
+    // from one another: read as the first of them, as the model numbers them.
+    std::map<const ListTemplateData*, int> plainList;
     for (pugi::xml_node num : root.children("w:num")) {
       const long id = ParseLong(num.attribute("w:numId").value(), 0);
       auto found = abstracts.find(num.child("w:abstractNumId").attribute("w:val").value());
-      if (id <= 0 || found == abstracts.end()) continue;
+      if (id <= 0 || id > INT_MAX || found == abstracts.end() || d_.lists.count(static_cast<int>(id))) continue;
+      if (!num.child("w:lvlOverride")) {
+        const auto [first, isFirst] = plainList.try_emplace(found->second.get(), static_cast<int>(id));
+        if (!isFirst) {
+          listAliases_.try_emplace(static_cast<int>(id), first->second);
+          continue;
+        }
+      }
       Charge(sizeof(ListData) + kNodeBytes);
       d_.lists.try_emplace(static_cast<int>(id), ListData{found->second});
       d_.nextId = std::max(d_.nextId, static_cast<int>(id) + 1);
     }
+  }
+
+  // The model's list a numId of the file names; 0 for none.
+  int ListOf(pugi::xml_node numPr) const {
+    const long numId = ParseLong(numPr.child("w:numId").attribute("w:val").value(), 0);
+    if (numId <= 0 || numId > INT_MAX) return 0;
+    const auto alias = listAliases_.find(static_cast<int>(numId));
+    const int id = alias != listAliases_.end() ? alias->second : static_cast<int>(numId);
+    return d_.lists.count(id) ? id : 0;
   }
 
   // What a list template's and a level's elements hold beside what the
@@ -544,12 +564,10 @@ class Reader {
       StyleData* next = StyleById(st.child("w:next").attribute("w:val").value());
       s->next = next == s ? nullptr : next;
       pugi::xml_node numPr = st.child("w:pPr").child("w:numPr");
-      const long numId = ParseLong(numPr.child("w:numId").attribute("w:val").value(), 0);
-      auto list = d_.lists.find(static_cast<int>(numId));
-      if (numPr && list != d_.lists.end()) {
-        s->listTemplate = list->second.tmpl;
+      if (const int listId = numPr ? ListOf(numPr) : 0) {
+        s->listTemplate = d_.lists.at(listId).tmpl;
         s->listLevel = static_cast<int>(ParseLong(numPr.child("w:ilvl").attribute("w:val").value(), 0)) + 1;
-        s->listTemplate->styleListId = static_cast<int>(numId);
+        s->listTemplate->styleListId = listId;
       }
     }
     for (auto& [level, id] : pendingLinks_) {
@@ -1087,11 +1105,10 @@ class Reader {
     para.row = row;
     para.col = col;
     if (pugi::xml_node numPr = pPr.child("w:numPr")) {
-      const long numId = ParseLong(numPr.child("w:numId").attribute("w:val").value(), 0);
-      if (numId == 0) {
+      if (ParseLong(numPr.child("w:numId").attribute("w:val").value(), 0) == 0) {
         para.listId = -1;
-      } else if (d_.lists.count(static_cast<int>(numId))) {
-        para.listId = static_cast<int>(numId);
+      } else if (const int listId = ListOf(numPr)) {
+        para.listId = listId;
         para.listLevel = static_cast<int>(ParseLong(numPr.child("w:ilvl").attribute("w:val").value(), 0)) + 1;
       }
     }
@@ -1607,6 +1624,7 @@ class Reader {
   StyleNames styleNames_;
   StyleData* defaultStyle_ = nullptr;
   std::vector<std::pair<ListLevelData*, std::string>> pendingLinks_;
+  std::map<int, int> listAliases_;  // a list read as an earlier one it numbers on from
   std::unique_ptr<XmlPart> footnotesDoc_;
   ByName<pugi::xml_node> footnoteNodes_;
   pugi::xml_node pendingFootnote_;
