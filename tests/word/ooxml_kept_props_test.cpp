@@ -260,4 +260,21 @@ TEST(OoxmlKeptProps, ListsOfOneTemplateThatOverrideNothingNumberOnFromOneAnother
   EXPECT_EQ(numbers(again), expected);
 }
 
+// What a file leaves unsaid of a section (here its page size and margins: the
+// file has no section properties) the program that opens it chooses, and a
+// save leaves it unsaid; a margin set since opening is written.
+TEST(OoxmlKeptProps, ASectionsPropertiesTheFileLeftUnsaidStayUnsaidUntilSet) {
+  testing_support::PackageParts parts;
+  parts.body = "<w:p><w:r><w:t>x</w:t></w:r></w:p>";
+  word::Application app;
+  word::Document& doc = app.Documents().Add(word::ooxml::ReadDocx(testing_support::PackageOf(parts), u"kept.docx"));
+  const std::string document = Part(Saved(doc.Data()), "word/document.xml");
+  for (const char* unsaid : {"<w:pgSz", "<w:pgMar", "<w:type", "<w:docGrid"})
+    EXPECT_EQ(document.find(unsaid), std::string::npos) << unsaid << " in " << document;
+  doc.Sections()(1).PageSetup().SetLeftMargin(72);
+  const std::string set = Part(Saved(doc.Data()), "word/document.xml");
+  EXPECT_NE(set.find("w:left=\"1440\""), std::string::npos) << set;
+  EXPECT_EQ(set.find("<w:pgSz"), std::string::npos) << set;
+}
+
 }  // namespace

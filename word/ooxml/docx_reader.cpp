@@ -691,7 +691,10 @@ class Reader {
     PageSetupData& ps = s->pageSetup;
     ps.gutterOnTop = gutterAtTop_ ? 1 : 0;
     ps.twoOnOne = twoOnOne_ ? 1 : 0;
-    if (!sp) return s;
+    if (!sp) {
+      KeepSectionProps(sp, *s);
+      return s;
+    }
     ps.sectionStart = ValueFor(kSectionStarts, sp.child("w:type").attribute("w:val").value(), 2);
     pugi::xml_node pgSz = sp.child("w:pgSz");
     if (pgSz) {
@@ -764,11 +767,22 @@ class Reader {
   void KeepSectionProps(pugi::xml_node sp, SectionData& s) {
     PropsXml made(PropsKind::Section);
     WriteOwnSectionProps(made, s.pageSetup, s.pageNumbers, GridFontSize());
+    // What the file leaves unsaid (a page size, the margins, or the whole
+    // section's properties) the reading program chooses: it stays unsaid
+    // while the model still holds what it took for it.
+    bool unsaid = false;
+    for (std::size_t i = 0; i < made.Count(); ++i) {
+      const std::string name(made.NameAt(i));
+      unsaid = unsaid || !sp.child(name.c_str());
+    }
     // The references are the model's; a printer's settings name a part by a
     // relationship, which kept properties do not carry (a printer's own).
-    s.kept = KeepUnlessMade(sp, made, [](pugi::xml_node c) {
-      return !Is(c, "w:headerReference") && !Is(c, "w:footerReference") && !Is(c, "w:printerSettings");
-    });
+    s.kept = KeepUnlessMade(
+        sp, made,
+        [](pugi::xml_node c) {
+          return !Is(c, "w:headerReference") && !Is(c, "w:footerReference") && !Is(c, "w:printerSettings");
+        },
+        unsaid);
   }
 
   // The story of a header or footer part named in `slot`: null when the
