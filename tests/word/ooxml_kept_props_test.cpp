@@ -261,9 +261,10 @@ TEST(OoxmlKeptProps, ListsOfOneTemplateThatOverrideNothingNumberOnFromOneAnother
 }
 
 // What a file leaves unsaid of a section (here its page size and margins: the
-// file has no section properties) the program that opens it chooses, and a
-// save leaves it unsaid; a margin set since opening is written.
-TEST(OoxmlKeptProps, ASectionsPropertiesTheFileLeftUnsaidStayUnsaidUntilSet) {
+// file has no section properties) or of its styles' defaults the program that
+// opens it chooses, and a save leaves it unsaid; a margin set since opening
+// is written.
+TEST(OoxmlKeptProps, WhatTheFileLeftUnsaidOfItsPagesAndDefaultsStaysUnsaidUntilSet) {
   testing_support::PackageParts parts;
   parts.body = "<w:p><w:r><w:t>x</w:t></w:r></w:p>";
   word::Application app;
@@ -271,6 +272,11 @@ TEST(OoxmlKeptProps, ASectionsPropertiesTheFileLeftUnsaidStayUnsaidUntilSet) {
   const std::string document = Part(Saved(doc.Data()), "word/document.xml");
   for (const char* unsaid : {"<w:pgSz", "<w:pgMar", "<w:type", "<w:docGrid"})
     EXPECT_EQ(document.find(unsaid), std::string::npos) << unsaid << " in " << document;
+  // Nor does the file give defaults of its styles: none are written.
+  parts.styles = "<w:style w:type='paragraph' w:default='1' w:styleId='Normal'><w:name w:val='Normal'/></w:style>";
+  const std::string styles =
+      Part(Saved(*word::ooxml::ReadDocx(testing_support::PackageOf(parts), u"kept.docx")), "word/styles.xml");
+  EXPECT_EQ(styles.find("<w:rPrDefault"), std::string::npos) << styles;
   doc.Sections()(1).PageSetup().SetLeftMargin(72);
   const std::string set = Part(Saved(doc.Data()), "word/document.xml");
   EXPECT_NE(set.find("w:left=\"1440\""), std::string::npos) << set;

@@ -506,7 +506,16 @@ class Reader {
     // The defaults and the latent styles' settings, and the kinds of style
     // the model holds none of, are written back as read.
     KeptDocumentProps& kept = d_.keptProps;
-    if (pugi::xml_node defaults = root.child("w:docDefaults")) kept.docDefaults = Keep(defaults, KeptLevel::Block);
+    if (pugi::xml_node defaults = root.child("w:docDefaults")) {
+      kept.docDefaults = Keep(defaults, KeptLevel::Block);
+    } else {
+      // A file with no defaults leaves them to the program that opens it;
+      // a save does not give it the standard's.
+      auto none = std::make_shared<KeptXml>();
+      none->xml = "<w:docDefaults/>";
+      none->level = KeptLevel::Block;
+      kept.docDefaults = std::move(none);
+    }
     if (pugi::xml_node latent = root.child("w:latentStyles")) kept.latentStyles = Keep(latent, KeptLevel::Block);
     std::vector<std::pair<StyleData*, pugi::xml_node>> read;
     std::vector<std::shared_ptr<KeptStyle>> keptStyles;
