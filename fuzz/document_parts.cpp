@@ -76,11 +76,26 @@ void CheckSavedParts(const std::string& package) {
   zip_discard(zip);
 }
 
-// The characters of every story's paragraphs, their marks aside.
+// The characters of every story's paragraphs, their marks aside, a kept
+// object's character counted as what it holds; each line (a shape without a
+// story) as one character; and the text of the endnotes and comments parts
+// carried.
 std::int64_t StoriesText(word::Document& doc) {
+  const word::model::DocData& d = doc.Data();
   std::int64_t chars = 0;
   for (const word::model::Story* s : doc.Editor().AllStories()) {
-    for (int k = 0; k < s->ParaCount(); ++k) chars += s->ParaEnd(k) - s->ParaStart(k) - 1;
+    for (int k = 0; k < s->ParaCount(); ++k) {
+      for (int p = s->ParaStart(k); p < s->ParaEnd(k) - 1; ++p) {
+        const std::uint32_t fmt = s->FmtAt(p);
+        const word::model::KeptXml* kept = s->CharAt(p) == word::model::kObjectChar && fmt < d.fonts.size() ? d.fonts[fmt].object.get() : nullptr;
+        chars += kept ? fuzz::CountKeptText(kept->xml, kept->level) : 1;
+      }
+    }
+  }
+  for (const auto& shape : d.shapes) chars += shape->text ? 0 : 1;
+  for (const word::model::KeptRelation& r : d.keptDocumentRels) {
+    const bool notes = r.type.ends_with("/endnotes") || r.type.ends_with("/comments");
+    if (notes && r.part) chars += fuzz::CountNotes(r.part->bytes);
   }
   return chars;
 }
@@ -94,6 +109,8 @@ std::int64_t PartsText(std::string_view joined) {
     const std::string id = "rId" + std::to_string(i + 1);
     parts.partIds.push_back(id);
     if (std::string_view(fuzz::kJoinedParts[i].second) == "footnotes") parts.footnotes = std::string(pieces[i]);
+    if (std::string_view(fuzz::kJoinedParts[i].second) == "endnotes") parts.endnotes = std::string(pieces[i]);
+    if (std::string_view(fuzz::kJoinedParts[i].second) == "comments") parts.comments = std::string(pieces[i]);
     if (std::string_view(fuzz::kJoinedParts[i].second) == "header") {
       parts.header = std::string(pieces[i]);
       parts.headerId = id;

@@ -1,7 +1,7 @@
 #pragma once
 // A package made of a document's XML parts joined in one text: the main part,
-// then the styles, numbering, footnotes, header and settings parts, each after
-// a line "--part--" (the later ones may be left out). The input of the
+// then the styles, numbering, footnotes, header, settings, endnotes and
+// comments parts, each after a line "--part--" (the later ones may be left out). The input of the
 // document_parts fuzz target, and of tests that read handmade parts.
 #include <array>
 #include <string>
@@ -16,13 +16,15 @@ namespace fuzz {
 inline constexpr std::string_view kPartSeparator = "\n--part--\n";
 
 // The part names and their relationship types, in the order of the text.
-inline constexpr std::array<std::pair<const char*, const char*>, 6> kJoinedParts = {{
+inline constexpr std::array<std::pair<const char*, const char*>, 8> kJoinedParts = {{
     {"document.xml", ""},
     {"styles.xml", "styles"},
     {"numbering.xml", "numbering"},
     {"footnotes.xml", "footnotes"},
     {"header1.xml", "header"},
     {"settings.xml", "settings"},
+    {"endnotes.xml", "endnotes"},
+    {"comments.xml", "comments"},
 }};
 
 // The parts' texts, in the order of kJoinedParts; those left out are missing.

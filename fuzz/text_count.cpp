@@ -51,10 +51,17 @@ constexpr const char* kOneCharacter[] = {"w:tab", "w:ptab", "w:br", "w:cr", "w:n
 // only these is taken, else the fallback.
 constexpr std::string_view kUnderstood[] = {"wps", "wpg", "wp14"};
 
-// Not counted, as the reader passes them over by design: deletions, a
-// field's code, comments' and endnotes' references, equations, pictures and
-// text boxes (the count is a floor), and the character that marks a custom
-// footnote mark in the next run.
+// Counted besides the text: the characters of equations (m:t), of deleted
+// text (w:delText, and what stands in a move away), the guide of ruby as well
+// as its base, the text of text boxes, and each picture or embedded object
+// (a drawing without text of its own) as one character.
+// Not counted, as the reader passes them over by design: a field's code, and
+// the character that marks a custom footnote mark in the next run.
+
+// Drawings and objects of a run.
+constexpr const char* kDrawings[] = {"w:drawing", "w:pict", "w:object"};
+// Between runs: equations, and deletions of tracked changes.
+constexpr const char* kBetweenRuns[] = {"m:oMath", "m:oMathPara", "w:del", "w:moveFrom"};
 
 template <std::size_t N>
 pugi::xml_node ContentOf(pugi::xml_node n, const Wrapper (&wrappers)[N]) {
@@ -207,6 +214,8 @@ class Counter {
     for (pugi::xml_node n : parent.children()) {
       if (Is(n, "w:r")) {
         Run(n, scope);
+      } else if (Names(n, kBetweenRuns)) {
+        scope.push_back({Item::Chars, Within(n), {}});
       } else if (Is(n, "mc:AlternateContent")) {
         Inline(Chosen(n), scope);
       } else if (pugi::xml_node inside = ContentOf(n, kInlineWrappers)) {
@@ -229,12 +238,56 @@ class Counter {
         scope.push_back({Item::Chars, SymbolCharacters(c), {}});
       } else if (Names(c, kOneCharacter)) {
         scope.push_back({Item::Chars, 1, {}});
+      } else if (name == "w:delText") {
+        scope.push_back({Item::Chars, TextCharacters(c.text().get()), {}});
       } else if (name == "w:ruby") {
-        Inline(c.child("w:rubyBase"), scope);  // the text the guide stands over
+        Inline(c.child("w:rt"), scope);        // the guide
+        Inline(c.child("w:rubyBase"), scope);  // and the text it stands over
+      } else if (Names(c, kDrawings)) {
+        TextBoxes(c, scope);
       } else if (name == "w:footnoteReference" && footnotes_) {
         scope.push_back({Item::Footnote, 0, c.attribute("w:id").value()});
       } else if (name == "mc:AlternateContent") {
         Run(Chosen(c), scope);
+      }
+    }
+  }
+
+  // A drawing: the text of its text boxes (each a story of its own), or one
+  // character for a picture or object, which holds none.
+  void TextBoxes(pugi::xml_node drawing, Scope& scope) {
+    bool boxes = false;
+    std::vector<pugi::xml_node> found;
+    Find(drawing, "w:txbxContent", found);
+    for (pugi::xml_node box : found) {
+      boxes = true;
+      Scope story;
+      Blocks(box, false, story);
+      Close(story);
+    }
+    if (!boxes) scope.push_back({Item::Chars, 1, {}});
+  }
+
+  // The text of everything an element holds, whatever it is: deleted runs,
+  // an equation.
+  static std::int64_t Within(pugi::xml_node n) {
+    std::int64_t chars = 0;
+    std::vector<pugi::xml_node> found;
+    for (const char* text : {"w:t", "w:delText", "m:t"}) Find(n, text, found);
+    for (pugi::xml_node t : found) chars += TextCharacters(t.text().get());
+    found.clear();
+    for (const char* one : kOneCharacter) Find(n, one, found);
+    for (const char* drawing : kDrawings) Find(n, drawing, found);
+    return chars + static_cast<std::int64_t>(found.size());
+  }
+
+  // The elements named so under n, outermost only.
+  static void Find(pugi::xml_node n, const char* name, std::vector<pugi::xml_node>& found) {
+    for (pugi::xml_node c : n.children()) {
+      if (Is(c, name)) {
+        found.push_back(c);
+      } else {
+        Find(c, name, found);
       }
     }
   }
@@ -301,7 +354,44 @@ std::int64_t CountText(const TextParts& parts) {
     others.Blocks(header.Root(), false, scope);
     others.Close(scope);
   }
+  for (const std::string* notes : {&parts.endnotes, &parts.comments}) {
+    const std::int64_t chars = CountNotes(*notes);
+    if (chars < 0) return -1;
+    total += chars;
+  }
   return total + others.total;
+}
+
+std::int64_t CountNotes(const std::string& part) {
+  if (part.empty()) return 0;
+  word::ooxml::XmlPart notes;
+  try {
+    word::ooxml::ParseXmlInPlace(notes, part, u"count", "notes");
+  } catch (const word::Error&) {
+    return -1;
+  }
+  Counter counter(/*footnotes=*/false);
+  for (pugi::xml_node note : notes.Root().children()) {
+    Scope scope;
+    counter.Blocks(note, false, scope);
+    counter.Close(scope);
+  }
+  return counter.total;
+}
+
+std::int64_t CountKeptText(const std::string& xml, word::model::KeptLevel level) {
+  std::string document = "<w:document";
+  for (const auto& [attr, uri] : word::ooxml::kPartNamespaces) document += std::string(" ") + attr + "=\"" + uri + "\"";
+  document += "><w:body>";
+  switch (level) {
+    case word::model::KeptLevel::Run: document += "<w:p><w:r>" + xml + "</w:r></w:p>"; break;
+    case word::model::KeptLevel::Paragraph: document += "<w:p>" + xml + "</w:p>"; break;
+    case word::model::KeptLevel::Block: document += xml; break;
+  }
+  document += "</w:body></w:document>";
+  TextParts parts;
+  parts.document = std::move(document);
+  return CountText(parts);
 }
 
 }  // namespace fuzz

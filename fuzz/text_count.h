@@ -12,16 +12,21 @@
 //   - the body, its tables' cells included;
 //   - the footnotes the body refers to (each once, the first of an id);
 //   - the header part, when a section of the body names it first for a slot.
-// Passed over, as the reader passes them over by design: deletions (w:del,
-// w:moveFrom), a field's code (w:instrText, and whatever stands between a
-// field's begin and its separate, where it has its end in the same cell,
-// story or section), the alternate content not chosen, and the character
-// marking a custom footnote mark in the next run. Pictures and text boxes are
-// left out of the count, so the count is a floor: the reader adds footnote
-// numbers and marks, and reads text boxes.
+// and besides them what a reader must keep though the model does not edit
+// it: equations, deleted text, the guide of ruby, the text of text boxes,
+// each picture or embedded object as one character, and the endnotes and
+// comments.
+// Passed over, as the reader passes them over by design: a field's code
+// (w:instrText, and whatever stands between a field's begin and its
+// separate, where it has its end in the same cell, story or section), the
+// alternate content not chosen, and the character marking a custom footnote
+// mark in the next run. The count is a floor: the reader adds footnote
+// numbers and marks.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "word/model/kept_content.h"
 
 namespace fuzz {
 
@@ -31,10 +36,19 @@ struct TextParts {
   std::string header;                    // "" when the package has none
   std::string headerId;                  // the relationship that names the header part
   std::vector<std::string> partIds;      // every relationship that names a part present
+  std::string endnotes;                  // "" when the package has none
+  std::string comments;                  // "" when the package has none
 };
 
 // The characters the parts' text comes to; -1 when a part is no XML the
 // reader takes (the package is then refused).
 std::int64_t CountText(const TextParts& parts);
+
+// The same of an endnotes or comments part, every note of it.
+std::int64_t CountNotes(const std::string& part);
+
+// The same of kept XML standing where `level` says (what one kept character
+// of a story holds).
+std::int64_t CountKeptText(const std::string& xml, word::model::KeptLevel level);
 
 }  // namespace fuzz

@@ -71,6 +71,14 @@ std::vector<std::string> Marks(word::Document& doc, const std::vector<NamedStory
     out.push_back("bookmark " + word::ToUtf8(b.name) + " at " + Span(stories, *b.anchor));
   for (const auto& f : d.footnotes)
     out.push_back("footnote " + word::ToUtf8(f->mark) + " at " + Span(stories, *f->reference));
+  // What the file held that the model does not read: the marks kept between
+  // characters, and the parts carried (the theme, endnotes, comments …).
+  for (const word::model::KeptMarkData& m : d.keptMarks) out.push_back("kept mark " + m.xml->xml + " at " + Span(stories, *m.anchor));
+  for (const auto* rels : {&d.keptDocumentRels, &d.keptPackageRels}) {
+    for (const word::model::KeptRelation& r : *rels) {
+      if (r.external || r.part) out.push_back("kept part " + r.type + " " + (r.part ? r.part->bytes : r.target));
+    }
+  }
   std::sort(out.begin(), out.end());
   return out;
 }

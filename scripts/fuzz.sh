@@ -37,13 +37,15 @@ make_seeds() {
   XDG_DATA_HOME="$seeds/home" build-checked/tesmara/tesmara install "$seeds/install" >/dev/null 2>&1 || true
   build-checked/examples/make-old-standard "$seeds/out/old-standard.docx" >/dev/null 2>&1 || true
   build-checked/examples/make-bare-standard "$seeds/out/bare-standard.docx" >/dev/null 2>&1 || true
-  find "$seeds/out" "$seeds/install" examples -maxdepth 1 \( -name '*.docx' -o -name '*.dot' \) \
+  # With them, packages other programs write (pictures, formulas, notes, merged cells).
+  find "$seeds/out" "$seeds/install" examples tests/word/kept -maxdepth 1 \( -name '*.docx' -o -name '*.dot' \) \
     -exec cp {} "$seeds/package_reader/" \; 2>/dev/null || true
   # Their XML parts, joined as the document_parts target reads them.
   /usr/bin/python3 - "$seeds/package_reader" "$seeds/document_parts" <<'PY'
 import os, sys, zipfile
 source, target = sys.argv[1], sys.argv[2]
-parts = ["document.xml", "styles.xml", "numbering.xml", "footnotes.xml", "header1.xml", "settings.xml"]
+parts = ["document.xml", "styles.xml", "numbering.xml", "footnotes.xml", "header1.xml", "settings.xml",
+         "endnotes.xml", "comments.xml"]
 for name in sorted(os.listdir(source)):
     try:
         z = zipfile.ZipFile(os.path.join(source, name))

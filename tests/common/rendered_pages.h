@@ -31,9 +31,10 @@ inline std::filesystem::path RenderToPdf(const std::filesystem::path& docx, cons
   return RenderToPdfs({docx}, folder).front();
 }
 
-// The text of each page of a PDF.
+// The text of each page of a PDF. What the tool says of the file (a comment's
+// annotation it finds no box for) is no text of a page.
 inline std::vector<std::string> PagesOf(const std::filesystem::path& pdf) {
-  auto [text, read] = Shell("pdftotext -layout " + Quoted(pdf) + " -");
+  auto [text, read] = Shell("(pdftotext -layout " + Quoted(pdf) + " - 2>/dev/null)");
   EXPECT_EQ(read, 0) << text;
   std::vector<std::string> out(1);
   for (char c : text) {

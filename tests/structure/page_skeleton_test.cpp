@@ -10,7 +10,8 @@
 namespace structure {
 namespace {
 
-using word::MillimetersToPoints;
+// A length in millimetres as a page setup keeps it: on whole twips.
+float Mm(float mm) { return word::WholeTwips(word::MillimetersToPoints(mm)); }
 
 using PageSkeletonTest = testing::NewDocumentTest;
 
@@ -35,14 +36,14 @@ TEST_F(PageSkeletonTest, MakesFourSectionsWithTheirOwnPages) {
     SCOPED_TRACE(e.section);
     word::PageSetup ps = sections.Item(e.section).PageSetup();
     EXPECT_EQ(ps.SectionStart(), e.sectionStart);
-    EXPECT_FLOAT_EQ(ps.TopMargin(), MillimetersToPoints(e.top));
-    EXPECT_FLOAT_EQ(ps.BottomMargin(), MillimetersToPoints(e.bottom));
-    EXPECT_FLOAT_EQ(ps.LeftMargin(), MillimetersToPoints(e.left));
-    EXPECT_FLOAT_EQ(ps.RightMargin(), MillimetersToPoints(e.right));
-    EXPECT_FLOAT_EQ(ps.HeaderDistance(), MillimetersToPoints(e.header));
-    EXPECT_FLOAT_EQ(ps.FooterDistance(), MillimetersToPoints(e.footer));
-    EXPECT_FLOAT_EQ(ps.PageWidth(), MillimetersToPoints(210));
-    EXPECT_FLOAT_EQ(ps.PageHeight(), MillimetersToPoints(297));
+    EXPECT_FLOAT_EQ(ps.TopMargin(), Mm(e.top));
+    EXPECT_FLOAT_EQ(ps.BottomMargin(), Mm(e.bottom));
+    EXPECT_FLOAT_EQ(ps.LeftMargin(), Mm(e.left));
+    EXPECT_FLOAT_EQ(ps.RightMargin(), Mm(e.right));
+    EXPECT_FLOAT_EQ(ps.HeaderDistance(), Mm(e.header));
+    EXPECT_FLOAT_EQ(ps.FooterDistance(), Mm(e.footer));
+    EXPECT_FLOAT_EQ(ps.PageWidth(), Mm(210));
+    EXPECT_FLOAT_EQ(ps.PageHeight(), Mm(297));
     EXPECT_FLOAT_EQ(ps.CharsLine(), 45);
     EXPECT_FLOAT_EQ(ps.LinesPage(), e.linesPage);
     EXPECT_NE(ps.OddAndEvenPagesHeaderFooter(), 0);
@@ -95,7 +96,7 @@ TEST_F(PageSkeletonTest, BackCoverWithoutAFourthSectionIsReportedAndTouchesNothi
   EXPECT_EQ(box.title, u"Tesmara");
   // The only section keeps the standard page; no back-cover bookmark lands on it.
   word::PageSetup ps = Doc().Sections().Item(1).PageSetup();
-  EXPECT_FLOAT_EQ(ps.TopMargin(), MillimetersToPoints(31.5f));
+  EXPECT_FLOAT_EQ(ps.TopMargin(), Mm(31.5f));
   EXPECT_FLOAT_EQ(ps.LinesPage(), 43);
   EXPECT_FALSE(Doc().Bookmarks().Exists(kBackCoverBookmark));
 }

@@ -18,7 +18,11 @@ constexpr std::size_t kPartBytes = 15u << 20;
 constexpr char kNamespaces[] =
     " xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
     " xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'"
-    " xmlns:v='urn:schemas-microsoft-com:vml'";
+    " xmlns:v='urn:schemas-microsoft-com:vml'"
+    " xmlns:m='http://schemas.openxmlformats.org/officeDocument/2006/math'"
+    " xmlns:wp='http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing'"
+    " xmlns:a='http://schemas.openxmlformats.org/drawingml/2006/main'"
+    " xmlns:pic='http://schemas.openxmlformats.org/drawingml/2006/picture'";
 constexpr char kRelationshipType[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
 using Parts = PackageParts;
@@ -62,7 +66,8 @@ std::string PackageOf(const Parts& parts) {
     out.push_back({"word/header" + n + ".xml",
                    std::string("<w:hdr") + kNamespaces + ">" + parts.headers[i] + "</w:hdr>"});
   }
-  const std::pair<const std::string*, const char*> named[] = {{&parts.styles, "styles"}, {&parts.numbering, "numbering"}};
+  const std::pair<const std::string*, const char*> named[] = {
+      {&parts.styles, "styles"}, {&parts.numbering, "numbering"}, {&parts.settings, "settings"}};
   for (const auto& [inside, kind] : named) {
     if (inside->empty()) continue;
     documentRels += std::string("<Relationship Id='rId") + kind + "' Type='" + kRelationshipType + kind +
@@ -71,6 +76,7 @@ std::string PackageOf(const Parts& parts) {
                    std::string("<w:") + kind + kNamespaces + ">" + *inside + "</w:" + kind + ">"});
   }
   out.push_back({"word/_rels/document.xml.rels", documentRels + parts.relationships + "</Relationships>"});
+  for (const auto& [name, bytes] : parts.more) out.push_back({name, bytes});
   return word::ooxml::BuildPackage(out, u"dense.docx");
 }
 
@@ -218,6 +224,22 @@ std::vector<DensePackage> DensePackages(double share) {
                          "</w:tbl><w:p/>",
                      "",
                      {}});
+  // What the model keeps as it was read: formulas, pictures (their part
+  // missing), hyperlinks around runs and the marks of comments' ranges.
+  add("kept objects", {Repeated([](int i) {
+                         return "<w:p><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath><w:hyperlink r:id='rIdL'><w:r><w:t>y</w:t>"
+                                "</w:r></w:hyperlink><w:commentRangeStart w:id='" + N(i) + "'/><w:r><w:drawing><wp:inline>"
+                                "<wp:extent cx='1' cy='1'/><a:graphic><a:graphicData uri='p'><pic:pic><pic:blipFill>"
+                                "<a:blip r:embed='rIdI'/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline>"
+                                "</w:drawing></w:r><w:commentRangeEnd w:id='" + N(i) + "'/></w:p>";
+                       }, bytes),
+                       "",
+                       {},
+                       "",
+                       "",
+                       std::string("<Relationship Id='rIdL' Type='") + kRelationshipType +
+                           "hyperlink' Target='http://example.invalid/' TargetMode='External'/><Relationship Id='rIdI' Type='" +
+                           kRelationshipType + "image' Target='media/missing.png'/>"});
   add("text boxes", {Repeated([](int) {
                        return "<w:p><w:r><w:pict><v:shape style='width:10pt;height:10pt'><v:textbox><w:txbxContent>"
                               "<w:p/></w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>";

@@ -4,6 +4,7 @@
 // kept in the source tree (each inflates to some 16 MiB and packs to a few
 // dozen KiB).
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -21,14 +22,16 @@ struct PackageParts {
   std::string styles{};                // the inside of w:styles
   std::string numbering{};             // the inside of w:numbering
   std::string relationships{};         // more of the main part's relationships, behind those of the parts above
+  std::string settings{};              // the inside of w:settings
+  std::vector<std::pair<std::string, std::string>> more{};  // more parts, by name
 };
 std::string PackageOf(const PackageParts& parts);
 
 // One package per kind: empty paragraphs, sections (past the reader's bound
 // and at it), a header per section, one large header all sections show,
 // bookmarks, fields (side by side, at one place and nested), footnotes,
-// styles, list templates linked to styles, frames, one-cell tables, table rows
-// and text boxes.
+// styles, list templates linked to styles, frames, one-cell tables, table rows,
+// kept objects (formulas, pictures, hyperlinks, comments' marks) and text boxes.
 // `share` scales every count and size (1: up to the limits).
 std::vector<DensePackage> DensePackages(double share = 1);
 

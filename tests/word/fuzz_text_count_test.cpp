@@ -15,7 +15,8 @@ std::int64_t Count(const std::string& paragraphContent) {
   fuzz::TextParts parts;
   parts.document =
       "<w:document xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
-      " xmlns:mc='http://schemas.openxmlformats.org/markup-compatibility/2006'><w:body><w:p>" +
+      " xmlns:mc='http://schemas.openxmlformats.org/markup-compatibility/2006'"
+      " xmlns:m='http://schemas.openxmlformats.org/officeDocument/2006/math'><w:body><w:p>" +
       paragraphContent + "</w:p></w:body></w:document>";
   return fuzz::CountText(parts);
 }
@@ -36,8 +37,12 @@ TEST(FuzzTextCount, EveryElementOfTheFormatThatHoldsTextIsCounted) {
            run + "</w:bdo><w:fldSimple w:instr='PAGE'>" + run + "</w:fldSimple><w:ins>" + run + "</w:ins><w:moveTo>" +
            run + "</w:moveTo>",
        9},
-      {"<w:del><w:r><w:delText>乙</w:delText></w:r></w:del><w:moveFrom>" + run + "</w:moveFrom>", 0},
-      {"<w:r><w:ruby><w:rt><w:r><w:t>jiǎ</w:t></w:r></w:rt><w:rubyBase>" + run + "</w:rubyBase></w:ruby></w:r>", 1},
+      // What the model keeps as it was read: deletions, the guide of ruby with its base, equations,
+      // each picture as one character and the text of a text box.
+      {"<w:del><w:r><w:delText>乙</w:delText></w:r></w:del><w:moveFrom>" + run + "</w:moveFrom>", 2},
+      {"<w:r><w:ruby><w:rt><w:r><w:t>jiǎ</w:t></w:r></w:rt><w:rubyBase>" + run + "</w:rubyBase></w:ruby></w:r>", 4},
+      {"<m:oMath><m:r><m:t>ρV</m:t></m:r></m:oMath>", 2},
+      {"<w:r><w:drawing/><w:pict><w:txbxContent><w:p>" + run + "</w:p></w:txbxContent></w:pict><w:object/></w:r>", 3},
       {"<mc:AlternateContent><mc:Choice Requires='wps wp14'>" + run + "</mc:Choice><mc:Fallback/></mc:AlternateContent>", 1},
       {"<mc:AlternateContent><mc:Choice Requires='wps other'/><mc:Fallback>" + run + run + "</mc:Fallback></mc:AlternateContent>", 2},
       {"<w:r><w:fldChar w:fldCharType='begin'/><w:instrText>PAGE</w:instrText></w:r><w:r><w:t>x</w:t>"

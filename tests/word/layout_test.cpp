@@ -88,6 +88,18 @@ class Layout : public ::testing::Test {
     data->sections.push_back(std::move(s));
     return *data->sections.back();
   }
+  // A row of table `id`: a paragraph for each cell, then the row's end.
+  void TableRow(int id, int row, const std::vector<Text>& cells) {
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      auto& p = Para(cells[c], ParaEnd::Cell);
+      p.tableId = id;
+      p.row = row;
+      p.col = static_cast<int>(c) + 1;
+    }
+    auto& end = Para(u"", ParaEnd::RowEnd);
+    end.tableId = id;
+    end.row = row;
+  }
   std::uint32_t Format(const word::ParaProps& p) { return word::model::InternParaFormat(*data, p); }
   int Last() const { return data->main.ParaCount() - 1; }
 
@@ -475,6 +487,27 @@ TEST_F(Layout, ARowTakesTheRulesTheFileDrawsInItsHeight) {
   EXPECT_EQ(Laid().PageOfParagraph(behind), 1);
 }
 
+// Cells merged down: the empty cells a merge takes in hold no lines, so rows
+// of nothing else are no taller than their rules.
+TEST_F(Layout, EmptyCellsAMergeTakesInHoldNoLines) {
+  constexpr int kRows = 60;
+  word::model::TableData table;
+  table.rows.resize(kRows);
+  word::model::CellData first, under;
+  first.width = under.width = 200;
+  first.vMerge = word::model::VMerge::Restart;
+  under.vMerge = word::model::VMerge::Continue;
+  table.cells.assign(kRows, {under, under});
+  table.cells.front() = {first, first};
+  data->tables[3] = table;
+  TableRow(3, 1, {u"合并", u"合并"});
+  for (int r = 2; r <= kRows; ++r) TableRow(3, r, {u"", u""});
+  Para(u"表后");
+  const int behind = Last();
+  Open();
+  EXPECT_EQ(Laid().PageOfParagraph(behind), 0);  // sixty rows of one line each would fill two pages
+}
+
 TEST_F(Layout, FramesAgainstTheTopOfTheMarginHoldTheTextBelowThemWithoutAddingUp) {
   word::model::FrameData atTop;
   atTop.textWrap = 0;
@@ -662,17 +695,7 @@ TEST_F(Layout, ThePagesAreTheSameOnAnyNumberOfThreads) {
       if (i % 29 == 0) Para(u"\f" + text);
       if (i % 31 == 0) Para(text).frameId = 5;
       if (i % 23 == 0) {
-        for (int row = 1; row <= 2; ++row) {
-          for (int col = 1; col <= 2; ++col) {
-            auto& p = Para(text, ParaEnd::Cell);
-            p.tableId = 3;
-            p.row = row;
-            p.col = col;
-          }
-          auto& end = Para(u"", ParaEnd::RowEnd);
-          end.tableId = 3;
-          end.row = row;
-        }
+        for (int row = 1; row <= 2; ++row) TableRow(3, row, {text, text});
       }
     }
     if (part < 2) Section(2).pageSetup.pageWidth = part == 0 ? 841.9f : 595.3f;
@@ -715,6 +738,25 @@ TEST_F(Layout, ATabGoesToTheNearestStopBehindItWhateverTheirOrder) {
     Para(u"\t" + Text(20, u'字')).paraFormat = Format(tabs);
     Open();
     EXPECT_EQ(word::layout::BuildFlow(*doc, 1).blocks.front()->lineCount, 1) << stops.size();
+  }
+}
+
+// Past a paragraph's own stops, a tab stops at the document's default
+// distance (a file's, two characters of the body text in a new document):
+// here the characters behind the tab fit on the line only from the nearer.
+TEST_F(Layout, ATabPastTheParagraphsStopsGoesToTheDocumentsDefaultStop) {
+  const word::model::PageSetupData& ps = data->sections.front()->pageSetup;
+  const float width = ps.pageWidth - ps.leftMargin - ps.rightMargin, em = 10.5f;
+  const int fit = static_cast<int>((width - 21) / em);
+  ASSERT_GT(36 + static_cast<float>(fit) * em, width);
+  for (const float distance : {21.f, 36.f}) {
+    data = word::model::NewBlankData();
+    data->main = word::model::Story{};
+    StandardPage(data->sections.front()->pageSetup);
+    data->defaultTabStop = distance;
+    Para(u"\t" + Text(static_cast<std::size_t>(fit), u'字'));
+    Open();
+    EXPECT_EQ(word::layout::BuildFlow(*doc, 1).blocks.front()->lineCount, distance == 21 ? 1 : 2) << distance;
   }
 }
 

@@ -295,7 +295,7 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   line->endArrowheadStyle = 2;
   doc.shapes.push_back(std::move(line));
 
-  // A table of two rows with widths, heights and borders.
+  // A table of two rows with widths, heights, borders and a cell merged down.
   const int table = doc.nextId++;
   TableData t;
   t.rows = {RowData{2, 20, 1}, RowData{1, 15, 1}};
@@ -304,6 +304,9 @@ std::unique_ptr<DocData> EveryKindOfObject() {
   t.borders.fill(BorderData{1, 4, 0});
   t.borders[4] = BorderData{2, 2, 1};
   t.cells[0][0].borders[2] = BorderData{7, 12, 0};
+  t.rows[0].heading = t.rows[0].cantSplit = true;
+  t.cells[0][1].vMerge = VMerge::Restart;  // the second column's cells merged down
+  t.cells[1][1].vMerge = VMerge::Continue;
   doc.tables[table] = t;
   auto cell = [&](const Text& text, int row, int col, ParaEnd kind) -> ParaData& {
     ParaData& p = AddParagraph(doc, m, text, u"正文", 0, kind);
@@ -394,10 +397,41 @@ std::unique_ptr<DocData> EveryKindOfObject() {
 
 float OnTwipGrid(float points) { return static_cast<float>(std::lround(static_cast<double>(points) * 20.0)) / 20.0F; }
 
-word::FontProps AsInAFile(word::FontProps f) {
+template <class Props>
+std::string KeptXmlOf(const Props& p) {
+  std::string out;
+  if (p.kept)
+    for (const word::model::KeptProps::Child& child : p.kept->read) out += child.xml;
+  return out;
+}
+template std::string KeptXmlOf(const word::FontProps&);
+template std::string KeptXmlOf(const word::ParaProps&);
+
+namespace {
+
+// Kept XML as a reader sees it: its elements, and each relationship's kind
+// with what it names (an outside address, or a part by its bytes).
+std::string KeptText(const word::model::KeptXml* kept) {
+  std::string out;
+  for (; kept; kept = kept->outer.get()) {
+    out += kept->xml + "|";
+    for (const auto& r : kept->rels) {
+      out += r.type + ">" + (r.part ? std::to_string(r.part->bytes.size()) + ":" + r.part->contentType : r.target) + ";";
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::pair<word::FontProps, std::string> AsInAFile(word::FontProps f) {
   if (f.superscript == 1 && f.subscript == 0) f.subscript.reset();
   if (f.subscript == 1 && f.superscript == 0) f.superscript.reset();
-  return f;
+  std::string kept = KeptText(f.object.get()) + "/" + KeptText(f.wrapper.get()) + "/" + KeptXmlOf(f);
+  f.object.reset();
+  f.wrapper.reset();
+  f.kept.reset();
+  return {f, std::move(kept)};
 }
 
 word::ParaProps AsInAFile(word::ParaProps p) {
@@ -409,6 +443,7 @@ word::ParaProps AsInAFile(word::ParaProps p) {
     for (word::TabStopData& t : *p.tabStops) t.position = OnTwipGrid(t.position);
   }
   if (p.borderShadow == 0) p.borderShadow.reset();
+  p.kept.reset();
   return p;
 }
 
@@ -431,6 +466,8 @@ class PropsDifference {
       return std::to_string(*v);
     } else if constexpr (std::is_same_v<T, word::Text>) {
       return word::ToUtf8(*v);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      return "\n    " + *v + "\n   ";
     } else {
       return "set";
     }
@@ -601,7 +638,9 @@ class Diff {
       // A row's end mark has no paragraph properties in a file.
       if (u.kind != ParaEnd::RowEnd) {
         Check(Name(u.style) == Name(v.style), m + "style " + ToUtf8(Name(u.style)) + " read as " + ToUtf8(Name(v.style)));
-        Check(AsInAFile(ParaFormat(a_, u.paraFormat)) == AsInAFile(ParaFormat(b_, v.paraFormat)), m + "direct format");
+        Check(AsInAFile(ParaFormat(a_, u.paraFormat)) == AsInAFile(ParaFormat(b_, v.paraFormat)) &&
+                  KeptXmlOf(ParaFormat(a_, u.paraFormat)) == KeptXmlOf(ParaFormat(b_, v.paraFormat)),
+              m + "direct format");
         Check(u.listId == v.listId && u.listLevel == v.listLevel, m + "list");
       }
       Check((u.tableId != 0) == (v.tableId != 0) && u.row == v.row && u.col == v.col, m + "table place");
@@ -630,12 +669,14 @@ class Diff {
     Check(t.rows.size() == u.rows.size(), n + "row count");
     for (std::size_t r = 0; r < std::min(t.rows.size(), u.rows.size()); ++r) {
       Check(t.rows[r].heightRule == u.rows[r].heightRule && t.rows[r].height == u.rows[r].height &&
-                t.rows[r].alignment == u.rows[r].alignment, n + "row " + std::to_string(r));
+                t.rows[r].alignment == u.rows[r].alignment && t.rows[r].gridBefore == u.rows[r].gridBefore &&
+                t.rows[r].gridAfter == u.rows[r].gridAfter && t.rows[r].heading == u.rows[r].heading &&
+                t.rows[r].cantSplit == u.rows[r].cantSplit, n + "row " + std::to_string(r));
       Check(t.cells[r].size() == u.cells[r].size(), n + "cell count");
       for (std::size_t c = 0; c < std::min(t.cells[r].size(), u.cells[r].size()); ++c) {
         // Widths are kept in twentieths of a point.
         Check(std::abs(t.cells[r][c].width - u.cells[r][c].width) <= 0.025f && t.cells[r][c].borders == u.cells[r][c].borders &&
-                  t.cells[r][c].merged == u.cells[r][c].merged, n + "cell " + std::to_string(r) + "," + std::to_string(c) + " width " + std::to_string(t.cells[r][c].width) + " read as " + std::to_string(u.cells[r][c].width));
+                  t.cells[r][c].merged == u.cells[r][c].merged && t.cells[r][c].vMerge == u.cells[r][c].vMerge, n + "cell " + std::to_string(r) + "," + std::to_string(c) + " width " + std::to_string(t.cells[r][c].width) + " read as " + std::to_string(u.cells[r][c].width));
       }
     }
   }
@@ -755,6 +796,8 @@ std::string FontPropsDifference(const word::FontProps& p, const word::FontProps&
   PROP(subscript); PROP(spacing); PROP(scaling); PROP(position); PROP(kerning); PROP(animation);
   PROP(disableCharacterSpaceGrid); PROP(emphasisMark); PROP(characterStyle);
 #undef PROP
+  const std::optional<std::string> kept = AsInAFile(p).second, keptRead = AsInAFile(q).second;
+  d.Note(kept, keptRead, kept == keptRead, "kept content");
   return d.Text();
 }
 

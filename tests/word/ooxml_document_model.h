@@ -26,11 +26,20 @@ word::model::ParaData& AddParagraph(word::model::DocData& d, word::model::Story&
 // read back from its file are equal to its own once both are put on this grid.
 float OnTwipGrid(float points);
 // A paragraph format as a file holds it: its lengths on that grid, and "no
-// shadow" as no word of it (a file names only a shadow that is there).
+// shadow" as no word of it (a file names only a shadow that is there); what
+// a file held of it beside (KeptXmlOf) left out.
 word::ParaProps AsInAFile(word::ParaProps p);
 // A font as a file holds it: superscript and subscript are one setting there,
-// so the one that is off beside the one that is on is not said.
-word::FontProps AsInAFile(word::FontProps f);
+// so the one that is off beside the one that is on is not said; the kept
+// content it names (an object, wrappers, the properties kept) as its XML and
+// the parts it names, which a reopen reads as equal content, not as the same
+// objects.
+std::pair<word::FontProps, std::string> AsInAFile(word::FontProps f);
+
+// What a file held of a format beside the model's fields, as read ("" for
+// none): the children kept (model/kept_content.h).
+template <class Props>
+std::string KeptXmlOf(const Props& p);
 
 // Which properties of two fonts differ, as " (name 1 read as 2, …)" ("" for none).
 std::string FontPropsDifference(const word::FontProps& p, const word::FontProps& q);

@@ -1,6 +1,6 @@
 // Packages written by other word processors: other prefixes, the format's own
 // style names, wrappers around runs, simple fields, numbered footnotes, VML and
-// pictures. What the model holds is read; the rest is passed over.
+// pictures. What the model holds is read; the rest is kept as it was.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -104,10 +104,11 @@ TEST(OoxmlForeign, ContentIsReadAsFarAsTheModelHoldsIt) {
   EXPECT_EQ(ParagraphText(m, 0), u"前言");
   EXPECT_EQ(m.Para(0).style->name, u"标题 1");                    // the format's name, mapped
   EXPECT_EQ(m.Para(0).style->base->name, u"正文");
-  EXPECT_EQ(ParagraphText(m, 1), u"链接插入21");                    // link text, insertion, field result, mark
+  // Link text, insertion, the deletion kept as one character, field result, mark.
+  EXPECT_EQ(ParagraphText(m, 1), Text(u"链接插入") + model::kObjectChar + u"21");
   EXPECT_EQ(m.Para(1).style->name, u"正文首行缩进");
-  EXPECT_EQ(ParagraphText(m, 2), u"图");                            // the picture is passed over
-  EXPECT_EQ(ParagraphText(m, 3), u"内");                            // a nested table's text stays
+  EXPECT_EQ(ParagraphText(m, 2), model::kObjectChar + Text(u"图"));  // the picture, kept as one character
+  EXPECT_EQ(ParagraphText(m, 3), Text(1, model::kObjectChar));      // a nested table, kept whole in its cell
   EXPECT_EQ(d->sections.size(), 1u);
   EXPECT_EQ(d->sections[0]->pageSetup.leftMargin, 90.f);
   EXPECT_EQ(d->oddAndEvenPagesHeaderFooter, 1);
@@ -173,12 +174,13 @@ TEST(OoxmlForeign, RunTextIsReadAsTheStoryHoldsIt) {
   }
 }
 
-// Runs of equal formats share one entry of the document's formats, however
-// the format was written; formats that differ, in any property, do not.
+// Runs of equal formats share one entry of the document's formats; formats
+// that differ, in any property, do not. (Formats written otherwise are kept
+// apart, each to be written back as it was.)
 TEST(OoxmlForeign, EqualRunFormatsShareOneEntry) {
   auto d = ReadBody(
       "<w:p><w:r><w:rPr><w:b/><w:sz w:val='24'/></w:rPr><w:t>甲</w:t></w:r>"
-      "<w:r><w:rPr><w:sz w:val='24'/><w:b w:val='1'/></w:rPr><w:t>乙</w:t></w:r>"
+      "<w:r><w:rPr><w:b/><w:sz w:val='24'/></w:rPr><w:t>乙</w:t></w:r>"
       "<w:r><w:rPr><w:b/><w:sz w:val='24'/><w:spacing w:val='20'/></w:rPr><w:t>丙</w:t></w:r>"
       "<w:r><w:rPr><w:b/><w:sz w:val='24'/><w:w w:val='90'/></w:rPr><w:t>丁</w:t></w:r>"
       "<w:r><w:t>戊</w:t></w:r></w:p>"
@@ -331,7 +333,7 @@ TEST(OoxmlForeign, AnotherWritersBreakBeforeStaysAParagraphProperty) {
 
   const std::string saved = ooxml::WriteDocx(*d, u"breaks.docx");
   const std::string body = ooxml::PackageReader(saved, u"breaks.docx").Read("word/document.xml");
-  EXPECT_EQ(body.find("breakCharacter"), std::string::npos) << body;
+  EXPECT_EQ(body.find("tsm:breakCharacter"), std::string::npos) << body;
   EXPECT_EQ(body.find("w:type=\"page\""), std::string::npos) << body;
   auto again = ooxml::ReadDocx(saved, u"breaks.docx");
   EXPECT_EQ(ooxml_test::Differences(*d, *again), "");
@@ -373,11 +375,14 @@ TEST(OoxmlForeign, CharacterStylesOfRunsAreKept) {
   const std::string saved = ooxml::WriteDocx(*d, u"marks.docx");
   const std::string body = ooxml::PackageReader(saved, u"marks.docx").Read("word/document.xml");
   const std::string written = ooxml::PackageReader(saved, u"marks.docx").Read("word/styles.xml");
-  for (const char* id : {"footnotereference", "s"}) {
-    const std::string element = "<w:rStyle w:val=\"" + std::string(id);
+  // The styles keep the ids the file gave them: what the model does not edit
+  // (a nested table, a kept paragraph) may name them so.
+  for (const char* id : {"fr", "own"}) {
+    const std::string element = "<w:rStyle w:val=\"" + std::string(id) + "\"";
     EXPECT_NE(body.find(element), std::string::npos) << body;
+    EXPECT_NE(written.find("w:type=\"character\" w:styleId=\"" + std::string(id) + "\""), std::string::npos)
+        << written;
   }
-  EXPECT_NE(written.find("w:type=\"character\" w:styleId=\"footnotereference\""), std::string::npos) << written;
   auto again = ooxml::ReadDocx(saved, u"marks.docx");
   EXPECT_EQ(ooxml_test::Differences(*d, *again), "");
   for (int p : {2, 4, 7}) EXPECT_EQ(styleAt(*again, p), styleAt(*d, p));

@@ -344,9 +344,9 @@ TEST(OoxmlHostile, AReferenceToNulCutsNoTextAndNoAttribute) {
 TEST(OoxmlHostile, ReferencesAndSymbolsToNoCharacterReadAsOneReplacementEach) {
   const std::string body = Body(
       "<w:p><w:r><w:t>a&#xD800;b&#x110000;c&#55296;d&#x100000041;e&#99999999999999999999;f</w:t></w:r>"
-      "<w:r><w:sym w:font='Symbol' w:char='D800'/><w:sym w:font='Symbol' w:char='DFFF'/>"
-      "<w:sym w:font='Symbol' w:char='FFFE'/><w:sym w:font='Symbol' w:char='FFFF'/>"
-      "<w:sym w:font='Symbol' w:char='F06C'/><w:sym w:font='Symbol' w:char='1'/></w:r>"
+      // Symbols of no named font are read as characters (one of a font is kept as it stands).
+      "<w:r><w:sym w:char='D800'/><w:sym w:char='DFFF'/><w:sym w:char='FFFE'/><w:sym w:char='FFFF'/>"
+      "<w:sym w:char='F06C'/><w:sym w:char='1'/></w:r>"
       "<w:r><w:fldChar w:fldCharType='begin'/></w:r><w:r><w:instrText>SEQ &#1;t&#xFFFF;&#xDC00;</w:instrText></w:r>"
       "<w:r><w:fldChar w:fldCharType='separate'/></w:r><w:r><w:t>1</w:t></w:r>"
       "<w:r><w:fldChar w:fldCharType='end'/></w:r></w:p>");

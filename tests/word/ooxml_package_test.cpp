@@ -351,7 +351,7 @@ TEST(OoxmlXml, AnyPrefixIsReadAsTheLayersOwn) {
   EXPECT_STREQ(p.attribute("r:id").value(), "rId1");
   EXPECT_STREQ(p.attribute("val").value(), "1");
   pugi::xml_node other = p.next_sibling();
-  EXPECT_STREQ(other.name(), "_:t");
+  EXPECT_STREQ(other.name(), "x:t");                // another namespace keeps its writer's prefix
   EXPECT_STREQ(other.first_child().name(), "_:t");  // "w" bound elsewhere is not ours
   EXPECT_STREQ(other.first_child().text().get(), " ");
 }

@@ -61,7 +61,7 @@ void ExpectRowsFillTheGrid(const DocData& d) {
   for (const auto& [id, t] : d.tables) {
     for (std::size_t r = 0; r < t.cells.size(); ++r) {
       EXPECT_FALSE(t.cells[r].empty()) << "table " << id << " row " << r;
-      EXPECT_EQ(GridSpan(t.cells[r]), GridSpan(t.cells.front())) << "table " << id << " row " << r;
+      EXPECT_EQ(RowGridSpan(t, r), RowGridSpan(t, 0)) << "table " << id << " row " << r;
     }
   }
 }

@@ -382,6 +382,15 @@ class FlowBuilder {
     return std::max(12.f, width - kCellMargins);
   }
 
+  // Whether paragraph k is the lone empty paragraph of a cell that a cell
+  // above it merged down takes in.
+  bool EmptyMergedCell(int k, const model::ParaData& p, const model::TableData* table) const {
+    if (!table || p.kind != model::ParaEnd::Cell || s_.ParaEnd(k) - s_.ParaStart(k) != 1) return false;
+    const auto r = static_cast<std::size_t>(p.row - 1), c = static_cast<std::size_t>(p.col - 1);
+    return p.row >= 1 && r < table->cells.size() && p.col >= 1 && c < table->cells[r].size() &&
+           table->cells[r][c].vMerge == model::VMerge::Continue;
+  }
+
   // A column of the row being laid out: the height of its cells' text so
   // far, their footnotes, and where the text may break over a page.
   struct Column {
@@ -469,6 +478,11 @@ class FlowBuilder {
       if (p.kind == model::ParaEnd::RowEnd) {
         ++end;
         break;
+      }
+      // The empty cells a cell merged down takes in hold nothing to lay out.
+      if (EmptyMergedCell(end, p, table)) {
+        ++end;
+        continue;
       }
       const float width = CellWidth(p, table, Geo());
       Block fresh;

@@ -11,7 +11,6 @@ namespace word::layout {
 
 namespace {
 
-constexpr float kDefaultTab = 21.f;     // two characters of the body text
 constexpr float kLineSlack = 0.01f;
 
 // The space set between Chinese text and Latin letters or digits standing next
@@ -122,7 +121,9 @@ float ParagraphMeasurer::TabTo(const ParaProps& props, float x, float afterWidth
       return t->position;
     }
   }
-  return (static_cast<int>(x / kDefaultTab) + 1) * kDefaultTab;
+  // Past the paragraph's stops, tabs stop at the document's default distance.
+  const float step = std::max(doc_.Data().defaultTabStop, 0.05f);
+  return (static_cast<float>(static_cast<int>(x / step)) + 1) * step;
 }
 
 float ParagraphMeasurer::LineHeight(const Geometry& g, const model::ParaData& p, float fontSize) {

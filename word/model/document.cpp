@@ -22,6 +22,7 @@ Document::Document(Application& app, std::unique_ptr<model::DocData> data)
   for (auto& f : data_->footnotes) editor_->Register(f->reference);
   for (auto& s : data_->shapes) editor_->Register(s->anchor);
   for (auto& t : data_->tocs) editor_->Register(t->range);
+  for (auto& m : data_->keptMarks) editor_->Register(m.anchor);
 }
 
 Document::~Document() = default;

@@ -7,6 +7,7 @@
 
 #include "word/model/document.h"
 #include "word/model/invariants.h"
+#include "word/model/merged_cells.h"
 #include "word/model/movement.h"
 
 namespace word::model {
@@ -81,7 +82,19 @@ std::pair<int, int> Editor::ParaSpan(const Story& s, int start, int end) {
   return {a, std::max(a, b)};
 }
 
-std::uint32_t Editor::InsertionFormat(const Story& s, int p) const {
+std::uint32_t Editor::InsertionFormat(const Story& s, int p) {
+  return WithoutObject(NeighbourFormat(s, p));
+}
+
+std::uint32_t Editor::WithoutObject(std::uint32_t fmt) {
+  const DocData& d = Data();
+  if (fmt == 0 || fmt >= d.fonts.size() || !d.fonts[fmt].object) return fmt;
+  FontProps f = d.fonts[fmt];
+  f.object.reset();
+  return Intern(f);
+}
+
+std::uint32_t Editor::NeighbourFormat(const Story& s, int p) const {
   if (s.Size() == 0) return 0;
   if (pendingStory_ == &s && pendingPos_ == p && pendingVersion_ == version_) return pendingFmt_;
   p = std::clamp(p, 0, s.Size() - 1);
@@ -367,6 +380,21 @@ void Editor::WholeReferences(const Story& s, int& start, int& end) {
   end = to;
 }
 
+void Editor::KeepAnchoredObjects(const Story& s, int from, int to, bool wholeParagraph, std::vector<int>& kept) const {
+  // Only where a paragraph stays does a drawing anchored to it stay; most
+  // spans hold none.
+  if (wholeParagraph || from >= to) return;
+  const DocData& d = doc_.Data();
+  std::vector<char16_t> scratch;
+  const char16_t* text = s.TextIn(from, to, scratch);
+  for (const char16_t* c = std::find(text, text + (to - from), kObjectChar); c != text + (to - from);
+       c = std::find(c + 1, text + (to - from), kObjectChar)) {
+    const int pos = from + static_cast<int>(c - text);
+    const std::uint32_t fmt = s.FmtAt(pos);
+    if (fmt < d.fonts.size() && d.fonts[fmt].object && d.fonts[fmt].object->anchored) kept.push_back(pos);
+  }
+}
+
 void Editor::Delete(Story& s, int start, int end) {
   WholeReferences(s, start, end);
   DeleteKeepingCells(s, start, end);
@@ -389,6 +417,8 @@ void Editor::DeleteKeepingCells(Story& s, int start, int end) {
   };
   for (int k = ka; k <= kb; ++k) {
     const ParaData& p = s.Para(k);
+    KeepAnchoredObjects(s, std::max(start, s.ParaStart(k)), std::min(end, s.ParaEnd(k)),
+                        s.ParaStart(k) >= start && s.ParaEnd(k) <= end, kept);
     if (!inside(k)) continue;
     if (!p.tableId) {
       if (k + 1 < s.ParaCount() && s.Para(k + 1).tableId && s.ParaEnd(k) < end && !wholeRow(k + 1))
@@ -398,6 +428,8 @@ void Editor::DeleteKeepingCells(Story& s, int start, int end) {
       else if (p.kind == ParaEnd::RowEnd) goneRows.emplace_back(p.tableId, p.row);
     }
   }
+  // Cells merged down keep their first cell (or the deletion is refused).
+  if (!goneRows.empty()) LeaveMergesOfRows(s, Data(), goneRows);
   // What the whole span holds goes with it, though the span goes in pieces.
   if (!kept.empty()) DropContentInside(s, start, end, kept);
   int hi = end;

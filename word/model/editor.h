@@ -143,8 +143,11 @@ class Editor {
   // mark, in front of the table p stands in); splits the section holding p.
   // breakType 2 next page, 3 continuous, 4 even, 5 odd page.
   void InsertSectionBreak(int p, int breakType);
-  // Which formatting typed text at p takes.
-  std::uint32_t InsertionFormat(const Story& s, int p) const;
+  // Which formatting typed text at p takes: its neighbour's, but never the
+  // kept object a neighbour stands for.
+  std::uint32_t InsertionFormat(const Story& s, int p);
+  // The format without the kept object it names (the same id when none).
+  std::uint32_t WithoutObject(std::uint32_t fmt);
 
   // --- formats ---
   std::uint32_t Intern(const FontProps& f);
@@ -181,6 +184,10 @@ class Editor {
  private:
   // The undo entry just added is kept: the oldest goes past the limit.
   void Recorded();
+  std::uint32_t NeighbourFormat(const Story& s, int p) const;
+  // The characters of [from, to) that stand for drawings anchored to their
+  // paragraph, added to `kept` unless the paragraph goes whole.
+  void KeepAnchoredObjects(const Story& s, int from, int to, bool wholeParagraph, std::vector<int>& kept) const;
   // Delete without widening to whole reference marks (a result written over).
   void DeleteKeepingCells(Story& s, int start, int end);
   // Each footnote reference mark of s that overlaps [start, end).

@@ -8,11 +8,17 @@
 // other value on, kUndefined (9999999) "not fixed". Reading gives 0, 1 or
 // kUndefined (mixed over a span, or not fixed on a list level).
 #include <compare>
+#include <memory>
 #include <optional>
 
 #include "word/model/text.h"
 
 namespace word {
+
+namespace model {
+struct KeptXml;
+struct KeptProps;
+}
 
 struct FontProps {
   // Name sets the Latin and the East Asian font together when the name is an
@@ -48,6 +54,15 @@ struct FontProps {
   // A character style the text is in, by its name (styles match by name);
   // the fields above lie over it.
   std::optional<Text> characterStyle;
+  // What a file held that the model does not edit (model/kept_content.h):
+  // the object a kObjectChar of this format stands for, and the wrappers
+  // (a hyperlink, an insertion) around the runs of this format. Shared,
+  // never changed; compared by identity.
+  std::shared_ptr<const model::KeptXml> object;
+  std::shared_ptr<const model::KeptXml> wrapper;
+  // The run properties a file held that the fields above do not say all of
+  // (theme fonts, colours beyond the indexed ones, highlighting, languages …).
+  std::shared_ptr<const model::KeptProps> kept;
 
   auto operator<=>(const FontProps&) const = default;
   bool operator==(const FontProps&) const = default;

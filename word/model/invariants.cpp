@@ -49,7 +49,8 @@ void CheckRow(const Story& s, int k, const DocData* data) {
   if (row < 1 || row > static_cast<int>(rows.size())) Broken(s, "a table row without its record", at);
   const auto& cellsOf = rows[static_cast<std::size_t>(row) - 1];
   if (static_cast<int>(cellsOf.size()) != cells) Broken(s, "a row's cells differ from its record", at);
-  if (GridSpan(cellsOf) != GridSpan(rows.front())) Broken(s, "a row's cells do not fill the table's grid", at);
+  if (RowGridSpan(t->second, static_cast<std::size_t>(row) - 1) != RowGridSpan(t->second, 0))
+    Broken(s, "a row's cells do not fill the table's grid", at);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@
 
 #include "word/model/font_props.h"
 #include "word/model/chunked_buffer.h"
+#include "word/model/kept_content.h"
 #include "word/model/para_props.h"
 #include "word/model/text.h"
 
@@ -127,6 +128,17 @@ inline int AnchorEnd::Place() const { return isEnd ? anchor->End() : anchor->Sta
 
 struct ListTemplateData;
 
+// What a style of a file held that the model does not map (model/kept_content.h):
+// a save writes it back as read where the model still writes the same.
+struct KeptStyle {
+  std::vector<KeptXml> children;  // of w:style: its priority, hiding, rsid, quick-style mark … as read
+  std::shared_ptr<const KeptProps> para;  // its paragraph properties
+  std::shared_ptr<const KeptProps> font;  // its run properties, its language among them
+  Text link;                      // the linked style, by name
+  std::string id;                 // its id as read: kept content names it so
+  bool isDefault = false;         // the default style of its kind
+};
+
 struct StyleData {
   Text name;                        // the local name; compared exactly
   int type = 1;                     // 1 paragraph, 2 character
@@ -139,7 +151,10 @@ struct StyleData {
   ParaProps para;
   std::shared_ptr<ListTemplateData> listTemplate;  // a template of this document
   int listLevel = 0;                // 1-9 when linked
+  std::shared_ptr<const KeptStyle> kept;  // null for a style the program made
 };
+
+struct KeptListLevel;
 
 struct ListLevelData {
   Text numberFormat;                // %1 … %9 stand for the levels' numbers
@@ -153,6 +168,15 @@ struct ListLevelData {
   int startAt = 1;
   Text linkedStyle;
   FontProps font;                   // absent field: not fixed
+  std::shared_ptr<const KeptListLevel> kept;  // null for a level the program made
+};
+
+// What a list level of a file held that the model does not map (its
+// template code, legal numbering, picture bullet …).
+struct KeptListLevel {
+  std::vector<std::pair<std::string, std::string>> attributes;  // of w:lvl but its number (w:tplc …)
+  std::shared_ptr<const KeptProps> children;  // of w:lvl but its style, paragraph and run properties
+  std::shared_ptr<const KeptProps> para;      // its paragraph properties
 };
 
 struct ListTemplateData {
@@ -167,6 +191,9 @@ struct ListTemplateData {
   // for relinking) and the list that paragraphs of linked styles belong to.
   const ListTemplateData* galleryOrigin = nullptr;
   int styleListId = 0;
+  // What a file held of it that the model does not map (its id, its links to
+  // numbering styles …); null for a template the program made.
+  std::shared_ptr<const KeptProps> kept;
 };
 
 // A numbered list: paragraphs that carry the same list id count together.
@@ -350,6 +377,9 @@ struct SectionData {
   PageNumberSettings pageNumbers;
   std::array<std::shared_ptr<Story>, 6> headersFooters;
   int breakPos = -1;                // cache: position of its closing break in the main story (-1 for the last)
+  // What its properties in a file held (columns, page borders, line numbering,
+  // text direction …); null for a section the program made.
+  std::shared_ptr<const KeptProps> kept;
 };
 
 struct BookmarkData {
@@ -492,18 +522,30 @@ struct FootnoteData {
   std::unique_ptr<Story> text;      // starts with a copy of the mark
 };
 
+// Tables read from a file carry the property children the model does not
+// hold (KeptProps, kept_content.h): null for what the program made.
 struct RowData {
   int heightRule = 0;               // 0 auto, 1 at least, 2 exactly
   float height = 0;
   int alignment = 0;
+  int gridBefore = 0, gridAfter = 0;  // grid columns the row leaves empty before and after its cells
+  bool heading = false;    // repeated at the top of each page the table runs on to
+  bool cantSplit = false;  // never split over two pages
+  std::shared_ptr<const KeptProps> kept{};        // its properties' children
+  std::shared_ptr<const KeptProps> exceptions{};  // the table's properties it alone has, as read
 };
+// A cell merged down: the first of the column's cells merged (Restart) and
+// those under it that it takes in (Continue), which stand in their rows as
+// empty cells.
+enum class VMerge : std::uint8_t { None, Restart, Continue };
 struct CellData {
-  float width = 0;
+  float width = 0;                  // 0: not known (a width the model does not measure)
   std::array<BorderData, 4> borders{};
   int merged = 0;                   // cells merged into the one before
+  VMerge vMerge = VMerge::None;
+  std::shared_ptr<const KeptProps> kept{};
 };
-// The grid columns a row's cells take, spans included: every row of a table
-// takes as many.
+// The grid columns a row's cells take, spans included.
 inline int GridSpan(const std::vector<CellData>& row) {
   int n = 0;
   for (const CellData& c : row) n += 1 + c.merged;
@@ -514,7 +556,26 @@ struct TableData {
   std::vector<std::vector<CellData>> cells;   // [row][col]
   std::array<BorderData, 6> borders{};        // top, left, bottom, right, inside h, inside v
   int firstParaHint = 0;                      // cache: where its first paragraph stood in the main story
+  std::shared_ptr<const KeptProps> kept{};      // its properties' children
+  std::shared_ptr<const KeptProps> keptGrid{};  // its grid (one child, w:tblGrid)
 };
+// The grid columns row r (from 0) takes, with those it leaves empty: every
+// row of a table takes as many.
+inline int RowGridSpan(const TableData& t, std::size_t r) {
+  const int skipped = r < t.rows.size() ? t.rows[r].gridBefore + t.rows[r].gridAfter : 0;
+  return GridSpan(t.cells[r]) + skipped;
+}
+// The cell of row r that starts at grid column `column` (both from 0), or -1.
+inline int CellAtColumn(const TableData& t, std::size_t r, int column) {
+  if (r >= t.cells.size()) return -1;
+  int at = r < t.rows.size() ? t.rows[r].gridBefore : 0;
+  for (std::size_t c = 0; c < t.cells[r].size(); ++c) {
+    if (at == column) return static_cast<int>(c);
+    if (at > column) return -1;
+    at += 1 + t.cells[r][c].merged;
+  }
+  return -1;
+}
 
 struct TocData {
   int id = 0;
@@ -523,6 +584,25 @@ struct TocData {
   bool useHeadingStyles = true, useFields = false, includePageNumbers = true, rightAlignPageNumbers = true;
   int tabLeader = 1;
   int upperHeadingLevel = 1, lowerHeadingLevel = 9;
+};
+
+// A mark a file held between characters that the model does not read (the
+// start or end of a comment's range, of a permission …), kept where it stood
+// and written back there. It never goes with deleted text (it holds none);
+// it goes with its story.
+struct KeptMarkData {
+  std::shared_ptr<Anchor> anchor;  // collapsed
+  std::shared_ptr<const KeptXml> xml;
+};
+
+// What the styles, settings and numbering of a file held that the model does
+// not map, written back as read; empty for a document the program made.
+struct KeptDocumentProps {
+  std::shared_ptr<const KeptXml> docDefaults, latentStyles;
+  std::vector<KeptXml> styles;     // table and numbering styles, whole
+  std::vector<KeptXml> settings;   // the children of the settings the model does not map, in order
+  std::vector<KeptXml> compat;     // the same of the compatibility settings
+  std::vector<KeptXml> numbering;  // the pictures of picture bullets
 };
 
 struct FootnoteOptions {
@@ -570,6 +650,17 @@ struct DocData {
   int mirrorMargins = 0;
   std::set<int> compatibility;                          // the compatibility options that are on
   std::optional<WriteProtectionData> writeProtection;  // set by a save with a write password
+  float defaultTabStop = 21;                            // points: where tabs stop that no tab stop sets
+  // What a file held that the model does not read, carried to the next save:
+  // the parts the main document's relationships and the package's own name
+  // that no kept content names (the theme, endnotes, comments, the document's
+  // properties …), and the marks kept between characters.
+  std::vector<KeptRelation> keptDocumentRels, keptPackageRels;
+  std::vector<KeptMarkData> keptMarks;
+  KeptDocumentProps keptProps;
+  // What opening the file could not keep as it was, as the user is told it
+  // (each kind once); never written.
+  std::vector<Text> passedOver;
 };
 
 // A blank document's data: one empty paragraph in "正文", one section, the

@@ -2,12 +2,17 @@
 // Paragraph formatting as a value: every field optional ("not given"). Lengths
 // are points. Used by table-driven style definitions and for direct formatting.
 #include <compare>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "word/model/text.h"
 
 namespace word {
+
+namespace model {
+struct KeptProps;
+}
 
 struct TabStopData {
   float position = 0;     // points
@@ -64,6 +69,10 @@ struct ParaProps {
   std::optional<float> borderDistanceFromBottom;
   std::optional<float> borderDistanceFromRight;
   std::optional<int> borderShadow;
+  // The paragraph properties a file held that the fields above do not say
+  // all of (shading and border colours, indents in characters, bidi …); see
+  // model/kept_content.h.
+  std::shared_ptr<const model::KeptProps> kept;
 
   auto operator<=>(const ParaProps&) const = default;
   bool operator==(const ParaProps&) const = default;

@@ -49,6 +49,9 @@ void FontProps::Merge(const FontProps& o) {
   Over(disableCharacterSpaceGrid, o.disableCharacterSpaceGrid);
   Over(emphasisMark, o.emphasisMark);
   Over(characterStyle, o.characterStyle);
+  if (o.object) object = o.object;
+  if (o.wrapper) wrapper = o.wrapper;
+  if (o.kept) kept = o.kept;
 }
 
 void ParaProps::Merge(const ParaProps& o) {
@@ -93,6 +96,7 @@ void ParaProps::Merge(const ParaProps& o) {
   Over(borderDistanceFromBottom, o.borderDistanceFromBottom);
   Over(borderDistanceFromRight, o.borderDistanceFromRight);
   Over(borderShadow, o.borderShadow);
+  if (o.kept) kept = o.kept;
 }
 
 }  // namespace word

@@ -4,6 +4,7 @@
 #include "word/model/model_data.h"
 #include "word/model/editor.h"
 #include "word/model/error.h"
+#include "word/model/units.h"
 
 namespace word {
 
@@ -34,15 +35,25 @@ void PageSetup::Write(F f) {
     Write([v](auto& p) { p.field = v; });                                                \
   }
 
-WORD_PAGE_PROP(float, TopMargin, topMargin)
-WORD_PAGE_PROP(float, BottomMargin, bottomMargin)
-WORD_PAGE_PROP(float, LeftMargin, leftMargin)
-WORD_PAGE_PROP(float, RightMargin, rightMargin)
-WORD_PAGE_PROP(float, Gutter, gutter)
-WORD_PAGE_PROP(float, HeaderDistance, headerDistance)
-WORD_PAGE_PROP(float, FooterDistance, footerDistance)
-WORD_PAGE_PROP(float, PageWidth, pageWidth)
-WORD_PAGE_PROP(float, PageHeight, pageHeight)
+// Lengths go on the grid of whole twips the word processor keeps them on: a
+// width made from them (the text width's tab stops, a new table's cells) is
+// the same for the page setup in memory and for the one read from its file.
+#define WORD_PAGE_LENGTH(Name, field)                                                   \
+  float PageSetup::Name() const { return Read([](auto& p) { return p.field; }); }         \
+  void PageSetup::Set##Name(float v) {                                                   \
+    Write([v](auto& p) { p.field = WholeTwips(v); });                                    \
+  }
+
+WORD_PAGE_LENGTH(TopMargin, topMargin)
+WORD_PAGE_LENGTH(BottomMargin, bottomMargin)
+WORD_PAGE_LENGTH(LeftMargin, leftMargin)
+WORD_PAGE_LENGTH(RightMargin, rightMargin)
+WORD_PAGE_LENGTH(Gutter, gutter)
+WORD_PAGE_LENGTH(HeaderDistance, headerDistance)
+WORD_PAGE_LENGTH(FooterDistance, footerDistance)
+WORD_PAGE_LENGTH(PageWidth, pageWidth)
+WORD_PAGE_LENGTH(PageHeight, pageHeight)
+#undef WORD_PAGE_LENGTH
 WORD_PAGE_PROP(int, Orientation, orientation)
 WORD_PAGE_PROP(int, FirstPageTray, firstPageTray)
 WORD_PAGE_PROP(int, OtherPagesTray, otherPagesTray)

@@ -18,6 +18,9 @@ class ShellHooks {
   virtual void TextBoxAdded() = 0;
   // The border a new table or border line gets (the application's options).
   virtual BorderData DefaultBorder() const = 0;
+  // Tells the user something they should know before going on (what an
+  // opened file holds that a save cannot keep).
+  virtual void Notice(const Text& message) = 0;
 
  protected:
   ShellHooks() = default;

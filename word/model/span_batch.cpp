@@ -105,7 +105,7 @@ bool FitsBatch(const Story& s, const SpanText& span, int previousEnd) {
 // empty results) go as one edit: one by one, each new text goes in front of
 // the texts given before it, so the last span's text comes first, and a span
 // given no text stays in front of them all. The rest go to oneByOne.
-StoryBatch GroupSpans(const Editor& ed, Story& s, std::vector<SpanText>& spans, std::size_t from, std::size_t to,
+StoryBatch GroupSpans(Editor& ed, Story& s, std::vector<SpanText>& spans, std::size_t from, std::size_t to,
                       std::vector<Placed>& oneByOne) {
   StoryBatch b;
   int previousEnd = -1;
@@ -183,7 +183,7 @@ void LeaveEditsOverMarks(StoryBatch& b, StoryAnchors* list, Droppable& droppable
 // it stood (edits behind it move nothing in front); the main story's section
 // breaks follow. Returns the sum of the deltas of the edits in front of each
 // edit (and of all at the end).
-std::vector<int> WriteTexts(const Editor& ed, Story& s, const StoryBatch& b, DocData& d) {
+std::vector<int> WriteTexts(Editor& ed, Story& s, const StoryBatch& b, DocData& d) {
   const std::vector<Edit>& edits = b.edits;
   std::vector<int> before(edits.size() + 1, 0);
   for (std::size_t i = 0; i < edits.size(); ++i) before[i + 1] = before[i] + edits[i].Delta();

@@ -12,6 +12,7 @@ void Editor::ForgetStory(const Story* story) {
   DocData& data = Data();
   std::erase_if(data.fields, [&](const std::unique_ptr<FieldData>& f) { return f->result->story == story; });
   data.bookmarks.EraseIf([&](const BookmarkData& b) { return b.anchor->story == story; });
+  std::erase_if(data.keptMarks, [&](const KeptMarkData& m) { return m.anchor->story == story; });
   DropFramesAndTablesOf(*story, 0, story->ParaCount());
   // A text box anchored in the story goes with its own text.
   std::vector<std::unique_ptr<ShapeData>> shapes;

@@ -8,6 +8,7 @@
 #include "word/model/error.h"
 #include "word/model/format_targets.h"
 #include "word/model/invariants.h"
+#include "word/model/merged_cells.h"
 #include "word/model/model_data.h"
 
 namespace word {
@@ -146,6 +147,8 @@ void Cells::Merge() {
   auto& ed = doc_->Editor();
   auto& row = d.cells.at(static_cast<std::size_t>(row_) - 1);
   if (first_ < 1 || last_ > static_cast<int>(row.size())) Raise(err::kMemberMissing);
+  for (int c = first_; c <= last_; ++c)
+    if (row[static_cast<std::size_t>(c) - 1].vMerge != model::VMerge::None) model::RaiseMergedDown();
   // One cell spanning the grid columns of those it takes in; the table's own
   // borders stand on its outer sides.
   auto& merged = row[static_cast<std::size_t>(first_) - 1];
@@ -364,7 +367,7 @@ Table Tables::Add(const word::Range& range, int rows, int columns) {
   float width = (ps.pageWidth - ps.leftMargin - ps.rightMargin) / static_cast<float>(columns);
   // Rows of another number of columns still fill the table's grid: the last
   // cell of the narrower rows spans the columns they lack.
-  const int grid = t.cells.empty() ? columns : model::GridSpan(t.cells.front());
+  const int grid = t.cells.empty() ? columns : model::RowGridSpan(t, 0);
   for (auto& row : t.cells)
     if (columns > grid) row.back().merged += columns - grid;
   for (int r = 0; r < rows; ++r) {

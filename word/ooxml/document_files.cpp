@@ -101,6 +101,11 @@ Document& OpenDocument(Application& app, const Text& fileName, bool readOnly,
   const bool protectedFile = data->writeProtection.has_value();
   const bool writable = !protectedFile || ooxml::WritePasswordMatches(*data->writeProtection, writePassword);
   Document& doc = app.Documents().Add(std::move(data), fileName);
+  if (const std::vector<Text>& lost = doc.Data().passedOver; !lost.empty()) {
+    Text kinds;
+    for (const Text& kind : lost) kinds += (kinds.empty() ? u"" : u"、") + kind;
+    app.Shell().Notice(u"文档“" + doc.Name() + u"”中的" + kinds + u"不能按原样保留：其中的文字仍在，保存后它们本身将不再保留。");
+  }
   // The document as it first shows shows its list numbers: they are counted
   // while it opens, not by the first command that reads them.
   model::NumbersOf(doc, doc.Data().main);

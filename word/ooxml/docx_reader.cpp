@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <set>
@@ -17,14 +18,19 @@
 #include "word/ooxml/errors.h"
 #include "word/ooxml/field_chars.h"
 #include "word/ooxml/format_names.h"
+#include "word/ooxml/kept_props.h"
+#include "word/ooxml/kept_xml.h"
 #include "word/ooxml/framed_section_start.h"
 #include "word/ooxml/number_ranges.h"
+#include "word/ooxml/numbering_props.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/parallel_shares.h"
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
+#include "word/ooxml/section_props.h"
 #include "word/ooxml/style_names.h"
 #include "word/ooxml/table_grid.h"
+#include "word/ooxml/table_props.h"
 #include "word/ooxml/toc_code.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/xml.h"
@@ -84,6 +90,10 @@ struct FontPropsHash {
     for (const std::optional<int>* v : {&f.bold, &f.italic, &f.underline, &f.colorIndex, &f.superscript, &f.subscript, &f.hidden}) {
       mix(*v ? std::hash<int>{}(**v) : 3);
     }
+    // Every kept object has a format of its own.
+    mix(std::hash<const void*>{}(f.object.get()));
+    mix(std::hash<const void*>{}(f.wrapper.get()));
+    mix(std::hash<const void*>{}(f.kept.get()));
     return h;
   }
 };
@@ -144,17 +154,31 @@ class Reader {
     }
     mainPart_ = main->target;
     rels_ = ReadRelationships(pkg_, mainPart_);
+    types_.Read(pkg_);
+    regenerated_.insert(LowerAscii(mainPart_));
+    for (const Relationship& r : rels_) {
+      if (!r.external && Regenerated(r)) regenerated_.insert(LowerAscii(r.target));
+    }
 
-    if (const Relationship* r = FindRelationship(rels_, "numbering")) Numbering(Parse(*r, KindNamed("numbering")));
-    if (const Relationship* r = FindRelationship(rels_, "styles")) Styles(Parse(*r, KindNamed("styles")));
+    // A file that sets no default tab stops has the format's, half an inch.
+    d_.defaultTabStop = 36;
+    if (const Relationship* r = FindRelationship(rels_, "numbering")) {
+      WithItsRelationships(*r, [&] { Numbering(Parse(*r, KindNamed("numbering"))); });
+    }
+    if (const Relationship* r = FindRelationship(rels_, "styles")) {
+      WithItsRelationships(*r, [&] { Styles(Parse(*r, KindNamed("styles"))); });
+    }
     if (const Relationship* r = FindRelationship(rels_, "footnotes")) {
       footnotesDoc_ = Parse(*r, KindNamed("footnotes"));
+      footnoteRels_ = ReadRelationships(pkg_, r->target);
       for (pugi::xml_node fn : footnotesDoc_->Root().children("w:footnote")) {
         footnoteNodes_.try_emplace(fn.attribute("w:id").value(), fn);
       }
       if (auto sep = footnoteNodes_.find("-1"); sep != footnoteNodes_.end()) Separator(sep->second);
     }
-    if (const Relationship* r = FindRelationship(rels_, "settings")) Settings(Parse(*r, KindNamed("settings")));
+    if (const Relationship* r = FindRelationship(rels_, "settings")) {
+      WithItsRelationships(*r, [&] { Settings(Parse(*r, KindNamed("settings"))); });
+    }
 
     XmlPart doc;
     ParseInto(doc, mainPart_);
@@ -176,6 +200,7 @@ class Reader {
     }
     d_.sections.back()->breakPos = -1;
     if (oddEven_) d_.oddAndEvenPagesHeaderFooter = 1;
+    KeepUnread(rootRels);
     for (auto& t : d_.tocs) {
       TocLeader(*t);
       // A table whose end stands in front of its last paragraph's mark spans
@@ -210,10 +235,175 @@ class Reader {
     ParseXmlInPlace(doc, pkg_.Read(part), pkg_.Label(), part);
   }
 
+  // --- what the model does not read, kept ---
+  // The parts the writer makes of the model (the main document, its styles,
+  // lists, settings, footnotes, headers and footers): never carried.
+  static bool Regenerated(const Relationship& r) {
+    for (const char* kind : {"styles", "numbering", "footnotes", "settings", "header", "footer"}) {
+      if (IsRelationshipType(r.type, kind)) return true;
+    }
+    return false;
+  }
+
+  // The relationships of the package and of the main document that nothing
+  // read or kept names, carried to the next save.
+  void KeepUnread(const std::vector<Relationship>& rootRels) {
+    for (const Relationship& r : rootRels) {
+      if (!IsRelationshipType(r.type, "officeDocument")) d_.keptPackageRels.push_back(Carry(r));
+    }
+    for (const Relationship& r : rels_) {
+      if (!Regenerated(r) && !mainNamed_.count(r.id)) d_.keptDocumentRels.push_back(Carry(r));
+    }
+  }
+
+  // A relationship as kept content names it: the part it names carried, with
+  // every part that part names in turn (read once each, however many name it).
+  KeptRelation Carry(const Relationship& rel) {
+    KeptRelation kept{rel.type, nullptr, carried_, rel.target, rel.external};
+    if (rel.external || !pkg_.Has(rel.target) || regenerated_.count(LowerAscii(rel.target))) return kept;
+    std::vector<std::string> pending{rel.target};
+    while (!pending.empty()) {
+      const std::string name = std::move(pending.back());
+      pending.pop_back();
+      const std::string key = LowerAscii(name);
+      if (carried_->parts.count(key)) continue;
+      auto part = std::make_shared<KeptPart>();
+      part->name = name;
+      part->contentType = types_.Of(name);
+      part->bytes = pkg_.Read(name, PartUse::Carried);
+      for (const Relationship& r : ReadRelationships(pkg_, name)) {
+        part->rels.push_back({r.id, r.type, r.target, r.external});
+        const std::string inner = LowerAscii(r.target);
+        if (!r.external && pkg_.Has(r.target) && !regenerated_.count(inner) && !carried_->parts.count(inner))
+          pending.push_back(r.target);
+      }
+      Charge(sizeof(KeptPart) + kNodeBytes + part->rels.size() * (sizeof(KeptPart::Relation) + 64));
+      carried_->parts.emplace(key, std::move(part));
+    }
+    kept.part = carried_->parts[LowerAscii(rel.target)];
+    return kept;
+  }
+
+  // An element kept as it was read, in the part being read.
+  std::shared_ptr<KeptXml> Keep(pugi::xml_node node, KeptLevel level, bool withContent = true) {
+    auto kept = std::make_shared<KeptXml>(
+        KeepXml(node, level, *partRels_, [this](const Relationship& r) { return Carry(r); }, partNamed_, withContent));
+    Charge(KeptCharge(*kept));
+    return kept;
+  }
+
+  // --- properties the model may not say all of, kept beside its values ---
+  // Run properties as the model reads them, with what the file held of them.
+  FontProps FontOf(pugi::xml_node rPr) {
+    FontProps f = ReadFontProps(rPr);
+    PropsXml made(PropsKind::Run);
+    WriteOwnFontProps(made, f);
+    f.kept = KeepUnlessMade(rPr, made, KeepsRunChild);
+    return f;
+  }
+  static bool KeepsRunChild(pugi::xml_node c) { return !Is(c, "w:rStyle"); }
+
+  // Whether the children of `element` that `keeps` takes are what the model
+  // writes of the value it read of them (`written`): most often so (a file
+  // this layer wrote), and then nothing is kept.
+  template <typename Keeps>
+  bool OwnWriting(pugi::xml_node element, Keeps keeps, std::string_view written) {
+    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
+      if (c.type() == pugi::node_element && keeps(c) && !WrittenAs(c, written, scratch_)) return false;
+    }
+    return written.empty();
+  }
+
+  // What the model writes of a value read, made once for each value.
+  template <typename Props, typename Written, typename Write>
+  const std::string& WrittenOf(Written& written, const Props& p, PropsKind kind, Write write) {
+    auto [at, fresh] = written.try_emplace(p);
+    if (fresh) {
+      PropsXml model(kind);
+      write(model, p);
+      at->second = model.Sorted();
+      Charge(2 * sizeof(Props) + kNodeBytes + at->second.size());
+    }
+    return at->second;
+  }
+
+  // The children `keeps` takes of properties the model read, kept unless
+  // they are what the writer makes of the values read (`made`); `always`
+  // keeps a record even then (kept_props.h).
+  std::shared_ptr<const KeptProps> KeepUnlessMade(pugi::xml_node props, const PropsXml& made,
+                                                  const std::function<bool(pugi::xml_node)>& keeps,
+                                                  bool always = false) {
+    const std::size_t before = keptProps_.Bytes();
+    std::shared_ptr<const KeptProps> kept = keptProps_.KeepUnlessMade(props, made, keeps, always);
+    Charge(keptProps_.Bytes() - before);
+    return kept;
+  }
+
+  // The children of `element` that `keeps` takes, kept as read with the
+  // relationships they name, in the part being read.
+  template <typename Keeps>
+  std::vector<KeptXml> KeepChildren(pugi::xml_node element, Keeps keeps) {
+    std::vector<KeptXml> out;
+    for (pugi::xml_node c : element.children())
+      if (c.type() == pugi::node_element && keeps(c)) out.push_back(std::move(*Keep(c, KeptLevel::Run)));
+    return out;
+  }
+
+  // A kept object as one character, in the format given.
+  void AppendObject(Story& s, std::uint32_t fmt, std::shared_ptr<const KeptXml> kept) {
+    FontProps f = fmt != 0 && fmt < d_.fonts.size() ? d_.fonts[fmt] : FontProps{};
+    f.object = std::move(kept);
+    if (!f.wrapper) f.wrapper = wrapper_;
+    AppendChar(s, kObjectChar, Intern(f));
+  }
+
+  // An element that stands in place of a paragraph (a nested table, an
+  // imported chunk) as a paragraph of its own holding one kept object.
+  void BlockObject(Story& s, pugi::xml_node n, int tableId, int row, int col) {
+    AppendObject(s, 0, Keep(n, KeptLevel::Block));
+    EmptyParagraph(s, tableId, row, col);
+  }
+
+  // A mark between characters the model does not read (a comment's range,
+  // a permission): kept where it stands.
+  static bool IsKeptMark(std::string_view name) {
+    return name.starts_with("w:") &&
+           (name.ends_with("RangeStart") || name.ends_with("RangeEnd") || name == "w:permStart" || name == "w:permEnd");
+  }
+  void KeepMark(Story& s, pugi::xml_node n) {
+    Charge(sizeof(KeptMarkData) + sizeof(Anchor));
+    d_.keptMarks.push_back({std::make_shared<Anchor>(&s, s.Size(), s.Size(), AnchorKind::Normal), Keep(n, KeptLevel::Paragraph)});
+  }
+
+  // The part whose content is being read, for the relationships its kept
+  // content names; set for the span of one part's stories.
+  struct InPart {
+    InPart(Reader& r, const std::vector<Relationship>& partRels, std::set<std::string>& partNamed)
+        : reader(r), outerRels(std::exchange(r.partRels_, &partRels)), outerNamed(std::exchange(r.partNamed_, &partNamed)) {}
+    ~InPart() {
+      reader.partRels_ = outerRels;
+      reader.partNamed_ = outerNamed;
+    }
+    Reader& reader;
+    const std::vector<Relationship>* outerRels;
+    std::set<std::string>* outerNamed;
+  };
+
+  // Reads the part `r` names with its own relationships, which what is kept
+  // of it names.
+  template <typename Read>
+  void WithItsRelationships(const Relationship& r, Read read) {
+    const std::vector<Relationship> rels = ReadRelationships(pkg_, r.target);
+    std::set<std::string> named;
+    InPart in(*this, rels, named);
+    read();
+  }
+
   // --- numbering ---
   void Numbering(const std::unique_ptr<XmlPart>& doc) {
     pugi::xml_node root = doc->Root();
     std::map<std::string, std::shared_ptr<ListTemplateData>> abstracts;
+    d_.keptProps.numbering = KeepChildren(root, [](pugi::xml_node c) { return Is(c, "w:numPicBullet"); });
     for (pugi::xml_node abs : root.children("w:abstractNum")) {
       Charge(sizeof(ListTemplateData));
       auto t = std::make_shared<ListTemplateData>();
@@ -248,31 +438,96 @@ class Reader {
         else if (ind.attribute("w:firstLine")) number = left + ParseLongIn(ind.attribute("w:firstLine").value(), 0, range::kDistance);
         l.textPosition = FromTwips(left);
         l.numberPosition = FromTwips(number);
-        l.font = ReadFontProps(lvl.child("w:rPr"));
+        l.font = FontOf(lvl.child("w:rPr"));
+        KeepLevel(lvl, l);
       }
+      KeepTemplate(abs, *t);
       abstracts.try_emplace(abs.attribute("w:abstractNumId").value(), t);
       d_.listTemplates.push_back(t);
     }
+    // Lists of one template that override none of its levels number on
+    // from one another: read as the first of them, as the model numbers them.
+    std::map<const ListTemplateData*, int> plainList;
     for (pugi::xml_node num : root.children("w:num")) {
       const long id = ParseLong(num.attribute("w:numId").value(), 0);
       auto found = abstracts.find(num.child("w:abstractNumId").attribute("w:val").value());
-      if (id <= 0 || found == abstracts.end()) continue;
+      if (id <= 0 || id > INT_MAX || found == abstracts.end() || d_.lists.count(static_cast<int>(id))) continue;
+      if (!num.child("w:lvlOverride")) {
+        const auto [first, isFirst] = plainList.try_emplace(found->second.get(), static_cast<int>(id));
+        if (!isFirst) {
+          listAliases_.try_emplace(static_cast<int>(id), first->second);
+          continue;
+        }
+      }
       Charge(sizeof(ListData) + kNodeBytes);
       d_.lists.try_emplace(static_cast<int>(id), ListData{found->second});
       d_.nextId = std::max(d_.nextId, static_cast<int>(id) + 1);
     }
   }
 
+  // The model's list a numId of the file names; 0 for none.
+  int ListOf(pugi::xml_node numPr) const {
+    const long numId = ParseLong(numPr.child("w:numId").attribute("w:val").value(), 0);
+    if (numId <= 0 || numId > INT_MAX) return 0;
+    const auto alias = listAliases_.find(static_cast<int>(numId));
+    const int id = alias != listAliases_.end() ? alias->second : static_cast<int>(numId);
+    return d_.lists.count(id) ? id : 0;
+  }
+
+  // What a list template's and a level's elements hold beside what the
+  // model reads of them; none where the model writes them as read.
+  void KeepTemplate(pugi::xml_node abs, ListTemplateData& t) {
+    PropsXml made(PropsKind::ListTemplate);
+    WriteOwnTemplateProps(made, t);
+    t.kept = KeepUnlessMade(abs, made, [](pugi::xml_node c) { return !Is(c, "w:lvl"); });
+  }
+
+  void KeepLevel(pugi::xml_node lvl, ListLevelData& l) {
+    auto kept = std::make_shared<KeptListLevel>();
+    for (pugi::xml_attribute a : lvl.attributes()) {
+      const std::string_view name = a.name();
+      if (name != "w:ilvl" && name.starts_with("w:")) kept->attributes.emplace_back(name, a.value());
+    }
+    PropsXml made(PropsKind::ListLevel), madePara(PropsKind::Paragraph);
+    WriteOwnLevelProps(made, l);
+    WriteOwnLevelParaProps(madePara, l);
+    kept->children = KeepUnlessMade(lvl, made, [](pugi::xml_node c) {
+      return !Is(c, "w:pStyle") && !Is(c, "w:pPr") && !Is(c, "w:rPr");
+    });
+    kept->para = KeepUnlessMade(lvl.child("w:pPr"), madePara, [](pugi::xml_node) { return true; });
+    if (kept->attributes.empty() && !kept->children && !kept->para) return;
+    Charge(sizeof(KeptListLevel));
+    l.kept = std::move(kept);
+  }
+
   // --- styles: the file's definitions over the built-in ones ---
   void Styles(const std::unique_ptr<XmlPart>& doc) {
     pugi::xml_node root = doc->Root();
+    // The defaults and the latent styles' settings, and the kinds of style
+    // the model holds none of, are written back as read.
+    KeptDocumentProps& kept = d_.keptProps;
+    if (pugi::xml_node defaults = root.child("w:docDefaults")) {
+      kept.docDefaults = Keep(defaults, KeptLevel::Block);
+    } else {
+      // A file with no defaults leaves them to the program that opens it;
+      // a save does not give it the standard's.
+      auto none = std::make_shared<KeptXml>();
+      none->xml = "<w:docDefaults/>";
+      none->level = KeptLevel::Block;
+      kept.docDefaults = std::move(none);
+    }
+    if (pugi::xml_node latent = root.child("w:latentStyles")) kept.latentStyles = Keep(latent, KeptLevel::Block);
     std::vector<std::pair<StyleData*, pugi::xml_node>> read;
+    std::vector<std::shared_ptr<KeptStyle>> keptStyles;
     // The styles there before the file's (the built-in ones), by name.
     std::unordered_map<Text, StyleData*> builtIn;
     for (const auto& st : d_.styles) builtIn.emplace(st->name, st.get());
     for (pugi::xml_node st : root.children("w:style")) {
       const std::string_view type = st.attribute("w:type").value();
-      if (type == "table" || type == "numbering") continue;  // the model holds neither kind
+      if (type == "table" || type == "numbering") {  // the model holds neither kind
+        kept.styles.push_back(std::move(*Keep(st, KeptLevel::Block)));
+        continue;
+      }
       // A name another style of the file took, or none, is told apart; the
       // first style of a built-in one's name defines that one.
       const Text given = StyleNameRead(st.child("w:name").attribute("w:val").value());
@@ -295,27 +550,33 @@ class Reader {
       s->automaticallyUpdate = static_cast<bool>(st.child("w:autoRedefine"));
       const std::string_view lang = st.child("w:rPr").child("w:lang").attribute("w:val").value();
       s->languageId = LanguageId(lang, s->languageId);
-      styles_.try_emplace(st.attribute("w:styleId").value(), s);
-      if (std::string_view(st.attribute("w:default").value()) == "1" && s->type == 1) defaultStyle_ = s;
+      const bool idFirst = styles_.try_emplace(st.attribute("w:styleId").value(), s).second;
+      const bool isDefault = IsOn(st.attribute("w:default"));
+      if (isDefault && s->type == 1) defaultStyle_ = s;
+      keptStyles.push_back(KeptStyleOf(st, *s, isDefault));
+      // What kept content names the style by, where no other style took it.
+      if (idFirst) keptStyles.back()->id = st.attribute("w:styleId").value();
+      s->kept = keptStyles.back();
       read.emplace_back(s, st);
     }
     BaseRoots roots;
-    for (auto& [s, st] : read) {
+    for (std::size_t i = 0; i < read.size(); ++i) {
+      auto& [s, st] = read[i];
       // A style based, however indirectly, on itself is based on none: the
       // model's style chains end.
       StyleData* base = StyleById(st.child("w:basedOn").attribute("w:val").value());
       if (base && roots.Root(base) == s) base = nullptr;
       s->base = base;
       if (base) roots.Link(s, base);
+      if (const StyleData* link = StyleById(st.child("w:link").attribute("w:val").value()))
+        keptStyles[i]->link = link->name;
       StyleData* next = StyleById(st.child("w:next").attribute("w:val").value());
       s->next = next == s ? nullptr : next;
       pugi::xml_node numPr = st.child("w:pPr").child("w:numPr");
-      const long numId = ParseLong(numPr.child("w:numId").attribute("w:val").value(), 0);
-      auto list = d_.lists.find(static_cast<int>(numId));
-      if (numPr && list != d_.lists.end()) {
-        s->listTemplate = list->second.tmpl;
+      if (const int listId = numPr ? ListOf(numPr) : 0) {
+        s->listTemplate = d_.lists.at(listId).tmpl;
         s->listLevel = static_cast<int>(ParseLong(numPr.child("w:ilvl").attribute("w:val").value(), 0)) + 1;
-        s->listTemplate->styleListId = static_cast<int>(numId);
+        s->listTemplate->styleListId = listId;
       }
     }
     for (auto& [level, id] : pendingLinks_) {
@@ -329,6 +590,33 @@ class Reader {
   }
 
   static int LanguageId(std::string_view tag, int fallback) { return ValueFor(kLanguages, tag, fallback); }
+
+  // What a style of the file holds beside what the model reads of it: the
+  // children the model does not map, its properties as read, its language.
+  std::shared_ptr<KeptStyle> KeptStyleOf(pugi::xml_node st, const StyleData& s, bool isDefault) {
+    auto kept = std::make_shared<KeptStyle>();
+    kept->children = KeepChildren(st, [](pugi::xml_node c) {
+      for (const char* mapped : {"w:name", "w:basedOn", "w:next", "w:link", "w:autoRedefine", "w:pPr", "w:rPr"})
+        if (Is(c, mapped)) return false;
+      return true;
+    });
+    // Kept even where the writer makes them as read: a style given no
+    // language is written with none.
+    PropsXml para(PropsKind::Paragraph), font(PropsKind::Run);
+    WriteOwnParaProps(para, s.para);
+    kept->para = KeepUnlessMade(st.child("w:pPr"), para, [](pugi::xml_node c) { return !Is(c, "w:numPr"); }, true);
+    WriteOwnFontProps(font, s.font);
+    WriteLanguage(font, s.languageId);
+    kept->font = KeepUnlessMade(st.child("w:rPr"), font, KeepsRunChild, true);
+    kept->isDefault = isDefault;
+    Charge(sizeof(KeptStyle));
+    return kept;
+  }
+
+  static bool IsOn(pugi::xml_attribute a) {
+    const std::string_view v = a.value();
+    return v == "1" || v == "true" || v == "on";
+  }
 
   StyleData* StyleById(std::string_view id) {
     auto found = styles_.find(id);
@@ -371,6 +659,20 @@ class Reader {
     o.startingNumber = static_cast<int>(ParseLongIn(fn.child("w:numStart").attribute("w:val").value(), 1, range::kFootnoteStart));
     const std::string_view restart = fn.child("w:numRestart").attribute("w:val").value();
     o.numberingRule = restart == "eachSect" ? 1 : restart == "eachPage" ? 2 : 0;
+    if (pugi::xml_node tab = root.child("w:defaultTabStop"))
+      d_.defaultTabStop = FromTwips(ParseLongIn(tab.attribute("w:val").value(), Twips(d_.defaultTabStop), range::kTabDistance));
+    // The rest is written back as read, in its order.
+    const bool protectionRead = d_.writeProtection.has_value();
+    d_.keptProps.settings = KeepChildren(root, [&](pugi::xml_node c) {
+      for (const char* mapped : {"w:mirrorMargins", "w:gutterAtTop", "w:defaultTabStop", "w:evenAndOddHeaders",
+                                 "w:printTwoOnOne", "w:footnotePr", "w:compat", "w:docVars"})
+        if (Is(c, mapped)) return false;
+      return !(protectionRead && Is(c, "w:writeProtection"));
+    });
+    d_.keptProps.compat = KeepChildren(root.child("w:compat"), [](pugi::xml_node c) {
+      return std::none_of(std::begin(kCompatibilityOptions), std::end(kCompatibilityOptions),
+                          [&](const FormatName& option) { return Is(c, option.name); });
+    });
   }
 
   void Separator(pugi::xml_node sep) {
@@ -386,6 +688,7 @@ class Reader {
     if (plain) return;
     d_.footnoteSeparator = std::make_unique<Story>();
     d_.footnoteSeparator->type = 12;
+    InPart in(*this, footnoteRels_, footnotesNamed_);
     ReadStory(*d_.footnoteSeparator, sep);
   }
 
@@ -397,7 +700,10 @@ class Reader {
     PageSetupData& ps = s->pageSetup;
     ps.gutterOnTop = gutterAtTop_ ? 1 : 0;
     ps.twoOnOne = twoOnOne_ ? 1 : 0;
-    if (!sp) return s;
+    if (!sp) {
+      KeepSectionProps(sp, *s);
+      return s;
+    }
     ps.sectionStart = ValueFor(kSectionStarts, sp.child("w:type").attribute("w:val").value(), 2);
     pugi::xml_node pgSz = sp.child("w:pgSz");
     if (pgSz) {
@@ -460,7 +766,32 @@ class Reader {
     for (std::size_t slot = 0; slot < 6; ++slot) {
       if (named[slot]) s->headersFooters[slot] = HeaderFooter(static_cast<int>(slot), *named[slot]);
     }
+    KeepSectionProps(sp, *s);
     return s;
+  }
+
+  // What the section's properties hold beside what the model reads of them
+  // (columns, page borders, line numbering, text direction …); none where
+  // the model writes them as read.
+  void KeepSectionProps(pugi::xml_node sp, SectionData& s) {
+    PropsXml made(PropsKind::Section);
+    WriteOwnSectionProps(made, s.pageSetup, s.pageNumbers, GridFontSize());
+    // What the file leaves unsaid (a page size, the margins, or the whole
+    // section's properties) the reading program chooses: it stays unsaid
+    // while the model still holds what it took for it.
+    bool unsaid = false;
+    for (std::size_t i = 0; i < made.Count(); ++i) {
+      const std::string name(made.NameAt(i));
+      unsaid = unsaid || !sp.child(name.c_str());
+    }
+    // The references are the model's; a printer's settings name a part by a
+    // relationship, which kept properties do not carry (a printer's own).
+    s.kept = KeepUnlessMade(
+        sp, made,
+        [](pugi::xml_node c) {
+          return !Is(c, "w:headerReference") && !Is(c, "w:footerReference") && !Is(c, "w:printerSettings");
+        },
+        unsaid);
   }
 
   // The story of a header or footer part named in `slot`: null when the
@@ -481,6 +812,9 @@ class Reader {
     auto story = std::make_shared<Story>();
     story->type = kStoryTypes[k];
     pageSide_ = !oddEven_ ? 0 : slot % 3 == 0 ? 1 : slot % 3 == 2 ? 2 : 0;
+    const std::vector<Relationship> rels = ReadRelationships(pkg_, rel.target);
+    std::set<std::string> named;
+    InPart in(*this, rels, named);
     ReadStory(*story, part.Root());
     pageSide_ = 0;
     read->second = story;
@@ -501,27 +835,42 @@ class Reader {
         if (main && tableId == 0 && IsFramedSectionStart(n)) continue;  // the writer's, for other readers
         Paragraph(s, n, main, tableId, row, col);
       } else if (Is(n, "w:tbl")) {
+        // A table in a cell stands whole in a paragraph of that cell, kept.
         if (tableId) {
-          ReadNestedTableFlat(s, n, main, tableId, row, col);
+          BlockObject(s, n, tableId, row, col);
         } else {
           Table(s, n, main);
         }
       } else if (pugi::xml_node inside = BlockContent(n)) {
+        NotePassedOver(n);
         ReadBlocks(s, inside, main, tableId, row, col);
-      } else {
+      } else if (Is(n, "w:bookmarkStart") || Is(n, "w:bookmarkEnd")) {
         RangeMark(s, n);
+      } else if (IsKeptMark(n.name())) {
+        KeepMark(s, n);
+      } else if (n.type() == pugi::node_element && !PassedOverBetweenBlocks(n.name())) {
+        BlockObject(s, n, tableId, row, col);
       }
     }
   }
 
-  void ReadNestedTableFlat(Story& s, pugi::xml_node tbl, bool main, int tableId, int row, int col) {
-    ForEachThroughWrappers(tbl, [&](pugi::xml_node tr) {
-      ForEachThroughWrappers(tr, [&](pugi::xml_node tc) {
-        if (Is(tc, "w:tc")) CellBlocks(s, tc, main, tableId, row, col);
-        else RangeMark(s, tc);
-      });
-      RangeMark(s, tr);
-    });
+  // A wrapper around paragraphs, rows or cells whose content is read in its
+  // place and which itself cannot be kept: the user is told on opening.
+  void NotePassedOver(pugi::xml_node wrapper) {
+    if (Is(wrapper, "w:sdt")) Note(u"内容控件");
+    if (Is(wrapper, "w:customXml")) Note(u"自定义 XML 标记");
+  }
+  void Note(const char16_t* kind) {
+    if (std::find(d_.passedOver.begin(), d_.passedOver.end(), kind) == d_.passedOver.end()) d_.passedOver.emplace_back(kind);
+  }
+
+  // What stands among the blocks and is read elsewhere or holds nothing to keep.
+  static bool PassedOverBetweenBlocks(std::string_view name) {
+    for (const char* own : {"w:sectPr", "w:tcPr", "w:trPr", "w:tblPr", "w:tblPrEx", "w:tblGrid", "w:proofErr",
+                            "w:customXmlPr", "w:sdtPr", "w:sdtEndPr"}) {
+      if (name == own) return true;
+    }
+    return false;
   }
 
   // A cell's content: the fields open around the table are set aside, as each
@@ -537,14 +886,8 @@ class Reader {
     const int id = d_.nextId++;
     Charge(sizeof(TableData) + kNodeBytes);
     TableData& t = d_.tables[id];
-    static const char* kSides[6] = {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"};
-    static const char* kAlt[6] = {"", "w:start", "", "w:end", "", ""};
-    pugi::xml_node tb = tbl.child("w:tblPr").child("w:tblBorders");
-    for (int b = 0; b < 6; ++b) {
-      pugi::xml_node side = tb.child(kSides[b]);
-      if (!side && *kAlt[b]) side = tb.child(kAlt[b]);
-      if (side) t.borders[static_cast<std::size_t>(b)] = ReadBorder(side);
-    }
+    pugi::xml_node tblPr = tbl.child("w:tblPr");
+    t.borders = ReadTableBorders(tblPr);
     // Every row fills one grid (TableGrid).
     const int grid = TableGrid(tbl);
     int row = 0;
@@ -555,17 +898,9 @@ class Reader {
         return;
       }
       ++row;
-      RowData r;
       pugi::xml_node trPr = tr.child("w:trPr");
-      if (pugi::xml_node h = trPr.child("w:trHeight")) {
-        r.height = FromTwips(ParseLongIn(h.attribute("w:val").value(), 0, range::kDistance));
-        const std::string_view rule = h.attribute("w:hRule").value();
-        r.heightRule = rule == "exact" ? 2 : rule == "auto" ? 0 : 1;
-      }
-      const std::string_view jc = trPr.child("w:jc").attribute("w:val").value();
-      r.alignment = jc == "center" ? 1 : (jc == "right" || jc == "end") ? 2 : 0;
       Charge(sizeof(RowData) + sizeof(t.cells.front()));
-      t.rows.push_back(r);
+      t.rows.push_back(ReadRowProps(trPr));
       t.cells.emplace_back();
       int col = 0;
       RowSpans spans(tr, grid);
@@ -576,19 +911,15 @@ class Reader {
           return;
         }
         ++col;
-        CellData c;
         pugi::xml_node tcPr = tc.child("w:tcPr");
-        c.width = FromTwips(ParseLongIn(tcPr.child("w:tcW").attribute("w:w").value(), 0, range::kDistance));
+        CellData c = ReadCellProps(tcPr);
         c.merged = spans.Next(tc) - 1;
-        pugi::xml_node cb = tcPr.child("w:tcBorders");
-        for (int b = 0; b < 4; ++b) {
-          pugi::xml_node side = cb.child(kSides[b]);
-          if (!side && *kAlt[b]) side = cb.child(kAlt[b]);
-          if (side) c.borders[static_cast<std::size_t>(b)] = ReadBorder(side);
-        }
+        PropsXml made(PropsKind::Cell);
+        WriteCellProps(made, c);
+        c.kept = KeepProps(tcPr, made);
         Count(cells_, limits_.max_cells, TooManyCells);
         Charge(sizeof(CellData));
-        t.cells.back().push_back(c);
+        t.cells.back().push_back(std::move(c));
         const int before = s.ParaCount();
         CellBlocks(s, tc, main, id, row, col);
         if (s.ParaCount() == before) EmptyParagraph(s, id, row, col);
@@ -596,7 +927,15 @@ class Reader {
         s.SetChar(s.Size() - 1, kCellMark);
         s.LastPara().kind = ParaEnd::Cell;
       });
-      FillGrid(s, t.cells.back(), grid, id, row);
+      // The grid columns a row leaves empty stay empty; a row of no cells
+      // gets one that fills the grid.
+      RowData& r = t.rows.back();
+      if (t.cells.back().empty()) r.gridBefore = r.gridAfter = 0;
+      PropsXml made(PropsKind::Row);
+      WriteRowProps(made, r);
+      r.kept = KeepProps(trPr, made);
+      if (pugi::xml_node exceptions = tr.child("w:tblPrEx")) r.exceptions = KeepProps(exceptions, PropsXml(PropsKind::Table));
+      FillGrid(s, t.cells.back(), grid - r.gridBefore - r.gridAfter, id, row);
       // The end-of-row mark stands in a paragraph of its own.
       AppendChar(s, kCellMark, 0);
       ParaData p;
@@ -607,6 +946,20 @@ class Reader {
       CountParagraph();
       s.AppendPara(p);
     });
+    const std::vector<float> widths = GridWidths(t);
+    PropsXml made(PropsKind::Table), madeGrid(PropsKind::Table);
+    WriteTableProps(made, t, widths);
+    t.kept = KeepProps(tblPr, made);
+    WriteGrid(madeGrid, widths);
+    t.keptGrid = KeepProps(tbl.child("w:tblGrid"), madeGrid, /*whole=*/true);
+  }
+
+  // Property children kept beside the model's (kept_props.h).
+  std::shared_ptr<const KeptProps> KeepProps(pugi::xml_node props, const PropsXml& made, bool whole = false) {
+    const std::size_t before = keptProps_.Bytes();
+    std::shared_ptr<const KeptProps> kept = whole ? keptProps_.KeepWhole(props, made) : keptProps_.Keep(props, made);
+    Charge(keptProps_.Bytes() - before);
+    return kept;
   }
 
   // A row short of the grid: its last cell spans the columns left over,
@@ -741,6 +1094,11 @@ class Reader {
     FontProps f = ReadFontProps(rPr);
     const StyleData* style = StyleById(rPr.child("w:rStyle").attribute("w:val").value());
     if (style && style->type == 2) f.characterStyle = style->name;
+    if (!OwnWriting(rPr, KeepsRunChild, WrittenOf(writtenFonts_, f, PropsKind::Run, WriteOwnFontProps))) {
+      PropsXml made(PropsKind::Run);
+      WriteOwnFontProps(made, f);
+      f.kept = KeepUnlessMade(rPr, made, KeepsRunChild);
+    }
     return Intern(f);
   }
 
@@ -770,11 +1128,10 @@ class Reader {
     para.row = row;
     para.col = col;
     if (pugi::xml_node numPr = pPr.child("w:numPr")) {
-      const long numId = ParseLong(numPr.child("w:numId").attribute("w:val").value(), 0);
-      if (numId == 0) {
+      if (ParseLong(numPr.child("w:numId").attribute("w:val").value(), 0) == 0) {
         para.listId = -1;
-      } else if (d_.lists.count(static_cast<int>(numId))) {
-        para.listId = static_cast<int>(numId);
+      } else if (const int listId = ListOf(numPr)) {
+        para.listId = listId;
         para.listLevel = static_cast<int>(ParseLong(numPr.child("w:ilvl").attribute("w:val").value(), 0)) + 1;
       }
     }
@@ -810,6 +1167,13 @@ class Reader {
     charsRead_ += static_cast<std::uint64_t>(end - start);
     if (charsRead_ > limits_.max_characters) RaiseUnreadable(pkg_.Label(), TooManyCharacters());
     para.kind = sectionBreak ? ParaEnd::SectionBreak : ParaEnd::Paragraph;
+    const bool framed = para.frameId != 0;
+    auto keeps = [&](pugi::xml_node c) { return !MappedElsewhere(c, framed, openingBreak); };
+    if (!OwnWriting(pPr, keeps, WrittenOf(writtenParas_, direct, PropsKind::Paragraph, WriteOwnParaProps))) {
+      PropsXml made(PropsKind::Paragraph);
+      WriteOwnParaProps(made, direct);
+      direct.kept = KeepUnlessMade(pPr, made, keeps);
+    }
     const std::size_t formats = d_.paraFormats.size();
     para.paraFormat = InternParaFormat(d_, direct);
     CountParagraph();
@@ -821,6 +1185,17 @@ class Reader {
       // the break): fields are matched within a section, so none is open here.
       d_.sections.push_back(Section(pPr.child("w:sectPr")));
     }
+  }
+
+  // Children of a paragraph's properties that the mapping reads apart from
+  // its format: its style, list, frame (and a frame's borders and direction),
+  // the mark's format, the section it ends, the page break that opens it.
+  static bool MappedElsewhere(pugi::xml_node c, bool framed, bool openingBreak) {
+    const std::string_view name = c.name();
+    for (const char* own : {"w:pStyle", "w:numPr", "w:framePr", "w:rPr", "w:sectPr"})
+      if (name == own) return true;
+    if (framed && (name == "w:pBdr" || name == "w:textDirection")) return true;
+    return openingBreak && name == "w:pageBreakBefore";
   }
 
   // Consecutive paragraphs with the same frame properties share one frame.
@@ -892,10 +1267,39 @@ class Reader {
         const int start = s.Size();
         Inline(s, n);
         AddField(s, AttrText(n, "w:instr"), start, s.Size());
+      } else if (IsKeptWrapper(name)) {
+        // A hyperlink, an insertion, a content control …: its runs are read
+        // with it kept around them.
+        std::shared_ptr<KeptXml> wrapper = Keep(n, KeptLevel::Paragraph, /*withContent=*/false);
+        wrapper->outer = wrapper_;
+        std::shared_ptr<const KeptXml> outer = std::exchange(wrapper_, std::move(wrapper));
+        Inline(s, InlineContent(n));
+        wrapper_ = std::move(outer);
       } else if (pugi::xml_node inside = InlineContent(n)) {
         Inline(s, inside);
+      } else if (IsKeptMark(name)) {
+        KeepMark(s, n);
+      } else if (n.type() == pugi::node_element && !PassedOverAmongRuns(name) && !InFieldCode()) {
+        // A formula, deleted text, alternate content …: kept where it stands.
+        AppendObject(s, 0, Keep(n, KeptLevel::Paragraph));
       }
     }
+  }
+
+  // What stands among runs and is read elsewhere or holds nothing to keep.
+  static bool PassedOverAmongRuns(std::string_view name) {
+    for (const char* own : {"w:pPr", "w:proofErr", "w:customXmlPr", "w:smartTagPr", "w:sdtPr", "w:sdtEndPr"}) {
+      if (name == own) return true;
+    }
+    return false;
+  }
+
+  // Wrappers around runs that the model keeps as a format of the text they hold.
+  static bool IsKeptWrapper(std::string_view name) {
+    for (const char* kept : {"w:hyperlink", "w:ins", "w:moveTo", "w:dir", "w:bdo", "w:sdt", "w:customXml", "w:smartTag"}) {
+      if (name == kept) return true;
+    }
+    return false;
   }
 
   // A bookmark's start or end standing between blocks, rows or cells.
@@ -978,7 +1382,15 @@ class Reader {
     return !fieldStack_.empty() && (fieldStack_.back().inCode || fieldStack_.back().codeAround);
   }
 
-  void Run(Story& s, pugi::xml_node r) { RunContent(s, r, InternOf(r.child("w:rPr"))); }
+  void Run(Story& s, pugi::xml_node r) {
+    std::uint32_t fmt = InternOf(r.child("w:rPr"));
+    if (wrapper_) {
+      FontProps f = fmt != 0 ? d_.fonts[fmt] : FontProps{};
+      f.wrapper = wrapper_;
+      fmt = Intern(f);
+    }
+    RunContent(s, r, fmt);
+  }
 
   // What a run holds, in the run's format; also the content an alternate
   // block chooses, read in place.
@@ -1015,7 +1427,11 @@ class Reader {
         RunContent(s, ChosenContent(c), fmt);
         continue;
       }
-      if (InFieldCode()) continue;
+      if (InFieldCode()) {
+        // A field's code is text: a picture standing in it cannot be kept there.
+        if (name == "w:drawing" || name == "w:pict" || name == "w:object") Note(u"域代码中的图片或对象");
+        continue;
+      }
       if (name == "w:t") {
         run_.clear();
         DecodeUtf8(c.text().get(), run_);
@@ -1039,7 +1455,7 @@ class Reader {
         AppendChar(s, 30, fmt);
       } else if (name == "w:softHyphen") {
         AppendChar(s, 31, fmt);
-      } else if (name == "w:sym") {
+      } else if (name == "w:sym" && !c.attribute("w:font")) {
         const long code = std::strtol(c.attribute("w:char").value(), nullptr, 16);
         if (code >= 0x20 && code <= 0xFFFF) {
           Text symbol(1, static_cast<char16_t>(code));
@@ -1060,12 +1476,45 @@ class Reader {
           for (pugi::xml_node inner : text.children("w:p")) Inline(s, inner);
           continue;
         }
-        for (pugi::xml_node a : c.children()) Shape(s, a, false);
-      } else if (name == "w:pict" || name == "w:object") {
+        if (ShapesOnly(c, false)) {
+          for (pugi::xml_node a : c.children()) Shape(s, a, false);
+        } else {
+          KeepDrawing(s, c, fmt);
+        }
+      } else if (name == "w:pict" && ShapesOnly(c, true)) {
         for (pugi::xml_node v : c.children()) Shape(s, v, true);
+      } else if (name != "w:rPr" && name != "w:lastRenderedPageBreak" && c.type() == pugi::node_element) {
+        // A picture, an embedded object, an endnote's or comment's mark, ruby …
+        KeepDrawing(s, c, fmt);
       }
     }
     if (markFollows && !markInNextRun_) FinishFootnoteMark(s);
+  }
+
+  // Whether every shape of a drawing (wp:inline, wp:anchor) or of a VML
+  // picture is a text box or a line, which the model reads; VML's shape
+  // types define, they draw nothing.
+  static bool ShapesOnly(pugi::xml_node drawing, bool vml) {
+    bool any = false;
+    for (pugi::xml_node n : drawing.children()) {
+      if (n.type() != pugi::node_element || (vml && Is(n, "v:shapetype"))) continue;
+      ShapeData scratch;
+      pugi::xml_node content;
+      if (!(vml ? ReadVmlShape(n, scratch, content) : ReadShape(n, scratch, content))) return false;
+      any = true;
+    }
+    return any;
+  }
+
+  // A run's child kept as one character: an inline drawing takes its extent in the line.
+  void KeepDrawing(Story& s, pugi::xml_node c, std::uint32_t fmt) {
+    std::shared_ptr<KeptXml> kept = Keep(c, KeptLevel::Run);
+    kept->anchored = c.child("wp:anchor") || std::string_view(c.first_child().attribute("style").value()).find("position:absolute") != std::string_view::npos;
+    if (pugi::xml_node extent = c.child("wp:inline").child("wp:extent")) {
+      kept->width = FromEmu(ParseLongIn(extent.attribute("cx").value(), 0, range::kEmuExtent));
+      kept->height = FromEmu(ParseLongIn(extent.attribute("cy").value(), 0, range::kEmuExtent));
+    }
+    AppendObject(s, fmt, std::move(kept));
   }
 
   void Shape(Story& s, pugi::xml_node node, bool vml) {
@@ -1118,6 +1567,7 @@ class Reader {
     fn.text = std::make_unique<Story>();
     fn.text->type = 2;
     currentMark_ = fn.mark;
+    InPart in(*this, footnoteRels_, footnotesNamed_);
     ReadStory(*fn.text, node);
     currentMark_.clear();
   }
@@ -1134,8 +1584,9 @@ class Reader {
       int frameId, paraStart, upward;
       pugi::xml_node pendingFootnote;
       bool markInNextRun;
+      std::shared_ptr<const KeptXml> wrapper;
     } saved{std::move(fieldChars_), std::move(fieldStack_), lastFrameKey_, lastFrameId_, paraStart_, upwardFrame_, pendingFootnote_,
-            markInNextRun_};
+            markInNextRun_, std::move(wrapper_)};
     fieldChars_ = FieldChars();
     fieldChars_.Match(container, /*sections=*/false);
     fieldStack_.clear();
@@ -1154,6 +1605,7 @@ class Reader {
     upwardFrame_ = saved.upward;
     pendingFootnote_ = saved.pendingFootnote;
     markInNextRun_ = saved.markInNextRun;
+    wrapper_ = std::move(saved.wrapper);
   }
 
   // Every story ends with a paragraph mark in a paragraph outside any table.
@@ -1179,16 +1631,32 @@ class Reader {
   DocData& d_;
   std::string mainPart_;
   std::vector<Relationship> rels_;
+  // Kept content: the parts carried (shared by everything kept from this
+  // file), the parts the writer makes anew, the content types, the
+  // relationships of the part being read and the ids kept content named.
+  std::shared_ptr<KeptPackage> carried_ = std::make_shared<KeptPackage>();
+  std::set<std::string> regenerated_;  // lower case
+  ContentTypes types_;
+  std::vector<Relationship> footnoteRels_;
+  std::set<std::string> mainNamed_, footnotesNamed_;
+  const std::vector<Relationship>* partRels_ = &rels_;
+  std::set<std::string>* partNamed_ = &mainNamed_;
+  std::shared_ptr<const KeptXml> wrapper_;  // around the runs being read
+  KeptPropsReader keptProps_;
   ByName<StyleData*> styles_;
   StyleNames styleNames_;
   StyleData* defaultStyle_ = nullptr;
   std::vector<std::pair<ListLevelData*, std::string>> pendingLinks_;
+  std::map<int, int> listAliases_;  // a list read as an earlier one it numbers on from
   std::unique_ptr<XmlPart> footnotesDoc_;
   ByName<pugi::xml_node> footnoteNodes_;
   pugi::xml_node pendingFootnote_;
   bool markInNextRun_ = false;  // the reference's run held kMarkInNextRun
   Text currentMark_;
   std::unordered_map<FontProps, std::uint32_t, FontPropsHash> fontIds_;
+  std::unordered_map<FontProps, std::string, FontPropsHash> writtenFonts_;  // WrittenOf's
+  std::map<ParaProps, std::string> writtenParas_;
+  std::string scratch_;
   Text run_;  // a run's text as decoded, reused from run to run
   ByName<std::size_t> openBookmarks_;
   FieldChars fieldChars_;  // of the story being read

@@ -11,12 +11,15 @@
 #include "word/ooxml/doc_grid.h"
 #include "word/ooxml/errors.h"
 #include "word/ooxml/format_names.h"
+#include "word/ooxml/kept_props.h"
 #include "word/ooxml/limits.h"
+#include "word/ooxml/numbering_props.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/package.h"
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
 #include "word/ooxml/schema_order.h"
+#include "word/ooxml/section_props.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/write_context.h"
 #include "word/ooxml/xml.h"
@@ -30,11 +33,7 @@ namespace {
 // Starts a part: the declaration and the root element with the namespaces.
 XmlWriter& StartWordXml(XmlWriter& out, const char* root) {
   out.Declaration().Open(root);
-  for (const auto& [attr, uri] : {std::pair{"xmlns:w", ns::kW}, {"xmlns:r", ns::kR}, {"xmlns:wp", ns::kWp},
-                                  {"xmlns:a", ns::kA}, {"xmlns:wps", ns::kWps}, {"xmlns:mc", ns::kMc},
-                                  {"xmlns:v", ns::kV}, {"xmlns:o", ns::kO}, {"xmlns:tsm", ns::kOwn}}) {
-    out.Attr(attr, uri);
-  }
+  for (const auto& [attr, uri] : kPartNamespaces) out.Attr(attr, uri);
   return out.Attr("mc:Ignorable", "tsm");
 }
 
@@ -48,24 +47,40 @@ class PackageWriter {
   PackageWriter(const DocData& d, PartsDeflater& deflater) : d_(d), ctx_(d), deflater_(deflater) {}
 
   std::vector<PackagePart> Build() {
+    for (const char* own : {kContentTypesPart, kDocumentPart, kStylesPart, kSettingsPart, kNumberingPart, kFootnotesPart})
+      keptNames_.Reserve(own);
     NumberLists();
-    AddPart(kDocumentPart, kDocumentType, Document());
-    AddPart(kStylesPart, kStylesType, Styles(), "styles", "styles.xml");
-    AddPart(kSettingsPart, kSettingsType, Settings(), "settings", "settings.xml");
+    AddPart(kDocumentPart, kDocumentType, InPart(documentRels_, [&] { return Document(); }));
+    PartRelations styles(kStylesPart, keptNames_), settings(kSettingsPart, keptNames_);
+    AddPart(kStylesPart, kStylesType, InPart(styles, [&] { return Styles(); }), "styles", "styles.xml");
+    AddPart(kSettingsPart, kSettingsType, InPart(settings, [&] { return Settings(); }), "settings", "settings.xml");
+    PartRelations numbering(kNumberingPart, keptNames_), footnotes(kFootnotesPart, keptNames_);
     if (!abstractIds_.empty()) {
-      AddPart(kNumberingPart, kNumberingType, Numbering(), "numbering", "numbering.xml");
+      AddPart(kNumberingPart, kNumberingType, InPart(numbering, [&] { return Numbering(); }), "numbering", "numbering.xml");
     }
-    AddPart(kFootnotesPart, kFootnotesType, Footnotes(), "footnotes", "footnotes.xml");
+    AddPart(kFootnotesPart, kFootnotesType, InPart(footnotes, [&] { return Footnotes(); }), "footnotes", "footnotes.xml");
+    // What the file held that nothing read names, carried as it was.
+    PartRelations root("", keptNames_);
+    root.Add(std::string(kRelTypeBase) + "officeDocument", kDocumentPart);
+    for (const auto& [rels, kept] : {std::pair{&documentRels_, &d_.keptDocumentRels}, {&root, &d_.keptPackageRels}}) {
+      for (const model::KeptRelation& r : *kept) {
+        if (r.external || r.part) rels->IdOf(r);  // none to a part that is missing
+      }
+    }
 
     std::vector<PackagePart> out;
+    std::vector<std::pair<std::string, std::string>> carried, carriedTypes;
+    keptNames_.WriteParts(carried, carriedTypes);
     std::vector<TypedPart> types;
-    for (const auto& p : parts_) types.push_back({p.name, p.type});
+    for (const auto& p : parts_) {
+      if (!p.type.empty()) types.push_back({p.name, p.type});
+    }
+    for (auto& [name, type] : carriedTypes) types.push_back({name, type});
     out.push_back({kContentTypesPart, ContentTypesXml(types)});
-    out.push_back({"_rels/.rels",
-                   RelationshipsXml({{"rId1", std::string(kRelTypeBase) + "officeDocument",
-                                      kDocumentPart, false}})});
-    out.push_back({RelationshipsPartOf(kDocumentPart), RelationshipsXml(documentRels_)});
+    out.push_back({"_rels/.rels", RelationshipsXml(root.All())});
+    out.push_back({RelationshipsPartOf(kDocumentPart), RelationshipsXml(documentRels_.All())});
     for (auto& p : parts_) out.push_back({p.name, std::move(p.bytes)});
+    for (auto& [name, bytes] : carried) out.push_back({name, std::move(bytes), /*carried=*/true});
     return out;
   }
 
@@ -75,15 +90,26 @@ class PackageWriter {
   };
 
   std::string AddRel(const std::string& kind, const std::string& target) {
-    const std::string id = "rId" + Dec(static_cast<long long>(documentRels_.size()) + 1);
-    documentRels_.push_back({id, std::string(kRelTypeBase) + kind, target, false});
-    return id;
+    return documentRels_.Add(std::string(kRelTypeBase) + kind, target);
   }
 
   void AddPart(const std::string& name, const std::string& type, std::string bytes,
                const std::string& relKind = "", const std::string& target = "") {
     if (!relKind.empty()) AddRel(relKind, target);
     parts_.push_back({name, type, std::move(bytes)});
+  }
+
+  // Writes a part whose kept content takes its relationships from `rels`,
+  // and the part's relationships when it has any.
+  template <typename Write>
+  std::string InPart(PartRelations& rels, const Write& write) {
+    PartRelations* outer = std::exchange(ctx_.rels, &rels);
+    std::string bytes = write();
+    ctx_.rels = outer;
+    if (&rels != &documentRels_ && !rels.Empty()) {
+      parts_.push_back({RelationshipsPartOf(rels.Part()), "", RelationshipsXml(rels.All())});
+    }
+    return bytes;
   }
 
   // --- lists: an abstract definition per template, a number per list ---
@@ -149,12 +175,20 @@ class PackageWriter {
   // Writes the part of a header or footer shown in `slot`; its relationship's id.
   std::string HeaderFooterPart(const model::Story& story, int slot) {
     const bool header = slot < 3;
-    const std::string file = (header ? "header" : "footer") + Dec(++headerFooterCount_) + ".xml";
-    std::string part;
-    XmlWriter out(part);
+    std::string file;
+    do {
+      file = (header ? "header" : "footer") + Dec(++headerFooterCount_) + ".xml";
+    } while (keptNames_.Taken("word/" + file));
+    keptNames_.Reserve("word/" + file);
+    PartRelations rels("word/" + file, keptNames_);
     ctx_.pageSide = !d_.oddAndEvenPagesHeaderFooter ? 0 : slot % 3 == 0 ? 1 : slot % 3 == 2 ? 2 : 0;
-    WriteStory(ctx_, story, StartWordXml(out, header ? "w:hdr" : "w:ftr"));
-    out.Close();
+    std::string part = InPart(rels, [&] {
+      std::string bytes;
+      XmlWriter out(bytes);
+      WriteStory(ctx_, story, StartWordXml(out, header ? "w:hdr" : "w:ftr"));
+      out.Close();
+      return bytes;
+    });
     ctx_.pageSide = 0;
     std::string id = AddRel(header ? "header" : "footer", file);
     AddPart("word/" + file, header ? kHeaderType : kFooterType, std::move(part));
@@ -163,7 +197,6 @@ class PackageWriter {
 
   void SectionProps(PropsXml& sectPr, int index) {
     const model::SectionData& s = *d_.sections[static_cast<std::size_t>(index)];
-    const model::PageSetupData& ps = s.pageSetup;
     for (int i = 0; i < 6; ++i) {
       const auto& story = s.headersFooters[static_cast<std::size_t>(i)];
       if (!story) continue;  // linked to the previous section
@@ -176,38 +209,7 @@ class PackageWriter {
           .Attr("r:id", written->second)
           .Close();
     }
-    Val(sectPr, "w:type", NameFor(kSectionStarts, ps.sectionStart, "nextPage"));
-    XmlWriter& pgSz = sectPr.Add("w:pgSz");
-    pgSz.Attr("w:w", Twips(ps.pageWidth)).Attr("w:h", Twips(ps.pageHeight));
-    if (ps.orientation == 1) pgSz.Attr("w:orient", "landscape");
-    pgSz.Close();
-    XmlWriter& pgMar = sectPr.Add("w:pgMar");
-    const std::pair<const char*, float> margins[] = {
-        {"w:top", ps.topMargin},       {"w:right", ps.rightMargin},
-        {"w:bottom", ps.bottomMargin}, {"w:left", ps.leftMargin},
-        {"w:header", ps.headerDistance}, {"w:footer", ps.footerDistance},
-        {"w:gutter", ps.gutter}};
-    for (const auto& [name, value] : margins) pgMar.Attr(name, Twips(value));
-    pgMar.Close();
-    if (ps.firstPageTray || ps.otherPagesTray) {
-      sectPr.Add("w:paperSrc").Attr("w:first", ps.firstPageTray).Attr("w:other", ps.otherPagesTray).Close();
-    }
-    if (ps.lineNumberingActive) sectPr.Add("w:lnNumType").Attr("w:countBy", "1").Close();
-    const model::PageNumberSettings& pn = s.pageNumbers;
-    XmlWriter& pgNum = sectPr.Add("w:pgNumType");
-    pgNum.Attr("w:fmt", NameFor(kPageNumberFormats, pn.numberStyle, "decimal"));
-    if (pn.restartNumberingAtSection) pgNum.Attr("w:start", pn.startingNumber);
-    if (pn.includeChapterNumber) {
-      pgNum.Attr("w:chapStyle", pn.headingLevelForChapter);
-      pgNum.Attr("w:chapSep", NameFor(kChapterSeparators, pn.chapterPageSeparator, "hyphen"));
-    }
-    pgNum.Close();
-    static const char* kVAlign[] = {"top", "center", "both", "bottom"};
-    Val(sectPr, "w:vAlign", kVAlign[std::clamp(ps.verticalAlignment, 0, 3)]);
-    if (ps.suppressEndnotes) sectPr.Add("w:noEndnote").Close();
-    if (ps.differentFirstPageHeaderFooter) sectPr.Add("w:titlePg").Close();
-    if (ps.gutterPos == 2) sectPr.Add("w:rtlGutter").Close();
-    WriteDocGrid(sectPr, ps, GridFontSize());
+    WriteSectionProps(sectPr, s, GridFontSize());
   }
 
   float GridFontSize() const {
@@ -221,7 +223,25 @@ class PackageWriter {
   std::string Styles() {
     std::string bytes;
     XmlWriter out(bytes);
-    StartWordXml(out, "w:styles").Open("w:docDefaults");
+    StartWordXml(out, "w:styles");
+    const model::KeptDocumentProps& kept = d_.keptProps;
+    if (kept.docDefaults) {
+      out.Raw(WriteKeptXml(*kept.docDefaults, *ctx_.rels));
+    } else {
+      DocDefaults(out);
+    }
+    if (kept.latentStyles) out.Raw(WriteKeptXml(*kept.latentStyles, *ctx_.rels));
+    for (const auto& s : d_.styles) Style(out, *s);
+    // The kinds of style the model holds none of, as they were read.
+    for (const model::KeptXml& style : kept.styles) out.Raw(WriteKeptXml(style, *ctx_.rels));
+    out.Close();
+    return bytes;
+  }
+
+  // The program's own defaults: the body text's fonts and size, the
+  // standard's language.
+  static void DocDefaults(XmlWriter& out) {
+    out.Open("w:docDefaults");
     FontProps font = model::DefaultFont();
     font.name.reset();
     FontProps fixed;
@@ -232,7 +252,7 @@ class PackageWriter {
     fixed.kerning = font.kerning;
     PropsXml rPr(PropsKind::Run);
     WriteFontProps(rPr, fixed);
-    Lang(rPr, 2052);
+    WriteLanguage(rPr, 2052);
     rPr.WriteTo(out.Open("w:rPrDefault"), "w:rPr", /*keepEmpty=*/true);
     out.Close();
     ParaProps para;
@@ -241,40 +261,55 @@ class PackageWriter {
     WriteParaProps(pPr, para);
     pPr.WriteTo(out.Open("w:pPrDefault"), "w:pPr", /*keepEmpty=*/true);
     out.Close().Close();
-
-    for (const auto& s : d_.styles) {
-      out.Open("w:style");
-      out.Attr("w:type", s->type == 2 ? "character" : s->type == 3 ? "table" : "paragraph");
-      out.Attr("w:styleId", ctx_.StyleId(s.get()));
-      if (!s->builtIn) out.Attr("w:customStyle", "1");
-      Val(out, "w:name", ctx_.StyleName(s.get()));
-      if (s->base) Val(out, "w:basedOn", ctx_.StyleId(s->base));
-      if (s->next && s->next != s.get()) Val(out, "w:next", ctx_.StyleId(s->next));
-      if (s->automaticallyUpdate) out.Leaf("w:autoRedefine");
-      out.Leaf("w:qFormat");
-      PropsXml sp(PropsKind::Paragraph);
-      if (s->listTemplate && s->listLevel > 0) {
-        sp.Add("w:numPr")
-            .Leaf("w:ilvl", "w:val", Dec(s->listLevel - 1))
-            .Leaf("w:numId", "w:val", Dec(ctx_.styleNumIds[s->listTemplate.get()]))
-            .Close();
-      }
-      WriteParaProps(sp, s->para);
-      if (s->type != 2) sp.WriteTo(out, "w:pPr");
-      PropsXml sr(PropsKind::Run);
-      WriteFontProps(sr, s->font);
-      Lang(sr, s->languageId);
-      sr.WriteTo(out, "w:rPr", /*keepEmpty=*/true);
-      out.Close();
-    }
-    out.Close();
-    return bytes;
   }
 
-  static void Lang(PropsXml& rPr, int lcid) {
-    const char* tag = NameFor(kLanguages, lcid, nullptr);
-    if (!tag) return;
-    rPr.Add("w:lang").Attr("w:val", tag).Attr("w:eastAsia", "zh-CN").Close();
+  // A style: what a file held of it as read where the model still says what
+  // it read (model::KeptStyle); the program's own styles are quick styles in
+  // the standard's language.
+  void Style(XmlWriter& out, const model::StyleData& s) {
+    const model::KeptStyle* kept = s.kept.get();
+    out.Open("w:style");
+    out.Attr("w:type", s.type == 2 ? "character" : s.type == 3 ? "table" : "paragraph");
+    if (kept && kept->isDefault) out.Attr("w:default", "1");
+    out.Attr("w:styleId", ctx_.StyleId(&s));
+    if (!s.builtIn) out.Attr("w:customStyle", "1");
+    PropsXml style(PropsKind::Style);
+    Val(style, "w:name", ctx_.StyleName(&s));
+    if (s.base) Val(style, "w:basedOn", ctx_.StyleId(s.base));
+    if (s.next && s.next != &s) Val(style, "w:next", ctx_.StyleId(s.next));
+    if (kept && !kept->link.empty() && !ctx_.StyleIdByName(kept->link).empty())
+      Val(style, "w:link", ctx_.StyleIdByName(kept->link));
+    if (s.automaticallyUpdate) style.Add("w:autoRedefine").Close();
+    if (kept) {
+      for (const model::KeptXml& child : kept->children) style.AddXml(WriteKeptXml(child, *ctx_.rels));
+    } else {
+      style.Add("w:qFormat").Close();
+    }
+    PropsXml sp(PropsKind::Paragraph);
+    if (s.listTemplate && s.listLevel > 0) {
+      sp.Add("w:numPr")
+          .Leaf("w:ilvl", "w:val", Dec(s.listLevel - 1))
+          .Leaf("w:numId", "w:val", Dec(ctx_.styleNumIds[s.listTemplate.get()]))
+          .Close();
+    }
+    PropsXml sr(PropsKind::Run);
+    if (kept) {
+      PropsXml para(PropsKind::Paragraph), font(PropsKind::Run);
+      WriteOwnParaProps(para, s.para);
+      MergeKept(para, kept->para.get(), sp);
+      // A style the file gave no language keeps none.
+      WriteOwnFontProps(font, s.font);
+      WriteLanguage(font, s.languageId);
+      MergeKept(font, kept->font.get(), sr);
+    } else {
+      WriteParaProps(sp, s.para);
+      WriteFontProps(sr, s.font);
+      WriteLanguage(sr, s.languageId);
+    }
+    if (s.type != 2) sp.WriteInto(style, "w:pPr");
+    sr.WriteInto(style, "w:rPr", /*keepEmpty=*/!kept);
+    out.Raw(style.Sorted());
+    out.Close();
   }
 
   // --- numbering.xml ---
@@ -282,45 +317,17 @@ class PackageWriter {
     std::string bytes;
     XmlWriter out(bytes);
     StartWordXml(out, "w:numbering");
+    // The pictures of picture bullets, which the levels name by number.
+    for (const model::KeptXml& bullet : d_.keptProps.numbering) out.Raw(WriteKeptXml(bullet, *ctx_.rels));
     for (std::size_t a = 0; a < templates_.size(); ++a) {
       const model::ListTemplateData& t = *templates_[a];
       out.Open("w:abstractNum").Attr("w:abstractNumId", static_cast<long long>(a));
-      Val(out, "w:multiLevelType", t.outline ? "multilevel" : "singleLevel");
-      if (t.galleryCode != 0) Val(out, "w:tmpl", LongHex(t.galleryCode));
-      if (!t.name.empty()) Val(out, "w:name", ToUtf8(t.name));
-      for (int i = 0; i < 9; ++i) {
-        const model::ListLevelData& l = t.levels[static_cast<std::size_t>(i)];
-        out.Open("w:lvl").Attr("w:ilvl", i);
-        Val(out, "w:start", Dec(l.startAt));
-        Val(out, "w:numFmt", NameFor(kListNumberFormats, l.numberStyle, "decimal"));
-        if (!l.resetOnHigher) Val(out, "w:lvlRestart", "0");
-        if (!l.linkedStyle.empty() && !ctx_.StyleIdByName(l.linkedStyle).empty()) {
-          Val(out, "w:pStyle", ctx_.StyleIdByName(l.linkedStyle));
-        }
-        static const char* kSuffix[] = {"tab", "space", "nothing"};
-        Val(out, "w:suff", kSuffix[std::clamp(l.trailingCharacter, 0, 2)]);
-        Val(out, "w:lvlText", ToUtf8(l.numberFormat));
-        static const char* kJc[] = {"left", "center", "right"};
-        Val(out, "w:lvlJc", kJc[std::clamp(l.alignment, 0, 2)]);
-        out.Open("w:pPr");
-        if (l.tabPosition != 9999999.f) {
-          out.Open("w:tabs").Open("w:tab").Attr("w:val", "num").Attr("w:pos", Twips(l.tabPosition)).Close().Close();
-        }
-        out.Open("w:ind").Attr("w:left", Twips(l.textPosition));
-        const long hanging = Twips(l.textPosition) - Twips(l.numberPosition);
-        if (hanging >= 0) {
-          out.Attr("w:hanging", hanging);
-        } else {
-          out.Attr("w:firstLine", -hanging);
-        }
-        out.Close().Close();
-        if (!l.font.Empty()) {
-          PropsXml rPr(PropsKind::Run);
-          WriteFontProps(rPr, l.font);
-          rPr.WriteTo(out, "w:rPr", /*keepEmpty=*/true);
-        }
-        out.Close();
-      }
+      PropsXml abstractNum(PropsKind::ListTemplate);
+      PropsXml made(PropsKind::ListTemplate);
+      WriteOwnTemplateProps(made, t);
+      MergeKept(made, t.kept.get(), abstractNum);
+      for (int i = 0; i < 9; ++i) Level(abstractNum, t.levels[static_cast<std::size_t>(i)], i);
+      out.Raw(abstractNum.Sorted());
       out.Close();
     }
     std::set<const model::ListTemplateData*> used;
@@ -341,36 +348,70 @@ class PackageWriter {
     return bytes;
   }
 
-  // --- settings.xml: document-wide settings and the variables ---
+  // A list level: what a file held of it as read where the model still says
+  // what it read.
+  void Level(PropsXml& abstractNum, const model::ListLevelData& l, int index) {
+    const model::KeptListLevel* kept = l.kept.get();
+    XmlWriter& out = abstractNum.Add("w:lvl").Attr("w:ilvl", index);
+    if (kept) {
+      for (const auto& [name, value] : kept->attributes) out.Attr(name, value);
+    }
+    PropsXml lvl(PropsKind::ListLevel), pPr(PropsKind::Paragraph);
+    if (!l.linkedStyle.empty() && !ctx_.StyleIdByName(l.linkedStyle).empty()) {
+      Val(lvl, "w:pStyle", ctx_.StyleIdByName(l.linkedStyle));
+    }
+    PropsXml made(PropsKind::ListLevel), madePara(PropsKind::Paragraph);
+    WriteOwnLevelProps(made, l);
+    WriteOwnLevelParaProps(madePara, l);
+    MergeKept(made, kept ? kept->children.get() : nullptr, lvl);
+    MergeKept(madePara, kept ? kept->para.get() : nullptr, pPr);
+    pPr.WriteInto(lvl, "w:pPr", /*keepEmpty=*/!kept);
+    if (!l.font.Empty()) {
+      PropsXml rPr(PropsKind::Run);
+      WriteFontProps(rPr, l.font);
+      rPr.WriteInto(lvl, "w:rPr", /*keepEmpty=*/true);
+    }
+    out.Raw(lvl.Sorted());
+    out.Close();
+  }
+
+  // --- settings.xml: document-wide settings and the variables, and what a
+  // file's settings held besides, in the format's order ---
   std::string Settings() {
     std::string bytes;
     XmlWriter out(bytes);
     StartWordXml(out, "w:settings");
-    if (d_.writeProtection) WriteProtection(out, *d_.writeProtection);
-    if (d_.mirrorMargins) out.Leaf("w:mirrorMargins");
-    if (!d_.sections.empty() && d_.sections[0]->pageSetup.gutterOnTop) out.Leaf("w:gutterAtTop");
-    Val(out, "w:defaultTabStop", "420");
-    if (d_.oddAndEvenPagesHeaderFooter) out.Leaf("w:evenAndOddHeaders");
-    if (!d_.sections.empty() && d_.sections[0]->pageSetup.twoOnOne) out.Leaf("w:printTwoOnOne");
-    out.Open("w:footnotePr");
-    FootnoteProps(out);
-    out.Leaf("w:footnote", "w:id", "-1");
-    out.Leaf("w:footnote", "w:id", "0");
-    out.Close();
-    bool compat = false;
+    PropsXml settings(PropsKind::Settings);
+    if (d_.writeProtection) WriteProtection(settings.Add("w:writeProtection"), *d_.writeProtection);
+    if (d_.mirrorMargins) settings.Add("w:mirrorMargins").Close();
+    if (!d_.sections.empty() && d_.sections[0]->pageSetup.gutterOnTop) settings.Add("w:gutterAtTop").Close();
+    Val(settings, "w:defaultTabStop", Dec(Twips(d_.defaultTabStop)));
+    if (d_.oddAndEvenPagesHeaderFooter) settings.Add("w:evenAndOddHeaders").Close();
+    if (!d_.sections.empty() && d_.sections[0]->pageSetup.twoOnOne) settings.Add("w:printTwoOnOne").Close();
+    XmlWriter& footnotePr = settings.Add("w:footnotePr");
+    FootnoteProps(footnotePr);
+    footnotePr.Leaf("w:footnote", "w:id", "-1");
+    footnotePr.Leaf("w:footnote", "w:id", "0");
+    footnotePr.Close();
+    PropsXml compat(PropsKind::Compat);
     for (const FormatName& option : kCompatibilityOptions) {
-      if (!d_.compatibility.count(option.value)) continue;
-      if (!std::exchange(compat, true)) out.Open("w:compat");
-      out.Leaf(option.name);
+      if (d_.compatibility.count(option.value)) compat.Add(option.name).Close();
     }
-    if (compat) out.Close();
+    for (const model::KeptXml& child : d_.keptProps.compat) compat.AddXml(WriteKeptXml(child, *ctx_.rels));
+    compat.WriteInto(settings, "w:compat");
     if (!d_.variables.empty()) {
-      out.Open("w:docVars");
+      XmlWriter& vars = settings.Add("w:docVars");
       for (const model::VariableData& v : d_.variables) {
-        out.Open("w:docVar").Attr("w:name", ToUtf8(v.name)).Attr("w:val", ToUtf8(v.value)).Close();
+        vars.Open("w:docVar").Attr("w:name", ToUtf8(v.name)).Attr("w:val", ToUtf8(v.value)).Close();
       }
-      out.Close();
+      vars.Close();
     }
+    for (const model::KeptXml& child : d_.keptProps.settings) {
+      // A write password set since reading replaces the protection read.
+      if (d_.writeProtection && KeptName(child) == "w:writeProtection") continue;
+      settings.AddXml(WriteKeptXml(child, *ctx_.rels));
+    }
+    out.Raw(settings.Sorted());
     out.Close();
     return bytes;
   }
@@ -378,8 +419,7 @@ class PackageWriter {
   // In the newer attributes and again in the older ones, which some readers
   // take alone (the algorithm by its number: 14 is SHA-512).
   static void WriteProtection(XmlWriter& out, const model::WriteProtectionData& p) {
-    out.Open("w:writeProtection")
-        .Attr("w:cryptProviderType", "rsaAES")
+    out.Attr("w:cryptProviderType", "rsaAES")
         .Attr("w:cryptAlgorithmClass", "hash")
         .Attr("w:cryptAlgorithmType", "typeAny")
         .Attr("w:cryptAlgorithmSid", p.algorithm == "SHA-512" ? "14" : "0")
@@ -434,7 +474,8 @@ class PackageWriter {
   WriteContext ctx_;
   PartsDeflater& deflater_;
   std::vector<Part> parts_;
-  std::vector<Relationship> documentRels_;
+  KeptPartNames keptNames_;
+  PartRelations documentRels_{kDocumentPart, keptNames_};
   int headerFooterCount_ = 0;
   std::map<std::pair<int, const model::Story*>, std::string> headerFooterIds_;  // by slot and story: its relationship
   std::vector<const model::ListTemplateData*> templates_;
@@ -471,11 +512,19 @@ std::string WritePackage(const DocData& data, const Text& label) {
   }
   std::vector<DeflatedPart> ordered;
   std::vector<std::uint64_t> treeBytes;
-  for (std::size_t i : index) {
-    treeBytes.push_back(deflated[i].treeBytes);
-    ordered.push_back(std::move(deflated[i]));
+  std::uint64_t carriedBytes = 0;
+  std::size_t carriedParts = 0;
+  for (std::size_t k = 0; k < index.size(); ++k) {
+    DeflatedPart& part = deflated[index[k]];
+    if (parts[k].carried) {
+      carriedBytes += part.size;
+      ++carriedParts;
+    } else {
+      treeBytes.push_back(part.treeBytes);
+    }
+    ordered.push_back(std::move(part));
   }
-  CheckPartsWritable(treeBytes, label);
+  CheckPartsWritable(treeBytes, carriedBytes, carriedParts, label);
   std::string package = BuildPackage(names, ordered, label);
   CheckArchiveWritable(package, label);
   return package;

@@ -9,6 +9,7 @@
 
 #include "word/model/para_props.h"
 #include "word/ooxml/errors.h"
+#include "word/ooxml/kept_xml.h"
 
 namespace word::ooxml {
 namespace {
@@ -62,10 +63,23 @@ namespace {
 // A map's entry around its value, as the reader charges it.
 constexpr std::uint64_t kEntryBytes = 48;
 
-void CountStory(const model::Story* story, ModelCounts& c) {
+// Each kept object is read again as one of its own, with a format of its own.
+void CountStory(const model::Story* story, const model::DocData& d, ModelCounts& c) {
   if (!story) return;
   c.characters += static_cast<std::uint64_t>(story->Size());
   c.paragraphs += static_cast<std::uint64_t>(story->ParaCount());
+  std::vector<char16_t> scratch;
+  constexpr int kPiece = 1 << 16;
+  for (int from = 0; from < story->Size(); from += kPiece) {
+    const int to = std::min(story->Size(), from + kPiece);
+    const char16_t* text = story->TextIn(from, to, scratch);
+    for (const char16_t* at = std::find(text, text + (to - from), model::kObjectChar); at != text + (to - from);
+         at = std::find(at + 1, text + (to - from), model::kObjectChar)) {
+      const std::uint32_t fmt = story->FmtAt(from + static_cast<int>(at - text));
+      if (fmt == 0 || fmt >= d.fonts.size() || !d.fonts[fmt].object) continue;
+      c.bytes += KeptCharge(*d.fonts[fmt].object) + 2 * sizeof(FontProps) + kEntryBytes;
+    }
+  }
 }
 
 }  // namespace
@@ -73,17 +87,23 @@ void CountStory(const model::Story* story, ModelCounts& c) {
 ModelCounts CountModel(const model::DocData& d) {
   using namespace model;
   ModelCounts c;
-  CountStory(&d.main, c);
-  CountStory(d.footnoteSeparator.get(), c);
+  CountStory(&d.main, d, c);
+  CountStory(d.footnoteSeparator.get(), d, c);
   // A story that sections share is one part of the file, read once.
   std::unordered_set<const Story*> shared;
   for (const auto& s : d.sections) {
     for (const auto& story : s->headersFooters) {
-      if (story && shared.insert(story.get()).second) CountStory(story.get(), c);
+      if (story && shared.insert(story.get()).second) CountStory(story.get(), d, c);
     }
   }
-  for (const auto& f : d.footnotes) CountStory(f->text.get(), c);
-  for (const auto& s : d.shapes) CountStory(s->text.get(), c);
+  for (const auto& f : d.footnotes) CountStory(f->text.get(), d, c);
+  for (const auto& s : d.shapes) CountStory(s->text.get(), d, c);
+  // Wrappers and marks between characters: each read again once.
+  std::unordered_set<const KeptXml*> wrappers;
+  for (const FontProps& f : d.fonts) {
+    for (const KeptXml* w = f.wrapper.get(); w && wrappers.insert(w).second; w = w->outer.get()) c.bytes += KeptCharge(*w);
+  }
+  for (const KeptMarkData& m : d.keptMarks) c.bytes += KeptCharge(*m.xml) + sizeof(KeptMarkData) + sizeof(Anchor);
   c.fields = d.fields.size();
   c.sections = d.sections.size();
   std::uint64_t& b = c.bytes;
@@ -137,11 +157,15 @@ void CheckModelWritable(const model::DocData& data, const Text& label) {
   if (c.bytes > kLimits.max_model_bytes) refuse(TooManyObjects());
 }
 
-void CheckPartsWritable(const std::vector<std::uint64_t>& treeBytes, const Text& label) {
+void CheckPartsWritable(const std::vector<std::uint64_t>& treeBytes, std::uint64_t carriedBytes,
+                        std::size_t carriedParts, const Text& label) {
   std::uint64_t bytes = 0;
   for (std::uint64_t part : treeBytes) bytes += part;
-  if (bytes > kLimits.max_xml_bytes || treeBytes.size() > kLimits.max_entries) {
+  if (bytes > kLimits.max_xml_bytes || treeBytes.size() + carriedParts > kLimits.max_entries) {
     RaiseUnsavable(label, TooMuchXml() + u"这样的文件将无法再打开，已拒绝保存。");
+  }
+  if (carriedBytes > kLimits.max_carried_bytes) {
+    RaiseUnsavable(label, TooMuchCarried() + u"这样的文件将无法再打开，已拒绝保存。");
   }
 }
 
@@ -179,6 +203,9 @@ Text TooManyFields() { return u"文档的域超过允许的 " + Number(kLimits.m
 Text TooManySections() { return u"文档的分节超过 " + Number(kLimits.max_sections) + u" 个。"; }
 Text TooMuchXml() {
   return u"文档包的 XML 部件（连同解析它们所需的内存）超过允许的 " + MiB(kLimits.max_xml_bytes) + u"。";
+}
+Text TooMuchCarried() {
+  return u"文档包中原样保留的部件（图片、嵌入对象……）超过允许的 " + MiB(kLimits.max_carried_bytes) + u"。";
 }
 Text TooManyObjects() {
   return u"文档的对象（段落、样式、列表、域、书签……）所占内存超过允许的 " + MiB(kLimits.max_model_bytes) + u"。";

@@ -23,6 +23,9 @@ struct PackageLimits {
   // take (XmlTreeBytes); a part read again counts again. Inflated bytes count
   // as they come, so no part is inflated past this.
   std::uint64_t max_xml_bytes = 448ull << 20;
+  // The parts carried as they are to the next save (pictures, embedded
+  // objects, the theme …), held in memory with the document.
+  std::uint64_t max_carried_bytes = 256ull << 20;
   // Inflated to compressed; only checked once a part is past ratio_floor bytes,
   // so small, very regular parts pass.
   std::uint64_t max_ratio = 1000;
@@ -71,8 +74,10 @@ bool TableFitsInDocument(const model::DocData& data, int rows, int columns);
 // Raises err::kSaveFailed (labelled with `label`), naming the limit, when the
 // document, or the XML parts written of it, would pass a limit of the reader.
 void CheckModelWritable(const model::DocData& data, const Text& label);
-// The parts are given by their XmlTreeBytes.
-void CheckPartsWritable(const std::vector<std::uint64_t>& treeBytes, const Text& label);
+// The XML parts are given by their XmlTreeBytes, the parts carried as they
+// are by their bytes.
+void CheckPartsWritable(const std::vector<std::uint64_t>& treeBytes, std::uint64_t carriedBytes,
+                        std::size_t carriedParts, const Text& label);
 // The same for the file's bytes as they go to disk (encrypted or not), and
 // for the archive's size and the compression ratio of each of its parts.
 void CheckFileWritable(std::uint64_t bytes, const Text& label);
@@ -85,6 +90,7 @@ Text TooManyCells();
 Text TooManyFields();
 Text TooManySections();
 Text TooMuchXml();
+Text TooMuchCarried();
 Text TooManyObjects();
 Text TooDense();
 Text FileTooLarge();

@@ -20,6 +20,7 @@ inline constexpr long kMaxTwips = 31680;
 inline constexpr NumberRange kPageSize{144, kMaxTwips};          // 0.1 to 22 inches
 inline constexpr NumberRange kDistance{0, kMaxTwips};            // margins, spacing, sizes
 inline constexpr NumberRange kOffset{-kMaxTwips, kMaxTwips};     // indents, positions
+inline constexpr NumberRange kTabDistance{1, kMaxTwips};         // the default tab stops' distance
 inline constexpr NumberRange kFontHalfPoints{2, 3276};           // 1 to 1638 points
 inline constexpr NumberRange kRaiseHalfPoints{-3168, 3168};      // raised or lowered text
 inline constexpr NumberRange kKernHalfPoints{0, 3276};
@@ -30,6 +31,7 @@ inline constexpr NumberRange kBorderEighths{0, 96};
 inline constexpr NumberRange kOutlineLevel{0, 9};
 inline constexpr NumberRange kGridSpan{1, 63};                   // columns a cell spans
 inline constexpr NumberRange kGridSkip{0, 63};                   // columns a row skips before or after its cells
+inline constexpr NumberRange kEmuExtent{0, kMaxTwips * 635L};    // a drawing's size: 22 inches in EMUs
 }  // namespace range
 
 // A whole number from attribute text, clamped to `r`; fallback when it is none.

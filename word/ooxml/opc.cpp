@@ -95,23 +95,34 @@ const Relationship* FindRelationshipById(const std::vector<Relationship>& rels,
 }
 
 std::string ContentTypeOf(PackageReader& package, std::string_view part) {
+  ContentTypes types;
+  types.Read(package);
+  return types.Of(part);
+}
+
+void ContentTypes::Read(PackageReader& package) {
   const char* kPart = "[Content_Types].xml";
-  if (!package.Has(kPart)) return "";
+  if (!package.Has(kPart)) return;
   pugi::xml_document doc;
   ParseXml(doc, package.Read(kPart), package.Label(), kPart);
-  const std::string wanted = "/" + LowerAscii(part);
-  const std::size_t dot = part.rfind('.');
-  const std::string extension = dot == std::string_view::npos ? "" : LowerAscii(part.substr(dot + 1));
-  std::string by_default;
   for (pugi::xml_node n : doc.document_element().children()) {
-    if (Is(n, "ct:Override") && LowerAscii(n.attribute("PartName").value()) == wanted) {
-      return n.attribute("ContentType").value();
-    }
-    if (Is(n, "ct:Default") && LowerAscii(n.attribute("Extension").value()) == extension) {
-      by_default = n.attribute("ContentType").value();
+    // The first declaration of a name or an extension holds.
+    if (Is(n, "ct:Override")) {
+      std::string name = LowerAscii(n.attribute("PartName").value());
+      if (!name.empty() && name.front() == '/') name.erase(0, 1);
+      overrides_.try_emplace(std::move(name), n.attribute("ContentType").value());
+    } else if (Is(n, "ct:Default")) {
+      defaults_.try_emplace(LowerAscii(n.attribute("Extension").value()), n.attribute("ContentType").value());
     }
   }
-  return by_default;
+}
+
+std::string ContentTypes::Of(std::string_view part) const {
+  if (auto found = overrides_.find(LowerAscii(part)); found != overrides_.end()) return found->second;
+  const std::size_t dot = part.rfind('.');
+  const std::string extension = dot == std::string_view::npos ? "" : LowerAscii(part.substr(dot + 1));
+  if (auto found = defaults_.find(extension); found != defaults_.end()) return found->second;
+  return "";
 }
 
 std::string RelationshipsXml(const std::vector<Relationship>& rels) {

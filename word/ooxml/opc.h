@@ -2,6 +2,7 @@
 // The package conventions around the parts: relationships and content types.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "word/ooxml/package.h"
@@ -37,6 +38,16 @@ const Relationship* FindRelationshipById(const std::vector<Relationship>& rels, 
 
 // The content type the package declares for a part ("" when none).
 std::string ContentTypeOf(PackageReader& package, std::string_view part);
+
+// The package's content types, read once, for many parts.
+class ContentTypes {
+ public:
+  void Read(PackageReader& package);
+  std::string Of(std::string_view part) const;
+
+ private:
+  std::unordered_map<std::string, std::string> overrides_, defaults_;  // lower-case part name / extension
+};
 
 // Writing: a relationships part and the content-types part.
 std::string RelationshipsXml(const std::vector<Relationship>& rels);

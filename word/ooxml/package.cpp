@@ -139,7 +139,7 @@ bool PackageReader::Has(std::string_view part) const {
   return index_.count(LowerAscii(part)) != 0;
 }
 
-Bytes PackageReader::Read(std::string_view part) {
+Bytes PackageReader::Read(std::string_view part, PartUse use) {
   auto found = index_.find(LowerAscii(part));
   if (found == index_.end()) {
     RaiseUnreadable(label_, u"文档包中缺少部件" + Quoted(part) + u"。");
@@ -156,14 +156,17 @@ Bytes PackageReader::Read(std::string_view part) {
   // first allocation (one byte over, for the read that finds the end), within
   // what the compression ratio allows: the limits are checked on what
   // inflating gives.
-  const std::uint64_t most = limits_.max_xml_bytes - total_read_ + 1;
+  const bool xml = use == PartUse::Xml;
+  std::uint64_t& total = xml ? total_read_ : total_carried_;
+  const std::uint64_t limit = xml ? limits_.max_xml_bytes : limits_.max_carried_bytes;
+  const std::uint64_t most = limit - total + 1;
   const std::uint64_t ratioMost = (compressed + 1) * limits_.max_ratio + limits_.ratio_floor + 1;
   Bytes out;
   std::size_t had = 0;
   auto count = [&](std::size_t got) {
     had += got;
-    total_read_ += got;
-    if (total_read_ > limits_.max_xml_bytes) RaiseUnreadable(label_, TooMuchXml());
+    total += got;
+    if (total > limit) RaiseUnreadable(label_, xml ? TooMuchXml() : TooMuchCarried());
     if (had > limits_.ratio_floor && had / (compressed + 1) > limits_.max_ratio) {
       RaiseUnreadable(label_, TooDense());
     }
@@ -200,6 +203,7 @@ Bytes PackageReader::Read(std::string_view part) {
     out.Shrink(had);
   }
   // The tree parsed from the part counts too; its bytes are counted already.
+  if (!xml) return out;
   total_read_ += XmlTreeBytes(out) - had;
   if (total_read_ > limits_.max_xml_bytes) RaiseUnreadable(label_, TooMuchXml());
   return out;

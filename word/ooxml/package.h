@@ -15,6 +15,10 @@
 
 namespace word::ooxml {
 
+// What a part is read for: parsed as XML, or carried as its bytes to the
+// next save (counted against a limit of its own, with no tree to parse).
+enum class PartUse { Xml, Carried };
+
 class PackageReader {
  public:
   // `label` names the file in error descriptions. Raises err::kFileError when
@@ -28,7 +32,7 @@ class PackageReader {
   bool Has(std::string_view part) const;
   // The part's bytes; raises when it is missing, damaged, or when it and the
   // tree parsed from it would pass what the XML read so far leaves.
-  Bytes Read(std::string_view part);
+  Bytes Read(std::string_view part, PartUse use = PartUse::Xml);
   const Text& Label() const { return label_; }
   const PackageLimits& Limits() const { return limits_; }
 
@@ -40,11 +44,13 @@ class PackageReader {
   std::unique_ptr<Archive> archive_;
   std::unordered_map<std::string, std::uint64_t> index_;  // lower-case name -> entry
   std::uint64_t total_read_ = 0;
+  std::uint64_t total_carried_ = 0;
 };
 
 struct PackagePart {
   std::string name;
   std::string bytes;
+  bool carried = false;  // carried as read (a picture …), not XML the writer made
 };
 
 struct DeflatedPart;

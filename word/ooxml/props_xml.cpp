@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "word/ooxml/format_names.h"
+#include "word/ooxml/kept_props.h"
 #include "word/ooxml/number_ranges.h"
 #include "word/ooxml/schema_order.h"
 #include "word/ooxml/units.h"
@@ -147,6 +148,16 @@ int ColorIndexOf(const char* hex) {
 }
 
 void WriteFontProps(PropsXml& rPr, const FontProps& f) {
+  if (!f.kept) {
+    WriteOwnFontProps(rPr, f);
+    return;
+  }
+  PropsXml made(PropsKind::Run);
+  WriteOwnFontProps(made, f);
+  MergeKept(made, f.kept.get(), rPr);
+}
+
+void WriteOwnFontProps(PropsXml& rPr, const FontProps& f) {
   const std::optional<Text> ascii = f.nameAscii ? f.nameAscii : f.name;
   std::optional<Text> farEast = f.nameFarEast;
   if (!farEast && f.name && IsEastAsian(*f.name)) farEast = f.name;
@@ -229,6 +240,12 @@ FontProps ReadFontProps(pugi::xml_node rPr) {
   return f;
 }
 
+void WriteLanguage(PropsXml& rPr, int lcid) {
+  const char* tag = NameFor(kLanguages, lcid, nullptr);
+  if (!tag) return;
+  rPr.Add("w:lang").Attr("w:val", tag).Attr("w:eastAsia", "zh-CN").Close();
+}
+
 XmlWriter& OpenBorder(XmlWriter& out, const char* name, const BorderData& b) {
   return out.Open(name)
       .Attr("w:val", NameFor(kBorderStyles, b.lineStyle, "single"))
@@ -249,6 +266,16 @@ BorderData ReadBorder(pugi::xml_node n) {
 }
 
 void WriteParaProps(PropsXml& pPr, const ParaProps& p) {
+  if (!p.kept) {
+    WriteOwnParaProps(pPr, p);
+    return;
+  }
+  PropsXml made(PropsKind::Paragraph);
+  WriteOwnParaProps(made, p);
+  MergeKept(made, p.kept.get(), pPr);
+}
+
+void WriteOwnParaProps(PropsXml& pPr, const ParaProps& p) {
   for (const ParaToggle& t : kParaToggles) {
     if (p.*t.field) WriteToggle(pPr, t.element, *(p.*t.field), t.inverted);
   }

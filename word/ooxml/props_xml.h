@@ -10,9 +10,15 @@
 
 namespace word::ooxml {
 
-// Adds the run properties of f to rPr.
+// Adds the run properties of f to rPr: what a file held of them as read
+// where f still says the same (see kept_props.h).
 void WriteFontProps(PropsXml& rPr, const FontProps& f);
+// The run properties the model's own fields give, without what a file held.
+void WriteOwnFontProps(PropsXml& rPr, const FontProps& f);
 FontProps ReadFontProps(pugi::xml_node rPr);
+
+// A style's language: the language given, East Asian text in the standard's.
+void WriteLanguage(PropsXml& rPr, int lcid);
 
 // The page break that opens a paragraph is written as the page break before
 // it, which every reader lays out alike (a break behind the paragraph's
@@ -20,8 +26,9 @@ FontProps ReadFontProps(pugi::xml_node rPr);
 // of w:pageBreakBefore tells such a break from the paragraph's property.
 inline constexpr char kBreakCharacterMark[] = "tsm:breakCharacter";
 
-// Adds the paragraph properties of p to pPr.
+// Adds the paragraph properties of p to pPr, as WriteFontProps does.
 void WriteParaProps(PropsXml& pPr, const ParaProps& p);
+void WriteOwnParaProps(PropsXml& pPr, const ParaProps& p);
 ParaProps ReadParaProps(pugi::xml_node pPr);
 
 // One border: w:val, w:sz, w:color; OpenBorder leaves the element open for more.

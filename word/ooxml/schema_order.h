@@ -2,6 +2,7 @@
 // The format fixes the order of the children of property elements; readers of
 // other word processors refuse a part that breaks it. The writer adds
 // children in any order and puts them out sorted.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,7 @@
 
 namespace word::ooxml {
 
-enum class PropsKind { Run, Paragraph, Section, Table, Row, Cell };
+enum class PropsKind { Run, Paragraph, Section, Table, Row, Cell, Style, Settings, Compat, ListTemplate, ListLevel };
 
 // The children of one property element, gathered in any order and written in
 // the format's (stable: children of one name keep their order; names the
@@ -21,9 +22,21 @@ class PropsXml {
 
   // Starts a child: its attributes and content follow on the writer
   // returned, which the caller closes before adding the next.
-  XmlWriter& Add(const char* name);
+  XmlWriter& Add(std::string_view name);
+  // Adds a child that is XML already (one element, well-formed).
+  void AddXml(std::string_view xml);
   bool Empty() const { return children_.empty(); }
   void Clear();
+  PropsKind Kind() const { return kind_; }
+
+  // The children in the order added: each one's name and bytes.
+  std::size_t Count() const { return children_.size(); }
+  std::string_view NameAt(std::size_t index) const;
+  std::string_view BytesAt(std::size_t index) const;
+  // The children of one name, in the order added, as one string.
+  std::string BytesNamed(std::string_view name) const;
+  // The children in the format's order, as one string.
+  std::string Sorted() const;
 
   // Writes the element with its children sorted, or nothing when it has no
   // children and keepEmpty is false. `except` names a child left out.
@@ -35,10 +48,9 @@ class PropsXml {
  private:
   struct Child {
     int rank;
-    std::string_view name;
-    std::size_t begin;
+    std::size_t begin, nameSize;  // the name follows the '<' at begin
   };
-  std::string_view Bytes(std::size_t index) const;
+  void Added(std::size_t begin);
   void WriteChildren(XmlWriter& out, std::initializer_list<std::string_view> except) const;
 
   PropsKind kind_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "word/model/model_data.h"
+#include "word/ooxml/kept_xml.h"
 #include "word/ooxml/schema_order.h"
 #include "word/ooxml/xml_writer.h"
 
@@ -19,7 +20,8 @@ namespace word::ooxml {
 struct Mark {
   enum Kind : std::uint8_t {
     FieldEnd, BookmarkEnd, BookmarkStart, BookmarkPoint, FieldBegin, FieldPoint, Shape, FootnoteRef,
-    FootnoteNumber  // a numbered footnote's own number at the start of its text
+    FootnoteNumber,  // a numbered footnote's own number at the start of its text
+    Kept             // a kept mark (model::KeptMarkData)
   };
   int pos;
   Kind kind;
@@ -50,6 +52,8 @@ struct WriteContext {
   // The pages the story being written stands on: 0 any, 1 odd, 2 even (the
   // primary and even-page headers and footers of a document with both).
   int pageSide = 0;
+  // The relationships of the part being written: what its kept content names.
+  PartRelations* rels = nullptr;
 
   const std::string& StyleId(const model::StyleData* s) const;
   const std::string& StyleName(const model::StyleData* s) const;

@@ -8,9 +8,11 @@
 #include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/drawing_xml.h"
 #include "word/ooxml/framed_section_start.h"
+#include "word/ooxml/kept_props.h"
 #include "word/ooxml/parts.h"
 #include "word/ooxml/props_xml.h"
 #include "word/ooxml/schema_order.h"
+#include "word/ooxml/table_props.h"
 #include "word/ooxml/style_names.h"
 #include "word/ooxml/toc_code.h"
 #include "word/ooxml/units.h"
@@ -35,6 +37,16 @@ std::string StyleIdFor(const model::StyleData& s, int index) {
   // Ids of local names keep to ASCII: numbered after the style's place.
   if (builtin.empty() || id.empty()) id = "s" + std::to_string(index) + id;
   return id;
+}
+
+// The id of a style kept whole, as its start tag says it.
+std::string KeptStyleId(const model::KeptXml& style) {
+  constexpr std::string_view kId = " w:styleId=\"";
+  const std::size_t end = style.xml.find('>');
+  const std::size_t at = std::string_view(style.xml).substr(0, end).find(kId);
+  if (at == std::string_view::npos) return {};
+  const std::size_t from = at + kId.size();
+  return style.xml.substr(from, style.xml.find('"', from) - from);
 }
 
 // The name a style is written under: the one the reader will know it by, told
@@ -79,11 +91,28 @@ int FieldEndPlace(const Story& s, int end, bool contents) {
 }  // namespace
 
 WriteContext::WriteContext(const DocData& d) : data(d) {
+  // The styles kept whole, and those read, keep their ids (tables and other
+  // kept content name them); the program's own styles take others.
+  std::set<std::string> taken;
+  for (const model::KeptXml& style : d.keptProps.styles) taken.insert(KeptStyleId(style));
+  for (const auto& s : d.styles) {
+    if (s->kept && !s->kept->id.empty() && taken.insert(s->kept->id).second) styleIds[s.get()] = s->kept->id;
+  }
   StyleNames names;
   for (std::size_t i = 0; i < d.styles.size(); ++i) {
-    styleIds[d.styles[i].get()] = StyleIdFor(*d.styles[i], static_cast<int>(i));
-    styleIdsByName.emplace(d.styles[i]->name, styleIds[d.styles[i].get()]);  // the first of a name
-    styleNames[d.styles[i].get()] = WrittenStyleName(names, *d.styles[i]);
+    const model::StyleData* s = d.styles[i].get();
+    if (!styleIds.count(s)) {
+      std::string id = StyleIdFor(*s, static_cast<int>(i));
+      if (taken.count(id)) {
+        int n = 1;
+        while (taken.count(id + "_" + std::to_string(n))) ++n;
+        id += "_" + std::to_string(n);
+      }
+      taken.insert(id);
+      styleIds[s] = id;
+    }
+    styleIdsByName.emplace(s->name, styleIds[s]);  // the first of a name
+    styleNames[s] = WrittenStyleName(names, *s);
   }
   std::set<Text> bookmarkNames;  // upper case: the format allows no name twice
   for (const model::BookmarkData& b : d.bookmarks) {
@@ -122,6 +151,11 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
       Add(m, a->Start(), Mark::FieldBegin, -a->End(), idx);   // the outer field begins first
       Add(m, FieldEndPlace(*a->story, a->End(), contents), Mark::FieldEnd, -a->Start(), idx);  // the inner field ends first
     }
+  }
+  for (std::size_t i = 0; i < d.keptMarks.size(); ++i) {
+    const auto& a = d.keptMarks[i].anchor;
+    if (!a || a->dead || !a->story) continue;
+    Add(marks[a->story], a->Start(), Mark::Kept, 0, static_cast<int>(i));
   }
   for (std::size_t i = 0; i < d.shapes.size(); ++i) {
     const auto& a = d.shapes[i]->anchor;
@@ -290,42 +324,27 @@ class StoryWriter {
     out.Open("w:tbl");
 
     // The grid: as many columns as a row's cells take with their spans.
-    std::size_t gridColumns = static_cast<std::size_t>(GridColumns(first, tableId));
-    for (const auto& cells : t.cells) gridColumns = std::max(gridColumns, static_cast<std::size_t>(model::GridSpan(cells)));
-    const std::vector<float> widths = GridWidths(t, gridColumns);
-    long total = 0;
-    for (float w : widths) total += Twips(w);
-    PropsXml tblPr(PropsKind::Table);
-    tblPr.Add("w:tblW").Attr("w:w", total).Attr("w:type", total > 0 ? "dxa" : "auto").Close();
-    static const char* kSides[6] = {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"};
-    XmlWriter& borders = tblPr.Add("w:tblBorders");
-    for (int b = 0; b < 6; ++b) WriteBorder(borders, kSides[b], t.borders[static_cast<std::size_t>(b)]);
-    borders.Close();
-    tblPr.Add("w:tblLayout").Attr("w:type", "fixed").Close();
-    tblPr.WriteTo(out, "w:tblPr", /*keepEmpty=*/true);
-    out.Open("w:tblGrid");
-    for (float w : widths) out.Leaf("w:gridCol", "w:w", Dec(Twips(w)));
-    out.Close();
+    const std::vector<float> widths = GridWidths(t, static_cast<std::size_t>(GridColumns(first, tableId)));
+    PropsXml made(PropsKind::Table);
+    WriteTableProps(made, t, widths);
+    WriteKept(made, t.kept.get(), "w:tblPr", /*keepEmpty=*/true);
+    PropsXml madeGrid(PropsKind::Table), grid(PropsKind::Table);
+    WriteGrid(madeGrid, widths);
+    MergeKept(madeGrid, t.keptGrid.get(), grid);
+    if (grid.Empty()) MergeKept(madeGrid, nullptr, grid);  // the format needs one
+    for (std::size_t c = 0; c < grid.Count(); ++c) out.Raw(grid.BytesAt(c));
 
     const int count = s_.ParaCount();
     int i = first;
     int rowIndex = 0;
     while (i < count && s_.Para(i).tableId == tableId) {
       out.Open("w:tr");
-      const model::RowData row = rowIndex < static_cast<int>(t.rows.size())
-                                     ? t.rows[static_cast<std::size_t>(rowIndex)]
-                                     : model::RowData{};
-      PropsXml trPr(PropsKind::Row);
-      if (row.heightRule != 0) {
-        trPr.Add("w:trHeight")
-            .Attr("w:val", Twips(row.height))
-            .Attr("w:hRule", row.heightRule == 2 ? "exact" : "atLeast")
-            .Close();
-      }
-      if (row.alignment != 0) {
-        trPr.Add("w:jc").Attr("w:val", row.alignment == 1 ? "center" : "right").Close();
-      }
-      trPr.WriteTo(out, "w:trPr");
+      const model::RowData noRow;
+      const model::RowData& row = rowIndex < static_cast<int>(t.rows.size()) ? t.rows[static_cast<std::size_t>(rowIndex)] : noRow;
+      if (row.exceptions) WriteKept(PropsXml(PropsKind::Table), row.exceptions.get(), "w:tblPrEx");
+      PropsXml madeRow(PropsKind::Row);
+      WriteRowProps(madeRow, row);
+      WriteKept(madeRow, row.kept.get(), "w:trPr");
       int col = 0;
       bool inCell = false;
       while (i < count && s_.Para(i).tableId == tableId) {
@@ -363,58 +382,46 @@ class StoryWriter {
     return i;
   }
 
-  // Each column as wide as the first cell that takes it alone, or else its
-  // share of the first cell of some width spanning it. Each column is given
-  // its width once: a row of one cell spanning a wide grid costs one pass.
-  static std::vector<float> GridWidths(const model::TableData& t, std::size_t columns) {
-    std::vector<float> widths(columns, 0.f);
-    // The first column from each on that no cell has given its width yet.
-    std::vector<std::size_t> open(columns + 1);
-    for (std::size_t c = 0; c <= columns; ++c) open[c] = c;
-    auto firstOpen = [&open](std::size_t c) {
-      while (open[c] != c) c = open[c] = open[open[c]];
-      return c;
-    };
-    for (const bool alone : {true, false}) {
-      for (const auto& cells : t.cells) {
-        std::size_t column = 0;
-        for (const auto& cell : cells) {
-          const std::size_t span = static_cast<std::size_t>(1 + std::max(0, cell.merged));
-          if ((span == 1) == alone && (alone || cell.width > 0)) {
-            const std::size_t end = std::min(column + span, columns);
-            for (std::size_t c = firstOpen(std::min(column, columns)); c < end; c = firstOpen(c)) {
-              widths[c] = cell.width / static_cast<float>(span);
-              open[c] = c + 1;
-            }
-          }
-          column += span;
-        }
-      }
+  void WriteCellProps(const model::TableData& t, int row, int col) {
+    PropsXml made(PropsKind::Cell);
+    const model::CellData* cell = nullptr;
+    if (row < static_cast<int>(t.cells.size()) && col < static_cast<int>(t.cells[static_cast<std::size_t>(row)].size())) {
+      cell = &t.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+      ooxml::WriteCellProps(made, *cell);
     }
-    return widths;
+    WriteKept(made, cell ? cell->kept.get() : nullptr, "w:tcPr", /*keepEmpty=*/true);
   }
 
-  void WriteCellProps(const model::TableData& t, int row, int col) {
-    PropsXml tcPr(PropsKind::Cell);
-    if (row < static_cast<int>(t.cells.size()) &&
-        col < static_cast<int>(t.cells[static_cast<std::size_t>(row)].size())) {
-      const model::CellData& c = t.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-      tcPr.Add("w:tcW").Attr("w:w", Twips(c.width)).Attr("w:type", "dxa").Close();
-      if (c.merged > 0) tcPr.Add("w:gridSpan").Attr("w:val", c.merged + 1).Close();
-      static const char* kSides[4] = {"w:top", "w:left", "w:bottom", "w:right"};
-      XmlWriter& borders = tcPr.Add("w:tcBorders");
-      for (int b = 0; b < 4; ++b) WriteBorder(borders, kSides[b], c.borders[static_cast<std::size_t>(b)]);
-      borders.Close();
-    }
-    tcPr.WriteTo(*out_, "w:tcPr", /*keepEmpty=*/true);
+  // The writer's children of a property element merged with those the file held.
+  void WriteKept(const PropsXml& made, const model::KeptProps* kept, const char* name, bool keepEmpty = false) {
+    PropsXml props(made.Kind());
+    MergeKept(made, kept, props);
+    props.WriteTo(*out_, name, keepEmpty);
   }
 
   // --- paragraphs ---
   void WriteParagraph(int index) {
     const ParaData& p = s_.Para(index);
-    const int start = ParaStart(index);
+    int start = ParaStart(index);
     const int mark = s_.ParaEnd(index) - 1;
     const bool last = index + 1 == s_.ParaCount();
+    // What stands in place of paragraphs (a nested table) stands between the
+    // paragraph's text in front of it, written as a paragraph of its own,
+    // and the rest; a paragraph that holds nothing but it is no paragraph of
+    // the file, unless the format needs one there (the last of a cell or a
+    // story, or one that closes a section).
+    bool blocks = false;
+    for (int at = NextBlockObject(start, mark); at >= 0; at = NextBlockObject(start, mark)) {
+      if (at > start) WriteParagraphPiece(index, start, at);
+      EmitMarksUpTo(at);
+      out_->Raw(WriteKeptXml(*ObjectAt(at), *ctx_.rels));
+      start = at + 1;
+      blocks = true;
+    }
+    if (blocks && start == mark && p.kind == ParaEnd::Paragraph && !last) {
+      EmitMarksUpTo(mark);
+      return;
+    }
     out_->Open("w:p");
     inRun_ = false;
     PropsXml& pPr = paraProps_;
@@ -436,7 +443,7 @@ class StoryWriter {
     } else {
       WriteParaProps(pPr, props);
     }
-    if (BreakWrittenBefore(index, mark, props)) {
+    if (!blocks && BreakWrittenBefore(index, mark, props)) {
       pPr.Add("w:pageBreakBefore").Attr(kBreakCharacterMark, "1").Close();
       skipUntil_ = std::max(skipUntil_, start + 1);
     }
@@ -462,6 +469,7 @@ class StoryWriter {
       afterParagraph_ = false;
     }
     EndRun();
+    SyncWrappers(nullptr);
     out_->Close();
     if (!trailing_.empty()) {
       out_->Raw(trailing_);
@@ -502,6 +510,70 @@ class StoryWriter {
     return true;
   }
 
+  // Where the first block object of [start, mark) stands, or -1.
+  int NextBlockObject(int start, int mark) {
+    const char16_t* text = s_.TextIn(start, mark, textScratch_);
+    const int n = mark - start;
+    for (const char16_t* c = std::find(text, text + n, model::kObjectChar); c != text + n;
+         c = std::find(c + 1, text + n, model::kObjectChar)) {
+      const int pos = start + static_cast<int>(c - text);
+      const model::KeptXml* kept = ObjectAt(pos);
+      if (kept && kept->level == model::KeptLevel::Block) return pos;
+    }
+    return -1;
+  }
+
+  // The text [start, end) of paragraph `index` in front of a block object:
+  // a paragraph of the file in the paragraph's style and format, without
+  // its number, mark or section.
+  void WriteParagraphPiece(int index, int start, int end) {
+    const ParaData& p = s_.Para(index);
+    out_->Open("w:p");
+    inRun_ = false;
+    PropsXml& pPr = paraProps_;
+    pPr.Clear();
+    if (p.style) pPr.Add("w:pStyle").Attr("w:val", ctx_.StyleId(p.style)).Close();
+    WriteParaProps(pPr, ParaFormat(d_, p.paraFormat));
+    pPr.WriteTo(*out_, "w:pPr");
+    WriteText(start, end);
+    EmitMarksUpTo(end);
+    EndRun();
+    SyncWrappers(nullptr);
+    out_->Close();
+  }
+
+  // The kept object the character at pos stands for, or null.
+  const model::KeptXml* ObjectAt(int pos) const {
+    if (s_.CharAt(pos) != model::kObjectChar) return nullptr;
+    const std::uint32_t fmt = s_.FmtAt(pos);
+    return fmt < d_.fonts.size() ? d_.fonts[fmt].object.get() : nullptr;
+  }
+
+  // Opens and closes kept wrappers (hyperlinks, insertions) so that those
+  // around `inner` (outermost first) are open; null closes all.
+  void SyncWrappers(const model::KeptXml* inner) {
+    std::vector<const model::KeptXml*> chain;
+    for (const model::KeptXml* w = inner; w; w = w->outer.get()) chain.push_back(w);
+    std::reverse(chain.begin(), chain.end());
+    std::size_t same = 0;
+    while (same < chain.size() && same < openWrappers_.size() && chain[same] == openWrappers_[same].first) ++same;
+    if (same == openWrappers_.size() && same == chain.size()) return;
+    EndRun();
+    while (openWrappers_.size() > same) {
+      out_->Raw(openWrappers_.back().second);
+      openWrappers_.pop_back();
+    }
+    for (std::size_t i = same; i < chain.size(); ++i) {
+      auto [open, close] = WrapperTags(WriteKeptXml(*chain[i], *ctx_.rels));
+      out_->Raw(open);
+      openWrappers_.emplace_back(chain[i], std::move(close));
+    }
+  }
+
+  const model::KeptXml* WrapperOf(std::uint32_t fmt) const {
+    return fmt != 0 && fmt < d_.fonts.size() ? d_.fonts[fmt].wrapper.get() : nullptr;
+  }
+
   void WriteText(int start, int mark) {
     int pos = start;
     while (pos < mark) {
@@ -522,13 +594,13 @@ class StoryWriter {
     const int n = to - from;
     for (int i = 0; i < n;) {
       const std::uint32_t fmt = fmts[i];
-      if (text[i] < 0x20 || text[i] == model::kCellMark) {
+      if (text[i] < 0x20 || text[i] == model::kCellMark || text[i] == model::kObjectChar) {
         WriteChar(from + i++);
         continue;
       }
       if (!inRun_ || runFmt_ != fmt) StartRun(fmt);
       int j = i + 1;
-      while (j < n && text[j] >= 0x20 && fmts[j] == fmt) ++j;
+      while (j < n && text[j] >= 0x20 && text[j] != model::kObjectChar && fmts[j] == fmt) ++j;
       pending_.append(text + i, static_cast<std::size_t>(j - i));
       i = j;
     }
@@ -589,6 +661,7 @@ class StoryWriter {
       }
       WriteText(start, mark);
       EndRun();
+      SyncWrappers(nullptr);
       inner.Close();
       out_ = outer;
       AppendXmlFragment(content, bytes);
@@ -662,18 +735,37 @@ class StoryWriter {
     }
     if (c == model::kCellMark) throw UnwritableText{kCellMarkInParagraph};
     if (c < 0x20) return;  // no meaning outside the layer's own structure
+    if (const model::KeptXml* kept = ObjectAt(pos)) {
+      WriteObject(*kept, fmt);
+      return;
+    }
     if (!inRun_ || runFmt_ != fmt) StartRun(fmt);
     pending_ += c;
   }
 
+  // A kept object where it stood: in a run of its own format, or between runs.
+  void WriteObject(const model::KeptXml& kept, std::uint32_t fmt) {
+    if (kept.level == model::KeptLevel::Block) return;  // written in front of the paragraph
+    if (kept.level == model::KeptLevel::Run) {
+      StartRun(fmt);
+      out_->Raw(WriteKeptXml(kept, *ctx_.rels));
+      EndRun();
+      return;
+    }
+    SyncWrappers(WrapperOf(fmt));
+    EndRun();
+    out_->Raw(WriteKeptXml(kept, *ctx_.rels));
+  }
+
   void StartRun(std::uint32_t fmt) {
     EndRun();
+    SyncWrappers(WrapperOf(fmt));
     out_->Open("w:r");
     inRun_ = true;
     runFmt_ = fmt;
     if (fmt != 0 && fmt < d_.fonts.size() && !d_.fonts[fmt].Empty()) {
       FillRunProps(fmt);
-      runProps_.WriteTo(*out_, "w:rPr", /*keepEmpty=*/true);
+      runProps_.WriteTo(*out_, "w:rPr");
     }
   }
 
@@ -782,6 +874,10 @@ class StoryWriter {
         case Mark::FootnoteNumber:
           WriteFootnoteNumber(m.index);
           break;
+        case Mark::Kept:
+          EndRun();
+          BookmarkOut().Raw(WriteKeptXml(*d_.keptMarks[static_cast<std::size_t>(m.index)].xml, *ctx_.rels));
+          break;
       }
     }
   }
@@ -857,6 +953,7 @@ class StoryWriter {
   XmlWriter trailingOut_{trailing_};
   bool inRun_ = false;
   std::uint32_t runFmt_ = 0;
+  std::vector<std::pair<const model::KeptXml*, std::string>> openWrappers_;  // outermost first, with the end tag
   Text pending_;
   std::vector<char16_t> textScratch_;
   std::vector<std::uint32_t> fmtScratch_;

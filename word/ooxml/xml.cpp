@@ -35,17 +35,36 @@ constexpr Canonical kCanonical[] = {
     {ns::kV, "v"},
     {ns::kO, "o"},
     {ns::kW10, "w10"},
+    {ns::kM, "m"},
+    {ns::kPic, "pic"},
+    {ns::kWpg, "wpg"},
+    {ns::kWpc, "wpc"},
+    {ns::kW14, "w14"},
+    {ns::kWp14, "wp14"},
     {ns::kOwn, "tsm"},
     {ns::kPkgRels, "pr"},
     {ns::kContentTypes, "ct"},
     {"http://www.w3.org/XML/1998/namespace", "xml"},
 };
 
+// A namespace the mapping never reads keeps the prefix its writer gave it,
+// so that what is carried as it was read can declare it again; but a prefix
+// of this layer's own, bound to another namespace, becomes "_" (its names
+// must never read as this layer's).
+constexpr char kKeepPrefix[] = "";
+
 const char* CanonicalPrefix(std::string_view uri) {
   for (const Canonical& c : kCanonical) {
     if (uri == c.uri) return c.prefix;
   }
-  return "_";  // a namespace the mapping never reads
+  return kKeepPrefix;
+}
+
+bool IsOwnPrefix(std::string_view prefix) {
+  for (const Canonical& c : kCanonical) {
+    if (prefix == c.prefix) return true;
+  }
+  return prefix == "_";
 }
 
 struct Binding {
@@ -228,7 +247,7 @@ class Normaliser {
       }
     }
     cachedPrefix_.assign(prefix);
-    cachedSame_ = cachedCanonical_ && prefix == cachedCanonical_;
+    cachedSame_ = cachedCanonical_ && (cachedCanonical_ == kKeepPrefix ? !IsOwnPrefix(prefix) : prefix == cachedCanonical_);
     cached_ = true;
   }
 
@@ -242,8 +261,8 @@ class Normaliser {
     Lookup(prefix);
     if (cachedSame_) return;
     const char* canonical = cachedCanonical_;
-    if (!canonical) {
-      if (prefix.empty()) return;  // no default namespace: leave the bare name
+    if (!canonical || canonical == kKeepPrefix) {
+      if (prefix.empty()) return;  // no default namespace, or one never read: leave the bare name
       canonical = "_";
     }
     if (prefix == canonical) return;
@@ -354,6 +373,25 @@ void AppendXmlFragment(pugi::xml_node parent, std::string_view xml) {
       pugi::encoding_utf8);
   assert(result);  // the writer's own output: well-formed
   (void)result;
+}
+
+const char* NamespaceOfOwnPrefix(std::string_view prefix) {
+  for (const Canonical& c : kCanonical) {
+    if (prefix == c.prefix) return c.uri;
+  }
+  return nullptr;
+}
+
+std::string PrefixAfterRenaming(std::string_view prefix, pugi::xml_node scope) {
+  const std::string attribute = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
+  for (pugi::xml_node n = scope; n && n.type() == pugi::node_element; n = n.parent()) {
+    if (pugi::xml_attribute a = n.attribute(attribute.c_str())) {
+      const char* canonical = CanonicalPrefix(a.value());
+      if (canonical != kKeepPrefix) return canonical;
+      return IsOwnPrefix(prefix) ? "_" : std::string(prefix);
+    }
+  }
+  return prefix == "xml" ? "xml" : "_";
 }
 
 void KeepSavableChars(Text& text) {

@@ -3,11 +3,14 @@
 // declarations (so no entity of any kind is defined or fetched) and renames
 // every element and attribute to the prefix this layer uses for its namespace
 // ("w:", "r:", "wp:", "a:", "v:" …), whatever prefix the writer chose, so the
-// mapping compares plain names.
+// mapping compares plain names. Names of other namespaces keep their writer's
+// prefix and its declaration, so that what is carried as read can be written
+// with it (unless the prefix is one of this layer's: then "_").
 #include <pugixml.hpp>
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "word/model/text.h"
 #include "word/ooxml/bytes.h"
@@ -24,11 +27,23 @@ inline constexpr char kMc[] = "http://schemas.openxmlformats.org/markup-compatib
 inline constexpr char kV[] = "urn:schemas-microsoft-com:vml";
 inline constexpr char kO[] = "urn:schemas-microsoft-com:office:office";
 inline constexpr char kW10[] = "urn:schemas-microsoft-com:office:word";
+inline constexpr char kM[] = "http://schemas.openxmlformats.org/officeDocument/2006/math";
+inline constexpr char kPic[] = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+inline constexpr char kWpg[] = "http://schemas.microsoft.com/office/word/2010/wordprocessingGroup";
+inline constexpr char kWpc[] = "http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas";
+inline constexpr char kW14[] = "http://schemas.microsoft.com/office/word/2010/wordml";
+inline constexpr char kWp14[] = "http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing";
 // This layer's own marks, in a namespace the parts tell other readers to ignore.
 inline constexpr char kOwn[] = "urn:tesmara:word";
 inline constexpr char kPkgRels[] = "http://schemas.openxmlformats.org/package/2006/relationships";
 inline constexpr char kContentTypes[] = "http://schemas.openxmlformats.org/package/2006/content-types";
 }  // namespace ns
+
+// The namespaces every part the writer makes declares on its root.
+inline constexpr std::pair<const char*, const char*> kPartNamespaces[] = {
+    {"xmlns:w", ns::kW},     {"xmlns:r", ns::kR},   {"xmlns:wp", ns::kWp}, {"xmlns:a", ns::kA},
+    {"xmlns:wps", ns::kWps}, {"xmlns:mc", ns::kMc}, {"xmlns:v", ns::kV},   {"xmlns:o", ns::kO},
+    {"xmlns:tsm", ns::kOwn}};
 
 // Deeper nesting than this is refused: no real document comes near it, and the
 // mapping walks nested content recursively.
@@ -63,6 +78,14 @@ std::string SaveXmlNode(pugi::xml_node node);
 // Parses XML content written by XmlWriter (elements, text) and appends it to
 // the element: for content of a tree built around it.
 void AppendXmlFragment(pugi::xml_node parent, std::string_view xml);
+
+// The namespace a prefix of this layer's stands for (after the renaming);
+// null for any other prefix.
+const char* NamespaceOfOwnPrefix(std::string_view prefix);
+
+// The prefix that names written with `prefix` at `scope` have after the
+// renaming (what the declarations in scope bind it to).
+std::string PrefixAfterRenaming(std::string_view prefix, pugi::xml_node scope);
 
 // Small accessors the mapping uses everywhere.
 inline bool Is(pugi::xml_node node, const char* name) {

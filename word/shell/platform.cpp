@@ -58,6 +58,8 @@ void Platform::RemoveDocument(DocumentKey doc) {
   bars_->RemoveDocument(doc);
 }
 
+void Platform::Notice(const Text& message) { MsgBox(message, mb::kInformation); }
+
 void Platform::TextBoxAdded() {
   try {
     bars_->Item(u"Text Box").Visible = true;

@@ -78,6 +78,7 @@ class Platform : public ShellHooks {
   void RemoveDocument(DocumentKey doc) override;
   void TextBoxAdded() override;
   BorderData DefaultBorder() const override;
+  void Notice(const Text& message) override;
 
   const Text& Version() const { return version_; }
   void SetVersion(Text v) { version_ = std::move(v); }

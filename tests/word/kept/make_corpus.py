@@ -1,0 +1,467 @@
+#!/usr/bin/python3
+"""Makes the corpus of packages that other programs write, which the
+OoxmlKeptContent tests open and save with no edit:
+
+    /usr/bin/python3 tests/word/kept/make_corpus.py [OUTPUT-FOLDER]
+
+(default: this script's folder). Each program that is missing is passed
+over with a message. The tests read the committed files, so that they do not
+depend on the programs' versions; run this again only to change the corpus.
+Needs python3-docx, pandoc and the office suite (libreoffice --headless).
+"""
+import base64
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import zipfile
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else HERE
+WORK = tempfile.mkdtemp(prefix="kept-corpus-")
+# Zip entries and the programs' own dates, fixed so that a run makes the same
+# bytes where the program allows it.
+os.environ["SOURCE_DATE_EPOCH"] = "0"
+
+
+def png(width=24, height=16):
+    """A tiny picture: two bands of colour, so that it shows when rendered."""
+    rows = b""
+    for y in range(height):
+        colour = b"\x20\x60\xc0" if y < height // 2 else b"\xe0\x90\x20"
+        rows += b"\x00" + colour * width
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+PNG = png()
+PNG_PATH = os.path.join(WORK, "figure.png")
+with open(PNG_PATH, "wb") as f:
+    f.write(PNG)
+
+
+def have(program):
+    if shutil.which(program):
+        return True
+    print(f"{program} is not installed: its files are not made", file=sys.stderr)
+    return False
+
+
+# English prose long enough to fill a few pages, of long words a line may
+# break at only between them.
+SENTENCES = [
+    "The density of a material is its mass divided by the volume it occupies.",
+    "A laboratory that measures density records the temperature of every sample, since most materials expand when warmed.",
+    "Liquids are weighed in a calibrated flask whose internal volume was established beforehand with distilled water.",
+    "Irregular solids are anchored below the surface of a reference liquid and the displaced volume is read from a graduated cylinder.",
+    "Powders need particular care, because the spaces between their grains are counted together with the grains themselves.",
+    "Every instrument is checked against traceable reference standards at intervals that the quality manual specifies.",
+    "Uncertainties from the balance, the volumetric glassware and the thermometer are combined into one expanded uncertainty.",
+    "Results are reported with the conditions of measurement, the method applied and the identity of the operator.",
+    "Where two laboratories disagree, a comparison using shared specimens usually reveals the systematic difference.",
+    "Manufacturers depend on these measurements when they qualify suppliers, approve batches and investigate complaints.",
+]
+
+
+def prose(paragraphs):
+    out = []
+    for p in range(paragraphs):
+        out.append(" ".join(SENTENCES[(p * 3 + k) % len(SENTENCES)] for k in range(6)))
+    return out
+
+
+def python_docx():
+    try:
+        import docx
+        from docx.shared import Cm
+    except ImportError:
+        print("python3-docx is not installed: its file is not made", file=sys.stderr)
+        return
+    d = docx.Document()
+    d.add_heading("Measuring density", level=1)
+    d.add_paragraph("The figure below shows the sample holder used for every measurement.")
+    d.add_picture(PNG_PATH, width=Cm(3))
+    d.add_paragraph("Figure 1: the sample holder.")
+    table = d.add_table(rows=3, cols=2)
+    table.style = "Table Grid"
+    for r, (a, b) in enumerate([("Material", "Density"), ("Water", "998 kg per cubic metre"), ("", "at 20 degrees")]):
+        table.cell(r, 0).text = a
+        table.cell(r, 1).text = b
+    table.cell(1, 0).merge(table.cell(2, 0))  # one cell spanning two rows
+    d.add_paragraph("The table gives the reference value at room temperature.")
+    d.save(os.path.join(OUT, "python-docx-picture-table.docx"))
+
+
+PANDOC_MARKDOWN = """# Measuring density
+
+{p0}
+
+The mass is $m=\\rho V$ where $\\rho$ is density and $V$ is the volume of the sample.
+Solved for the density, the relation reads
+
+$$\\rho = \\frac{{m}}{{V}}$$
+
+and it holds for solids, liquids and gases alike.[^note] The procedure follows
+[the reference method](https://example.org/density-method) described elsewhere.
+
+{p1}
+
+| Material | Density in kg per cubic metre |
+|----------|-------------------------------|
+| Water    | 998                           |
+| Aluminium| 2700                          |
+
+![The sample holder](figure.png)
+
+{rest}
+
+[^note]: Gases need their pressure recorded as well as their temperature.
+"""
+
+
+def pandoc():
+    if not have("pandoc"):
+        return
+    paragraphs = prose(14)
+    text = PANDOC_MARKDOWN.format(p0=paragraphs[0], p1=paragraphs[1], rest="\n\n".join(paragraphs[2:]))
+    source = os.path.join(WORK, "prose.md")
+    with open(source, "w", encoding="utf-8") as f:
+        f.write(text)
+    subprocess.run(["pandoc", "-f", "markdown", "-t", "docx", "--resource-path", WORK, "-o",
+                    os.path.join(OUT, "pandoc-prose-formulas.docx"), source], check=True)
+
+
+PNG_B64 = base64.b64encode(PNG).decode()
+
+OFFICE_HTML = f"""<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Sample holder</title></head><body>
+<h1>样品架 Sample holder</h1>
+<p>本图给出样品架。The picture shows the holder:
+<img src="data:image/png;base64,{PNG_B64}" width="48" height="32" alt="holder"></p>
+<p>See <a href="https://example.org/holders">the holder catalogue</a> for other sizes.</p>
+<table border="1">
+<tr><td rowspan="2">材料 Material</td><td>密度 Density</td></tr>
+<tr><td>
+  <table border="1"><tr><td>内表 inner</td><td>998</td></tr></table>
+</td></tr>
+<tr><td>铝 Aluminium</td><td>2700</td></tr>
+</table>
+<p>表后的段落。A paragraph after the table.</p>
+</body></html>
+"""
+
+ODF_NAMESPACES = (
+    'xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+    'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" '
+    'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
+    'xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" '
+    'xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" '
+    'xmlns:xlink="http://www.w3.org/1999/xlink" '
+    'xmlns:dc="http://purl.org/dc/elements/1.1/"')
+
+OFFICE_FODT = f"""<?xml version="1.0" encoding="UTF-8"?>
+<office:document {ODF_NAMESPACES} office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:body><office:text>
+<text:tracked-changes text:track-changes="false">
+<text:changed-region text:id="ct1"><text:insertion><office:change-info><dc:creator>Editor</dc:creator><dc:date>2024-03-01T10:00:00</dc:date></office:change-info></text:insertion></text:changed-region>
+<text:changed-region text:id="ct2"><text:deletion><office:change-info><dc:creator>Editor</dc:creator><dc:date>2024-03-01T10:05:00</dc:date></office:change-info><text:p>旧的说法 the older wording</text:p></text:deletion></text:changed-region>
+</text:tracked-changes>
+<text:h text:outline-level="1">修订与注释 Revisions and notes</text:h>
+<text:p>The sample is weighed <text:change-start text:change-id="ct1"/>twice, 称两次,<text:change-end text:change-id="ct1"/> on the balance<text:change text:change-id="ct2"/>.</text:p>
+<text:p>The temperature is recorded<text:note text:id="e1" text:note-class="endnote"><text:note-citation>i</text:note-citation><text:note-body><text:p>温度计每年校准。The thermometer is calibrated every year.</text:p></text:note-body></text:note> with each weighing<text:note text:id="e2" text:note-class="endnote"><text:note-citation>ii</text:note-citation><text:note-body><text:p>Weighings are repeated when they differ.</text:p></text:note-body></text:note>.</text:p>
+<text:p><office:annotation office:name="c1"><dc:creator>Reviewer</dc:creator><dc:date>2024-03-02T09:00:00</dc:date><text:p>请核对 Check this value.</text:p></office:annotation>The reference density is 998 kg per cubic metre.<office:annotation-end office:name="c1"/></text:p>
+<text:p>样品架如图。The holder: <draw:frame draw:name="holder" text:anchor-type="as-char" svg:width="1.2cm" svg:height="0.8cm"><draw:image><office:binary-data>{PNG_B64}</office:binary-data></draw:image></draw:frame></text:p>
+</office:text></office:body></office:document>
+"""
+
+
+def rtf_text(s):
+    """Non-ASCII characters as RTF Unicode escapes."""
+    return "".join(c if ord(c) < 128 else f"\\u{ord(c) if ord(c) < 32768 else ord(c) - 65536}?" for c in s)
+
+
+OFFICE_RTF = r"""{\rtf1\ansi\ansicpg1252\deff0
+{\fonttbl{\f0\froman Times New Roman;}{\f1\fnil SimSun;}}
+\pard\plain\f0\fs24 """ + rtf_text("图与表 Figure and table") + r"""\par
+\pard\plain\f0\fs24 """ + rtf_text("样品架：") + r""" The holder {\pict\pngblip\picw24\pich16\picwgoal720\pichgoal480 """ + PNG.hex() + r"""}\par
+\trowd\cellx3000\clvmgf\cellx6000
+\pard\intbl """ + rtf_text("材料 Material") + r"""\cell \pard\intbl """ + rtf_text("合并 Merged down") + r"""\cell \row
+\trowd\cellx3000\clvmrg\cellx6000
+\pard\intbl """ + rtf_text("水 Water") + r"""\cell \pard\intbl \cell \row
+\pard\plain\f0\fs24 The merged cell spans two rows. {\field{\*\fldinst HYPERLINK "https://example.org/rtf"}{\fldrslt the source}}\par
+}
+"""
+
+
+def office():
+    office_program = shutil.which("soffice") or shutil.which("libreoffice")
+    if not office_program:
+        print("the office suite is not installed: its files are not made", file=sys.stderr)
+        return
+    sources = {"office-html.html": OFFICE_HTML, "office-odt.fodt": OFFICE_FODT, "office-rtf.rtf": OFFICE_RTF}
+    for name, text in sources.items():
+        with open(os.path.join(WORK, name), "w", encoding="utf-8") as f:
+            f.write(text)
+    profile = "file://" + os.path.join(WORK, "profile")
+    for name in sources:
+        command = [office_program, "-env:UserInstallation=" + profile, "--headless", "--norestore"]
+        if name.endswith(".html"):
+            command.append("--infilter=HTML (StarWriter)")  # as a text document, not a web page
+        command += ["--convert-to", "docx:MS Word 2007 XML", "--outdir", WORK, os.path.join(WORK, name)]
+        subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+        made = os.path.join(WORK, os.path.splitext(name)[0] + ".docx")
+        shutil.copyfile(made, os.path.join(OUT, os.path.basename(made)))
+
+
+# Hand-made packages: each shows one kind of content the others do not.
+W = "http://schemas.openxmlformats.org/wordprocessingml/2006/main"
+R = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+REL = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+NAMESPACES = (f'xmlns:w="{W}" xmlns:r="{R}" '
+              'xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing" '
+              'xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" '
+              'xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture" '
+              'xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" '
+              'xmlns:w14="http://schemas.microsoft.com/office/word/2010/wordml" mc:Ignorable="w14"')
+CONTENT_TYPE = {
+    "document": "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml",
+    "styles": "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml",
+    "settings": "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml",
+    "header": "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml",
+    "footnotes": "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml",
+    "theme": "application/vnd.openxmlformats-officedocument.theme+xml",
+}
+SECTION = ('<w:sectPr>{refs}<w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1440" w:right="1440" '
+           'w:bottom="1440" w:left="1440" w:header="720" w:footer="720" w:gutter="0"/></w:sectPr>')
+
+
+def p(text, extra=""):
+    return f'<w:p>{extra}<w:r><w:t xml:space="preserve">{text}</w:t></w:r></w:p>'
+
+
+def inline_picture(rid, name, id_):
+    return (f'<w:r><w:drawing><wp:inline distT="0" distB="0" distL="0" distR="0"><wp:extent cx="457200" cy="304800"/>'
+            f'<wp:docPr id="{id_}" name="{name}"/><a:graphic><a:graphicData '
+            'uri="http://schemas.openxmlformats.org/drawingml/2006/picture"><pic:pic><pic:nvPicPr>'
+            f'<pic:cNvPr id="{id_}" name="{name}"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill>'
+            f'<a:blip r:embed="{rid}"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr>'
+            '<a:xfrm><a:off x="0" y="0"/><a:ext cx="457200" cy="304800"/></a:xfrm><a:prstGeom prst="rect">'
+            '<a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>')
+
+
+def styles(body=""):
+    return (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:styles xmlns:w="{W}">'
+            '<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val="22"/><w:lang w:val="en-US" w:eastAsia="zh-CN"/>'
+            '</w:rPr></w:rPrDefault></w:docDefaults>'
+            '<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>'
+            f'{body}</w:styles>')
+
+
+def package(name, body, parts=None, rels=None, header_refs=""):
+    """A package of a main document with `body`, styles, and the `parts`
+    (name under word/ -> (kind, bytes)) the main document relates as `rels`
+    (id -> (type, target))."""
+    parts = dict(parts or {})
+    parts.setdefault("styles.xml", ("styles", styles()))
+    rels = dict(rels or {})
+    for part, (kind, _) in parts.items():
+        if kind in ("styles", "settings", "footnotes", "theme"):
+            rels.setdefault("r" + kind, (kind, part))
+    document = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:document {NAMESPACES}><w:body>'
+                f'{body}{SECTION.format(refs=header_refs)}</w:body></w:document>')
+    overrides = [("word/document.xml", CONTENT_TYPE["document"])]
+    overrides += [("word/" + part, CONTENT_TYPE[kind]) for part, (kind, _) in parts.items() if kind in CONTENT_TYPE]
+    types = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+             '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+             '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+             '<Default Extension="xml" ContentType="application/xml"/>'
+             '<Default Extension="png" ContentType="image/png"/>' +
+             "".join(f'<Override PartName="/{n}" ContentType="{t}"/>' for n, t in overrides) + "</Types>")
+
+    def relationships(table):
+        return ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+                '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">' +
+                "".join(f'<Relationship Id="{i}" Type="{REL}{t}" Target="{target}"/>'
+                        for i, (t, target) in table.items()) + "</Relationships>")
+
+    entries = [("[Content_Types].xml", types),
+               ("_rels/.rels", relationships({"rId1": ("officeDocument", "word/document.xml")})),
+               ("word/document.xml", document), ("word/_rels/document.xml.rels", relationships(rels))]
+    for part, (kind, data) in parts.items():
+        if kind == "rels":
+            data = relationships(data)
+        entries.append(("word/" + part, data))
+    with zipfile.ZipFile(os.path.join(OUT, name), "w") as z:
+        for entry, data in entries:
+            info = zipfile.ZipInfo(entry, date_time=(1980, 1, 1, 0, 0, 0))
+            info.compress_type = zipfile.ZIP_DEFLATED
+            z.writestr(info, data.encode() if isinstance(data, str) else data)
+
+
+def table_properties():
+    """Tables with the properties other writers give them and the program does
+    not set: a style and its look, shading, margins, an indent, autofit, widths
+    in percent and automatic, rows repeated as headings and kept whole, rows
+    that skip grid columns, exceptions, revisions, vertical alignment, text
+    direction, and cells merged across and down at once."""
+    revision = 'w:author="Editor" w:date="2024-03-01T10:00:00Z"'
+    side = '<w:{0} w:val="single" w:sz="8" w:space="0" w:color="4F81BD" w:themeColor="accent1"/>'
+    borders = "".join(side.format(s) for s in ("top", "left", "bottom", "right", "insideH", "insideV"))
+
+    def cell(text, props="", width='<w:tcW w:w="1667" w:type="pct"/>'):
+        return f'<w:tc><w:tcPr>{width}{props}</w:tcPr>{p(text) if text else "<w:p/>"}</w:tc>'
+
+    first = ('<w:tbl><w:tblPr><w:tblStyle w:val="LightGrid"/><w:tblW w:w="4000" w:type="pct"/><w:jc w:val="center"/>'
+             '<w:tblInd w:w="113" w:type="dxa"/>'
+             f'<w:tblBorders>{borders}</w:tblBorders><w:shd w:val="clear" w:color="auto" w:fill="F2F2F2"/>'
+             '<w:tblLayout w:type="autofit"/><w:tblCellMar><w:left w:w="57" w:type="dxa"/>'
+             '<w:right w:w="57" w:type="dxa"/></w:tblCellMar><w:tblLook w:val="04A0" w:firstRow="1" w:lastRow="0" '
+             'w:firstColumn="1" w:lastColumn="0" w:noHBand="0" w:noVBand="1"/><w:tblCaption w:val="Densities"/>'
+             f'<w:tblPrChange w:id="11" {revision}><w:tblPr><w:tblW w:w="0" w:type="auto"/></w:tblPr></w:tblPrChange>'
+             '</w:tblPr><w:tblGrid><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/></w:tblGrid>'
+             '<w:tr><w:trPr><w:cantSplit/><w:trHeight w:val="400"/><w:tblHeader/></w:trPr>' +
+             cell("Material", '<w:shd w:val="clear" w:color="auto" w:fill="D9D9D9"/><w:vAlign w:val="center"/>') +
+             cell("Density", '<w:shd w:val="clear" w:color="auto" w:fill="D9D9D9"/><w:noWrap/>') +
+             cell("Note", '<w:tcBorders><w:bottom w:val="double" w:sz="4" w:space="0" w:color="auto"/></w:tcBorders>')
+             + '</w:tr>'
+             '<w:tr><w:tblPrEx><w:tblBorders><w:insideV w:val="nil"/></w:tblBorders></w:tblPrEx>'
+             '<w:trPr><w:gridBefore w:val="1"/><w:wBefore w:w="2000" w:type="dxa"/>'
+             f'<w:ins w:id="12" {revision}/></w:trPr>' +
+             cell("Water", '<w:tcMar><w:left w:w="113" w:type="dxa"/></w:tcMar>', '<w:tcW w:w="0" w:type="auto"/>') +
+             cell("998", '<w:textDirection w:val="btLr"/>', '<w:tcW w:w="2000" w:type="dxa"/>') + '</w:tr>'
+             '<w:tr><w:trPr><w:gridAfter w:val="1"/><w:wAfter w:w="2000" w:type="dxa"/></w:trPr>' +
+             cell("Aluminium", f'<w:tcPrChange w:id="13" {revision}><w:tcPr><w:tcW w:w="2000" w:type="dxa"/>'
+                  '</w:tcPr></w:tcPrChange>') +
+             cell("", '<w:hideMark/>') + '</w:tr></w:tbl>')
+    span = '<w:gridSpan w:val="2"/>'
+    merged = ('<w:tbl><w:tblPr><w:tblW w:w="6000" w:type="dxa"/><w:tblLayout w:type="fixed"/></w:tblPr>'
+              '<w:tblGrid><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/></w:tblGrid>'
+              '<w:tr>' + cell("across and down", span + '<w:vMerge w:val="restart"/>', '<w:tcW w:w="4000" w:type="dxa"/>')
+              + cell("beside", "", '<w:tcW w:w="2000" w:type="dxa"/>') + '</w:tr>'
+              '<w:tr>' + cell("", span + '<w:vMerge/>', '<w:tcW w:w="4000" w:type="dxa"/>')
+              + cell("down three rows", '<w:vMerge w:val="restart"/>', '<w:tcW w:w="2000" w:type="dxa"/>') + '</w:tr>'
+              '<w:tr>' + cell("under", "", '<w:tcW w:w="2000" w:type="dxa"/>')
+              + cell("", "", '<w:tcW w:w="2000" w:type="dxa"/>')
+              + cell("", '<w:vMerge w:val="continue"/>', '<w:tcW w:w="2000" w:type="dxa"/>') + '</w:tr>'
+              '<w:tr>' + cell("last", span, '<w:tcW w:w="4000" w:type="dxa"/>')
+              + cell("", '<w:vMerge/>', '<w:tcW w:w="2000" w:type="dxa"/>') + '</w:tr></w:tbl>')
+    return (p("A table of other writers' properties.") + first + p("A table merged across and down.") + merged +
+            p("After the tables."))
+
+
+def hand_made():
+    package("hand-ruby.docx",
+            p("Ruby gives a reading above its base: ") +
+            '<w:p><w:r><w:t xml:space="preserve">汉字读作 </w:t></w:r><w:r><w:ruby><w:rubyPr><w:rubyAlign w:val="center"/>'
+            '<w:hps w:val="10"/><w:hpsRaise w:val="20"/><w:hpsBaseText w:val="21"/><w:lid w:val="zh-CN"/></w:rubyPr>'
+            '<w:rt><w:r><w:t>hàn</w:t></w:r></w:rt><w:rubyBase><w:r><w:t>汉</w:t></w:r></w:rubyBase></w:ruby></w:r>'
+            '<w:r><w:ruby><w:rubyPr><w:rubyAlign w:val="center"/><w:hps w:val="10"/><w:hpsRaise w:val="20"/>'
+            '<w:hpsBaseText w:val="21"/><w:lid w:val="zh-CN"/></w:rubyPr><w:rt><w:r><w:t>zì</w:t></w:r></w:rt>'
+            '<w:rubyBase><w:r><w:t>字</w:t></w:r></w:rubyBase></w:ruby></w:r>'
+            '<w:r><w:t xml:space="preserve"> in the standard.</w:t></w:r></w:p>')
+    choice = '<mc:Choice Requires="w14">{}</mc:Choice><mc:Fallback>{}</mc:Fallback>'
+    package("hand-alternate-content.docx",
+            p("Alternate content stands in a paragraph and among paragraphs.") +
+            '<w:p><w:r><w:t xml:space="preserve">Inside a paragraph: </w:t></w:r><mc:AlternateContent>' +
+            choice.format('<w:r><w:t>chosen words</w:t></w:r>', '<w:r><w:t>fallback words</w:t></w:r>') +
+            '</mc:AlternateContent><w:r><w:t xml:space="preserve"> and after.</w:t></w:r></w:p>'
+            '<mc:AlternateContent>' +
+            choice.format(p("A whole chosen paragraph.") + p("A second chosen paragraph."),
+                          p("A whole fallback paragraph.")) +
+            '</mc:AlternateContent>' + p("The paragraph after the alternate content."))
+    package("hand-ptab-sym.docx",
+            '<w:p><w:r><w:t>Left words</w:t></w:r><w:r><w:ptab w:relativeTo="margin" w:alignment="right" '
+            'w:leader="none"/></w:r><w:r><w:t>right words</w:t></w:r></w:p>'
+            '<w:p><w:r><w:sym w:font="Symbol" w:char="F0B7"/></w:r><w:r><w:t xml:space="preserve"> a bullet of the '
+            'Symbol font, and a letter </w:t></w:r><w:r><w:sym w:font="Symbol" w:char="F072"/></w:r>'
+            '<w:r><w:t xml:space="preserve"> for density.</w:t></w:r></w:p>')
+
+    def cell(content, extra=""):
+        return f'<w:tc><w:tcPr><w:tcW w:w="3000" w:type="dxa"/>{extra}</w:tcPr>{content}</w:tc>'
+
+    RESTART = '<w:vMerge w:val="restart"/>'
+    grid = '<w:tblPr><w:tblW w:w="6000" w:type="dxa"/></w:tblPr><w:tblGrid><w:gridCol w:w="3000"/><w:gridCol w:w="3000"/></w:tblGrid>'
+    inner = (f'<w:tbl>{grid}<w:tr>{cell(p("inner one"))}{cell(p("inner two"))}</w:tr></w:tbl>'
+             + p("under the inner table"))
+    package("hand-tables.docx",
+            p("A cell spans two rows, and a table stands in a cell.") +
+            f'<w:tbl>{grid}'
+            f'<w:tr>{cell(p("spans two rows"), RESTART)}{cell(p("first row"))}</w:tr>'
+            f'<w:tr>{cell("<w:p/>", "<w:vMerge/>")}{cell(inner)}</w:tr>'
+            '</w:tbl>' + p("After the table."))
+    package("hand-table-properties.docx", table_properties())
+    theme = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+             '<a:theme xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" name="Kept">'
+             '<a:themeElements><a:clrScheme name="Kept"><a:dk1><a:srgbClr val="000000"/></a:dk1><a:lt1><a:srgbClr val="FFFFFF"/></a:lt1>'
+             '<a:dk2><a:srgbClr val="1F497D"/></a:dk2><a:lt2><a:srgbClr val="EEECE1"/></a:lt2><a:accent1><a:srgbClr val="4F81BD"/></a:accent1>'
+             '<a:accent2><a:srgbClr val="C0504D"/></a:accent2><a:accent3><a:srgbClr val="9BBB59"/></a:accent3>'
+             '<a:accent4><a:srgbClr val="8064A2"/></a:accent4><a:accent5><a:srgbClr val="4BACC6"/></a:accent5>'
+             '<a:accent6><a:srgbClr val="F79646"/></a:accent6><a:hlink><a:srgbClr val="0000FF"/></a:hlink>'
+             '<a:folHlink><a:srgbClr val="800080"/></a:folHlink></a:clrScheme>'
+             '<a:fontScheme name="Kept"><a:majorFont><a:latin typeface="DejaVu Serif"/><a:ea typeface=""/><a:cs typeface=""/></a:majorFont>'
+             '<a:minorFont><a:latin typeface="DejaVu Sans"/><a:ea typeface=""/><a:cs typeface=""/></a:minorFont></a:fontScheme>'
+             '<a:fmtScheme name="Kept"><a:fillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill>'
+             '<a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:fillStyleLst>'
+             '<a:lnStyleLst><a:ln w="9525"><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln>'
+             '<a:ln w="9525"><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln>'
+             '<a:ln w="9525"><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln></a:lnStyleLst>'
+             '<a:effectStyleLst><a:effectStyle><a:effectLst/></a:effectStyle><a:effectStyle><a:effectLst/></a:effectStyle>'
+             '<a:effectStyle><a:effectLst/></a:effectStyle></a:effectStyleLst><a:bgFillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill>'
+             '<a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:bgFillStyleLst>'
+             '</a:fmtScheme></a:themeElements></a:theme>')
+    theme_styles = styles(
+        '<w:style w:type="paragraph" w:styleId="Heading1"><w:name w:val="heading 1"/><w:basedOn w:val="Normal"/>'
+        '<w:next w:val="Normal"/><w:pPr><w:outlineLvl w:val="0"/></w:pPr><w:rPr><w:rFonts w:asciiTheme="majorHAnsi" '
+        'w:hAnsiTheme="majorHAnsi" w:eastAsiaTheme="majorEastAsia" w:cstheme="majorBidi"/><w:sz w:val="32"/>'
+        '<w:lang w:val="en-GB"/></w:rPr></w:style>'
+        '<w:style w:type="paragraph" w:customStyle="1" w:styleId="Quoted"><w:name w:val="Quoted German"/>'
+        '<w:basedOn w:val="Normal"/><w:rPr><w:i/><w:lang w:val="de-DE"/></w:rPr></w:style>')
+    theme_styles = theme_styles.replace(
+        '<w:rPr><w:sz w:val="22"/>',
+        '<w:rPr><w:rFonts w:asciiTheme="minorHAnsi" w:hAnsiTheme="minorHAnsi" w:eastAsiaTheme="minorEastAsia" '
+        'w:cstheme="minorBidi"/><w:sz w:val="22"/>')
+    package("hand-theme-tabs.docx",
+            p("Theme fonts", '<w:pPr><w:pStyle w:val="Heading1"/></w:pPr>') +
+            p("Body text\tafter a tab at the default stop of half an inch.") .replace("\t", '</w:t></w:r><w:r><w:tab/></w:r><w:r><w:t xml:space="preserve">') +
+            p("Ein Satz auf Deutsch, in its own language.", '<w:pPr><w:pStyle w:val="Quoted"/></w:pPr>') +
+            '<w:p><w:r><w:rPr><w:rFonts w:asciiTheme="majorHAnsi" w:hAnsiTheme="majorHAnsi"/></w:rPr>'
+            '<w:t>A run in the heading font of the theme.</w:t></w:r></w:p>',
+            parts={"styles.xml": ("styles", theme_styles),
+                   "settings.xml": ("settings", f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+                                                f'<w:settings xmlns:w="{W}"><w:defaultTabStop w:val="720"/></w:settings>'),
+                   "theme/theme1.xml": ("theme", theme)})
+    header = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:hdr {NAMESPACES}>'
+              f'<w:p><w:r><w:t xml:space="preserve">Header with a logo </w:t></w:r>{inline_picture("h1", "logo", 1)}</w:p></w:hdr>')
+    footnotes = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:footnotes {NAMESPACES}>'
+                 '<w:footnote w:type="separator" w:id="-1"><w:p><w:r><w:separator/></w:r></w:p></w:footnote>'
+                 '<w:footnote w:type="continuationSeparator" w:id="0"><w:p><w:r><w:continuationSeparator/></w:r></w:p></w:footnote>'
+                 '<w:footnote w:id="1"><w:p><w:r><w:rPr><w:vertAlign w:val="superscript"/></w:rPr><w:footnoteRef/></w:r>'
+                 f'<w:r><w:t xml:space="preserve"> A note with a picture </w:t></w:r>{inline_picture("f1", "mark", 2)}</w:p></w:footnote>'
+                 '</w:footnotes>')
+    package("hand-header-footnote-drawings.docx",
+            '<w:p><w:r><w:t>The page header shows a picture, and so does the note</w:t></w:r>'
+            '<w:r><w:rPr><w:vertAlign w:val="superscript"/></w:rPr><w:footnoteReference w:id="1"/></w:r>'
+            '<w:r><w:t>.</w:t></w:r></w:p>',
+            parts={"header1.xml": ("header", header), "footnotes.xml": ("footnotes", footnotes),
+                   "media/logo.png": ("media", PNG), "media/mark.png": ("media", png(16, 16)),
+                   "_rels/header1.xml.rels": ("rels", {"h1": ("image", "media/logo.png")}),
+                   "_rels/footnotes.xml.rels": ("rels", {"f1": ("image", "media/mark.png")})},
+            rels={"rh": ("header", "header1.xml")},
+            header_refs='<w:headerReference w:type="default" r:id="rh"/>')
+
+
+os.makedirs(OUT, exist_ok=True)
+try:
+    python_docx()
+    pandoc()
+    office()
+    hand_made()
+finally:
+    shutil.rmtree(WORK, ignore_errors=True)

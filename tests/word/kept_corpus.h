@@ -1,0 +1,64 @@
+#pragma once
+// The packages other programs on this machine write (kept/, made by
+// kept/make_corpus.py), each with what it is there to show: an open and a
+// save with no edit must keep all of it.
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct KeptFixture {
+  const char* file;
+  // Counts (package_counts.h) the file must hold, so that a walk that counts
+  // nothing in both packages cannot pass for one that keeps everything.
+  std::vector<std::string> holds;
+};
+
+// Named by its file in test results.
+inline void PrintTo(const KeptFixture& fixture, std::ostream* out) { *out << fixture.file; }
+
+inline std::filesystem::path KeptFolder() { return std::filesystem::path(TESMARA_SOURCE_DIR) / "tests/word/kept"; }
+
+inline const std::vector<KeptFixture>& KeptCorpus() {
+  static const std::vector<KeptFixture> corpus = {
+      {"python-docx-picture-table.docx",
+       {"document: drawings (w:drawing)", "media: image part of 87 bytes",
+        "document: merged cells, first (w:vMerge restart)",
+        "styles: default language w:val=en-US w:eastAsia=en-US w:bidi=ar-SA", "settings: default tab stop 720"}},
+      {"pandoc-prose-formulas.docx",
+       {"document: equations (m:oMath)", "document: equation characters (m:t)", "document: drawings (w:drawing)",
+        "document: hyperlink to https://example.org/density-method", "footnotes: footnotes (w:footnote)",
+        "styles: default language w:val=en-US w:eastAsia=en-US w:bidi=ar-SA",
+        "styles: theme font asciiTheme=minorHAnsi", "parts: theme"}},
+      {"office-html.docx",
+       {"document: drawings (w:drawing)", "document: nested tables (w:tbl in w:tc)",
+        "document: merged cells, first (w:vMerge restart)", "document: hyperlink to https://example.org/holders"}},
+      {"office-odt.docx",
+       {"endnotes: endnotes (w:endnote)", "document: endnote marks (w:endnoteReference)",
+        "comments: comments (w:comment)", "document: comment marks (w:commentReference)",
+        "document: comment range starts", "document: insertions (w:ins)", "document: deletions (w:del)",
+        "document: deleted characters (w:delText)", "document: drawings (w:drawing)"}},
+      {"office-rtf.docx",
+       {"document: drawings (w:drawing)", "document: merged cells, continued (w:vMerge)",
+        "document: hyperlink to https://example.org/rtf"}},
+      {"hand-ruby.docx", {"document: ruby (w:ruby)"}},
+      {"hand-alternate-content.docx", {"document: text characters (w:t)"}},
+      {"hand-ptab-sym.docx", {"document: positional tabs (w:ptab)", "document: symbol Symbol F0B7"}},
+      {"hand-tables.docx",
+       {"document: merged cells, first (w:vMerge restart)", "document: nested tables (w:tbl in w:tc)"}},
+      {"hand-table-properties.docx",
+       {"document: table property tblStyle(val=LightGrid)", "document: table property tblLayout(type=autofit)",
+        "document: table property tcW(type=pct w=1667)", "document: table property gridBefore(val=1)",
+        "document: table property tblHeader()", "document: merged cells, continued (w:vMerge)"}},
+      {"hand-theme-tabs.docx",
+       {"styles: theme font asciiTheme=majorHAnsi", "document: theme font asciiTheme=majorHAnsi", "parts: theme",
+        "settings: default tab stop 720", "styles: styles of language w:val=de-DE"}},
+      {"hand-header-footnote-drawings.docx",
+       {"header: drawings (w:drawing)", "footnotes: drawings (w:drawing)", "footnotes: footnotes (w:footnote)"}},
+  };
+  return corpus;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,173 @@
+// Tables read from another writer's file, edited through the object model,
+// saved and opened again: cells merged down stay merged (and the table
+// commands treat them soundly or refuse), a table nested in a cell keeps its
+// place among the cell's text, and the properties the model does not hold
+// come back as read beside those the user changed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/word/dense_packages.h"
+#include "tests/word/kept_edits.h"
+#include "word/model/error.h"
+#include "word/model/kept_content.h"
+#include "word/model/paragraphs.h"
+#include "word/model/range.h"
+#include "word/model/selection.h"
+#include "word/model/tables.h"
+#include "word/model/utf8.h"
+
+// Named, not anonymous: the test programs are built in units of several files.
+namespace kept_tables {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFirst = "document: merged cells, first (w:vMerge restart)";
+constexpr const char* kContinued = "document: merged cells, continued (w:vMerge)";
+constexpr const char* kNested = "document: nested tables (w:tbl in w:tc)";
+
+std::string P(const std::string& text) { return "<w:p><w:r><w:t xml:space='preserve'>" + text + "</w:t></w:r></w:p>"; }
+std::string Cell(const std::string& text, const std::string& props = "") {
+  return "<w:tc><w:tcPr><w:tcW w:w='3000' w:type='dxa'/>" + props + "</w:tcPr>" + (text.empty() ? "<w:p/>" : P(text)) +
+         "</w:tc>";
+}
+const std::string kRestart = "<w:vMerge w:val='restart'/>", kContinue = "<w:vMerge/>";
+std::string Table(const std::string& rows) {
+  return "<w:tbl><w:tblPr><w:tblW w:w='6000' w:type='dxa'/></w:tblPr><w:tblGrid><w:gridCol w:w='3000'/>"
+         "<w:gridCol w:w='3000'/></w:tblGrid>" + rows + "</w:tbl>" + P("after");
+}
+
+// The first column's first two cells merged down; the first holds text.
+const std::string kMerged = Table("<w:tr>" + Cell("merged", kRestart) + Cell("one") + "</w:tr><w:tr>" +
+                                  Cell("", kContinue) + Cell("two") + "</w:tr><w:tr>" + Cell("three") +
+                                  Cell("four") + "</w:tr>");
+// The first column merged down over three rows, with no text.
+const std::string kEmptyFirst = Table("<w:tr>" + Cell("", kRestart) + Cell("one") + "</w:tr><w:tr>" +
+                                      Cell("", kContinue) + Cell("two") + "</w:tr><w:tr>" + Cell("", kContinue) +
+                                      Cell("three") + "</w:tr>");
+
+class OoxmlKeptTables : public testing_support::KeptEdits {
+ protected:
+  // Opens a package of `body`.
+  word::Document& OpenBody(const std::string& body) {
+    const fs::path file = folder / "opened.docx";
+    std::ofstream(file, std::ios::binary) << testing_support::PackageOf({body});
+    original = testing_support::FileBytes(file);
+    return app.Documents().Open(word::FromUtf8(file.string()));
+  }
+
+  // The refusal a table command gives, and that it changed nothing.
+  template <class Command>
+  void ExpectRefused(word::Document& doc, Command command) {
+    const word::Text before = doc.Content().Text();
+    try {
+      command();
+      ADD_FAILURE() << "the command was carried out";
+    } catch (const word::Error& e) {
+      EXPECT_EQ(e.Number(), word::err::kMergedCells);
+      EXPECT_NE(e.Description().find(u"合并"), word::Text::npos) << word::ToUtf8(e.Description());
+    }
+    EXPECT_EQ(word::ToUtf8(doc.Content().Text()), word::ToUtf8(before));
+  }
+};
+
+std::string Joined(const std::vector<std::string>& paragraphs) {
+  std::string out;
+  for (const std::string& p : paragraphs) out += p + "|";
+  return out;
+}
+
+// --- cells merged down ---
+
+TEST_F(OoxmlKeptTables, TextTypedInACellMergedDownKeepsTheMerge) {
+  word::Document& doc = OpenBody(kMerged);
+  const int at = doc.Tables()(1).Cell(1, 1).Range().Start();
+  doc.Range(at, at).InsertAfter(u"typed ");
+  EXPECT_EQ(Joined(SavedTwice(doc)), "typed merged|one||two|three|four|after|");
+  EXPECT_EQ(Count(kFirst), 1);
+  EXPECT_EQ(Count(kContinued), 1);
+}
+
+TEST_F(OoxmlKeptTables, ARowWhoseMergedCellHoldsTextIsNotDeletedWhileTheMergeGoesOn) {
+  word::Document& doc = OpenBody(kMerged);
+  ExpectRefused(doc, [&] { doc.Tables()(1).Rows()(1).Delete(); });
+  EXPECT_EQ(doc.Tables()(1).Rows().Count(), 3);
+  // The rows the merge takes in go, and so does the merge with the last of them.
+  doc.Tables()(1).Rows()(2).Delete();
+  EXPECT_EQ(Joined(SavedTwice(doc)), "merged|one|three|four|after|");
+  EXPECT_EQ(Count(kContinued), 0);
+}
+
+TEST_F(OoxmlKeptTables, DeletingTheFirstRowOfAnEmptyMergeLeavesItToTheCellUnderIt) {
+  word::Document& doc = OpenBody(kEmptyFirst);
+  doc.Tables()(1).Rows()(1).Delete();
+  EXPECT_EQ(Joined(SavedTwice(doc)), "|two||three|after|");
+  EXPECT_EQ(Count(kFirst), 1);
+  EXPECT_EQ(Count(kContinued), 1);
+}
+
+TEST_F(OoxmlKeptTables, CellsMergedDownAreNotMergedAcross) {
+  word::Document& doc = OpenBody(kMerged);
+  ExpectRefused(doc, [&] { doc.Tables()(1).Rows()(2).Cells().Merge(); });
+  doc.Tables()(1).Rows()(3).Cells().Merge();  // a row of no merge
+  EXPECT_EQ(Joined(SavedTwice(doc)), "merged|one||two|three|four|after|");
+  EXPECT_EQ(Count(kFirst), 1);
+  EXPECT_EQ(Count("document: table property gridSpan(val=2)"), 1);
+}
+
+// --- a table nested in a cell (hand-tables.docx: the second row's second cell) ---
+
+TEST_F(OoxmlKeptTables, TextTypedAroundANestedTableStaysWhereItWasTyped) {
+  word::Document& doc = Open("hand-tables.docx");
+  const word::Range cell = doc.Tables()(1).Cell(2, 2).Range();
+  ASSERT_EQ(cell.Text().front(), word::model::kObjectChar);
+  doc.Range(cell.Start() + 1, cell.Start() + 1).InsertAfter(u"behind");
+  doc.Range(cell.Start(), cell.Start()).InsertAfter(u"in front");
+  const std::string paragraphs = Joined(SavedTwice(doc));
+  EXPECT_NE(paragraphs.find("in front|inner one|inner two|behind|under the inner table|"), std::string::npos)
+      << paragraphs;
+  EXPECT_EQ(Count(kNested), 1);
+}
+
+TEST_F(OoxmlKeptTables, DeletingTheRowOfANestedTableTakesItAlong) {
+  word::Document& doc = Open("hand-tables.docx");
+  doc.Tables()(1).Rows()(2).Delete();
+  const std::string paragraphs = Joined(SavedTwice(doc));
+  EXPECT_EQ(paragraphs.find("inner"), std::string::npos) << paragraphs;
+  EXPECT_NE(paragraphs.find("spans two rows|first row|"), std::string::npos) << paragraphs;
+  EXPECT_EQ(Count(kNested), 0);
+  EXPECT_EQ(Count(kContinued), 0);
+}
+
+TEST_F(OoxmlKeptTables, ACellCopiedWithItsNestedTableIsPastedWithIt) {
+  word::Document& doc = Open("hand-tables.docx");
+  doc.Tables()(1).Cell(2, 2).Range().Copy();
+  const int after = doc.Tables()(1).Range().End();
+  doc.Range(after, after).Paste();
+  const std::vector<std::string> paragraphs = SavedTwice(doc);
+  EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "inner one"), 2) << Joined(paragraphs);
+  EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "under the inner table"), 2) << Joined(paragraphs);
+  EXPECT_EQ(Count(kNested), 1);  // the one pasted stands in the body
+}
+
+// --- properties the model does not hold ---
+
+TEST_F(OoxmlKeptTables, AWidthTheUserSetsIsWrittenAndWhatHeLeftAsRead) {
+  word::Document& doc = Open("hand-table-properties.docx");
+  doc.Tables()(1).Cell(1, 1).SetWidth(100);
+  SavedTwice(doc);
+  const std::string percent = "document: table property tcW(type=pct w=1667)";
+  EXPECT_EQ(Count(percent), Original(percent) - 1);
+  EXPECT_EQ(Count("document: table property tcW(type=dxa w=2000)"),
+            Original("document: table property tcW(type=dxa w=2000)") + 1);
+  for (const char* kept : {"document: table property shd(color=auto fill=D9D9D9 val=clear)",
+                           "document: table property vAlign(val=center)", "document: table property tblHeader()",
+                           "document: table property tblLayout(type=autofit)"})
+    EXPECT_EQ(Count(kept), Original(kept)) << kept;
+}
+
+}  // namespace kept_tables

@@ -1,0 +1,237 @@
+#include "word/ooxml/kept_props.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "word/ooxml/kept_xml.h"
+#include "word/ooxml/xml.h"
+#include "word/ooxml/xml_writer.h"
+
+namespace word::ooxml {
+
+namespace {
+
+struct PrintedElement : pugi::xml_writer {
+  std::string out;
+  void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+};
+
+model::KeptProps::Child Kept(pugi::xml_node child) {
+  const std::vector<Relationship> none;
+  return {child.name(), KeepXml(child, model::KeptLevel::Paragraph, none, [](const Relationship&) { return model::KeptRelation{}; }).xml};
+}
+
+void AddMade(const PropsXml& made, model::KeptProps& kept) {
+  for (std::size_t i = 0; i < made.Count(); ++i) kept.model.push_back({std::string(made.NameAt(i)), std::string(made.BytesAt(i))});
+}
+
+// The children of one name, joined.
+std::string Named(const PropsXml& made, std::string_view name) {
+  std::string out;
+  for (std::size_t i = 0; i < made.Count(); ++i)
+    if (made.NameAt(i) == name) out += made.BytesAt(i);
+  return out;
+}
+std::string Named(const std::vector<model::KeptProps::Child>& children, std::string_view name) {
+  std::string out;
+  for (const model::KeptProps::Child& c : children)
+    if (c.name == name) out += c.xml;
+  return out;
+}
+
+// The writer's children parsed: the elements under the root.
+bool ParseMade(const PropsXml& made, pugi::xml_document& doc) {
+  const std::string written = "<x>" + made.Sorted() + "</x>";
+  return static_cast<bool>(doc.load_buffer(written.data(), written.size(), pugi::parse_default | pugi::parse_ws_pcdata));
+}
+
+bool WholeNumber(std::string_view v) {
+  if (!v.empty() && (v.front() == '-' || v.front() == '+')) v.remove_prefix(1);
+  return !v.empty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The child of `parent` named `name` when it has only one of that name.
+pugi::xml_node OnlyChild(pugi::xml_node parent, const char* name) {
+  pugi::xml_node found = parent.child(name);
+  return found && !found.next_sibling(name) ? found : pugi::xml_node();
+}
+
+// Numbers the writer writes without holding them: the model holds that a
+// section's lines are numbered, not how often, and writes every line numbered.
+bool Held(std::string_view element, std::string_view attribute) {
+  return !(element == "w:lnNumType" && attribute == "w:countBy");
+}
+
+bool Fit(pugi::xml_node kept, pugi::xml_node made) {
+  bool changed = false;
+  for (pugi::xml_attribute a : kept.attributes()) {
+    pugi::xml_attribute m = made.attribute(a.name());
+    if (m && Held(kept.name(), a.name()) && WholeNumber(a.value()) && WholeNumber(m.value()) &&
+        std::string_view(a.value()) != m.value()) {
+      a.set_value(m.value());
+      changed = true;
+    }
+  }
+  // Into the children each tree has one of (a border's sides; not a list of tab stops).
+  for (pugi::xml_node c : kept.children()) {
+    if (c.type() != pugi::node_element || !OnlyChild(kept, c.name())) continue;
+    if (pugi::xml_node m = OnlyChild(made, c.name())) changed = Fit(c, m) || changed;
+  }
+  return changed;
+}
+
+// Whole numbers the writer writes too take the writer's value.
+void FitNumbers(std::vector<model::KeptProps::Child>& kept, const pugi::xml_document& written) {
+  for (model::KeptProps::Child& k : kept) {
+    pugi::xml_node m = OnlyChild(written.first_child(), k.name.c_str());
+    if (!m) continue;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(k.xml.data(), k.xml.size(), pugi::parse_default | pugi::parse_ws_pcdata)) continue;
+    if (Fit(doc.first_child(), m)) k.xml = SaveXmlNode(doc.first_child());
+  }
+}
+
+// Whether the children kept are what the writer writes.
+bool WrittenAlike(const std::vector<model::KeptProps::Child>& kept, const PropsXml& made,
+                  const pugi::xml_document& written) {
+  if (kept.size() != made.Count()) return false;
+  std::string madeXml;
+  for (pugi::xml_node child : written.first_child().children()) madeXml += SaveXmlNode(child);
+  PropsXml sorted(made.Kind());
+  for (const model::KeptProps::Child& k : kept) sorted.AddXml(k.xml);
+  return sorted.Sorted() == madeXml;
+}
+
+}  // namespace
+
+std::shared_ptr<const model::KeptProps> KeptPropsReader::Shared(model::KeptProps&& kept) {
+  std::string key;
+  for (const auto& c : kept.read) key += c.xml + '\0';
+  key += '\1';
+  for (const auto& c : kept.model) key += c.xml + '\0';
+  auto [it, added] = seen_.try_emplace(std::move(key));
+  if (added) {
+    for (const auto* list : {&kept.read, &kept.model})
+      for (const auto& c : *list) bytes_ += sizeof(c) + c.name.size() + c.xml.size();
+    bytes_ += sizeof(model::KeptProps) + it->first.size() + 64;
+    it->second = std::make_shared<const model::KeptProps>(std::move(kept));
+  }
+  return it->second;
+}
+
+std::shared_ptr<const model::KeptProps> KeptPropsReader::Keep(pugi::xml_node props, const PropsXml& made) {
+  // An element as printed with the model's children finds one seen before
+  // without its children being kept again.
+  PrintedElement printed;
+  if (props) props.print(printed, "", pugi::format_raw, pugi::encoding_utf8);
+  printed.out += '\1';
+  for (std::size_t i = 0; i < made.Count(); ++i) printed.out += made.BytesAt(i);
+  if (auto seen = printed_.find(printed.out); seen != printed_.end()) return seen->second;
+  model::KeptProps kept;
+  for (pugi::xml_node child : props.children())
+    if (child.type() == pugi::node_element) kept.read.push_back(Kept(child));
+  AddMade(made, kept);
+  std::shared_ptr<const model::KeptProps> shared = Shared(std::move(kept));
+  bytes_ += printed.out.size() + 64;
+  printed_.emplace(std::move(printed.out), shared);
+  return shared;
+}
+
+std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepWhole(pugi::xml_node element, const PropsXml& made) {
+  model::KeptProps kept;
+  if (element) kept.read.push_back(Kept(element));
+  AddMade(made, kept);
+  return Shared(std::move(kept));
+}
+
+std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepUnlessMade(
+    pugi::xml_node props, const PropsXml& made, const std::function<bool(pugi::xml_node)>& keeps, bool always) {
+  std::string key;
+  for (pugi::xml_node child : props.children())
+    if (child.type() == pugi::node_element && keeps(child)) key += SaveXmlNode(child);
+  if (key.empty() && !always) return nullptr;
+  key += always ? '\2' : '\1';
+  for (std::size_t i = 0; i < made.Count(); ++i) key += made.BytesAt(i);
+  auto [at, fresh] = others_.try_emplace(std::move(key));
+  if (!fresh) return at->second;
+  bytes_ += at->first.size() + 64;
+  model::KeptProps kept;
+  for (pugi::xml_node child : props.children())
+    if (child.type() == pugi::node_element && keeps(child)) kept.read.push_back(Kept(child));
+  pugi::xml_document written;
+  if (ParseMade(made, written)) {
+    FitNumbers(kept.read, written);
+    if (!always && WrittenAlike(kept.read, made, written)) return nullptr;
+  }
+  AddMade(made, kept);
+  at->second = Shared(std::move(kept));
+  return at->second;
+}
+
+bool WrittenAs(pugi::xml_node element, std::string_view& written, std::string& scratch) {
+  auto take = [&](std::string_view piece) {
+    if (!written.starts_with(piece)) return false;
+    written.remove_prefix(piece.size());
+    return true;
+  };
+  auto escaped = [&](const char* value, bool attribute) {
+    const std::string_view v = value;
+    auto plain = [](char c) {
+      const auto u = static_cast<unsigned char>(c);
+      return u >= 0x20 && u != 0xEF && c != '&' && c != '<' && c != '>' && c != '"';
+    };
+    if (std::all_of(v.begin(), v.end(), plain)) return take(v);  // nothing the writer escapes
+    scratch.clear();
+    AppendEscaped(scratch, v, attribute);
+    return take(scratch);
+  };
+  if (element.type() == pugi::node_pcdata) return escaped(element.value(), false);
+  if (element.type() != pugi::node_element || !take("<") || !take(element.name())) return false;
+  for (pugi::xml_attribute a : element.attributes()) {
+    if (!take(" ") || !take(a.name()) || !take("=\"") || !escaped(a.value(), true) || !take("\"")) return false;
+  }
+  if (!element.first_child()) return take("/>");
+  if (!take(">")) return false;
+  for (pugi::xml_node c : element.children())
+    if (!WrittenAs(c, written, scratch)) return false;
+  return take("</") && take(element.name()) && take(">");
+}
+
+std::string_view KeptName(const model::KeptXml& kept) {
+  const std::string_view xml = kept.xml;
+  std::size_t end = 1;
+  while (end < xml.size() && xml[end] != ' ' && xml[end] != '/' && xml[end] != '>') ++end;
+  return xml.substr(1, end - 1);
+}
+
+void MergeKept(const PropsXml& made, const model::KeptProps* kept, PropsXml& out) {
+  if (!kept) {
+    for (std::size_t i = 0; i < made.Count(); ++i) out.AddXml(made.BytesAt(i));
+    return;
+  }
+  // The names the writer has a child of, now or for the values read, and
+  // whether what it says of them changed.
+  std::vector<std::pair<std::string_view, bool>> owned;
+  auto own = [&](std::string_view name) {
+    if (std::any_of(owned.begin(), owned.end(), [&](const auto& o) { return o.first == name; })) return;
+    owned.emplace_back(name, Named(made, name) != Named(kept->model, name));
+  };
+  for (std::size_t i = 0; i < made.Count(); ++i) own(made.NameAt(i));
+  for (const model::KeptProps::Child& c : kept->model) own(c.name);
+  auto changed = [&](std::string_view name) -> const bool* {
+    for (const auto& o : owned)
+      if (o.first == name) return &o.second;
+    return nullptr;
+  };
+  for (const model::KeptProps::Child& c : kept->read) {
+    const bool* change = changed(c.name);
+    if (!change || !*change) out.AddXml(c.xml);
+  }
+  for (std::size_t i = 0; i < made.Count(); ++i) {
+    const bool* change = changed(made.NameAt(i));
+    if (change && *change) out.AddXml(made.BytesAt(i));
+  }
+}
+
+}  // namespace word::ooxml

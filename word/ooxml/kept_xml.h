@@ -1,0 +1,88 @@
+#pragma once
+// Kept content (word/model/kept_content.h) to and from the package: an
+// element of a part's tree kept as it was read, the parts its relationships
+// name carried with it, and both written back into a new package, where each
+// part written gives the relationships of what it holds ids of its own.
+#include <pugixml.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "word/model/kept_content.h"
+#include "word/ooxml/opc.h"
+
+namespace word::ooxml {
+
+// A relationship of the part being read as kept content: the part it names
+// carried (none for an outside address or a part that is missing).
+using CarryPart = std::function<model::KeptRelation(const Relationship&)>;
+
+// `node` as kept XML: its namespaces declared on it (those of this layer's
+// own that every part written declares aside), and each attribute that names
+// a relationship of its part (r:id, r:embed, o:relid …) left as a hole whose
+// relationship is carried through `carry`. An id that names no part that can
+// be carried (none of the part's, a missing part, one the writer makes anew)
+// is emptied. `named` gets the ids of the relationships named.
+// Without content: the element alone, empty (a wrapper).
+model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::vector<Relationship>& rels,
+                       const CarryPart& carry, std::set<std::string>* named = nullptr, bool withContent = true);
+
+// A wrapper's start and end tags, from its kept XML written as an empty element.
+std::pair<std::string, std::string> WrapperTags(const std::string& emptyElement);
+
+// The names the kept parts of a package being written take: their own, or,
+// where two different parts would take one name (or a part of the writer's
+// own has it), the name with a number added. Every part named here and every
+// part its relationships name, however deep, is written by WriteParts.
+class KeptPartNames {
+ public:
+  // Names the writer's own parts take.
+  void Reserve(std::string_view name);
+  bool Taken(std::string_view name) const;
+  // The name of the part r names (r.part set).
+  const std::string& NameOf(const model::KeptRelation& r);
+  // The parts named, with their relationships parts and content types.
+  void WriteParts(std::vector<std::pair<std::string, std::string>>& parts,
+                  std::vector<std::pair<std::string, std::string>>& types);
+
+ private:
+  std::set<std::string> taken_;  // lower case
+  std::map<const model::KeptPart*, std::string> names_;
+  std::vector<model::KeptRelation> order_;
+};
+
+// The relationships of one part being written: the writer's own, and those
+// its kept XML names, each given an id once.
+class PartRelations {
+ public:
+  PartRelations(std::string part, KeptPartNames& names) : part_(std::move(part)), names_(&names) {}
+  // Adds one of the writer's own (target relative to the part's folder).
+  std::string Add(const std::string& type, const std::string& target, bool external = false);
+  std::string IdOf(const model::KeptRelation& r);
+  bool Empty() const { return rels_.empty(); }
+  const std::vector<Relationship>& All() const { return rels_; }
+  const std::string& Part() const { return part_; }
+
+ private:
+  std::string NextId();
+  std::string part_;
+  KeptPartNames* names_;
+  std::vector<Relationship> rels_;
+  std::map<std::pair<std::string, std::string>, std::string> byTarget_;  // (type, target) -> id
+};
+
+// What kept XML costs the model, as the reader charges it against its limits.
+std::uint64_t KeptCharge(const model::KeptXml& kept);
+
+// The kept XML with its holes filled by the ids `rels` gives.
+std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels);
+
+// `target` as a relationship of `source` names it: relative to the source's folder.
+std::string RelativeTarget(std::string_view source, std::string_view target);
+
+}  // namespace word::ooxml
