@@ -168,6 +168,12 @@ class Reader {
     if (const Relationship* r = FindRelationship(rels_, "styles")) {
       WithItsRelationships(*r, [&] { Styles(Parse(*r, KindNamed("styles"))); });
     }
+    // A template no style names keeps its first list as its own, as the
+    // document that made it did: its lists are numbered in the order made.
+    // So too where the package has no styles.
+    for (const auto& [id, list] : d_.lists) {
+      if (list.tmpl && list.tmpl->styleListId == 0) list.tmpl->styleListId = id;
+    }
     if (const Relationship* r = FindRelationship(rels_, "footnotes")) {
       footnotesDoc_ = Parse(*r, KindNamed("footnotes"));
       footnoteRels_ = ReadRelationships(pkg_, r->target);
@@ -581,11 +587,6 @@ class Reader {
     }
     for (auto& [level, id] : pendingLinks_) {
       if (StyleData* s = StyleById(id)) level->linkedStyle = s->name;
-    }
-    // A template no style names keeps its first list as its own, as the
-    // document that made it did: its lists are numbered in the order made.
-    for (const auto& [id, list] : d_.lists) {
-      if (list.tmpl && list.tmpl->styleListId == 0) list.tmpl->styleListId = id;
     }
   }
 
