@@ -8,6 +8,7 @@
 #include <functional>
 #include <utility>
 
+#include "layout_fixture.h"
 #include "ooxml_document_model.h"
 #include "word/layout/page_filler.h"
 #include "word/layout/page_geometry.h"
@@ -26,98 +27,13 @@
 
 namespace {
 
+using layout_test::Layout;
+using layout_test::kFullLine;
+using layout_test::kLine;
+using layout_test::kTwoLines;
 using word::Text;
 using word::model::DocData;
 using word::model::ParaEnd;
-
-const Text kLine(30, u'字');           // one line of the body
-const Text kFullLine(44, u'字');       // a line as wide as the body
-const Text kTwoLines(45, u'字');       // one character more: two lines
-
-class Layout : public ::testing::Test {
- protected:
-  Layout() { Restart(); }
-
-  // A new document on the standard's page; on its body pages' (`bodyPage`:
-  // 679.6 points of body, 42 lines of 15.85) with the file's line pitch.
-  void Restart(bool bodyPage = false) {
-    data = word::model::NewBlankData();
-    data->main = word::model::Story{};
-    auto& ps = data->sections.front()->pageSetup;
-    StandardPage(ps);
-    if (bodyPage) {
-      ps.bottomMargin = 73.f;
-      ps.fileLinePitch = 317;
-    }
-  }
-
-  static void StandardPage(word::model::PageSetupData& ps) {
-    ps.topMargin = 89.3f;
-    ps.bottomMargin = 65.2f;
-    ps.leftMargin = 70.85f;
-    ps.rightMargin = 56.7f;
-    ps.pageWidth = 595.3f;
-    ps.pageHeight = 841.9f;
-    ps.linesPage = 43;
-    ps.charsLine = 45;
-    ps.layoutMode = 2;  // the line grid
-  }
-
-  word::model::ParaData& Para(const Text& text, ParaEnd kind = ParaEnd::Paragraph, const Text& style = u"正文") {
-    return ooxml_test::AddParagraph(*data, data->main, text, style, 0, kind);
-  }
-  void Lines(int n) {
-    for (int i = 0; i < n; ++i) Para(kLine);
-  }
-  // A paragraph in a cell of table 3 (the row's end: column 0).
-  word::model::ParaData& Cell(const Text& text, int row, int col, ParaEnd kind = ParaEnd::Cell) {
-    auto& p = Para(text, kind);
-    p.tableId = 3;
-    p.row = row;
-    p.col = col;
-    return p;
-  }
-  // Closes the current section with a break; the next one starts as `start` says.
-  word::model::SectionData& Section(int start, int numberStyle = 0, bool restart = false) {
-    Para(u"", ParaEnd::SectionBreak);
-    auto s = std::make_unique<word::model::SectionData>();
-    StandardPage(s->pageSetup);
-    s->pageSetup.sectionStart = start;
-    s->pageNumbers.numberStyle = numberStyle;
-    s->pageNumbers.restartNumberingAtSection = restart;
-    data->sections.push_back(std::move(s));
-    return *data->sections.back();
-  }
-  // A row of table `id`: a paragraph for each cell, then the row's end.
-  void TableRow(int id, int row, const std::vector<Text>& cells) {
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-      auto& p = Para(cells[c], ParaEnd::Cell);
-      p.tableId = id;
-      p.row = row;
-      p.col = static_cast<int>(c) + 1;
-    }
-    auto& end = Para(u"", ParaEnd::RowEnd);
-    end.tableId = id;
-    end.row = row;
-  }
-  std::uint32_t Format(const word::ParaProps& p) { return word::model::InternParaFormat(*data, p); }
-  int Last() const { return data->main.ParaCount() - 1; }
-
-  word::Document& Open() {
-    Para(u"");  // the story ends with a paragraph mark
-    doc = &app.Documents().Add(std::move(data));
-    return *doc;
-  }
-  word::layout::Pages Laid() { return word::layout::LayOut(*doc); }
-  Text NumberOf(int paragraph) {
-    auto pages = Laid();
-    return pages.NumberText(pages.PageOfParagraph(paragraph));
-  }
-
-  word::Application app;
-  std::unique_ptr<DocData> data;
-  word::Document* doc = nullptr;
-};
 
 TEST_F(Layout, LinesSnapToTheGridAndCharactersTakeTheWidthOfTheirClass) {
   struct Case {
@@ -419,16 +335,22 @@ TEST_F(Layout, ARowIsAsTallAsItsTallestCellAndPlacedFramesStandAside) {
 // them there, behind the half point of its rule, and seven on the next
 // page; 35 lines behind the table fill that page. A row of exact height
 // goes whole, and one taller than a page breaks over as many as it needs.
+// A row that may not split goes whole to the next page; one taller than a
+// page goes to the next page's head all the same and breaks over the pages
+// from there, as the office suite sets it.
 TEST_F(Layout, ATableRowBreaksOverAPageLineByLineWithinItsCells) {
   struct Case {
     const char* what;
     int lines;          // of the row's long cell
     int heightRule;     // the row's
+    bool cantSplit;
     int rowPage, markerPage;
   } cases[] = {
-      {"nine lines: two stay, seven go on", 9, 0, 0, 1},
-      {"the same row of exact height goes whole", 9, 2, 1, 2},
-      {"ninety-five lines break over four pages", 95, 0, 0, 3},
+      {"nine lines: two stay, seven go on", 9, 0, false, 0, 1},
+      {"the same row of exact height goes whole", 9, 2, false, 1, 2},
+      {"the same row that may not split goes whole", 9, 0, true, 1, 2},
+      {"ninety-five lines break over four pages", 95, 0, false, 0, 3},
+      {"ninety-five that may not split go on to break from the next page's head", 95, 0, true, 1, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -438,6 +360,7 @@ TEST_F(Layout, ATableRowBreaksOverAPageLineByLineWithinItsCells) {
     table.rows.resize(1);
     table.rows[0].heightRule = c.heightRule;
     table.rows[0].height = 9 * 15.99f;
+    table.rows[0].cantSplit = c.cantSplit;
     word::model::CellData narrow, wide;
     narrow.width = 60;
     wide.width = 200;  // 18 characters a line, behind its margins

@@ -505,12 +505,14 @@ class FlowBuilder {
       breaks = breaks || columns_[i].breaks.size() > 1;
     }
     float height = above + text + below;
+    bool cantSplit = false;
     if (table && first.row >= 1 && static_cast<std::size_t>(first.row) <= table->rows.size()) {
       const model::RowData& row = table->rows[static_cast<std::size_t>(first.row) - 1];
       if (row.heightRule == 2) height = row.height;
       else if (row.heightRule == 1) height = std::max(height, row.height);
       // A row of exact height, or taller than its text, goes whole.
       breaks = breaks && (row.heightRule == 0 || (row.heightRule == 1 && row.height <= above + text + below));
+      cantSplit = row.cantSplit;
     }
     Block b;
     b.kind = Block::Kind::Row;
@@ -524,6 +526,7 @@ class FlowBuilder {
     b.keepNext = keepNext;
     b.ruleAbove = above;
     b.ruleBelow = below;
+    b.cantSplit = cantSplit && breaks;
     if (breaks) {
       b.cells.reserve(columnCount_);
       for (std::size_t i = 0; i < columnCount_; ++i) b.cells.push_back(columns_[i].breaks);

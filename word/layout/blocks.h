@@ -44,8 +44,11 @@ struct Block {
   // A row: the rules above and below it, in its height (below: the table's
   // last row), and, for a row that may break over a page, each cell's places
   // to break in order, the last behind its whole text (empty: it goes whole).
+  // A row that may not split (cantSplit) breaks only where it is taller than
+  // a page.
   float ruleAbove = 0, ruleBelow = 0;
   std::vector<std::vector<CellBreak>> cells;
+  bool cantSplit = false;
 
   float Height() const;
   float Note(std::size_t line) const { return notes.empty() ? 0.f : notes[line]; }

@@ -45,8 +45,17 @@ class PageFiller::Filler {
       }
       if (b.breakBefore && placed_) NewPage();
       if (b.keepNext) KeepWithNext(i);
-      if (!b.cells.empty() && !Fits(b.Height(), b.NotesTotal())) PlaceRow(b);
-      else Place(b);
+      if (!b.cells.empty() && !Fits(b.Height(), b.NotesTotal())) {
+        // A row that may not split goes whole to the next page; there, one
+        // taller than the page breaks all the same, as the office suite
+        // breaks it.
+        if (b.cantSplit && placed_) FlowOn();
+        if (!b.cantSplit || !Fits(b.Height(), b.NotesTotal())) {
+          PlaceRow(b);
+          continue;
+        }
+      }
+      Place(b);
     }
   }
 
@@ -183,11 +192,11 @@ class PageFiller::Filler {
   // The least part of a block that stands on the page it begins on, by its
   // own rules, and (added to `notes`) the footnotes of that part: its first
   // line; all its lines where they are kept together (a row that cannot
-  // break: the row); the first two where no single first or last line may
-  // stand apart (all of two or three); a row that may break, the least one
-  // of its cells puts there.
+  // break, or may not split: the row); the first two where no single first
+  // or last line may stand apart (all of two or three); a row that may break,
+  // the least one of its cells puts there.
   static float Opening(const Block& b, float& notes) {
-    if (b.kind == Block::Kind::Row && !b.cells.empty()) {
+    if (b.kind == Block::Kind::Row && !b.cells.empty() && !b.cantSplit) {
       float least = b.lineHeight;
       for (const auto& cell : b.cells) least = std::min(least, cell.front().end);
       return b.ruleAbove + least;
