@@ -39,7 +39,7 @@ class RenderedLayout : public layout_test::Layout {
   // Builds a document (with `build`, then Open), saves it as `name` and
   // keeps the layout's page of each of its markers.
   void AddDocument(const std::string& name, const std::function<void()>& build) {
-    Restart();
+    Restart(true);
     markers_.emplace_back();
     build();
     Open();
@@ -102,5 +102,72 @@ TEST_F(RenderedLayout, RowsThatMayNotSplitGoToTheNextPage) {
         Marker(u"标记");
       });
     }
+  if (!CompareWithTheRendering()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+}
+
+namespace {
+
+// A row of a table: its second cell's lines (18 characters each), and
+// whether it is a heading row or may not split.
+struct RowSpec {
+  int lines = 1;
+  bool heading = false, cantSplit = false;
+};
+
+std::vector<RowSpec> Rows(int n, RowSpec spec = {}) { return std::vector<RowSpec>(static_cast<std::size_t>(n), spec); }
+std::vector<RowSpec> operator+(std::vector<RowSpec> a, const std::vector<RowSpec>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+}  // namespace
+
+// Heading rows repeated at the head of each page a table runs on to, beside
+// rows that break over a page and rows that may not split; heading rows at a
+// page's foot going on with the first row; heading rows below the top and a
+// table of heading rows alone, which repeat nothing.
+TEST_F(RenderedLayout, HeadingRowsStandAgainAtTheHeadOfEachPageTheTableRunsOnTo) {
+  const RowSpec heading{1, true, false};
+  const struct {
+    const char* name;
+    int before;
+    std::vector<RowSpec> rows;
+  } tables[] = {
+      {"headings", 0, Rows(2, heading) + Rows(77)},
+      {"headings-at-foot", 40, Rows(2, heading) + Rows(78)},
+      {"headings-over-a-breaking-row", 10, Rows(1, heading) + Rows(30) + Rows(1, {20}) + Rows(30)},
+      {"headings-over-a-whole-row", 10, Rows(1, heading) + Rows(30) + Rows(1, {9, false, true}) + Rows(30)},
+      {"heading-below-the-top", 0, Rows(1) + Rows(1, heading) + Rows(78)},
+      {"headings-alone", 0, Rows(80, heading)},
+  };
+  for (const auto& t : tables)
+    AddDocument(t.name, [&] {
+      Lines(t.before);
+      // Half-point rules all round, as a standard's tables draw them.
+      const word::BorderData rule{1, 4, 0};
+      word::model::TableData table;
+      table.borders.fill(rule);
+      word::model::CellData narrow, wide;
+      narrow.width = 60;
+      wide.width = 200;
+      narrow.borders.fill(rule);
+      wide.borders.fill(rule);
+      for (const RowSpec& r : t.rows) {
+        table.rows.emplace_back().heading = r.heading;
+        table.rows.back().cantSplit = r.cantSplit;
+        table.cells.push_back({narrow, wide});
+      }
+      data->tables[3] = table;
+      for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        const int row = static_cast<int>(r) + 1;
+        Cell(r == 0 ? u"表首" : u"行", row, 1);
+        if (r == 0) Mark(u"表首");
+        Cell(Text(static_cast<std::size_t>(18 * t.rows[r].lines - 1), u'字'), row, 2);
+        Cell(u"", row, 0, ParaEnd::RowEnd);
+      }
+      Marker(u"表后");
+      Lines(30);
+      Marker(u"标记");
+    });
   if (!CompareWithTheRendering()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
 }

@@ -380,6 +380,50 @@ TEST_F(Layout, ATableRowBreaksOverAPageLineByLineWithinItsCells) {
   }
 }
 
+// Heading rows, the consecutive ones at a table's top, stand again at the
+// head of each page the table runs on to and take their room there; and they
+// go on to the next page with the first row behind them where it puts
+// nothing on their page. As the office suite sets them, a heading row below
+// the top one repeats nothing, and neither do heading rows that are the whole
+// table. Here 80 rows of one line, 41 to a page, and a paragraph behind them.
+TEST_F(Layout, HeadingRowsStandAgainAtTheHeadOfEachPageTheTableRunsOnTo) {
+  struct Case {
+    const char* what;
+    int before;          // lines in front of the table
+    int firstHeading;    // the first heading row (from 1; 0 none)
+    int headings;        // heading rows from it on
+    int tablePage, behindPage;
+  } cases[] = {
+      {"no heading rows: 41 rows, then 39 and the paragraph", 0, 0, 0, 0, 1},
+      {"two heading rows take their room on the second page", 0, 1, 2, 0, 2},
+      {"a heading row below the top one repeats nothing", 0, 2, 1, 0, 1},
+      {"nor do heading rows that are the whole table", 0, 1, 80, 0, 1},
+      {"heading rows with no room for the first row behind them go on with it", 40, 1, 2, 1, 3},
+  };
+  constexpr int kRows = 80;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    Lines(c.before);
+    word::model::TableData table;
+    table.rows.resize(kRows);
+    for (int r = c.firstHeading; c.firstHeading > 0 && r < c.firstHeading + c.headings; ++r)
+      table.rows[static_cast<std::size_t>(r) - 1].heading = true;
+    word::model::CellData cellData;
+    cellData.width = 200;
+    table.cells.assign(kRows, {cellData});
+    data->tables[3] = table;
+    for (int row = 1; row <= kRows; ++row) TableRow(3, row, {u"行"});
+    const int first = c.before;
+    Para(u"表后");
+    const int behind = Last();
+    Open();
+    auto pages = Laid();
+    EXPECT_EQ(pages.PageOfParagraph(first), c.tablePage);
+    EXPECT_EQ(pages.PageOfParagraph(behind), c.behindPage);
+  }
+}
+
 // A row takes its rules in its height, each as wide as the file draws it:
 // the table's top one above its first row, the one between rows above the
 // others, the bottom one below the last, as the office suite sets them (a

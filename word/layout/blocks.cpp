@@ -461,14 +461,26 @@ class FlowBuilder {
     return {above, below};
   }
 
+  // The heading rows a table repeats at the head of each page it runs on
+  // to: the consecutive ones at its top, as the office suite repeats them;
+  // none where they are the whole table.
+  static int HeadingRows(const model::TableData* table) {
+    if (!table) return 0;
+    const auto& rows = table->rows;
+    const auto n = std::find_if(rows.begin(), rows.end(), [](const model::RowData& r) { return !r.heading; }) - rows.begin();
+    return n == static_cast<std::ptrdiff_t>(rows.size()) ? 0 : static_cast<int>(n);
+  }
+
   // One row of a table: its cells side by side, the row as tall as the
   // tallest with its rules; where a cell may break over a page, the row keeps
-  // its cells' places to break.
+  // its cells' places to break. Heading rows keep with the row behind them;
+  // the rows behind them know their height.
   int AddRow(int k) {
     const model::ParaData& first = s_.Para(k);
     const int count = s_.ParaCount();
     const model::TableData* table = TableOf(first);
     columnCount_ = 0;
+    if (first.tableId != headings_.table || first.row <= 1) headings_ = {first.tableId, HeadingRows(table), 0.f};
 
     bool keepNext = false;
     int end = k;
@@ -527,6 +539,12 @@ class FlowBuilder {
     b.ruleAbove = above;
     b.ruleBelow = below;
     b.cantSplit = cantSplit && breaks;
+    if (first.row >= 1 && first.row <= headings_.rows) {
+      headings_.height += height;
+      b.keepNext = true;
+    } else {
+      b.headings = headings_.height;
+    }
     if (breaks) {
       b.cells.reserve(columnCount_);
       for (std::size_t i = 0; i < columnCount_; ++i) b.cells.push_back(columns_[i].breaks);
@@ -556,6 +574,11 @@ class FlowBuilder {
   int section_ = 0;
   float frameHeight_ = 0;  // the frame being laid out, so far
   std::vector<Column> columns_;  // the row being laid out: its columns, the first columnCount_ of these
+  struct {
+    int table = 0;     // the table of the last row laid out
+    int rows = 0;      // its heading rows (HeadingRows)
+    float height = 0;  // of those laid out so far
+  } headings_;
   std::size_t columnCount_ = 0;
   struct StoryMeasured {
     int next = 0;      // the first paragraph not measured yet

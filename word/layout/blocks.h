@@ -45,10 +45,12 @@ struct Block {
   // last row), and, for a row that may break over a page, each cell's places
   // to break in order, the last behind its whole text (empty: it goes whole).
   // A row that may not split (cantSplit) breaks only where it is taller than
-  // a page.
+  // a page. A row behind its table's heading rows: their height, which they
+  // take again at the head of each page it runs on to (0: none).
   float ruleAbove = 0, ruleBelow = 0;
   std::vector<std::vector<CellBreak>> cells;
   bool cantSplit = false;
+  float headings = 0;
 
   float Height() const;
   float Note(std::size_t line) const { return notes.empty() ? 0.f : notes[line]; }

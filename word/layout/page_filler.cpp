@@ -43,6 +43,7 @@ class PageFiller::Filler {
         Mark(b);
         continue;
       }
+      headings_ = b.headings;
       if (b.breakBefore && placed_) NewPage();
       if (b.keepNext) KeepWithNext(i);
       if (!b.cells.empty() && !Fits(b.Height(), b.NotesTotal())) {
@@ -127,10 +128,13 @@ class PageFiller::Filler {
   void NewPage() { Open(section_, false, out_.pages.back().number + 1); }
   // A new page the text flows on to, where no break asked for one: the
   // paragraph at its head leaves out its spacing before, as the word
-  // processor sets it.
+  // processor sets it. A table running on to it has its heading rows there
+  // first, where they leave room for more (they place nothing that moves
+  // a row on).
   void FlowOn() {
     NewPage();
     flowedOn_ = true;
+    if (headings_ < Geo().TextHeight()) y_ = headings_;
   }
 
   void StartSection(int section) {
@@ -356,6 +360,7 @@ class PageFiller::Filler {
   float noteShift_ = 0;  // ShiftFor: the text's move on this page once it has footnotes
   bool placed_ = false;
   bool flowedOn_ = false;  // the page was begun by the text flowing on (FlowOn)
+  float headings_ = 0;     // the block being placed: Block::headings
   std::size_t searchedTo_ = 0;  // FollowersThere found the blocks up to this one kept with the next
   std::size_t steps_ = 0;
 };
