@@ -18,6 +18,7 @@
 #include "word/model/document.h"
 #include "word/model/editor.h"
 #include "word/model/field_codes.h"
+#include "word/model/kept_content.h"
 #include "word/model/list_galleries.h"
 #include "word/model/range.h"
 #include "word/model/sections.h"
@@ -217,6 +218,59 @@ TEST_F(Layout, ClosingPunctuationNeverBeginsALine) {
     const word::layout::ParaLines lines = measurer.Lines(doc->Data().main, 0, width);
     ASSERT_EQ(lines.ends.size(), 2u) << word::ToUtf8(c.last);
     EXPECT_EQ(lines.ends[0], c.firstLineEnd) << word::ToUtf8(c.last);
+  }
+}
+
+// A kept object in a line (a picture from another writer's file): one of a
+// known size is as wide in the line as it is, and its line at least as high
+// (on the grid, the whole lines that hold it, as the office suite sets it);
+// one placed on the page (anchored) takes no room; one of no known size
+// counts as a character. Behind 20 lines, the paragraph that holds it, then
+// 40 lines: how many of them the body's 42 lines keep on the first page shows
+// what it took.
+TEST_F(Layout, AKeptObjectTakesItsRoomInItsLine) {
+  struct Case {
+    const char* what;
+    Text before;  // in front of the object in its paragraph
+    float width, height;
+    bool anchored;
+    int linesAfter;
+    bool exact = false;  // the paragraph's line spacing: exactly 14 points
+  } cases[] = {
+      {"100 points high: seven lines of the grid", u"", 150, 100, false, 15},
+      {"10 points high: one line", u"", 15, 10, false, 21},
+      {"anchored: its paragraph's one line", u"", 150, 100, true, 21},
+      {"of no known size: one line", u"", 0, 0, false, 21},
+      {"behind two lines of text only its own line grows", kFullLine + kFullLine, 150, 100, false, 13},
+      {"100 points wide behind 40 characters: on a line of its own", Text(40, u'字'), 100, 10, false, 20},
+      {"anchored behind them: on their line", Text(40, u'字'), 100, 10, true, 21},
+      {"of no known size: as one character on their line", Text(40, u'字'), 0, 0, false, 21},
+      {"in exact spacing on the grid: seven lines all the same", u"", 150, 100, false, 15, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart(true);
+    Lines(20);
+    auto object = std::make_shared<word::model::KeptXml>();
+    object->width = c.width;
+    object->height = c.height;
+    object->anchored = c.anchored;
+    word::FontProps format;
+    format.object = object;
+    data->fonts.resize(1);
+    data->fonts.push_back(format);
+    data->main.Append(c.before, 0);
+    data->main.Append(word::model::kObjectChar, static_cast<std::uint32_t>(data->fonts.size() - 1));
+    word::ParaProps exact;
+    exact.lineSpacingRule = 4;
+    exact.lineSpacing = 14;
+    Para(u"").paraFormat = c.exact ? Format(exact) : 0;
+    Lines(40);
+    Open();
+    auto pages = Laid();
+    int after = 0;
+    while (after < 40 && pages.PageOfParagraph(21 + after) == 0) ++after;
+    EXPECT_EQ(after, c.linesAfter);
   }
 }
 

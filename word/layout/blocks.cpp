@@ -215,8 +215,7 @@ class FlowBuilder {
       if (story.Para(k).tableId != 0) continue;
       ParaLines lines = measure_.Lines(story, k, g.bodyWidth);
       const ParaProps& props = measure_.Props(story.Para(k));
-      m.height += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) +
-                  static_cast<float>(lines.ends.size()) * measure_.LineHeight(g, story.Para(k), lines.fontSize);
+      m.height += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) + measure_.LinesHeight(g, story.Para(k), lines);
     }
     return m.height;
   }
@@ -233,8 +232,8 @@ class FlowBuilder {
       ParaLines lines = measure.Lines(fs, k, g.bodyWidth);
       const ParaProps& props = measure.Props(fs.Para(k));
       const float line = measure.LineHeight(g, fs.Para(k), lines.fontSize);
-      h += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) +
-           static_cast<float>(lines.ends.size()) * line + (k == 0 ? std::max(0.f, kNoteFirstLine - line) : 0.f);
+      h += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) + measure.LinesHeight(g, fs.Para(k), lines) +
+           (k == 0 ? std::max(0.f, kNoteFirstLine - line) : 0.f);
     }
     return h;
   }
@@ -268,6 +267,11 @@ class FlowBuilder {
     const ParaLines& lines = measure.Reused(s_, k, width);
     b.lineCount = static_cast<int>(lines.ends.size());
     b.lineHeight = measure.LineHeight(g, p, lines.fontSize);
+    if (!lines.objects.empty()) {
+      b.lineHeights.resize(lines.objects.size());
+      for (std::size_t i = 0; i < lines.objects.size(); ++i)
+        b.lineHeights[i] = lines.objects[i] > 0 ? measure.LineHeight(g, p, lines.fontSize, lines.objects[i]) : b.lineHeight;
+    }
     const int start = s_.ParaStart(k);
     b.pageBreaks = lines.pageBreaks;
     // A page break that opens the paragraph is saved as the break before it,
@@ -279,6 +283,7 @@ class FlowBuilder {
       --b.lineCount;
       b.pageBreaks.erase(b.pageBreaks.begin());
       for (int& line : b.pageBreaks) --line;
+      if (!b.lineHeights.empty()) b.lineHeights.erase(b.lineHeights.begin());
     }
     // One search for the paragraph, then its lines take the references in order.
     auto note = NoteFrom(start);
@@ -317,6 +322,7 @@ class FlowBuilder {
     frameHeight_ += height;
     const float notes = b.NotesTotal();
     b.before = b.after = 0;
+    b.lineHeights.clear();
     auto onGrid = [&](float y) { return g.pitch > 0 ? std::ceil(y / g.pitch - 0.01f) * g.pitch : y; };
     const float foot = frameHeight_ + (last ? frame.verticalDistanceFromText : 0);
     if (atMargin) {
@@ -430,7 +436,7 @@ class FlowBuilder {
     float y = c.height + p.before;
     const int n = p.lineCount;
     for (int j = 1; j <= n; ++j) {
-      y += p.lineHeight;
+      y += p.Line(static_cast<std::size_t>(j - 1));
       c.notes += p.Note(static_cast<std::size_t>(j - 1));
       const bool allowed = j == n || (!p.keepTogether && (!p.widowControl || (j >= 2 && n - j >= 2)));
       if (allowed) c.breaks.push_back({y, j == n ? y + p.after : y, c.notes});
@@ -592,7 +598,7 @@ class FlowBuilder {
 // Line by line, as the pages fill.
 float Block::Height() const {
   float lines = 0;
-  for (int i = 0; i < lineCount; ++i) lines += lineHeight;
+  for (int i = 0; i < lineCount; ++i) lines += Line(static_cast<std::size_t>(i));
   return before + lines + after;
 }
 

@@ -34,7 +34,8 @@ struct Block {
   int firstPara = 0, lastPara = 0;  // the main story's paragraphs it holds
   int section = 0;
   int lineCount = 0;                // a row: one line, as tall as the row
-  float lineHeight = 0;             // every line's: a paragraph's lines are as high as its highest
+  float lineHeight = 0;             // every line's: a paragraph's lines are as high as its highest font makes them
+  std::vector<float> lineHeights;   // each line's, where a kept object makes one higher; empty: lineHeight
   std::vector<float> notes;         // height of the footnotes whose references stand on each line; empty: none
   std::vector<int> pageBreaks;      // lines behind which a page break stands
   float before = 0, after = 0;
@@ -53,6 +54,7 @@ struct Block {
   float headings = 0;
 
   float Height() const;
+  float Line(std::size_t line) const { return lineHeights.empty() ? lineHeight : lineHeights[line]; }
   float Note(std::size_t line) const { return notes.empty() ? 0.f : notes[line]; }
   float NotesTotal() const;
 };

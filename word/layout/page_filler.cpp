@@ -209,8 +209,12 @@ class PageFiller::Filler {
     if (b.keepTogether) lines = b.lineCount;
     else if (b.widowControl && b.lineCount >= 2) lines = b.lineCount <= 3 ? b.lineCount : 2;
     if (!b.pageBreaks.empty()) lines = std::min(lines, b.pageBreaks.front() + 1);
-    for (int n = 0; n < lines; ++n) notes += b.Note(static_cast<std::size_t>(n));
-    return b.before + static_cast<float>(lines) * b.lineHeight;
+    float height = b.before;
+    for (int n = 0; n < lines; ++n) {
+      notes += b.Note(static_cast<std::size_t>(n));
+      height += b.Line(static_cast<std::size_t>(n));
+    }
+    return height;
   }
 
   // How far a cell's text reaches on the page where it breaks before its
@@ -300,7 +304,7 @@ class PageFiller::Filler {
   std::size_t Fitting(const Block& b, std::size_t from, std::size_t at, float y, float notes) {
     std::size_t n = 0;
     for (std::size_t i = from; i < static_cast<std::size_t>(b.lineCount); ++i) {
-      y += b.lineHeight;
+      y += b.Line(i);
       notes += b.Note(i);
       if (y + ShiftFor(notes) > Room(notes)) break;
       ++n;
@@ -340,7 +344,7 @@ class PageFiller::Filler {
       }
       for (std::size_t n = 0; n < fit; ++n) {
         TakeNotes(b.Note(i + n));
-        y_ += b.lineHeight;
+        y_ += b.Line(i + n);
       }
       placed_ = true;
       i += fit;
