@@ -8,6 +8,7 @@
 #include <functional>
 #include <utility>
 
+#include "layout_fixture.h"
 #include "ooxml_document_model.h"
 #include "word/layout/page_filler.h"
 #include "word/layout/page_geometry.h"
@@ -17,6 +18,7 @@
 #include "word/model/document.h"
 #include "word/model/editor.h"
 #include "word/model/field_codes.h"
+#include "word/model/kept_content.h"
 #include "word/model/list_galleries.h"
 #include "word/model/range.h"
 #include "word/model/sections.h"
@@ -26,98 +28,13 @@
 
 namespace {
 
+using layout_test::Layout;
+using layout_test::kFullLine;
+using layout_test::kLine;
+using layout_test::kTwoLines;
 using word::Text;
 using word::model::DocData;
 using word::model::ParaEnd;
-
-const Text kLine(30, u'字');           // one line of the body
-const Text kFullLine(44, u'字');       // a line as wide as the body
-const Text kTwoLines(45, u'字');       // one character more: two lines
-
-class Layout : public ::testing::Test {
- protected:
-  Layout() { Restart(); }
-
-  // A new document on the standard's page; on its body pages' (`bodyPage`:
-  // 679.6 points of body, 42 lines of 15.85) with the file's line pitch.
-  void Restart(bool bodyPage = false) {
-    data = word::model::NewBlankData();
-    data->main = word::model::Story{};
-    auto& ps = data->sections.front()->pageSetup;
-    StandardPage(ps);
-    if (bodyPage) {
-      ps.bottomMargin = 73.f;
-      ps.fileLinePitch = 317;
-    }
-  }
-
-  static void StandardPage(word::model::PageSetupData& ps) {
-    ps.topMargin = 89.3f;
-    ps.bottomMargin = 65.2f;
-    ps.leftMargin = 70.85f;
-    ps.rightMargin = 56.7f;
-    ps.pageWidth = 595.3f;
-    ps.pageHeight = 841.9f;
-    ps.linesPage = 43;
-    ps.charsLine = 45;
-    ps.layoutMode = 2;  // the line grid
-  }
-
-  word::model::ParaData& Para(const Text& text, ParaEnd kind = ParaEnd::Paragraph, const Text& style = u"正文") {
-    return ooxml_test::AddParagraph(*data, data->main, text, style, 0, kind);
-  }
-  void Lines(int n) {
-    for (int i = 0; i < n; ++i) Para(kLine);
-  }
-  // A paragraph in a cell of table 3 (the row's end: column 0).
-  word::model::ParaData& Cell(const Text& text, int row, int col, ParaEnd kind = ParaEnd::Cell) {
-    auto& p = Para(text, kind);
-    p.tableId = 3;
-    p.row = row;
-    p.col = col;
-    return p;
-  }
-  // Closes the current section with a break; the next one starts as `start` says.
-  word::model::SectionData& Section(int start, int numberStyle = 0, bool restart = false) {
-    Para(u"", ParaEnd::SectionBreak);
-    auto s = std::make_unique<word::model::SectionData>();
-    StandardPage(s->pageSetup);
-    s->pageSetup.sectionStart = start;
-    s->pageNumbers.numberStyle = numberStyle;
-    s->pageNumbers.restartNumberingAtSection = restart;
-    data->sections.push_back(std::move(s));
-    return *data->sections.back();
-  }
-  // A row of table `id`: a paragraph for each cell, then the row's end.
-  void TableRow(int id, int row, const std::vector<Text>& cells) {
-    for (std::size_t c = 0; c < cells.size(); ++c) {
-      auto& p = Para(cells[c], ParaEnd::Cell);
-      p.tableId = id;
-      p.row = row;
-      p.col = static_cast<int>(c) + 1;
-    }
-    auto& end = Para(u"", ParaEnd::RowEnd);
-    end.tableId = id;
-    end.row = row;
-  }
-  std::uint32_t Format(const word::ParaProps& p) { return word::model::InternParaFormat(*data, p); }
-  int Last() const { return data->main.ParaCount() - 1; }
-
-  word::Document& Open() {
-    Para(u"");  // the story ends with a paragraph mark
-    doc = &app.Documents().Add(std::move(data));
-    return *doc;
-  }
-  word::layout::Pages Laid() { return word::layout::LayOut(*doc); }
-  Text NumberOf(int paragraph) {
-    auto pages = Laid();
-    return pages.NumberText(pages.PageOfParagraph(paragraph));
-  }
-
-  word::Application app;
-  std::unique_ptr<DocData> data;
-  word::Document* doc = nullptr;
-};
 
 TEST_F(Layout, LinesSnapToTheGridAndCharactersTakeTheWidthOfTheirClass) {
   struct Case {
@@ -304,6 +221,59 @@ TEST_F(Layout, ClosingPunctuationNeverBeginsALine) {
   }
 }
 
+// A kept object in a line (a picture from another writer's file): one of a
+// known size is as wide in the line as it is, and its line at least as high
+// (on the grid, the whole lines that hold it, as the office suite sets it);
+// one placed on the page (anchored) takes no room; one of no known size
+// counts as a character. Behind 20 lines, the paragraph that holds it, then
+// 40 lines: how many of them the body's 42 lines keep on the first page shows
+// what it took.
+TEST_F(Layout, AKeptObjectTakesItsRoomInItsLine) {
+  struct Case {
+    const char* what;
+    Text before;  // in front of the object in its paragraph
+    float width, height;
+    bool anchored;
+    int linesAfter;
+    bool exact = false;  // the paragraph's line spacing: exactly 14 points
+  } cases[] = {
+      {"100 points high: seven lines of the grid", u"", 150, 100, false, 15},
+      {"10 points high: one line", u"", 15, 10, false, 21},
+      {"anchored: its paragraph's one line", u"", 150, 100, true, 21},
+      {"of no known size: one line", u"", 0, 0, false, 21},
+      {"behind two lines of text only its own line grows", kFullLine + kFullLine, 150, 100, false, 13},
+      {"100 points wide behind 40 characters: on a line of its own", Text(40, u'字'), 100, 10, false, 20},
+      {"anchored behind them: on their line", Text(40, u'字'), 100, 10, true, 21},
+      {"of no known size: as one character on their line", Text(40, u'字'), 0, 0, false, 21},
+      {"in exact spacing on the grid: seven lines all the same", u"", 150, 100, false, 15, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart(true);
+    Lines(20);
+    auto object = std::make_shared<word::model::KeptXml>();
+    object->width = c.width;
+    object->height = c.height;
+    object->anchored = c.anchored;
+    word::FontProps format;
+    format.object = object;
+    data->fonts.resize(1);
+    data->fonts.push_back(format);
+    data->main.Append(c.before, 0);
+    data->main.Append(word::model::kObjectChar, static_cast<std::uint32_t>(data->fonts.size() - 1));
+    word::ParaProps exact;
+    exact.lineSpacingRule = 4;
+    exact.lineSpacing = 14;
+    Para(u"").paraFormat = c.exact ? Format(exact) : 0;
+    Lines(40);
+    Open();
+    auto pages = Laid();
+    int after = 0;
+    while (after < 40 && pages.PageOfParagraph(21 + after) == 0) ++after;
+    EXPECT_EQ(after, c.linesAfter);
+  }
+}
+
 TEST_F(Layout, SectionsStartOnTheirPagesAndNumberAsTheyShow) {
   Para(u"封面");
   Section(4, 1, true);  // the front matter: odd page, Roman from I
@@ -419,16 +389,22 @@ TEST_F(Layout, ARowIsAsTallAsItsTallestCellAndPlacedFramesStandAside) {
 // them there, behind the half point of its rule, and seven on the next
 // page; 35 lines behind the table fill that page. A row of exact height
 // goes whole, and one taller than a page breaks over as many as it needs.
+// A row that may not split goes whole to the next page; one taller than a
+// page goes to the next page's head all the same and breaks over the pages
+// from there, as the office suite sets it.
 TEST_F(Layout, ATableRowBreaksOverAPageLineByLineWithinItsCells) {
   struct Case {
     const char* what;
     int lines;          // of the row's long cell
     int heightRule;     // the row's
+    bool cantSplit;
     int rowPage, markerPage;
   } cases[] = {
-      {"nine lines: two stay, seven go on", 9, 0, 0, 1},
-      {"the same row of exact height goes whole", 9, 2, 1, 2},
-      {"ninety-five lines break over four pages", 95, 0, 0, 3},
+      {"nine lines: two stay, seven go on", 9, 0, false, 0, 1},
+      {"the same row of exact height goes whole", 9, 2, false, 1, 2},
+      {"the same row that may not split goes whole", 9, 0, true, 1, 2},
+      {"ninety-five lines break over four pages", 95, 0, false, 0, 3},
+      {"ninety-five that may not split go on to break from the next page's head", 95, 0, true, 1, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -438,6 +414,7 @@ TEST_F(Layout, ATableRowBreaksOverAPageLineByLineWithinItsCells) {
     table.rows.resize(1);
     table.rows[0].heightRule = c.heightRule;
     table.rows[0].height = 9 * 15.99f;
+    table.rows[0].cantSplit = c.cantSplit;
     word::model::CellData narrow, wide;
     narrow.width = 60;
     wide.width = 200;  // 18 characters a line, behind its margins
@@ -454,6 +431,50 @@ TEST_F(Layout, ATableRowBreaksOverAPageLineByLineWithinItsCells) {
     auto pages = Laid();
     EXPECT_EQ(pages.PageOfParagraph(row), c.rowPage);
     EXPECT_EQ(pages.PageOfParagraph(marker), c.markerPage);
+  }
+}
+
+// Heading rows, the consecutive ones at a table's top, stand again at the
+// head of each page the table runs on to and take their room there; and they
+// go on to the next page with the first row behind them where it puts
+// nothing on their page. As the office suite sets them, a heading row below
+// the top one repeats nothing, and neither do heading rows that are the whole
+// table. Here 80 rows of one line, 41 to a page, and a paragraph behind them.
+TEST_F(Layout, HeadingRowsStandAgainAtTheHeadOfEachPageTheTableRunsOnTo) {
+  struct Case {
+    const char* what;
+    int before;          // lines in front of the table
+    int firstHeading;    // the first heading row (from 1; 0 none)
+    int headings;        // heading rows from it on
+    int tablePage, behindPage;
+  } cases[] = {
+      {"no heading rows: 41 rows, then 39 and the paragraph", 0, 0, 0, 0, 1},
+      {"two heading rows take their room on the second page", 0, 1, 2, 0, 2},
+      {"a heading row below the top one repeats nothing", 0, 2, 1, 0, 1},
+      {"nor do heading rows that are the whole table", 0, 1, 80, 0, 1},
+      {"heading rows with no room for the first row behind them go on with it", 40, 1, 2, 1, 3},
+  };
+  constexpr int kRows = 80;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    Lines(c.before);
+    word::model::TableData table;
+    table.rows.resize(kRows);
+    for (int r = c.firstHeading; c.firstHeading > 0 && r < c.firstHeading + c.headings; ++r)
+      table.rows[static_cast<std::size_t>(r) - 1].heading = true;
+    word::model::CellData cellData;
+    cellData.width = 200;
+    table.cells.assign(kRows, {cellData});
+    data->tables[3] = table;
+    for (int row = 1; row <= kRows; ++row) TableRow(3, row, {u"行"});
+    const int first = c.before;
+    Para(u"表后");
+    const int behind = Last();
+    Open();
+    auto pages = Laid();
+    EXPECT_EQ(pages.PageOfParagraph(first), c.tablePage);
+    EXPECT_EQ(pages.PageOfParagraph(behind), c.behindPage);
   }
 }
 

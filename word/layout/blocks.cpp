@@ -215,8 +215,7 @@ class FlowBuilder {
       if (story.Para(k).tableId != 0) continue;
       ParaLines lines = measure_.Lines(story, k, g.bodyWidth);
       const ParaProps& props = measure_.Props(story.Para(k));
-      m.height += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) +
-                  static_cast<float>(lines.ends.size()) * measure_.LineHeight(g, story.Para(k), lines.fontSize);
+      m.height += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) + measure_.LinesHeight(g, story.Para(k), lines);
     }
     return m.height;
   }
@@ -233,8 +232,8 @@ class FlowBuilder {
       ParaLines lines = measure.Lines(fs, k, g.bodyWidth);
       const ParaProps& props = measure.Props(fs.Para(k));
       const float line = measure.LineHeight(g, fs.Para(k), lines.fontSize);
-      h += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) +
-           static_cast<float>(lines.ends.size()) * line + (k == 0 ? std::max(0.f, kNoteFirstLine - line) : 0.f);
+      h += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) + measure.LinesHeight(g, fs.Para(k), lines) +
+           (k == 0 ? std::max(0.f, kNoteFirstLine - line) : 0.f);
     }
     return h;
   }
@@ -268,6 +267,11 @@ class FlowBuilder {
     const ParaLines& lines = measure.Reused(s_, k, width);
     b.lineCount = static_cast<int>(lines.ends.size());
     b.lineHeight = measure.LineHeight(g, p, lines.fontSize);
+    if (!lines.objects.empty()) {
+      b.lineHeights.resize(lines.objects.size());
+      for (std::size_t i = 0; i < lines.objects.size(); ++i)
+        b.lineHeights[i] = lines.objects[i] > 0 ? measure.LineHeight(g, p, lines.fontSize, lines.objects[i]) : b.lineHeight;
+    }
     const int start = s_.ParaStart(k);
     b.pageBreaks = lines.pageBreaks;
     // A page break that opens the paragraph is saved as the break before it,
@@ -279,6 +283,7 @@ class FlowBuilder {
       --b.lineCount;
       b.pageBreaks.erase(b.pageBreaks.begin());
       for (int& line : b.pageBreaks) --line;
+      if (!b.lineHeights.empty()) b.lineHeights.erase(b.lineHeights.begin());
     }
     // One search for the paragraph, then its lines take the references in order.
     auto note = NoteFrom(start);
@@ -317,6 +322,7 @@ class FlowBuilder {
     frameHeight_ += height;
     const float notes = b.NotesTotal();
     b.before = b.after = 0;
+    b.lineHeights.clear();
     auto onGrid = [&](float y) { return g.pitch > 0 ? std::ceil(y / g.pitch - 0.01f) * g.pitch : y; };
     const float foot = frameHeight_ + (last ? frame.verticalDistanceFromText : 0);
     if (atMargin) {
@@ -430,7 +436,7 @@ class FlowBuilder {
     float y = c.height + p.before;
     const int n = p.lineCount;
     for (int j = 1; j <= n; ++j) {
-      y += p.lineHeight;
+      y += p.Line(static_cast<std::size_t>(j - 1));
       c.notes += p.Note(static_cast<std::size_t>(j - 1));
       const bool allowed = j == n || (!p.keepTogether && (!p.widowControl || (j >= 2 && n - j >= 2)));
       if (allowed) c.breaks.push_back({y, j == n ? y + p.after : y, c.notes});
@@ -461,14 +467,26 @@ class FlowBuilder {
     return {above, below};
   }
 
+  // The heading rows a table repeats at the head of each page it runs on
+  // to: the consecutive ones at its top, as the office suite repeats them;
+  // none where they are the whole table.
+  static int HeadingRows(const model::TableData* table) {
+    if (!table) return 0;
+    const auto& rows = table->rows;
+    const auto n = std::find_if(rows.begin(), rows.end(), [](const model::RowData& r) { return !r.heading; }) - rows.begin();
+    return n == static_cast<std::ptrdiff_t>(rows.size()) ? 0 : static_cast<int>(n);
+  }
+
   // One row of a table: its cells side by side, the row as tall as the
   // tallest with its rules; where a cell may break over a page, the row keeps
-  // its cells' places to break.
+  // its cells' places to break. Heading rows keep with the row behind them;
+  // the rows behind them know their height.
   int AddRow(int k) {
     const model::ParaData& first = s_.Para(k);
     const int count = s_.ParaCount();
     const model::TableData* table = TableOf(first);
     columnCount_ = 0;
+    if (first.tableId != headings_.table || first.row <= 1) headings_ = {first.tableId, HeadingRows(table), 0.f};
 
     bool keepNext = false;
     int end = k;
@@ -505,12 +523,14 @@ class FlowBuilder {
       breaks = breaks || columns_[i].breaks.size() > 1;
     }
     float height = above + text + below;
+    bool cantSplit = false;
     if (table && first.row >= 1 && static_cast<std::size_t>(first.row) <= table->rows.size()) {
       const model::RowData& row = table->rows[static_cast<std::size_t>(first.row) - 1];
       if (row.heightRule == 2) height = row.height;
       else if (row.heightRule == 1) height = std::max(height, row.height);
       // A row of exact height, or taller than its text, goes whole.
       breaks = breaks && (row.heightRule == 0 || (row.heightRule == 1 && row.height <= above + text + below));
+      cantSplit = row.cantSplit;
     }
     Block b;
     b.kind = Block::Kind::Row;
@@ -524,6 +544,13 @@ class FlowBuilder {
     b.keepNext = keepNext;
     b.ruleAbove = above;
     b.ruleBelow = below;
+    b.cantSplit = cantSplit && breaks;
+    if (first.row >= 1 && first.row <= headings_.rows) {
+      headings_.height += height;
+      b.keepNext = true;
+    } else {
+      b.headings = headings_.height;
+    }
     if (breaks) {
       b.cells.reserve(columnCount_);
       for (std::size_t i = 0; i < columnCount_; ++i) b.cells.push_back(columns_[i].breaks);
@@ -553,6 +580,11 @@ class FlowBuilder {
   int section_ = 0;
   float frameHeight_ = 0;  // the frame being laid out, so far
   std::vector<Column> columns_;  // the row being laid out: its columns, the first columnCount_ of these
+  struct {
+    int table = 0;     // the table of the last row laid out
+    int rows = 0;      // its heading rows (HeadingRows)
+    float height = 0;  // of those laid out so far
+  } headings_;
   std::size_t columnCount_ = 0;
   struct StoryMeasured {
     int next = 0;      // the first paragraph not measured yet
@@ -566,7 +598,7 @@ class FlowBuilder {
 // Line by line, as the pages fill.
 float Block::Height() const {
   float lines = 0;
-  for (int i = 0; i < lineCount; ++i) lines += lineHeight;
+  for (int i = 0; i < lineCount; ++i) lines += Line(static_cast<std::size_t>(i));
   return before + lines + after;
 }
 

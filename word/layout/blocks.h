@@ -34,7 +34,8 @@ struct Block {
   int firstPara = 0, lastPara = 0;  // the main story's paragraphs it holds
   int section = 0;
   int lineCount = 0;                // a row: one line, as tall as the row
-  float lineHeight = 0;             // every line's: a paragraph's lines are as high as its highest
+  float lineHeight = 0;             // every line's: a paragraph's lines are as high as its highest font makes them
+  std::vector<float> lineHeights;   // each line's, where a kept object makes one higher; empty: lineHeight
   std::vector<float> notes;         // height of the footnotes whose references stand on each line; empty: none
   std::vector<int> pageBreaks;      // lines behind which a page break stands
   float before = 0, after = 0;
@@ -44,10 +45,16 @@ struct Block {
   // A row: the rules above and below it, in its height (below: the table's
   // last row), and, for a row that may break over a page, each cell's places
   // to break in order, the last behind its whole text (empty: it goes whole).
+  // A row that may not split (cantSplit) breaks only where it is taller than
+  // a page. A row behind its table's heading rows: their height, which they
+  // take again at the head of each page it runs on to (0: none).
   float ruleAbove = 0, ruleBelow = 0;
   std::vector<std::vector<CellBreak>> cells;
+  bool cantSplit = false;
+  float headings = 0;
 
   float Height() const;
+  float Line(std::size_t line) const { return lineHeights.empty() ? lineHeight : lineHeights[line]; }
   float Note(std::size_t line) const { return notes.empty() ? 0.f : notes[line]; }
   float NotesTotal() const;
 };

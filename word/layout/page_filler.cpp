@@ -43,10 +43,20 @@ class PageFiller::Filler {
         Mark(b);
         continue;
       }
+      headings_ = b.headings;
       if (b.breakBefore && placed_) NewPage();
       if (b.keepNext) KeepWithNext(i);
-      if (!b.cells.empty() && !Fits(b.Height(), b.NotesTotal())) PlaceRow(b);
-      else Place(b);
+      if (!b.cells.empty() && !Fits(b.Height(), b.NotesTotal())) {
+        // A row that may not split goes whole to the next page; there, one
+        // taller than the page breaks all the same, as the office suite
+        // breaks it.
+        if (b.cantSplit && placed_) FlowOn();
+        if (!b.cantSplit || !Fits(b.Height(), b.NotesTotal())) {
+          PlaceRow(b);
+          continue;
+        }
+      }
+      Place(b);
     }
   }
 
@@ -118,10 +128,13 @@ class PageFiller::Filler {
   void NewPage() { Open(section_, false, out_.pages.back().number + 1); }
   // A new page the text flows on to, where no break asked for one: the
   // paragraph at its head leaves out its spacing before, as the word
-  // processor sets it.
+  // processor sets it. A table running on to it has its heading rows there
+  // first, where they leave room for more (they place nothing that moves
+  // a row on).
   void FlowOn() {
     NewPage();
     flowedOn_ = true;
+    if (headings_ < Geo().TextHeight()) y_ = headings_;
   }
 
   void StartSection(int section) {
@@ -183,11 +196,11 @@ class PageFiller::Filler {
   // The least part of a block that stands on the page it begins on, by its
   // own rules, and (added to `notes`) the footnotes of that part: its first
   // line; all its lines where they are kept together (a row that cannot
-  // break: the row); the first two where no single first or last line may
-  // stand apart (all of two or three); a row that may break, the least one
-  // of its cells puts there.
+  // break, or may not split: the row); the first two where no single first
+  // or last line may stand apart (all of two or three); a row that may break,
+  // the least one of its cells puts there.
   static float Opening(const Block& b, float& notes) {
-    if (b.kind == Block::Kind::Row && !b.cells.empty()) {
+    if (b.kind == Block::Kind::Row && !b.cells.empty() && !b.cantSplit) {
       float least = b.lineHeight;
       for (const auto& cell : b.cells) least = std::min(least, cell.front().end);
       return b.ruleAbove + least;
@@ -196,8 +209,12 @@ class PageFiller::Filler {
     if (b.keepTogether) lines = b.lineCount;
     else if (b.widowControl && b.lineCount >= 2) lines = b.lineCount <= 3 ? b.lineCount : 2;
     if (!b.pageBreaks.empty()) lines = std::min(lines, b.pageBreaks.front() + 1);
-    for (int n = 0; n < lines; ++n) notes += b.Note(static_cast<std::size_t>(n));
-    return b.before + static_cast<float>(lines) * b.lineHeight;
+    float height = b.before;
+    for (int n = 0; n < lines; ++n) {
+      notes += b.Note(static_cast<std::size_t>(n));
+      height += b.Line(static_cast<std::size_t>(n));
+    }
+    return height;
   }
 
   // How far a cell's text reaches on the page where it breaks before its
@@ -287,7 +304,7 @@ class PageFiller::Filler {
   std::size_t Fitting(const Block& b, std::size_t from, std::size_t at, float y, float notes) {
     std::size_t n = 0;
     for (std::size_t i = from; i < static_cast<std::size_t>(b.lineCount); ++i) {
-      y += b.lineHeight;
+      y += b.Line(i);
       notes += b.Note(i);
       if (y + ShiftFor(notes) > Room(notes)) break;
       ++n;
@@ -327,7 +344,7 @@ class PageFiller::Filler {
       }
       for (std::size_t n = 0; n < fit; ++n) {
         TakeNotes(b.Note(i + n));
-        y_ += b.lineHeight;
+        y_ += b.Line(i + n);
       }
       placed_ = true;
       i += fit;
@@ -347,6 +364,7 @@ class PageFiller::Filler {
   float noteShift_ = 0;  // ShiftFor: the text's move on this page once it has footnotes
   bool placed_ = false;
   bool flowedOn_ = false;  // the page was begun by the text flowing on (FlowOn)
+  float headings_ = 0;     // the block being placed: Block::headings
   std::size_t searchedTo_ = 0;  // FollowersThere found the blocks up to this one kept with the next
   std::size_t steps_ = 0;
 };

@@ -27,7 +27,7 @@ Geometry GeometryOf(const model::PageSetupData& ps) {
   return g;
 }
 
-float LineHeight(const Geometry& g, const ParaProps& p, float fontSize, bool onGrid) {
+float LineHeight(const Geometry& g, const ParaProps& p, float fontSize, bool onGrid, float content) {
   const float single = fontSize * g.lineFactor;
   const float given = p.lineSpacing.value_or(12.f);
   float h = single;
@@ -35,10 +35,14 @@ float LineHeight(const Geometry& g, const ParaProps& p, float fontSize, bool onG
     case 1: h = single * 1.5f; break;
     case 2: h = single * 2.f; break;
     case 3: h = std::max(single, given); break;
-    case 4: return std::max(1.f, given);           // exactly: off the grid
+    case 4:  // exactly: off the grid; an object higher than that cut off, but on the grid, as the office suite
+             // sets it, given the whole lines that hold it
+      if (content > given && onGrid && g.pitch > 0) return std::ceil(content / g.pitch - 0.01f) * g.pitch;
+      return std::max(1.f, given);
     case 5: h = single * given / 12.f; break;
     default: break;
   }
+  h = std::max(h, content);
   if (!onGrid || g.pitch <= 0) return h;
   // Whole grid lines: as many as the line needs.
   return std::max(1.f, std::ceil(h / g.pitch - 0.01f)) * g.pitch;

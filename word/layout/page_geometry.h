@@ -22,7 +22,8 @@ struct Geometry {
 Geometry GeometryOf(const model::PageSetupData& ps);
 
 // The height of one line of a paragraph whose largest font is fontSize,
-// after its line spacing and, unless it keeps off the grid, the grid.
-float LineHeight(const Geometry& g, const ParaProps& p, float fontSize, bool onGrid);
+// after its line spacing and, unless it keeps off the grid, the grid; at
+// least `content` (a kept object's height), but for exact spacing off the grid.
+float LineHeight(const Geometry& g, const ParaProps& p, float fontSize, bool onGrid, float content = 0);
 
 }  // namespace word::layout

@@ -1,6 +1,7 @@
 #include "word/layout/paragraph_lines.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "word/layout/text_measure.h"
 #include "word/model/document.h"
@@ -105,6 +106,14 @@ const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::Styl
   c.hidden = f.hidden.value_or(0) != 0;
   if (f.superscript.value_or(0) || f.subscript.value_or(0)) c.size *= 0.65f;
   for (int em = 0; em < 3; ++em) c.widths[em] = c.hidden ? 0.f : (static_cast<float>(em) / 2 * c.size + c.spacing) * c.scale;
+  // A kept object (its character alone has its format) takes its own width in
+  // the line, and its height; one placed on the page, none; one of no known
+  // size counts as a character.
+  if (const auto& object = f.object; object && !c.hidden) {
+    if (object->anchored) std::fill(std::begin(c.widths), std::end(c.widths), 0.f);
+    else if (object->width > 0) std::fill(std::begin(c.widths), std::end(c.widths), object->width);
+    if (!object->anchored) c.objectHeight = object->height;
+  }
   lastFormat_ = &*formats_.emplace(key, c).first;
   return lastFormat_->second;
 }
@@ -126,9 +135,17 @@ float ParagraphMeasurer::TabTo(const ParaProps& props, float x, float afterWidth
   return (static_cast<float>(static_cast<int>(x / step)) + 1) * step;
 }
 
-float ParagraphMeasurer::LineHeight(const Geometry& g, const model::ParaData& p, float fontSize) {
+float ParagraphMeasurer::LineHeight(const Geometry& g, const model::ParaData& p, float fontSize, float content) {
   const ParaProps& props = Props(p);
-  return layout::LineHeight(g, props, fontSize, props.disableLineHeightGrid.value_or(0) == 0);
+  return layout::LineHeight(g, props, fontSize, props.disableLineHeightGrid.value_or(0) == 0, content);
+}
+
+float ParagraphMeasurer::LinesHeight(const Geometry& g, const model::ParaData& p, const ParaLines& lines) {
+  const float line = LineHeight(g, p, lines.fontSize);
+  if (lines.objects.empty()) return static_cast<float>(lines.ends.size()) * line;
+  float h = 0;
+  for (float object : lines.objects) h += object > 0 ? LineHeight(g, p, lines.fontSize, object) : line;
+  return h;
 }
 
 const ListMark& ParagraphMeasurer::MarkOf(const model::Story& s, int k) {
@@ -167,6 +184,7 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, float width, Par
   const int start = s.ParaStart(k), end = s.ParaEnd(k);
   out.ends.clear();
   out.pageBreaks.clear();
+  out.objects.clear();
   const CharFormat& mark = Format(p.style, s.FmtAt(end - 1));
   out.fontSize = mark.size;
 
@@ -187,12 +205,14 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, float width, Par
   const int spaced = (props.addSpaceBetweenFarEastAndAlpha.value_or(1) != 0 ? kAlpha : 0) |
                      (props.addSpaceBetweenFarEastAndDigit.value_or(1) != 0 ? kDigit : 0);
   const float limit = right + kLineSlack;
+  bool objects = false;  // a kept object of a known height stands in the paragraph
   auto formatAt = [&](int pos) -> const CharFormat& {
     const std::uint32_t id = fmts[pos - start];
     if (id != lastFmt) {
       f = &Format(p.style, id);
       lastFmt = id;
       if (!f->hidden) out.fontSize = std::max(out.fontSize, f->size);
+      objects = objects || f->objectHeight > 0;
     }
     return *f;
   };
@@ -248,6 +268,19 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, float width, Par
     before = cls;
   }
   out.ends.push_back(end);
+  if (objects) ObjectHeights(p, text, fmts, start, out);
+}
+
+// Each line's highest kept object: a line is at least as high as it.
+void ParagraphMeasurer::ObjectHeights(const model::ParaData& p, const char16_t* text, const std::uint32_t* fmts,
+                                      int start, ParaLines& out) {
+  out.objects.assign(out.ends.size(), 0.f);
+  std::size_t line = 0;
+  for (int pos = start; pos < out.ends.back(); ++pos) {
+    while (pos >= out.ends[line]) ++line;
+    if (text[pos - start] == model::kObjectChar)
+      out.objects[line] = std::max(out.objects[line], Format(p.style, fmts[pos - start]).objectHeight);
+  }
 }
 
 }  // namespace word::layout

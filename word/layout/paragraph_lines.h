@@ -31,6 +31,9 @@ struct ParaLines {
   std::vector<int> ends;        // story position where each line ends (one past it)
   std::vector<int> pageBreaks;  // lines (index) behind which a page break stands
   float fontSize = 10.5f;       // the largest on the paragraph
+  // The height of the highest kept object in each line (a picture in the
+  // text); empty where the paragraph holds none of a known height.
+  std::vector<float> objects;
 };
 
 // Keeps what it resolved (paragraph properties, character formats) for the
@@ -55,8 +58,11 @@ class ParagraphMeasurer {
   // from the document, so that measurers on several threads read them at
   // once; a story not among them shows none.
   void UseNumbers(const model::NumbersByStory& numbers) { numbers_ = &numbers; }
-  // The height of the paragraph's lines on a page of geometry g.
-  float LineHeight(const Geometry& g, const model::ParaData& p, float fontSize);
+  // The height of the paragraph's lines on a page of geometry g (at least
+  // `content`, an object's in the line).
+  float LineHeight(const Geometry& g, const model::ParaData& p, float fontSize, float content = 0);
+  // The height of all the lines of a paragraph broken into `lines`.
+  float LinesHeight(const Geometry& g, const model::ParaData& p, const ParaLines& lines);
 
  private:
   struct CharFormat {
@@ -65,9 +71,12 @@ class ParagraphMeasurer {
     float scale = 1;
     bool hidden = false;
     float widths[3] = {};  // of a character of each class (zero, half, full width)
+    float objectHeight = 0;  // a kept object's in the line (0: none, anchored, or not known)
   };
   const CharFormat& Format(const model::StyleData* style, std::uint32_t fmt);
   void LinesInto(const model::Story& s, int k, float width, ParaLines& out);
+  void ObjectHeights(const model::ParaData& p, const char16_t* text, const std::uint32_t* fmts, int start,
+                     ParaLines& out);
   float TabTo(const ParaProps& props, float x, float afterWidth) const;
   const ListMark& MarkOf(const model::Story& s, int k);
   // Where the first line's text starts behind a list number.

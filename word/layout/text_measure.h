@@ -27,8 +27,9 @@ inline float EmWidth(char16_t c) {
 // would begin with one takes the character in front of it along.
 bool NoLineStart(char16_t c);
 
-// A line may be broken after c (a blank, or a character of the full-width class).
-inline bool BreakAfter(char16_t c) { return c == u' ' || c == u'\t' || c == u'-' || FullWidth(c); }
+// A line may be broken after c (a blank, a character of the full-width class,
+// or a kept object: U+FFFC).
+inline bool BreakAfter(char16_t c) { return c == u' ' || c == u'\t' || c == u'-' || c == 0xFFFC || FullWidth(c); }
 
 // What the line breaker asks of every character, looked up in one table.
 enum CharClass : std::uint8_t {
