@@ -24,6 +24,8 @@
 #include "word/model/sections.h"
 #include "word/model/styles.h"
 #include "word/model/toc.h"
+#include "word/ooxml/docx_reader.h"
+#include "word/ooxml/docx_writer.h"
 #include "word/threads/thread_pool.h"
 
 namespace {
@@ -901,6 +903,22 @@ std::size_t SharedHeaderWork(int sections, int paragraphs, bool inherited) {
   ooxml_test::AddParagraph(*data, data->main, u"", u"正文", 0, ParaEnd::Paragraph);
   word::Document& doc = app.Documents().Add(std::move(data));
   return word::layout::BuildFlow(doc, 1).storyWork;
+}
+
+// A grid of whole lines that no file gave a pitch (43 lines of 319.7 twips)
+// is saved with a pitch on whole twips that still fits them all: rounded up,
+// the 43rd line went to the next page once the file was opened again, in our
+// layout and in the office suite's.
+TEST_F(Layout, AGridOfLinesMadeInMemoryHoldsAsManyLinesAfterASaveAndAnOpen) {
+  Lines(50);
+  Open();
+  ASSERT_FALSE(doc->Data().sections.front()->pageSetup.fileLinePitch);
+  const word::layout::Pages before = Laid();
+  auto reread = word::ooxml::ReadDocx(word::ooxml::WriteDocx(doc->Data(), u"grid.docx"), u"grid.docx");
+  word::Document& again = app.Documents().Add(std::move(reread));
+  const word::layout::Pages after = word::layout::LayOut(again);
+  for (int k : {41, 42, 43}) EXPECT_EQ(after.PageOfParagraph(k), before.PageOfParagraph(k)) << "line " << k + 1;
+  EXPECT_EQ(before.PageOfParagraph(42), before.PageOfParagraph(0));
 }
 
 }  // namespace

@@ -14,7 +14,11 @@ float TextWidth(const model::PageSetupData& ps) {
   return ps.pageWidth - ps.leftMargin - ps.rightMargin - ps.gutter;
 }
 
-long LinePitch(const model::PageSetupData& ps) { return Twips(TextHeight(ps) / ps.linesPage); }
+// On whole twips, rounded down: rounded up, the lines no longer fit the
+// body, and a reader of the file sets one line fewer on each page.
+long LinePitch(const model::PageSetupData& ps) {
+  return static_cast<long>(std::floor(static_cast<double>(TextHeight(ps)) * 20.0 / ps.linesPage + 1e-6));
+}
 float LinesFor(const model::PageSetupData& ps, long pitch) {
   return std::round(TextHeight(ps) / FromTwips(pitch));
 }
