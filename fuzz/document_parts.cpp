@@ -53,7 +53,16 @@ void CheckXmlChars(const std::string& name, const std::string& xml) {
   }
 }
 
-void CheckSavedParts(const std::string& package) {
+// Every part the save wrote is well-formed for any reader, but a part it
+// carried byte for byte as the input held it (endnotes, comments): written
+// back as read, it says what the input said.
+void CheckSavedParts(const std::string& package, std::string_view joined) {
+  const std::vector<std::string_view> pieces = fuzz::JoinedPieces(joined);
+  auto carried = [&](const std::string& name, const std::string& bytes) {
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+      if (name == std::string("word/") + fuzz::kJoinedParts[i].first && bytes == pieces[i]) return true;
+    return false;
+  };
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(package.data(), package.size(), 0, &error);
@@ -71,7 +80,7 @@ void CheckSavedParts(const std::string& package) {
       Fail("cannot read the saved " + name);
     }
     zip_fclose(file);
-    CheckXmlChars(name, bytes);
+    if (!carried(name, bytes)) CheckXmlChars(name, bytes);
   }
   zip_discard(zip);
 }
@@ -154,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fail("a document read could not be saved: " + word::ToUtf8(e.Description()));
   }
   app.Documents().Close(doc);
-  CheckSavedParts(saved);
+  CheckSavedParts(saved, {reinterpret_cast<const char*>(data), size});
   try {
     word::ooxml::ReadDocx(saved, u"fuzz.docx");
   } catch (const word::Error& e) {

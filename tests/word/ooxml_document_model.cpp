@@ -3,6 +3,9 @@
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <type_traits>
+
+#include "word/ooxml/schema_order.h"
 
 namespace ooxml_test {
 
@@ -397,12 +400,15 @@ std::unique_ptr<DocData> EveryKindOfObject() {
 
 float OnTwipGrid(float points) { return static_cast<float>(std::lround(static_cast<double>(points) * 20.0)) / 20.0F; }
 
+// The kept children in the format's order, as a save writes them: a child
+// the format does not name goes last.
 template <class Props>
 std::string KeptXmlOf(const Props& p) {
-  std::string out;
-  if (p.kept)
-    for (const word::model::KeptProps::Child& child : p.kept->read) out += child.xml;
-  return out;
+  if (!p.kept) return {};
+  word::ooxml::PropsXml sorted(std::is_same_v<Props, word::FontProps> ? word::ooxml::PropsKind::Run
+                                                                      : word::ooxml::PropsKind::Paragraph);
+  for (const word::model::KeptProps::Child& child : p.kept->read) sorted.AddXml(child.xml);
+  return sorted.Sorted();
 }
 template std::string KeptXmlOf(const word::FontProps&);
 template std::string KeptXmlOf(const word::ParaProps&);
