@@ -214,7 +214,7 @@ def office():
         command = [office_program, "-env:UserInstallation=" + profile, "--headless", "--norestore"]
         if name.endswith(".html"):
             command.append("--infilter=HTML (StarWriter)")  # as a text document, not a web page
-        command += ["--convert-to", "docx:MS Word 2007 XML", "--outdir", WORK, os.path.join(WORK, name)]
+        command += ["--convert-to", "docx", "--outdir", WORK, os.path.join(WORK, name)]
         subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
         made = os.path.join(WORK, os.path.splitext(name)[0] + ".docx")
         shutil.copyfile(made, os.path.join(OUT, os.path.basename(made)))
