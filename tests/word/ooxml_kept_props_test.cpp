@@ -127,7 +127,7 @@ std::string StyleXml(const std::string& styles, const std::string& name) {
   return styles.substr(start, styles.find("</w:style>", at) - start);
 }
 
-std::string Saved(const word::model::DocData& d) { return word::ooxml::WriteDocx(d, u"kept.docx"); }
+std::string SavedBytes(const word::model::DocData& d) { return word::ooxml::WriteDocx(d, u"kept.docx"); }
 
 std::string Joined(std::initializer_list<const char*> pieces) {
   std::string out;
@@ -136,7 +136,7 @@ std::string Joined(std::initializer_list<const char*> pieces) {
 }
 
 TEST(OoxmlKeptProps, AnOpenAndASaveWriteWhatTheModelDoesNotHoldAsRead) {
-  const std::string saved = Saved(*word::ooxml::ReadDocx(Package(), u"kept.docx"));
+  const std::string saved = SavedBytes(*word::ooxml::ReadDocx(Package(), u"kept.docx"));
   const std::string document = Part(saved, "word/document.xml"), styles = Part(saved, "word/styles.xml");
   EXPECT_EQ(Missing(document, Joined({kRunFonts, kRunColor, kRunSize, kRunRest, kShading, kBidiSpacing, kIndent,
                                       kPageSize, kSectionRest})),
@@ -160,7 +160,7 @@ TEST(OoxmlKeptProps, AnOpenAndASaveWriteWhatTheModelDoesNotHoldAsRead) {
     EXPECT_EQ(s->kept->link, u"Prose Char");
   }
   // Opened and saved again, the file is the same.
-  const std::string again = Saved(read);
+  const std::string again = SavedBytes(read);
   for (const char* part : {"word/document.xml", "word/styles.xml", "word/settings.xml", "word/numbering.xml"})
     EXPECT_EQ(Part(again, part), Part(saved, part)) << part;
 }
@@ -174,7 +174,7 @@ TEST(OoxmlKeptProps, APropertyChangedAfterOpeningIsWrittenFromTheModelTheOthersA
   run.ParagraphFormat().SetLeftIndent(42);
   doc.Sections().Item(1).PageSetup().SetPageWidth(600);
   doc.Styles().Item(u"German").SetLanguageID(1033);
-  const std::string saved = Saved(doc.Data());
+  const std::string saved = SavedBytes(doc.Data());
   const std::string document = Part(saved, "word/document.xml"), styles = Part(saved, "word/styles.xml");
   // Changed: the size with its complex-script size, the colour without its
   // theme colour, the indent without its characters, the page without its
@@ -198,7 +198,7 @@ TEST(OoxmlKeptProps, BytesThatMakeNoUtf8AreWrittenAsTheReaderReadThem) {
   parts.body = "<w:p><w:r><w:rPr><w:rFonts w:asciiTheme='minorHAnsi' w:hAnsi='\xE5\x14\xAE\x8B\xE4\xBD\x93'/>"
                "</w:rPr><w:t>x</w:t></w:r></w:p>";
   const std::unique_ptr<word::model::DocData> read = word::ooxml::ReadDocx(testing_support::PackageOf(parts), u"kept.docx");
-  const std::string saved = Saved(*read);
+  const std::string saved = SavedBytes(*read);
   const std::string document = Part(saved, "word/document.xml");
   Text decoded;
   EXPECT_EQ(word::DecodeUtf8(document, decoded), std::string::npos) << document;
@@ -212,9 +212,9 @@ TEST(OoxmlKeptProps, AWritePasswordSetAfterOpeningReplacesTheProtectionRead) {
   parts.body = "<w:p/>";
   parts.settings = "<w:writeProtection w:recommended='1'/>";
   const std::unique_ptr<word::model::DocData> read = word::ooxml::ReadDocx(testing_support::PackageOf(parts), u"kept.docx");
-  EXPECT_NE(Part(Saved(*read), "word/settings.xml").find(R"(<w:writeProtection w:recommended="1"/>)"), std::string::npos);
+  EXPECT_NE(Part(SavedBytes(*read), "word/settings.xml").find(R"(<w:writeProtection w:recommended="1"/>)"), std::string::npos);
   read->writeProtection = word::model::WriteProtectionData{"SHA-512", "AAAA", "BBBB", 100000};
-  const std::string settings = Part(Saved(*read), "word/settings.xml");
+  const std::string settings = Part(SavedBytes(*read), "word/settings.xml");
   EXPECT_EQ(settings.find("<w:writeProtection"), settings.rfind("<w:writeProtection")) << settings;
   EXPECT_NE(settings.find("w:hashValue=\"AAAA\""), std::string::npos) << settings;
 }
@@ -223,7 +223,7 @@ TEST(OoxmlKeptProps, AWritePasswordSetAfterOpeningReplacesTheProtectionRead) {
 // every style and in the defaults, tabs every two characters.
 TEST(OoxmlKeptProps, WhatTheProgramMakesIsInTheStandardsLanguage) {
   const std::unique_ptr<word::model::DocData> blank = word::model::NewBlankData();
-  const std::string saved = Saved(*blank);
+  const std::string saved = SavedBytes(*blank);
   const std::string styles = Part(saved, "word/styles.xml");
   std::size_t styleCount = 0, languages = 0;
   for (std::size_t at = styles.find("<w:style "); at != std::string::npos; at = styles.find("<w:style ", at + 1)) ++styleCount;
@@ -256,7 +256,7 @@ TEST(OoxmlKeptProps, ListsOfOneTemplateThatOverrideNothingNumberOnFromOneAnother
   };
   const std::vector<word::Text> expected{u"1)", u"2)", u"3)", u"1)"};
   EXPECT_EQ(numbers(doc), expected);
-  word::Document& again = app.Documents().Add(word::ooxml::ReadDocx(Saved(doc.Data()), u"kept.docx"));
+  word::Document& again = app.Documents().Add(word::ooxml::ReadDocx(SavedBytes(doc.Data()), u"kept.docx"));
   EXPECT_EQ(numbers(again), expected);
 }
 
@@ -269,16 +269,16 @@ TEST(OoxmlKeptProps, WhatTheFileLeftUnsaidOfItsPagesAndDefaultsStaysUnsaidUntilS
   parts.body = "<w:p><w:r><w:t>x</w:t></w:r></w:p>";
   word::Application app;
   word::Document& doc = app.Documents().Add(word::ooxml::ReadDocx(testing_support::PackageOf(parts), u"kept.docx"));
-  const std::string document = Part(Saved(doc.Data()), "word/document.xml");
+  const std::string document = Part(SavedBytes(doc.Data()), "word/document.xml");
   for (const char* unsaid : {"<w:pgSz", "<w:pgMar", "<w:type", "<w:docGrid"})
     EXPECT_EQ(document.find(unsaid), std::string::npos) << unsaid << " in " << document;
   // Nor does the file give defaults of its styles: none are written.
   parts.styles = "<w:style w:type='paragraph' w:default='1' w:styleId='Normal'><w:name w:val='Normal'/></w:style>";
   const std::string styles =
-      Part(Saved(*word::ooxml::ReadDocx(testing_support::PackageOf(parts), u"kept.docx")), "word/styles.xml");
+      Part(SavedBytes(*word::ooxml::ReadDocx(testing_support::PackageOf(parts), u"kept.docx")), "word/styles.xml");
   EXPECT_EQ(styles.find("<w:rPrDefault"), std::string::npos) << styles;
   doc.Sections()(1).PageSetup().SetLeftMargin(72);
-  const std::string set = Part(Saved(doc.Data()), "word/document.xml");
+  const std::string set = Part(SavedBytes(doc.Data()), "word/document.xml");
   EXPECT_NE(set.find("w:left=\"1440\""), std::string::npos) << set;
   EXPECT_EQ(set.find("<w:pgSz"), std::string::npos) << set;
 }
