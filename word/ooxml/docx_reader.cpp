@@ -557,7 +557,7 @@ class Reader {
       const std::string_view lang = st.child("w:rPr").child("w:lang").attribute("w:val").value();
       s->languageId = LanguageId(lang, s->languageId);
       const bool idFirst = styles_.try_emplace(st.attribute("w:styleId").value(), s).second;
-      const bool isDefault = IsOn(st.attribute("w:default"));
+      const bool isDefault = SwitchedOn(st.attribute("w:default"));
       if (isDefault && s->type == 1) defaultStyle_ = s;
       keptStyles.push_back(KeptStyleOf(st, *s, isDefault));
       // What kept content names the style by, where no other style took it.
@@ -614,11 +614,6 @@ class Reader {
     return kept;
   }
 
-  static bool IsOn(pugi::xml_attribute a) {
-    const std::string_view v = a.value();
-    return v == "1" || v == "true" || v == "on";
-  }
-
   StyleData* StyleById(std::string_view id) {
     auto found = styles_.find(id);
     return found == styles_.end() ? nullptr : found->second;
@@ -631,12 +626,7 @@ class Reader {
       d_.variables.push_back({AttrText(v, "w:name"), AttrText(v, "w:val")});
       Charge(sizeof(d_.variables.back()) + 2 * (d_.variables.back().name.size() + d_.variables.back().value.size()));
     }
-    auto isOn = [](pugi::xml_node n) {
-      if (!n) return false;
-      const std::string_view v = n.attribute("w:val").value();
-      return !(v == "0" || v == "false" || v == "off");
-    };
-    auto on = [&](const char* name) { return isOn(root.child(name)); };
+    auto on = [&](const char* name) { return SwitchedOn(root.child(name)); };
     pugi::xml_node wp = root.child("w:writeProtection");
     if (wp.attribute("w:hashValue") || wp.attribute("w:hash")) {
       // Only the hashed form is checked here; the older forms keep "" and
@@ -648,7 +638,7 @@ class Reader {
     }
     d_.mirrorMargins = on("w:mirrorMargins") ? 1 : 0;
     for (const FormatName& option : kCompatibilityOptions) {
-      if (isOn(root.child("w:compat").child(option.name))) d_.compatibility.insert(option.value);
+      if (SwitchedOn(root.child("w:compat").child(option.name))) d_.compatibility.insert(option.value);
     }
     oddEven_ = on("w:evenAndOddHeaders");
     gutterAtTop_ = on("w:gutterAtTop");
@@ -1545,8 +1535,7 @@ class Reader {
     auto fn = std::make_unique<FootnoteData>();
     const int pos = s.Size();
     fn->reference = std::make_shared<Anchor>(&s, pos, pos, AnchorKind::Atomic);
-    const std::string_view custom = ref.attribute("w:customMarkFollows").value();
-    const bool follows = custom == "1" || custom == "true" || custom == "on";
+    const bool follows = SwitchedOn(ref.attribute("w:customMarkFollows"));
     fn->numbered = !follows;
     d_.footnotes.push_back(std::move(fn));
     pendingFootnote_ = found->second;

@@ -294,13 +294,12 @@ class PackageWriter {
     }
     PropsXml sr(PropsKind::Run);
     if (kept) {
-      PropsXml para(PropsKind::Paragraph), font(PropsKind::Run);
-      WriteOwnParaProps(para, s.para);
-      MergeKept(para, kept->para.get(), sp);
+      WriteWithKept(sp, kept->para.get(), [&](PropsXml& para) { WriteOwnParaProps(para, s.para); });
       // A style the file gave no language keeps none.
-      WriteOwnFontProps(font, s.font);
-      WriteLanguage(font, s.languageId);
-      MergeKept(font, kept->font.get(), sr);
+      WriteWithKept(sr, kept->font.get(), [&](PropsXml& font) {
+        WriteOwnFontProps(font, s.font);
+        WriteLanguage(font, s.languageId);
+      });
     } else {
       WriteParaProps(sp, s.para);
       WriteFontProps(sr, s.font);
@@ -323,9 +322,7 @@ class PackageWriter {
       const model::ListTemplateData& t = *templates_[a];
       out.Open("w:abstractNum").Attr("w:abstractNumId", static_cast<long long>(a));
       PropsXml abstractNum(PropsKind::ListTemplate);
-      PropsXml made(PropsKind::ListTemplate);
-      WriteOwnTemplateProps(made, t);
-      MergeKept(made, t.kept.get(), abstractNum);
+      WriteWithKept(abstractNum, t.kept.get(), [&](PropsXml& made) { WriteOwnTemplateProps(made, t); });
       for (int i = 0; i < 9; ++i) Level(abstractNum, t.levels[static_cast<std::size_t>(i)], i);
       out.Raw(abstractNum.Sorted());
       out.Close();
@@ -360,11 +357,8 @@ class PackageWriter {
     if (!l.linkedStyle.empty() && !ctx_.StyleIdByName(l.linkedStyle).empty()) {
       Val(lvl, "w:pStyle", ctx_.StyleIdByName(l.linkedStyle));
     }
-    PropsXml made(PropsKind::ListLevel), madePara(PropsKind::Paragraph);
-    WriteOwnLevelProps(made, l);
-    WriteOwnLevelParaProps(madePara, l);
-    MergeKept(made, kept ? kept->children.get() : nullptr, lvl);
-    MergeKept(madePara, kept ? kept->para.get() : nullptr, pPr);
+    WriteWithKept(lvl, kept ? kept->children.get() : nullptr, [&](PropsXml& made) { WriteOwnLevelProps(made, l); });
+    WriteWithKept(pPr, kept ? kept->para.get() : nullptr, [&](PropsXml& made) { WriteOwnLevelParaProps(made, l); });
     pPr.WriteInto(lvl, "w:pPr", /*keepEmpty=*/!kept);
     if (!l.font.Empty()) {
       PropsXml rPr(PropsKind::Run);

@@ -50,6 +50,19 @@ class KeptPropsReader {
 // every other kept child. Without a record, the writer's children alone.
 void MergeKept(const PropsXml& made, const model::KeptProps* kept, PropsXml& out);
 
+// Adds to `out` the children `own` writes of the model's values, merged with
+// `kept` as MergeKept does; without a record, straight into `out`.
+template <typename Own>
+void WriteWithKept(PropsXml& out, const model::KeptProps* kept, Own own) {
+  if (!kept) {
+    own(out);
+    return;
+  }
+  PropsXml made(out.Kind());
+  own(made);
+  MergeKept(made, kept, out);
+}
+
 // Whether `element` is what the writer wrote at the front of `written`
 // (attribute for attribute, in order), which it then moves past: a quick way
 // to find that a file's properties are the model's own writing (a file this

@@ -92,12 +92,7 @@ void WriteToggle(PropsXml& parent, const char* element, int value, bool inverted
   n.Close();
 }
 
-// ST_OnOff: absent or true/1/on is on.
-int ReadToggle(pugi::xml_node n, bool inverted) {
-  const std::string_view v = n.attribute("w:val").value();
-  const bool on = !(v == "0" || v == "false" || v == "off");
-  return on != inverted ? 1 : 0;
-}
+int ReadToggle(pugi::xml_node n, bool inverted) { return SwitchedOn(n) != inverted ? 1 : 0; }
 
 void Val(PropsXml& parent, const char* element, std::string_view value) {
   parent.Add(element).Attr("w:val", value).Close();
@@ -138,6 +133,15 @@ int TextureOf(std::string_view name) {
 
 }  // namespace
 
+bool SwitchedOn(pugi::xml_node element) {
+  const std::string_view v = element.attribute("w:val").value();
+  return element && v != "0" && v != "false" && v != "off";
+}
+bool SwitchedOn(pugi::xml_attribute attribute) {
+  const std::string_view v = attribute.value();
+  return v == "1" || v == "true" || v == "on";
+}
+
 const char* ColorIndexHex(int index) { return NameFor(kColors, index, "auto"); }
 int ColorIndexOf(const char* hex) {
   std::string upper(hex);
@@ -148,13 +152,7 @@ int ColorIndexOf(const char* hex) {
 }
 
 void WriteFontProps(PropsXml& rPr, const FontProps& f) {
-  if (!f.kept) {
-    WriteOwnFontProps(rPr, f);
-    return;
-  }
-  PropsXml made(PropsKind::Run);
-  WriteOwnFontProps(made, f);
-  MergeKept(made, f.kept.get(), rPr);
+  WriteWithKept(rPr, f.kept.get(), [&](PropsXml& out) { WriteOwnFontProps(out, f); });
 }
 
 void WriteOwnFontProps(PropsXml& rPr, const FontProps& f) {
@@ -266,13 +264,7 @@ BorderData ReadBorder(pugi::xml_node n) {
 }
 
 void WriteParaProps(PropsXml& pPr, const ParaProps& p) {
-  if (!p.kept) {
-    WriteOwnParaProps(pPr, p);
-    return;
-  }
-  PropsXml made(PropsKind::Paragraph);
-  WriteOwnParaProps(made, p);
-  MergeKept(made, p.kept.get(), pPr);
+  WriteWithKept(pPr, p.kept.get(), [&](PropsXml& out) { WriteOwnParaProps(out, p); });
 }
 
 void WriteOwnParaProps(PropsXml& pPr, const ParaProps& p) {

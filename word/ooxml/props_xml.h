@@ -36,6 +36,11 @@ XmlWriter& OpenBorder(XmlWriter& out, const char* name, const BorderData& b);
 void WriteBorder(XmlWriter& out, const char* name, const BorderData& b);
 BorderData ReadBorder(pugi::xml_node border);
 
+// An on/off switch (the format's ST_OnOff): an element that is there and not
+// turned off ("0", "false", "off"); an attribute that says "1", "true" or "on".
+bool SwitchedOn(pugi::xml_node element);
+bool SwitchedOn(pugi::xml_attribute attribute);
+
 // The word processor's colour indexes as "RRGGBB" ("auto" for 0), and back.
 const char* ColorIndexHex(int index);
 int ColorIndexOf(const char* hex);

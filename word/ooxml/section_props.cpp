@@ -46,9 +46,8 @@ void WriteOwnSectionProps(PropsXml& sectPr, const model::PageSetupData& ps, cons
 }
 
 void WriteSectionProps(PropsXml& sectPr, const model::SectionData& s, float gridFontSize) {
-  PropsXml made(PropsKind::Section);
-  WriteOwnSectionProps(made, s.pageSetup, s.pageNumbers, gridFontSize);
-  MergeKept(made, s.kept.get(), sectPr);
+  WriteWithKept(sectPr, s.kept.get(),
+                [&](PropsXml& out) { WriteOwnSectionProps(out, s.pageSetup, s.pageNumbers, gridFontSize); });
 }
 
 }  // namespace word::ooxml

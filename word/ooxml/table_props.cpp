@@ -32,12 +32,6 @@ void WriteBorders(PropsXml& props, const char* name, const std::array<BorderData
   out.Close();
 }
 
-// A switch that is there and not turned off ("0", "false", "off").
-bool On(pugi::xml_node n) {
-  const std::string_view v = n.attribute("w:val").value();
-  return n && v != "0" && v != "false" && v != "off";
-}
-
 }  // namespace
 
 std::array<BorderData, 6> ReadTableBorders(pugi::xml_node tblPr) { return ReadBorders<6>(tblPr.child("w:tblBorders")); }
@@ -53,8 +47,8 @@ model::RowData ReadRowProps(pugi::xml_node trPr) {
   r.alignment = jc == "center" ? 1 : (jc == "right" || jc == "end") ? 2 : 0;
   r.gridBefore = static_cast<int>(ParseLongIn(trPr.child("w:gridBefore").attribute("w:val").value(), 0, range::kGridSkip));
   r.gridAfter = static_cast<int>(ParseLongIn(trPr.child("w:gridAfter").attribute("w:val").value(), 0, range::kGridSkip));
-  r.heading = On(trPr.child("w:tblHeader"));
-  r.cantSplit = On(trPr.child("w:cantSplit"));
+  r.heading = SwitchedOn(trPr.child("w:tblHeader"));
+  r.cantSplit = SwitchedOn(trPr.child("w:cantSplit"));
   return r;
 }
 
