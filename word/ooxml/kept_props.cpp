@@ -12,11 +12,6 @@ namespace word::ooxml {
 
 namespace {
 
-struct PrintedElement : pugi::xml_writer {
-  std::string out;
-  void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
-};
-
 model::KeptProps::Child Kept(pugi::xml_node child) {
   const std::vector<Relationship> none;
   return {child.name(), KeepXml(child, model::KeptLevel::Paragraph, none, [](const Relationship&) { return model::KeptRelation{}; }).xml};
@@ -27,12 +22,6 @@ void AddMade(const PropsXml& made, model::KeptProps& kept) {
 }
 
 // The children of one name, joined.
-std::string Named(const PropsXml& made, std::string_view name) {
-  std::string out;
-  for (std::size_t i = 0; i < made.Count(); ++i)
-    if (made.NameAt(i) == name) out += made.BytesAt(i);
-  return out;
-}
 std::string Named(const std::vector<model::KeptProps::Child>& children, std::string_view name) {
   std::string out;
   for (const model::KeptProps::Child& c : children)
@@ -123,18 +112,17 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::Shared(model::KeptProps
 std::shared_ptr<const model::KeptProps> KeptPropsReader::Keep(pugi::xml_node props, const PropsXml& made) {
   // An element as printed with the model's children finds one seen before
   // without its children being kept again.
-  PrintedElement printed;
-  if (props) props.print(printed, "", pugi::format_raw, pugi::encoding_utf8);
-  printed.out += '\1';
-  for (std::size_t i = 0; i < made.Count(); ++i) printed.out += made.BytesAt(i);
-  if (auto seen = printed_.find(printed.out); seen != printed_.end()) return seen->second;
+  std::string printed = props ? SaveXmlNode(props) : std::string();
+  printed += '\1';
+  for (std::size_t i = 0; i < made.Count(); ++i) printed += made.BytesAt(i);
+  if (auto seen = printed_.find(printed); seen != printed_.end()) return seen->second;
   model::KeptProps kept;
   for (pugi::xml_node child : props.children())
     if (child.type() == pugi::node_element) kept.read.push_back(Kept(child));
   AddMade(made, kept);
   std::shared_ptr<const model::KeptProps> shared = Shared(std::move(kept));
-  bytes_ += printed.out.size() + 64;
-  printed_.emplace(std::move(printed.out), shared);
+  bytes_ += printed.size() + 64;
+  printed_.emplace(std::move(printed), shared);
   return shared;
 }
 
@@ -215,7 +203,7 @@ void MergeKept(const PropsXml& made, const model::KeptProps* kept, PropsXml& out
   std::vector<std::pair<std::string_view, bool>> owned;
   auto own = [&](std::string_view name) {
     if (std::any_of(owned.begin(), owned.end(), [&](const auto& o) { return o.first == name; })) return;
-    owned.emplace_back(name, Named(made, name) != Named(kept->model, name));
+    owned.emplace_back(name, made.BytesNamed(name) != Named(kept->model, name));
   };
   for (std::size_t i = 0; i < made.Count(); ++i) own(made.NameAt(i));
   for (const model::KeptProps::Child& c : kept->model) own(c.name);
