@@ -230,19 +230,25 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
 
 void KeptPartNames::Reserve(std::string_view name) { taken_.insert(LowerAscii(name)); }
 
-bool KeptPartNames::Taken(std::string_view name) const { return taken_.count(LowerAscii(name)) != 0; }
+// The package's own parts are the writer's too, whatever it writes.
+bool KeptPartNames::Taken(std::string_view name) const {
+  return taken_.count(LowerAscii(name)) != 0 || IsPackageStructure(name);
+}
 
 const std::string& KeptPartNames::NameOf(const model::KeptRelation& r) {
   auto found = names_.find(r.part.get());
   if (found != names_.end()) return found->second;
   std::string name = r.part->name;
-  if (taken_.count(LowerAscii(name))) {
+  if (Taken(name)) {
+    // A number in front of the extension; behind it for a relationships
+    // part's name, which stays one with a number in front.
     const std::size_t slash = name.rfind('/');
     const std::size_t dot = name.rfind('.');
-    const std::size_t cut = dot == std::string::npos || (slash != std::string::npos && dot < slash) ? name.size() : dot;
+    const bool beforeDot = dot != std::string::npos && (slash == std::string::npos || dot > slash) && !IsPackageStructure(name);
+    const std::size_t cut = beforeDot ? dot : name.size();
     for (int n = 2;; ++n) {
       std::string other = name.substr(0, cut) + "_" + std::to_string(n) + name.substr(cut);
-      if (!taken_.count(LowerAscii(other))) {
+      if (!Taken(other)) {
         name = std::move(other);
         break;
       }

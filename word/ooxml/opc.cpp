@@ -15,6 +15,14 @@ std::string RelationshipsPartOf(std::string_view source_part) {
   return std::string(folder) + "_rels/" + std::string(file) + ".rels";
 }
 
+bool IsPackageStructure(std::string_view part) {
+  const std::string name = LowerAscii(part);
+  if (name == "[content_types].xml") return true;
+  const std::size_t slash = name.rfind('/');
+  const std::string_view folder = slash == std::string::npos ? std::string_view() : std::string_view(name).substr(0, slash);
+  return name.ends_with(".rels") && (folder == "_rels" || folder.ends_with("/_rels"));
+}
+
 bool ResolveTarget(std::string_view source_part, std::string_view target, std::string& out) {
   std::vector<std::string> segments;
   if (!target.empty() && target.front() == '/') {

@@ -20,6 +20,11 @@ struct Relationship {
 // "word/_rels/document.xml.rels" for "word/document.xml"; "_rels/.rels" for "".
 std::string RelationshipsPartOf(std::string_view source_part);
 
+// Whether a part of that name is the package's own (a relationships part, the
+// content types), in any letter case: made by whoever writes the package,
+// never a part of the document's.
+bool IsPackageStructure(std::string_view part);
+
 // Resolves a relative or absolute target against the source part's folder.
 // Returns false when it climbs above the package root.
 bool ResolveTarget(std::string_view source_part, std::string_view target, std::string& out);

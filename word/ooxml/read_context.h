@@ -161,6 +161,7 @@ class DocxReader {
   // --- what the model does not read, kept (read_kept.cpp) ---
   static bool Regenerated(const Relationship& r);
   void KeepUnread(const std::vector<Relationship>& rootRels);
+  bool Carriable(const std::string& part);
   model::KeptRelation Carry(const Relationship& rel);
   std::shared_ptr<model::KeptXml> Keep(pugi::xml_node node, model::KeptLevel level, bool withContent = true);
   std::shared_ptr<const model::KeptProps> KeepUnlessMade(pugi::xml_node props, const PropsXml& made,

@@ -34,11 +34,22 @@ void DocxReader::KeepUnread(const std::vector<Relationship>& rootRels) {
   }
 }
 
+// Whether the part a relationship names can be carried: one the package
+// holds that the writer does not make anew. The package's own parts (a
+// relationships part, the content types), which the writer always makes,
+// cannot: the relationship that names one is dropped, and the user told.
+bool DocxReader::Carriable(const std::string& part) {
+  if (!pkg_.Has(part) || regenerated_.count(LowerAscii(part))) return false;
+  if (!IsPackageStructure(part)) return true;
+  Note(u"指向关系部件或内容类型部件的关系");
+  return false;
+}
+
 // A relationship as kept content names it: the part it names carried, with
 // every part that part names in turn (read once each, however many name it).
 KeptRelation DocxReader::Carry(const Relationship& rel) {
   KeptRelation kept{rel.type, nullptr, carried_, rel.target, rel.external};
-  if (rel.external || !pkg_.Has(rel.target) || regenerated_.count(LowerAscii(rel.target))) return kept;
+  if (rel.external || !Carriable(rel.target)) return kept;
   std::vector<std::string> pending{rel.target};
   while (!pending.empty()) {
     const std::string name = std::move(pending.back());
@@ -51,9 +62,7 @@ KeptRelation DocxReader::Carry(const Relationship& rel) {
     part->bytes = pkg_.Read(name, PartUse::Carried);
     for (const Relationship& r : ReadRelationships(pkg_, name)) {
       part->rels.push_back({r.id, r.type, r.target, r.external});
-      const std::string inner = LowerAscii(r.target);
-      if (!r.external && pkg_.Has(r.target) && !regenerated_.count(inner) && !carried_->parts.count(inner))
-        pending.push_back(r.target);
+      if (!r.external && !carried_->parts.count(LowerAscii(r.target)) && Carriable(r.target)) pending.push_back(r.target);
     }
     Charge(sizeof(KeptPart) + kNodeBytes + part->rels.size() * (sizeof(KeptPart::Relation) + 64));
     carried_->parts.emplace(key, std::move(part));
