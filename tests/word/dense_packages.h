@@ -24,6 +24,7 @@ struct PackageParts {
   std::string relationships{};         // more of the main part's relationships, behind those of the parts above
   std::string settings{};              // the inside of w:settings
   std::vector<std::pair<std::string, std::string>> more{};  // more parts, by name
+  std::string declarations{};          // more namespace declarations on the main part's root
 };
 std::string PackageOf(const PackageParts& parts);
 

@@ -4,11 +4,19 @@
 // within the memory budget; what opens, saves.
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "tests/common/peak_memory.h"
 #include "tests/common/raised.h"
 #include "tests/word/dense_packages.h"
 #include "word/model/error.h"
@@ -16,11 +24,13 @@
 #include "word/model/utf8.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
+#include "word/ooxml/lookup_steps.h"
 #include "word/ooxml/package.h"
 
-using namespace word;
+// Named apart: a unity build joins this file with others of helpers of the same names.
+namespace ooxml_kept_hostile {
 
-namespace {
+using namespace word;
 
 // What opening tells of a part that cannot be carried.
 constexpr char16_t kNotCarried[] = u"指向关系部件或内容类型部件的关系";
@@ -31,6 +41,10 @@ std::string Relationship(const std::string& id, const std::string& type, const s
                          bool external = false) {
   return "<Relationship Id='" + id + "' Type='" + type + "' Target='" + target + "'" +
          (external ? " TargetMode='External'" : "") + "/>";
+}
+
+std::string Saved(const std::string& package) {
+  return ooxml::WriteDocx(*ooxml::ReadDocx(package, u"crafted.docx"), u"crafted.docx");
 }
 
 Text TextOf(const model::Story& s) { return s.Slice(0, s.Size()); }
@@ -131,4 +145,241 @@ TEST(OoxmlKeptHostile, APackageOfTwoEntriesOfOneNameInAnyCaseIsNotBuilt) {
   }
 }
 
-}  // namespace
+// The main part of a saved package.
+std::string SavedDocument(const std::string& package) {
+  ooxml::PackageReader saved(Saved(package), u"saved.docx");
+  return saved.Read("word/document.xml");
+}
+
+// The namespaces in scope while a tree is walked, as its declarations say.
+class Scope {
+ public:
+  void Enter(pugi::xml_node element) {
+    marks_.push_back(bound_.size());
+    for (pugi::xml_attribute a : element.attributes()) {
+      const std::string_view name = a.name();
+      if (name == "xmlns") bound_.emplace_back("", a.value());
+      if (name.starts_with("xmlns:")) bound_.emplace_back(name.substr(6), a.value());
+    }
+  }
+  void Leave() {
+    bound_.resize(marks_.back());
+    marks_.pop_back();
+  }
+  // "{uri}local", or "" where the prefix is bound to nothing.
+  std::string Expanded(std::string_view qualified, bool attribute) const {
+    const std::size_t colon = qualified.find(':');
+    const std::string_view prefix = colon == std::string_view::npos ? "" : qualified.substr(0, colon);
+    const std::string_view local = colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
+    if (prefix == "xml") return "{xml}" + std::string(local);
+    if (prefix.empty() && attribute) return std::string(local);
+    for (auto b = bound_.rbegin(); b != bound_.rend(); ++b) {
+      if (b->first == prefix) return "{" + b->second + "}" + std::string(local);
+    }
+    return prefix.empty() ? std::string(local) : "";
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> bound_;
+  std::vector<std::size_t> marks_;
+};
+
+// An element as a namespace-aware reader takes it: "{uri}local(attr=value …)[children]",
+// the attributes in the order of their expanded names, an attribute of a
+// name already given left out (the first stands). "" for an element of
+// any unbound prefix.
+std::string Expanded(pugi::xml_node element, Scope& scope) {
+  scope.Enter(element);
+  std::string out = scope.Expanded(element.name(), false);
+  std::map<std::string, std::string> attributes;
+  bool bound = !out.empty();
+  for (pugi::xml_attribute a : element.attributes()) {
+    const std::string_view name = a.name();
+    if (name == "xmlns" || name.starts_with("xmlns:")) continue;
+    const std::string expanded = scope.Expanded(name, true);
+    bound = bound && !expanded.empty();
+    attributes.try_emplace(expanded, a.value());
+  }
+  out += "(";
+  for (const auto& [name, value] : attributes) out += name + "=" + value + " ";
+  out += ")[";
+  for (pugi::xml_node child : element.children()) {
+    if (child.type() == pugi::node_element) out += Expanded(child, scope);
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) out += child.value();
+  }
+  scope.Leave();
+  return bound ? out + "]" : "";
+}
+
+// What keeps a part from being namespace-well-formed XML: "" when nothing
+// does. Every prefix bound, no element with two attributes of one name or
+// one expanded name, no character XML forbids.
+std::string WellFormedness(const std::string& part) {
+  for (const unsigned char c : part) {
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return "a control character";
+  }
+  pugi::xml_document doc;
+  if (!doc.load_buffer(part.data(), part.size())) return "no XML";
+  std::string fault;
+  Scope scope;
+  auto check = [&](auto& self, pugi::xml_node element) -> void {
+    scope.Enter(element);
+    if (scope.Expanded(element.name(), false).empty()) fault += std::string(element.name()) + " unbound; ";
+    std::set<std::string> names, expanded;
+    for (pugi::xml_attribute a : element.attributes()) {
+      const std::string_view name = a.name();
+      if (!names.insert(std::string(name)).second) fault += std::string(name) + " twice; ";
+      if (name == "xmlns" || name.starts_with("xmlns:")) continue;
+      const std::string e = scope.Expanded(name, true);
+      if (e.empty()) fault += std::string(name) + " unbound; ";
+      if (!e.empty() && !expanded.insert(e).second) fault += e + " twice; ";
+    }
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+      if (child.type() == pugi::node_element) self(self, child);
+    }
+    scope.Leave();
+  };
+  check(check, doc.document_element());
+  return fault;
+}
+
+// The first element of the part, in document order, named {uri}local, as Expanded gives it.
+std::string FindExpanded(const std::string& part, const std::string& name) {
+  pugi::xml_document doc;
+  doc.load_buffer(part.data(), part.size());
+  Scope scope;
+  std::string found;
+  auto walk = [&](auto& self, pugi::xml_node element) -> void {
+    if (!found.empty()) return;
+    scope.Enter(element);
+    if (scope.Expanded(element.name(), false) == name) {
+      scope.Leave();
+      Scope own = scope;
+      found = Expanded(element, own);
+      return;
+    }
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+      if (child.type() == pugi::node_element) self(self, child);
+    }
+    scope.Leave();
+  };
+  walk(walk, doc.document_element());
+  return found;
+}
+
+// Kept elements whose writer bound prefixes as it liked, standing between the
+// runs of a paragraph, are written as well-formed XML that names what they
+// named: this layer's own prefixes bound elsewhere (the names of each became
+// "_", an attribute twice), "_" itself, a prefix bound again inside, an
+// attribute given twice or by two prefixes of one namespace (the first
+// stands), prefixes bound to nothing, and a control character in a CDATA
+// section. Saved again after an open, they stay as they are. (A writer that
+// binds "w" elsewhere and "_w" beside it gives two namespaces one prefix:
+// the part stays well-formed.)
+TEST(OoxmlKeptHostile, KeptXmlIsWrittenWellFormedWhateverPrefixesItsWriterBound) {
+  struct Case {
+    const char* what;
+    std::string element;
+    const char* expanded;  // of {urn:a}foo as the save should write it; "" to check well-formedness alone
+  };
+  const Case cases[] = {
+      {"this layer's prefixes bound elsewhere", "<w:foo xmlns:w='urn:a' xmlns:r='urn:b' w:id='1' r:id='2'/>",
+       "{urn:a}foo({urn:a}id=1 {urn:b}id=2 )[]"},
+      {"a prefix of this layer's and _", "<x:foo xmlns:x='urn:a' xmlns:w='urn:b' xmlns:_='urn:c' w:id='1' _:id='2'/>",
+       "{urn:a}foo({urn:b}id=1 {urn:c}id=2 )[]"},
+      {"a prefix bound again inside",
+       "<w:foo xmlns:w='urn:a' w:a='1'><w:bar xmlns:w='urn:c' w:a='2'/><w:baz w:a='3'/></w:foo>",
+       "{urn:a}foo({urn:a}a=1 )[{urn:c}bar({urn:c}a=2 )[]{urn:a}baz({urn:a}a=3 )[]]"},
+      {"an attribute twice", "<x:foo xmlns:x='urn:a' x:id='1' x:id='2'/>", "{urn:a}foo({urn:a}id=1 )[]"},
+      {"two prefixes of one namespace", "<x:foo xmlns:x='urn:a' xmlns:y='urn:a' x:id='1' y:id='2'/>",
+       "{urn:a}foo({urn:a}id=1 )[]"},
+      {"prefixes bound to nothing", "<x:foo xmlns:x='urn:a' p:id='1' q:id='2'><w:x p:id='3'/></x:foo>", ""},
+      {"a prefix of this layer's bound elsewhere beside itself with _",
+       "<x:foo xmlns:x='urn:a' xmlns:w='urn:b' xmlns:_w='urn:c' w:id='1' _w:id='2'/>", ""},
+      {"a control character in a CDATA section", "<x:foo xmlns:x='urn:a'><![CDATA[a\x01" "b]]></x:foo>",
+       "{urn:a}foo()[ab]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string package =
+        testing_support::PackageOf({"<w:p><w:r><w:t>a</w:t></w:r>" + c.element + "</w:p>", "", {}});
+    const std::string document = SavedDocument(package);
+    EXPECT_EQ(WellFormedness(document), "") << document;
+    if (*c.expanded) {
+      EXPECT_EQ(FindExpanded(document, "{urn:a}foo"), c.expanded) << document;
+    }
+    const std::string again = SavedDocument(Saved(package));
+    EXPECT_EQ(WellFormedness(again), "") << again;
+    EXPECT_EQ(FindExpanded(again, "{urn:a}foo"), FindExpanded(document, "{urn:a}foo"));
+  }
+}
+
+// The lookups of kept content's namespaces and relationships (and the
+// renaming of every name to this layer's prefixes) take steps in proportion
+// to the file: many declarations on the root that kept elements do not use,
+// many prefixes each naming a kept element, many hyperlinks each naming a
+// relationship of its own. Eight times as many of each take at most about
+// eight times the steps (a search of all the declarations or relationships
+// for each element took 64 times).
+TEST(OoxmlKeptHostile, NamespacesAndRelationshipsAreLookedUpInStepsInProportionToTheFile) {
+  const std::string type = kRelationshipType + std::string("hyperlink");
+  auto unused = [](int n) {
+    testing_support::PackageParts parts{"", "", {}};
+    for (int i = 0; i < n; ++i) parts.declarations += " xmlns:p" + std::to_string(i) + "='urn:p" + std::to_string(i) + "'";
+    for (int i = 0; i < n; ++i) parts.body += "<w:p><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath></w:p>";
+    return testing_support::PackageOf(parts);
+  };
+  auto distinct = [](int n) {
+    testing_support::PackageParts parts{"", "", {}};
+    for (int i = 0; i < n; ++i) {
+      const std::string p = "p" + std::to_string(i);
+      parts.declarations += " xmlns:" + p + "='urn:" + p + "'";
+      parts.body += "<w:p><w:r><w:t>a</w:t></w:r><" + p + ":x " + p + ":a='1'/></w:p>";
+    }
+    return testing_support::PackageOf(parts);
+  };
+  auto hyperlinks = [&](int n) {
+    testing_support::PackageParts parts{"", "", {}};
+    for (int i = 0; i < n; ++i) {
+      const std::string id = "rIdL" + std::to_string(i);
+      parts.body += "<w:p><w:hyperlink r:id='" + id + "'><w:r><w:t>x</w:t></w:r></w:hyperlink></w:p>";
+      parts.relationships += Relationship(id, type, "http://example.com/" + std::to_string(i), true);
+    }
+    return testing_support::PackageOf(parts);
+  };
+  auto steps = [](const std::string& package) {
+    const std::uint64_t before = ooxml::LookupStepsSoFar();
+    Saved(package);
+    return ooxml::LookupStepsSoFar() - before;
+  };
+  for (const auto& [what, make] : {std::pair<const char*, std::function<std::string(int)>>{"unused declarations", unused},
+                                   {"distinct prefixes", distinct},
+                                   {"hyperlinks", hyperlinks}}) {
+    SCOPED_TRACE(what);
+    const std::uint64_t small = steps(make(1000)), large = steps(make(8000));
+    EXPECT_GT(small, 0u);
+    EXPECT_LT(large, 12 * small) << small;
+  }
+}
+
+// The holes left for relationship ids in a kept element are cut out without
+// copies of its text: an element of a long run of U+007F and many ids
+// (each hole was marked by a fence longer than any such run) is read within
+// a few times its size.
+TEST(OoxmlKeptHostile, AKeptElementsRelationshipIdsCostNoMoreThanItsText) {
+  std::string element = "<w:del w:id='1'><w:r><w:delText>" + std::string(1 << 20, '\x7F') + "</w:delText></w:r>";
+  for (int i = 0; i < 250; ++i) element += "<w:r><w:object><v:shape r:id='rIdL'/></w:object></w:r>";
+  element += "</w:del>";
+  testing_support::PackageParts parts{"<w:p>" + element + "</w:p>", "", {}};
+  parts.relationships = Relationship("rIdL", kRelationshipType + std::string("hyperlink"), "http://example.com/", true);
+  const std::string package = testing_support::PackageOf(parts);
+  const std::string saved = Saved(package);
+  const std::string document = ooxml::PackageReader(saved, u"saved.docx").Read("word/document.xml");
+  EXPECT_NE(document.find(std::string(1 << 20, '\x7F')), std::string::npos);
+  if (!testing_support::kMemoryIsMeasured) GTEST_SKIP() << "memory is not measured under AddressSanitizer";
+  const std::int64_t peak = testing_support::PeakMemoryOf([&] { ooxml::ReadDocx(package, u"crafted.docx"); });
+  EXPECT_GT(peak, 0);
+  EXPECT_LT(peak, std::int64_t{64} << 20);
+}
+
+}  // namespace ooxml_kept_hostile

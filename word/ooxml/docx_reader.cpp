@@ -31,6 +31,8 @@ void DocxReader::Read() {
   }
   mainPart_ = main->target;
   rels_ = ReadRelationships(pkg_, mainPart_);
+  mainBeingRead_ = std::make_unique<PartBeingRead>(rels_);
+  part_ = mainBeingRead_.get();
   types_.Read(pkg_);
   regenerated_.insert(LowerAscii(mainPart_));
   for (const Relationship& r : rels_) {
@@ -53,7 +55,7 @@ void DocxReader::Read() {
   }
   if (const Relationship* r = FindRelationship(rels_, "footnotes")) {
     footnotesDoc_ = Parse(*r, KindNamed("footnotes"));
-    footnoteRels_ = ReadRelationships(pkg_, r->target);
+    footnotesBeingRead_ = std::make_unique<PartBeingRead>(ReadRelationships(pkg_, r->target));
     for (pugi::xml_node fn : footnotesDoc_->Root().children("w:footnote")) {
       footnoteNodes_.try_emplace(fn.attribute("w:id").value(), fn);
     }

@@ -12,9 +12,11 @@ namespace word::ooxml {
 
 namespace {
 
-model::KeptProps::Child Kept(pugi::xml_node child) {
-  const std::vector<Relationship> none;
-  return {child.name(), KeepXml(child, model::KeptLevel::Paragraph, none, [](const Relationship&) { return model::KeptRelation{}; }).xml};
+// A child as read; the relationships it names are not carried.
+model::KeptProps::Child Kept(pugi::xml_node child, PartNamespaces& namespaces) {
+  return {child.name(),
+          KeepXml(child, model::KeptLevel::Paragraph, namespaces, [](std::string_view) { return model::KeptRelation{}; })
+              .xml};
 }
 
 void AddMade(const PropsXml& made, model::KeptProps& kept) {
@@ -109,7 +111,8 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::Shared(model::KeptProps
   return it->second;
 }
 
-std::shared_ptr<const model::KeptProps> KeptPropsReader::Keep(pugi::xml_node props, const PropsXml& made) {
+std::shared_ptr<const model::KeptProps> KeptPropsReader::Keep(pugi::xml_node props, const PropsXml& made,
+                                                              PartNamespaces& namespaces) {
   // An element as printed with the model's children finds one seen before
   // without its children being kept again.
   std::string printed = props ? SaveXmlNode(props) : std::string();
@@ -118,7 +121,7 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::Keep(pugi::xml_node pro
   if (auto seen = printed_.find(printed); seen != printed_.end()) return seen->second;
   model::KeptProps kept;
   for (pugi::xml_node child : props.children())
-    if (child.type() == pugi::node_element) kept.read.push_back(Kept(child));
+    if (child.type() == pugi::node_element) kept.read.push_back(Kept(child, namespaces));
   AddMade(made, kept);
   std::shared_ptr<const model::KeptProps> shared = Shared(std::move(kept));
   bytes_ += printed.size() + 64;
@@ -126,15 +129,17 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::Keep(pugi::xml_node pro
   return shared;
 }
 
-std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepWhole(pugi::xml_node element, const PropsXml& made) {
+std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepWhole(pugi::xml_node element, const PropsXml& made,
+                                                                   PartNamespaces& namespaces) {
   model::KeptProps kept;
-  if (element) kept.read.push_back(Kept(element));
+  if (element) kept.read.push_back(Kept(element, namespaces));
   AddMade(made, kept);
   return Shared(std::move(kept));
 }
 
 std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepUnlessMade(
-    pugi::xml_node props, const PropsXml& made, const std::function<bool(pugi::xml_node)>& keeps, bool always) {
+    pugi::xml_node props, const PropsXml& made, const std::function<bool(pugi::xml_node)>& keeps,
+    PartNamespaces& namespaces, bool always) {
   std::string key;
   for (pugi::xml_node child : props.children())
     if (child.type() == pugi::node_element && keeps(child)) key += SaveXmlNode(child);
@@ -146,7 +151,7 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepUnlessMade(
   bytes_ += at->first.size() + 64;
   model::KeptProps kept;
   for (pugi::xml_node child : props.children())
-    if (child.type() == pugi::node_element && keeps(child)) kept.read.push_back(Kept(child));
+    if (child.type() == pugi::node_element && keeps(child)) kept.read.push_back(Kept(child, namespaces));
   pugi::xml_document written;
   if (ParseMade(made, written)) {
     FitNumbers(kept.read, written);

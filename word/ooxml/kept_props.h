@@ -14,25 +14,28 @@
 
 #include "word/model/kept_content.h"
 #include "word/ooxml/schema_order.h"
+#include "word/ooxml/xml.h"
 
 namespace word::ooxml {
 
 // The children of the property elements of one file, kept; elements that
 // hold the same children with the same model's children share one record.
+// The children are kept as read in the part whose `namespaces` are given.
 class KeptPropsReader {
  public:
   // `props` (null: the file had none) with `made`, the writer's children of
   // the values read from it.
-  std::shared_ptr<const model::KeptProps> Keep(pugi::xml_node props, const PropsXml& made);
+  std::shared_ptr<const model::KeptProps> Keep(pugi::xml_node props, const PropsXml& made, PartNamespaces& namespaces);
   // An element kept whole as the one child of a record (a table's grid).
-  std::shared_ptr<const model::KeptProps> KeepWhole(pugi::xml_node element, const PropsXml& made);
+  std::shared_ptr<const model::KeptProps> KeepWhole(pugi::xml_node element, const PropsXml& made,
+                                                    PartNamespaces& namespaces);
   // The children of `props` that `keeps` takes, their whole numbers that the
   // writer holds in its ranges as the writer writes them (a number read out
   // of range is written back in range); null where they are then what the
   // writer makes (`made`), nothing to keep, unless `always`.
   std::shared_ptr<const model::KeptProps> KeepUnlessMade(pugi::xml_node props, const PropsXml& made,
                                                          const std::function<bool(pugi::xml_node)>& keeps,
-                                                         bool always = false);
+                                                         PartNamespaces& namespaces, bool always = false);
   // What the records kept so far hold, for the reader's memory budget.
   std::size_t Bytes() const { return bytes_; }
 

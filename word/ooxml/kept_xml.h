@@ -15,22 +15,23 @@
 
 #include "word/model/kept_content.h"
 #include "word/ooxml/opc.h"
+#include "word/ooxml/xml.h"
 
 namespace word::ooxml {
 
-// A relationship of the part being read as kept content: the part it names
-// carried (none for an outside address or a part that is missing).
-using CarryPart = std::function<model::KeptRelation(const Relationship&)>;
+// The relationship an id in kept XML names, as kept content names it: the
+// part it names carried (none for an id of no relationship of the part being
+// read, an outside address, or a part that is missing or cannot be carried).
+using CarryId = std::function<model::KeptRelation(std::string_view id)>;
 
 // `node` as kept XML: its namespaces declared on it (those of this layer's
-// own that every part written declares aside), and each attribute that names
-// a relationship of its part (r:id, r:embed, o:relid …) left as a hole whose
-// relationship is carried through `carry`. An id that names no part that can
-// be carried (none of the part's, a missing part, one the writer makes anew)
-// is emptied. `named` gets the ids of the relationships named.
+// own that every part written declares aside; `namespaces` the part's), one
+// attribute of each name, and each attribute that names a relationship of
+// its part (r:id, r:embed, o:relid …) left as a hole whose relationship
+// `carry` gives. An id that names no part that can be carried is emptied.
 // Without content: the element alone, empty (a wrapper).
-model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::vector<Relationship>& rels,
-                       const CarryPart& carry, std::set<std::string>* named = nullptr, bool withContent = true);
+model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, PartNamespaces& namespaces, const CarryId& carry,
+                       bool withContent = true);
 
 // A wrapper's start and end tags, from its kept XML written as an empty element.
 std::pair<std::string, std::string> WrapperTags(const std::string& emptyElement);

@@ -1,6 +1,9 @@
 #include "word/ooxml/opc.h"
 
+#include <utility>
+
 #include "word/ooxml/errors.h"
+#include "word/ooxml/lookup_steps.h"
 #include "word/ooxml/xml.h"
 #include "word/ooxml/xml_writer.h"
 
@@ -94,12 +97,15 @@ const Relationship* FindRelationship(const std::vector<Relationship>& rels, std:
   return nullptr;
 }
 
-const Relationship* FindRelationshipById(const std::vector<Relationship>& rels,
-                                         std::string_view id) {
-  for (const Relationship& r : rels) {
-    if (r.id == id) return &r;
-  }
-  return nullptr;
+RelationshipsById::RelationshipsById(std::vector<Relationship> rels) : rels_(std::move(rels)) {
+  for (const Relationship& r : rels_) byId_.try_emplace(r.id, &r);
+  CountLookupSteps(rels_.size());
+}
+
+const Relationship* RelationshipsById::Find(std::string_view id) const {
+  CountLookupSteps(1);
+  auto found = byId_.find(id);
+  return found == byId_.end() ? nullptr : found->second;
 }
 
 std::string ContentTypeOf(PackageReader& package, std::string_view part) {

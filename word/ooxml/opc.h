@@ -39,7 +39,21 @@ bool IsRelationshipType(std::string_view type, std::string_view kind);
 
 // The first relationship of a kind, or nullptr.
 const Relationship* FindRelationship(const std::vector<Relationship>& rels, std::string_view kind);
-const Relationship* FindRelationshipById(const std::vector<Relationship>& rels, std::string_view id);
+
+// A part's relationships, looked up by id by hash (of an id given twice, the
+// first), as kept content and references name them.
+class RelationshipsById {
+ public:
+  explicit RelationshipsById(std::vector<Relationship> rels);
+  RelationshipsById(const RelationshipsById&) = delete;
+  RelationshipsById& operator=(const RelationshipsById&) = delete;
+  const Relationship* Find(std::string_view id) const;
+  const std::vector<Relationship>& All() const { return rels_; }
+
+ private:
+  std::vector<Relationship> rels_;
+  std::unordered_map<std::string_view, const Relationship*> byId_;
+};
 
 // The content type the package declares for a part ("" when none).
 std::string ContentTypeOf(PackageReader& package, std::string_view part);

@@ -163,6 +163,7 @@ class DocxReader {
   void KeepUnread(const std::vector<Relationship>& rootRels);
   bool Carriable(const std::string& part);
   model::KeptRelation Carry(const Relationship& rel);
+  model::KeptRelation CarryNamed(std::string_view id);
   std::shared_ptr<model::KeptXml> Keep(pugi::xml_node node, model::KeptLevel level, bool withContent = true);
   std::shared_ptr<const model::KeptProps> KeepUnlessMade(pugi::xml_node props, const PropsXml& made,
                                                   const std::function<bool(pugi::xml_node)>& keeps,
@@ -208,27 +209,29 @@ class DocxReader {
     return out;
   }
 
-  // The part whose content is being read, for the relationships its kept
-  // content names; set for the span of one part's stories.
+  // A part whose content is read, as what is kept of it needs it: its
+  // relationships by id, the ids its kept content named, its namespaces.
+  struct PartBeingRead {
+    explicit PartBeingRead(std::vector<Relationship> partRels) : rels(std::move(partRels)) {}
+    RelationshipsById rels;
+    std::set<std::string> named;
+    PartNamespaces namespaces;
+  };
+
+  // The part whose content is being read; set for the span of one part's stories.
   struct InPart {
-    InPart(DocxReader& r, const std::vector<Relationship>& partRels, std::set<std::string>& partNamed)
-        : reader(r), outerRels(std::exchange(r.partRels_, &partRels)), outerNamed(std::exchange(r.partNamed_, &partNamed)) {}
-    ~InPart() {
-      reader.partRels_ = outerRels;
-      reader.partNamed_ = outerNamed;
-    }
+    InPart(DocxReader& r, PartBeingRead& part) : reader(r), outer(std::exchange(r.part_, &part)) {}
+    ~InPart() { reader.part_ = outer; }
     DocxReader& reader;
-    const std::vector<Relationship>* outerRels;
-    std::set<std::string>* outerNamed;
+    PartBeingRead* outer;
   };
 
   // Reads the part `r` names with its own relationships, which what is kept
   // of it names.
   template <typename Read>
   void WithItsRelationships(const Relationship& r, Read read) {
-    const std::vector<Relationship> rels = ReadRelationships(pkg_, r.target);
-    std::set<std::string> named;
-    InPart in(*this, rels, named);
+    PartBeingRead part(ReadRelationships(pkg_, r.target));
+    InPart in(*this, part);
     read();
   }
 
@@ -245,15 +248,13 @@ class DocxReader {
   std::string mainPart_;
   std::vector<Relationship> rels_;
   // Kept content: the parts carried (shared by everything kept from this
-  // file), the parts the writer makes anew, the content types, the
-  // relationships of the part being read and the ids kept content named.
+  // file), the parts the writer makes anew, the content types, the main part
+  // and the footnotes as they are read, and the part being read.
   std::shared_ptr<model::KeptPackage> carried_ = std::make_shared<model::KeptPackage>();
   std::set<std::string> regenerated_;  // lower case
   ContentTypes types_;
-  std::vector<Relationship> footnoteRels_;
-  std::set<std::string> mainNamed_, footnotesNamed_;
-  const std::vector<Relationship>* partRels_ = &rels_;
-  std::set<std::string>* partNamed_ = &mainNamed_;
+  std::unique_ptr<PartBeingRead> mainBeingRead_, footnotesBeingRead_;
+  PartBeingRead* part_ = nullptr;
   std::shared_ptr<const model::KeptXml> wrapper_;  // around the runs being read
   KeptPropsReader keptProps_;
   ByName<model::StyleData*> styles_;

@@ -30,7 +30,7 @@ void DocxReader::KeepUnread(const std::vector<Relationship>& rootRels) {
     if (!IsRelationshipType(r.type, "officeDocument")) d_.keptPackageRels.push_back(Carry(r));
   }
   for (const Relationship& r : rels_) {
-    if (!Regenerated(r) && !mainNamed_.count(r.id)) d_.keptDocumentRels.push_back(Carry(r));
+    if (!Regenerated(r) && !mainBeingRead_->named.count(r.id)) d_.keptDocumentRels.push_back(Carry(r));
   }
 }
 
@@ -71,10 +71,19 @@ KeptRelation DocxReader::Carry(const Relationship& rel) {
   return kept;
 }
 
+// The relationship of the part being read an id in its kept content names,
+// carried; none for an id of no relationship.
+KeptRelation DocxReader::CarryNamed(std::string_view id) {
+  const Relationship* r = part_->rels.Find(id);
+  if (!r) return {};
+  part_->named.insert(r->id);
+  return Carry(*r);
+}
+
 // An element kept as it was read, in the part being read.
 std::shared_ptr<KeptXml> DocxReader::Keep(pugi::xml_node node, KeptLevel level, bool withContent) {
   auto kept = std::make_shared<KeptXml>(
-      KeepXml(node, level, *partRels_, [this](const Relationship& r) { return Carry(r); }, partNamed_, withContent));
+      KeepXml(node, level, part_->namespaces, [this](std::string_view id) { return CarryNamed(id); }, withContent));
   Charge(KeptCharge(*kept));
   return kept;
 }
@@ -86,7 +95,7 @@ std::shared_ptr<const KeptProps> DocxReader::KeepUnlessMade(pugi::xml_node props
                                                               const std::function<bool(pugi::xml_node)>& keeps,
                                                               bool always) {
   const std::size_t before = keptProps_.Bytes();
-  std::shared_ptr<const KeptProps> kept = keptProps_.KeepUnlessMade(props, made, keeps, always);
+  std::shared_ptr<const KeptProps> kept = keptProps_.KeepUnlessMade(props, made, keeps, part_->namespaces, always);
   Charge(keptProps_.Bytes() - before);
   return kept;
 }
@@ -121,7 +130,8 @@ void DocxReader::KeepMark(Story& s, pugi::xml_node n) {
 // Property children kept beside the model's (kept_props.h).
 std::shared_ptr<const KeptProps> DocxReader::KeepProps(pugi::xml_node props, const PropsXml& made, bool whole) {
   const std::size_t before = keptProps_.Bytes();
-  std::shared_ptr<const KeptProps> kept = whole ? keptProps_.KeepWhole(props, made) : keptProps_.Keep(props, made);
+  std::shared_ptr<const KeptProps> kept = whole ? keptProps_.KeepWhole(props, made, part_->namespaces)
+                                                 : keptProps_.Keep(props, made, part_->namespaces);
   Charge(keptProps_.Bytes() - before);
   return kept;
 }

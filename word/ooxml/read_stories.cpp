@@ -26,7 +26,7 @@ void DocxReader::Separator(pugi::xml_node sep) {
   if (plain) return;
   d_.footnoteSeparator = std::make_unique<Story>();
   d_.footnoteSeparator->type = 12;
-  InPart in(*this, footnoteRels_, footnotesNamed_);
+  InPart in(*this, *footnotesBeingRead_);
   ReadStory(*d_.footnoteSeparator, sep);
 }
 
@@ -48,9 +48,8 @@ std::shared_ptr<Story> DocxReader::HeaderFooter(int slot, const Relationship& re
   auto story = std::make_shared<Story>();
   story->type = kStoryTypes[k];
   pageSide_ = !oddEven_ ? 0 : slot % 3 == 0 ? 1 : slot % 3 == 2 ? 2 : 0;
-  const std::vector<Relationship> rels = ReadRelationships(pkg_, rel.target);
-  std::set<std::string> named;
-  InPart in(*this, rels, named);
+  PartBeingRead headerFooter(ReadRelationships(pkg_, rel.target));
+  InPart in(*this, headerFooter);
   ReadStory(*story, part.Root());
   pageSide_ = 0;
   read->second = story;
@@ -91,7 +90,7 @@ void DocxReader::FinishFootnoteMark(Story& s) {
   fn.text = std::make_unique<Story>();
   fn.text->type = 2;
   currentMark_ = fn.mark;
-  InPart in(*this, footnoteRels_, footnotesNamed_);
+  InPart in(*this, *footnotesBeingRead_);
   ReadStory(*fn.text, node);
   currentMark_.clear();
 }
