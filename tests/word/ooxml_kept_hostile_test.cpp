@@ -24,6 +24,7 @@
 #include "word/model/utf8.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
+#include "word/ooxml/limits.h"
 #include "word/ooxml/lookup_steps.h"
 #include "word/ooxml/package.h"
 
@@ -380,6 +381,69 @@ TEST(OoxmlKeptHostile, AKeptElementsRelationshipIdsCostNoMoreThanItsText) {
   const std::int64_t peak = testing_support::PeakMemoryOf([&] { ooxml::ReadDocx(package, u"crafted.docx"); });
   EXPECT_GT(peak, 0);
   EXPECT_LT(peak, std::int64_t{64} << 20);
+}
+
+}  // namespace ooxml_kept_hostile
+
+namespace ooxml_kept_hostile {
+
+// What a save counts of a document it opened is what reading charged: a
+// reader allowed one byte less than the count refuses the file, so no
+// unedited save is refused over what opened (each kept object's format was
+// counted twice, once as a format and once with the object: 100,000 comments
+// opened and could not be saved), and one allowed a little more (the blank
+// model's paragraph and section that the file's replace, the reader's
+// tables of what it met) reads it.
+TEST(OoxmlKeptHostile, ASaveCountsWhatOpeningChargedOfKeptContent) {
+  const std::string image = kRelationshipType + std::string("image");
+  const std::string picture =
+      "<w:r><w:drawing><wp:inline><wp:extent cx='1' cy='1'/><a:graphic><a:graphicData uri='p'><pic:pic>"
+      "<pic:blipFill><a:blip r:embed='rIdI'/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline>"
+      "</w:drawing></w:r>";
+  auto repeated = [](const std::string& what, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += what;
+    return out;
+  };
+  struct Case {
+    const char* what;
+    testing_support::PackageParts parts;
+  };
+  Case cases[] = {
+      {"pictures naming one media part", {"<w:p>" + repeated(picture, 50) + "</w:p>", "", {}}},
+      {"comments", {"", "", {}}},
+      {"formulas, hyperlinks and deleted text",
+       {repeated("<w:p><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath><w:hyperlink r:id='rIdL'><w:r><w:t>y</w:t></w:r>"
+                 "</w:hyperlink><w:del w:id='1'><w:r><w:delText>z</w:delText></w:r></w:del></w:p>",
+                 50),
+        "",
+        {}}},
+  };
+  cases[0].parts.relationships = Relationship("rIdI", image, "media/image1.png");
+  cases[0].parts.more.push_back({"word/media/image1.png", std::string(64, 'p')});
+  for (int i = 0; i < 50; ++i) {
+    const std::string id = std::to_string(i);
+    cases[1].parts.body += "<w:p><w:commentRangeStart w:id='" + id + "'/><w:r><w:t>a</w:t></w:r><w:commentRangeEnd w:id='" +
+                           id + "'/><w:r><w:commentReference w:id='" + id + "'/></w:r></w:p>";
+  }
+  cases[1].parts.relationships = Relationship("rIdC", kRelationshipType + std::string("comments"), "comments.xml");
+  cases[1].parts.more.push_back(
+      {"word/comments.xml", "<w:comments xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'/>"});
+  cases[2].parts.relationships =
+      Relationship("rIdL", kRelationshipType + std::string("hyperlink"), "http://example.com/", true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string package = testing_support::PackageOf(c.parts);
+    const std::uint64_t counted = ooxml::CountModel(*ooxml::ReadDocx(package, u"crafted.docx")).bytes;
+    ooxml::PackageLimits limits;
+    limits.max_model_bytes = counted - 1;
+    Text refused;
+    EXPECT_EQ(testing_support::Raised([&] { ooxml::ReadDocx(package, u"crafted.docx", limits); }, &refused),
+              err::kFileError);
+    EXPECT_NE(refused.find(u"对象"), Text::npos) << ToUtf8(refused);
+    limits.max_model_bytes = counted + 4096;
+    EXPECT_EQ(testing_support::Raised([&] { ooxml::ReadDocx(package, u"crafted.docx", limits); }), 0);
+  }
 }
 
 }  // namespace ooxml_kept_hostile

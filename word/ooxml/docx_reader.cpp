@@ -7,6 +7,7 @@
 
 #include "word/model/utf8.h"
 #include "word/ooxml/errors.h"
+#include "word/ooxml/limits.h"
 #include "word/ooxml/read_context.h"
 
 namespace word::ooxml {
@@ -22,6 +23,9 @@ const DocxReader::PartKind& DocxReader::KindNamed(std::string_view relationship)
 }
 
 void DocxReader::Read() {
+  // What the model holds before the file (its built-in styles) counts as a
+  // save counts it, so that no unedited save is refused over what opened.
+  Charge(CountModel(d_).bytes);
   const auto rootRels = ReadRelationships(pkg_, "");
   const Relationship* main = FindRelationship(rootRels, "officeDocument");
   if (!main || !pkg_.Has(main->target)) RaiseUnreadable(pkg_.Label(), reason::kNotWordDocument);
