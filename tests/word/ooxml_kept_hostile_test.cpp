@@ -26,6 +26,7 @@
 #include "word/ooxml/docx_writer.h"
 #include "word/ooxml/limits.h"
 #include "word/ooxml/lookup_steps.h"
+#include "word/ooxml/opc.h"
 #include "word/ooxml/package.h"
 
 // Named apart: a unity build joins this file with others of helpers of the same names.
@@ -443,6 +444,45 @@ TEST(OoxmlKeptHostile, ASaveCountsWhatOpeningChargedOfKeptContent) {
     EXPECT_NE(refused.find(u"对象"), Text::npos) << ToUtf8(refused);
     limits.max_model_bytes = counted + 4096;
     EXPECT_EQ(testing_support::Raised([&] { ooxml::ReadDocx(package, u"crafted.docx", limits); }), 0);
+  }
+}
+
+}  // namespace ooxml_kept_hostile
+
+namespace ooxml_kept_hostile {
+
+// A carried part whose name holds what a reader may take for a scheme, a
+// drive or the end of a path ("word/C:x.png", "word/media/a b#c.png") is
+// written under a name of none of those, which its relationship names: the
+// office suite loads no package of an entry named so, and a reference
+// "C:x.png" reads as a scheme.
+TEST(OoxmlKeptHostile, ACarriedPartTakesANameEveryReaderReadsAsOnePart) {
+  const std::string picture =
+      "<w:p><w:r><w:drawing><wp:inline><wp:extent cx='1' cy='1'/><a:graphic><a:graphicData uri='p'><pic:pic>"
+      "<pic:blipFill><a:blip r:embed='rIdI'/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline>"
+      "</w:drawing></w:r></w:p>";
+  for (const char* target : {"/word/C:x.png", "C:x.png", "media/a b#c[1]?.png"}) {
+    SCOPED_TRACE(target);
+    testing_support::PackageParts parts{picture, "", {}};
+    parts.relationships = Relationship("rIdI", kRelationshipType + std::string("image"), target);
+    const std::string name = std::string(target).starts_with("/") ? std::string(target).substr(1) : "word/" + std::string(target);
+    parts.more.push_back({name, "image bytes"});
+    const std::string saved = Saved(testing_support::PackageOf(parts));
+    ooxml::PackageReader package(saved, u"saved.docx");
+    const std::string rels = package.Read("word/_rels/document.xml.rels");
+    pugi::xml_document doc;
+    doc.load_buffer(rels.data(), rels.size());
+    pugi::xml_node image = doc.document_element().find_child([](pugi::xml_node r) {
+      return std::string_view(r.attribute("Type").value()).ends_with("/image");
+    });
+    const std::string written = image.attribute("Target").value();
+    EXPECT_EQ(written.find_first_of(": #?[]"), std::string::npos) << written;
+    std::string part;
+    ASSERT_TRUE(ooxml::ResolveTarget("word/document.xml", written, part)) << written;
+    EXPECT_EQ(std::string(package.Read(part)), "image bytes");
+    auto again = ooxml::ReadDocx(saved, u"saved.docx");
+    EXPECT_EQ(again->main.CharAt(0), model::kObjectChar);
+    EXPECT_EQ(std::string(ooxml::PackageReader(Saved(saved), u"again.docx").Read(part)), "image bytes");
   }
 }
 

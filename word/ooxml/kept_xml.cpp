@@ -334,10 +334,27 @@ bool KeptPartNames::Taken(std::string_view name) const {
   return taken_.count(LowerAscii(name)) != 0 || IsPackageStructure(name);
 }
 
+namespace {
+
+// The part's name with '_' for each character a reader may take for
+// something else: a scheme's or a drive's colon, the start of a query or a
+// fragment, a character a reference escapes (a space, '%' …). What URIs hold
+// as they stand, and letters past ASCII, stay.
+std::string ReadAsItself(std::string name) {
+  constexpr std::string_view kAsTheyStand = "-._~!$&'()*+,;=@/";
+  for (char& c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x80 && !std::isalnum(u) && kAsTheyStand.find(c) == std::string_view::npos) c = '_';
+  }
+  return name;
+}
+
+}  // namespace
+
 const std::string& KeptPartNames::NameOf(const model::KeptRelation& r) {
   auto found = names_.find(r.part.get());
   if (found != names_.end()) return found->second;
-  std::string name = r.part->name;
+  std::string name = ReadAsItself(r.part->name);
   if (Taken(name)) {
     // A number in front of the extension; behind it for a relationships
     // part's name, which stays one with a number in front.
@@ -462,6 +479,8 @@ std::string RelativeTarget(std::string_view source, std::string_view target) {
   while (common < from.size() && common + 1 < to.size() && from[common] == to[common]) ++common;
   std::string out;
   for (std::size_t i = common; i < from.size(); ++i) out += "../";
+  // A first segment with a colon would read as a scheme ("C:x.png"): "./" in front.
+  if (out.empty() && common < to.size() && to[common].find(':') != std::string_view::npos) out = "./";
   for (std::size_t i = common; i < to.size(); ++i) {
     out += to[i];
     if (i + 1 < to.size()) out += '/';

@@ -36,9 +36,10 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, PartNamespac
 // A wrapper's start and end tags, from its kept XML written as an empty element.
 std::pair<std::string, std::string> WrapperTags(const std::string& emptyElement);
 
-// The names the kept parts of a package being written take: their own, or,
-// where two different parts would take one name (or a part of the writer's
-// own has it), the name with a number added. Every part named here and every
+// The names the kept parts of a package being written take: their own (with
+// '_' for a character a reader may take for something else), or, where two
+// different parts would take one name (or a part of the writer's own has
+// it), the name with a number added. Every part named here and every
 // part its relationships name, however deep, is written by WriteParts.
 class KeptPartNames {
  public:
@@ -83,7 +84,8 @@ std::uint64_t KeptCharge(const model::KeptXml& kept);
 // The kept XML with its holes filled by the ids `rels` gives.
 std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels);
 
-// `target` as a relationship of `source` names it: relative to the source's folder.
+// `target` as a relationship of `source` names it: relative to the source's
+// folder, as a reference no reader takes for a scheme or a drive.
 std::string RelativeTarget(std::string_view source, std::string_view target);
 
 }  // namespace word::ooxml
