@@ -241,6 +241,67 @@ std::vector<DensePackage> DensePackages(double share) {
                        std::string("<Relationship Id='rIdL' Type='") + kRelationshipType +
                            "hyperlink' Target='http://example.invalid/' TargetMode='External'/><Relationship Id='rIdI' Type='" +
                            kRelationshipType + "image' Target='media/missing.png'/>"});
+  {
+    // Kept content's namespaces: declarations on the root that the kept
+    // formulas do not use (as many formulas as the model holds), and prefixes
+    // each of which names a kept element.
+    Parts unused{Repeated([](int) { return "<w:p><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath></w:p>"; }, bytes / 4), "", {}};
+    unused.declarations = Repeated([](int i) { return " xmlns:p" + N(i) + "='urn:p" + N(i) + "'"; }, bytes / 2);
+    add("declarations kept elements do not use", unused);
+    Parts prefixes{"", "", {}};
+    for (int i = 0; prefixes.body.size() < bytes / 2; ++i) {
+      prefixes.declarations += " xmlns:p" + N(i) + "='urn:p" + N(i) + "'";
+      prefixes.body += "<w:p><w:r><w:t>a</w:t></w:r><p" + N(i) + ":x p" + N(i) + ":a='1'/></w:p>";
+    }
+    add("prefixes each naming a kept element", prefixes);
+  }
+  {
+    // Pictures each naming a relationship of its own (their parts missing),
+    // and pictures all naming one media part.
+    auto pictures = [](const std::function<std::string(int)>& id) {
+      return [id](int i) {
+        return "<w:p><w:r><w:drawing><wp:inline><wp:extent cx='1' cy='1'/><a:graphic><a:graphicData uri='p'>"
+               "<pic:pic><pic:blipFill><a:blip r:embed='" + id(i) + "'/></pic:blipFill></pic:pic></a:graphicData>"
+               "</a:graphic></wp:inline></w:drawing></w:r></w:p>";
+      };
+    };
+    Parts own{Repeated(pictures([](int i) { return "rIdI" + N(i); }), bytes / 2), "", {}};
+    for (int i = 0; own.relationships.size() < bytes / 2; ++i) {
+      own.relationships += "<Relationship Id='rIdI" + N(i) + "' Type='" + kRelationshipType + "image' Target='media/image" +
+                           N(i) + ".png'/>";
+    }
+    add("pictures each naming a relationship of its own", own);
+    Parts one{Repeated(pictures([](int) { return "rIdI"; }), bytes), "", {}};
+    one.relationships = std::string("<Relationship Id='rIdI' Type='") + kRelationshipType + "image' Target='media/image.png'/>";
+    one.more.push_back({"word/media/image.png", std::string(64, 'p')});
+    add("pictures naming one media part", one);
+  }
+  {
+    // Comments, each with its range's marks and its reference.
+    Parts comments{Repeated([](int i) {
+                     return "<w:p><w:commentRangeStart w:id='" + N(i) + "'/><w:r><w:t>a</w:t></w:r><w:commentRangeEnd w:id='" +
+                            N(i) + "'/><w:r><w:commentReference w:id='" + N(i) + "'/></w:r></w:p>";
+                   }, bytes / 2),
+                   "",
+                   {}};
+    comments.relationships = std::string("<Relationship Id='rIdC' Type='") + kRelationshipType + "comments' Target='comments.xml'/>";
+    comments.more.push_back({"word/comments.xml", "<w:comments" + std::string(kNamespaces) + ">" + Repeated([](int i) {
+      return "<w:comment w:id='" + N(i) + "' w:author='A'><w:p><w:r><w:t>note</w:t></w:r></w:p></w:comment>";
+    }, bytes / 2) + "</w:comments>"});
+    add("comments", comments);
+  }
+  {
+    // One kept element: a deleted run of U+007F and as many relationship ids.
+    Parts deleted{"<w:p><w:del w:id='1'><w:r><w:delText>" + std::string(bytes / 2, '\x7F') + "</w:delText></w:r>" +
+                      Repeated([](int) { return std::string("<w:r><w:object><v:shape r:id='rIdL'/></w:object></w:r>"); },
+                               bytes / 2) +
+                      "</w:del></w:p>",
+                  "",
+                  {}};
+    deleted.relationships = std::string("<Relationship Id='rIdL' Type='") + kRelationshipType +
+                            "hyperlink' Target='http://example.invalid/' TargetMode='External'/>";
+    add("a deleted run beside many relationship ids", deleted);
+  }
   add("text boxes", {Repeated([](int) {
                        return "<w:p><w:r><w:pict><v:shape style='width:10pt;height:10pt'><v:textbox><w:txbxContent>"
                               "<w:p/></w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>";

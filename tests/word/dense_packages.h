@@ -32,7 +32,10 @@ std::string PackageOf(const PackageParts& parts);
 // and at it), a header per section, one large header all sections show,
 // bookmarks, fields (side by side, at one place and nested), footnotes,
 // styles, list templates linked to styles, frames, one-cell tables, table rows,
-// kept objects (formulas, pictures, hyperlinks, comments' marks) and text boxes.
+// kept objects (formulas, pictures, hyperlinks, comments' marks), kept
+// content's namespaces (declarations unused, prefixes each naming an
+// element), pictures naming relationships of their own and one media part,
+// comments, a kept element of a long run and many relationship ids, and text boxes.
 // `share` scales every count and size (1: up to the limits).
 std::vector<DensePackage> DensePackages(double share = 1);
 
