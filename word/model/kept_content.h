@@ -97,8 +97,8 @@ struct KeptProps {
     std::string xml;
     bool operator==(const Child&) const = default;
   };
-  std::vector<Child> read;   // in the file's order
-  std::vector<Child> model;  // what the writer made of the values read
+  std::vector<Child> read;        // in the file's order
+  std::vector<Child> madeOfRead;  // what the writer made of the values the model read
 };
 
 }  // namespace word::model

@@ -12,6 +12,7 @@
 #include "word/ooxml/errors.h"
 #include "word/ooxml/format_names.h"
 #include "word/ooxml/kept_props.h"
+#include "word/ooxml/kept_xml.h"
 #include "word/ooxml/limits.h"
 #include "word/ooxml/numbering_props.h"
 #include "word/ooxml/opc.h"

@@ -20,7 +20,7 @@ model::KeptProps::Child Kept(pugi::xml_node child, PartNamespaces& namespaces) {
 }
 
 void AddMade(const PropsXml& made, model::KeptProps& kept) {
-  for (std::size_t i = 0; i < made.Count(); ++i) kept.model.push_back({std::string(made.NameAt(i)), std::string(made.BytesAt(i))});
+  for (std::size_t i = 0; i < made.Count(); ++i) kept.madeOfRead.push_back({std::string(made.NameAt(i)), std::string(made.BytesAt(i))});
 }
 
 // The children of one name, joined.
@@ -100,10 +100,10 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::Shared(model::KeptProps
   std::string key;
   for (const auto& c : kept.read) key += c.xml + '\0';
   key += '\1';
-  for (const auto& c : kept.model) key += c.xml + '\0';
+  for (const auto& c : kept.madeOfRead) key += c.xml + '\0';
   auto [it, added] = seen_.try_emplace(std::move(key));
   if (added) {
-    for (const auto* list : {&kept.read, &kept.model})
+    for (const auto* list : {&kept.read, &kept.madeOfRead})
       for (const auto& c : *list) bytes_ += sizeof(c) + c.name.size() + c.xml.size();
     bytes_ += sizeof(model::KeptProps) + it->first.size() + 64;
     it->second = std::make_shared<const model::KeptProps>(std::move(kept));
@@ -111,8 +111,22 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::Shared(model::KeptProps
   return it->second;
 }
 
+// Whether the children `keeps` takes are the writer's children (`made`) as
+// the writer writes them, child for child: a file this layer wrote, checked
+// without printing what it holds.
+bool KeptPropsReader::MadeAsRead(pugi::xml_node props, const PropsXml& made,
+                                 const std::function<bool(pugi::xml_node)>& keeps) {
+  written_ = made.Sorted();
+  std::string_view rest = written_;
+  for (pugi::xml_node c = props.first_child(); c; c = c.next_sibling()) {
+    if (c.type() == pugi::node_element && (!keeps || keeps(c)) && !WrittenAs(c, rest, scratch_)) return false;
+  }
+  return rest.empty();
+}
+
 std::shared_ptr<const model::KeptProps> KeptPropsReader::Keep(pugi::xml_node props, const PropsXml& made,
                                                               PartNamespaces& namespaces) {
+  if (MadeAsRead(props, made, nullptr)) return nullptr;
   // An element as printed with the model's children finds one seen before
   // without its children being kept again.
   std::string printed = props ? SaveXmlNode(props) : std::string();
@@ -131,6 +145,9 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::Keep(pugi::xml_node pro
 
 std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepWhole(pugi::xml_node element, const PropsXml& made,
                                                                    PartNamespaces& namespaces) {
+  written_ = made.Sorted();
+  std::string_view rest = written_;
+  if (element && WrittenAs(element, rest, scratch_) && rest.empty()) return nullptr;
   model::KeptProps kept;
   if (element) kept.read.push_back(Kept(element, namespaces));
   AddMade(made, kept);
@@ -140,6 +157,7 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepWhole(pugi::xml_nod
 std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepUnlessMade(
     pugi::xml_node props, const PropsXml& made, const std::function<bool(pugi::xml_node)>& keeps,
     PartNamespaces& namespaces, bool always) {
+  if (MadeAsRead(props, made, keeps)) return nullptr;
   std::string key;
   for (pugi::xml_node child : props.children())
     if (child.type() == pugi::node_element && keeps(child)) key += SaveXmlNode(child);
@@ -191,13 +209,6 @@ bool WrittenAs(pugi::xml_node element, std::string_view& written, std::string& s
   return take("</") && take(element.name()) && take(">");
 }
 
-std::string_view KeptName(const model::KeptXml& kept) {
-  const std::string_view xml = kept.xml;
-  std::size_t end = 1;
-  while (end < xml.size() && xml[end] != ' ' && xml[end] != '/' && xml[end] != '>') ++end;
-  return xml.substr(1, end - 1);
-}
-
 void MergeKept(const PropsXml& made, const model::KeptProps* kept, PropsXml& out) {
   if (!kept) {
     for (std::size_t i = 0; i < made.Count(); ++i) out.AddXml(made.BytesAt(i));
@@ -208,10 +219,10 @@ void MergeKept(const PropsXml& made, const model::KeptProps* kept, PropsXml& out
   std::vector<std::pair<std::string_view, bool>> owned;
   auto own = [&](std::string_view name) {
     if (std::any_of(owned.begin(), owned.end(), [&](const auto& o) { return o.first == name; })) return;
-    owned.emplace_back(name, made.BytesNamed(name) != Named(kept->model, name));
+    owned.emplace_back(name, made.BytesNamed(name) != Named(kept->madeOfRead, name));
   };
   for (std::size_t i = 0; i < made.Count(); ++i) own(made.NameAt(i));
-  for (const model::KeptProps::Child& c : kept->model) own(c.name);
+  for (const model::KeptProps::Child& c : kept->madeOfRead) own(c.name);
   auto changed = [&](std::string_view name) -> const bool* {
     for (const auto& o : owned)
       if (o.first == name) return &o.second;

@@ -23,6 +23,8 @@ namespace word::ooxml {
 // The children are kept as read in the part whose `namespaces` are given.
 class KeptPropsReader {
  public:
+  // Each keeps nothing (null) where the children are what the writer makes
+  // of the values read (`made`), as it writes them (a file this layer wrote).
   // `props` (null: the file had none) with `made`, the writer's children of
   // the values read from it.
   std::shared_ptr<const model::KeptProps> Keep(pugi::xml_node props, const PropsXml& made, PartNamespaces& namespaces);
@@ -32,7 +34,8 @@ class KeptPropsReader {
   // The children of `props` that `keeps` takes, their whole numbers that the
   // writer holds in its ranges as the writer writes them (a number read out
   // of range is written back in range); null where they are then what the
-  // writer makes (`made`), nothing to keep, unless `always`.
+  // writer makes (`made`), nothing to keep, unless `always` (a record then
+  // says what the file left unsaid).
   std::shared_ptr<const model::KeptProps> KeepUnlessMade(pugi::xml_node props, const PropsXml& made,
                                                          const std::function<bool(pugi::xml_node)>& keeps,
                                                          PartNamespaces& namespaces, bool always = false);
@@ -40,11 +43,13 @@ class KeptPropsReader {
   std::size_t Bytes() const { return bytes_; }
 
  private:
+  bool MadeAsRead(pugi::xml_node props, const PropsXml& made, const std::function<bool(pugi::xml_node)>& keeps);
   std::shared_ptr<const model::KeptProps> Shared(model::KeptProps&& kept);
   std::unordered_map<std::string, std::shared_ptr<const model::KeptProps>> seen_;     // by what is kept
   std::unordered_map<std::string, std::shared_ptr<const model::KeptProps>> printed_;  // by the element as read
   std::unordered_map<std::string, std::shared_ptr<const model::KeptProps>> others_;   // KeepUnlessMade's
   std::size_t bytes_ = 0;
+  std::string written_, scratch_;  // MadeAsRead's
 };
 
 // Adds to `out` the children a save writes: for each name the writer has a
@@ -71,8 +76,5 @@ void WriteWithKept(PropsXml& out, const model::KeptProps* kept, Own own) {
 // to find that a file's properties are the model's own writing (a file this
 // layer wrote) and need no keeping. `scratch` is spare room.
 bool WrittenAs(pugi::xml_node element, std::string_view& written, std::string& scratch);
-
-// The name of an element kept as read ("w:sz").
-std::string_view KeptName(const model::KeptXml& kept);
 
 }  // namespace word::ooxml

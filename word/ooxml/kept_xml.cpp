@@ -403,10 +403,14 @@ void KeptPartNames::WriteParts(std::vector<std::pair<std::string, std::string>>&
   }
 }
 
+std::string_view KeptName(std::string_view xml) {
+  std::size_t end = 1;
+  while (end < xml.size() && xml[end] != ' ' && xml[end] != '/' && xml[end] != '>') ++end;
+  return xml.substr(1, end - 1);
+}
+
 std::pair<std::string, std::string> WrapperTags(const std::string& kept) {
-  std::size_t nameEnd = 1;
-  while (nameEnd < kept.size() && kept[nameEnd] != ' ' && kept[nameEnd] != '/' && kept[nameEnd] != '>') ++nameEnd;
-  const std::string end = "</" + kept.substr(1, nameEnd - 1) + ">";
+  const std::string end = "</" + std::string(KeptName(kept)) + ">";
   if (!kept.ends_with(end)) {
     // No properties: an empty element, its content goes inside it.
     std::string start = kept;

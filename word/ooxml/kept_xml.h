@@ -33,6 +33,10 @@ using CarryId = std::function<model::KeptRelation(std::string_view id)>;
 model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, PartNamespaces& namespaces, const CarryId& carry,
                        bool withContent = true);
 
+// The name of an element kept as read ("w:sz"), from its XML.
+std::string_view KeptName(std::string_view xml);
+inline std::string_view KeptName(const model::KeptXml& kept) { return KeptName(kept.xml); }
+
 // A wrapper's start and end tags, from its kept XML written as an empty element.
 std::pair<std::string, std::string> WrapperTags(const std::string& emptyElement);
 

@@ -84,6 +84,24 @@ class DocxReader {
       return h;
     }
   };
+  // The same of paragraph formats.
+  struct ParaPropsHash {
+    std::size_t operator()(const ParaProps& p) const noexcept {
+      std::size_t h = 0;
+      auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+      for (const std::optional<float>* v : {&p.leftIndent, &p.rightIndent, &p.firstLineIndent, &p.spaceBefore,
+                                            &p.spaceAfter, &p.lineSpacing}) {
+        mix(*v ? std::hash<float>{}(**v) : 1);
+      }
+      for (const std::optional<int>* v : {&p.lineSpacingRule, &p.alignment, &p.outlineLevel, &p.keepWithNext,
+                                          &p.pageBreakBefore}) {
+        mix(*v ? std::hash<int>{}(**v) : 2);
+      }
+      mix(p.tabStops ? p.tabStops->size() : 3);
+      mix(std::hash<const void*>{}(p.kept.get()));
+      return h;
+    }
+  };
 
   // --- the package and its parts (docx_reader.cpp) ---
   std::unique_ptr<XmlPart> Parse(const Relationship& r, const PartKind& kind);
@@ -269,7 +287,7 @@ class DocxReader {
   Text currentMark_;
   std::unordered_map<FontProps, std::uint32_t, FontPropsHash> fontIds_;
   std::unordered_map<FontProps, std::string, FontPropsHash> writtenFonts_;  // WrittenOf's
-  std::map<ParaProps, std::string> writtenParas_;
+  std::unordered_map<ParaProps, std::string, ParaPropsHash> writtenParas_;  // WrittenOf's
   std::string scratch_;
   Text run_;  // a run's text as decoded, reused from run to run
   ByName<std::size_t> openBookmarks_;
