@@ -533,6 +533,7 @@ struct RowData {
   bool cantSplit = false;  // never split over two pages
   std::shared_ptr<const KeptProps> kept{};        // its properties' children
   std::shared_ptr<const KeptProps> exceptions{};  // the table's properties it alone has, as read
+  bool operator==(const RowData&) const = default;
 };
 // A cell merged down: the first of the column's cells merged (Restart) and
 // those under it that it takes in (Continue), which stand in their rows as
@@ -544,6 +545,7 @@ struct CellData {
   int merged = 0;                   // cells merged into the one before
   VMerge vMerge = VMerge::None;
   std::shared_ptr<const KeptProps> kept{};
+  bool operator==(const CellData&) const = default;
 };
 // The grid columns a row's cells take, spans included.
 inline int GridSpan(const std::vector<CellData>& row) {

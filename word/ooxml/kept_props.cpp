@@ -158,6 +158,12 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepUnlessMade(
     pugi::xml_node props, const PropsXml& made, const std::function<bool(pugi::xml_node)>& keeps,
     PartNamespaces& namespaces, bool always) {
   if (MadeAsRead(props, made, keeps)) return nullptr;
+  return KeepNotMade(props, made, keeps, namespaces, always);
+}
+
+std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepNotMade(
+    pugi::xml_node props, const PropsXml& made, const std::function<bool(pugi::xml_node)>& keeps,
+    PartNamespaces& namespaces, bool always) {
   std::string key;
   for (pugi::xml_node child : props.children())
     if (child.type() == pugi::node_element && keeps(child)) key += SaveXmlNode(child);
@@ -181,21 +187,30 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepUnlessMade(
 }
 
 bool WrittenAs(pugi::xml_node element, std::string_view& written, std::string& scratch) {
-  auto take = [&](std::string_view piece) {
-    if (!written.starts_with(piece)) return false;
-    written.remove_prefix(piece.size());
+  // Byte by byte as the names and values are read (no length taken first):
+  // most of them are short.
+  auto take = [&](const char* piece) {
+    std::size_t i = 0;
+    for (; piece[i]; ++i)
+      if (i == written.size() || written[i] != piece[i]) return false;
+    written.remove_prefix(i);
     return true;
   };
   auto escaped = [&](const char* value, bool attribute) {
-    const std::string_view v = value;
     auto plain = [](char c) {
       const auto u = static_cast<unsigned char>(c);
       return u >= 0x20 && u != 0xEF && c != '&' && c != '<' && c != '>' && c != '"';
     };
-    if (std::all_of(v.begin(), v.end(), plain)) return take(v);  // nothing the writer escapes
+    std::size_t i = 0;
+    for (; value[i] && plain(value[i]); ++i)
+      if (i == written.size() || written[i] != value[i]) return false;
+    if (!value[i]) {  // nothing the writer escapes
+      written.remove_prefix(i);
+      return true;
+    }
     scratch.clear();
-    AppendEscaped(scratch, v, attribute);
-    return take(scratch);
+    AppendEscaped(scratch, value, attribute);
+    return take(scratch.c_str());
   };
   if (element.type() == pugi::node_pcdata) return escaped(element.value(), false);
   if (element.type() != pugi::node_element || !take("<") || !take(element.name())) return false;

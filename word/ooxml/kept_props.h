@@ -39,6 +39,10 @@ class KeptPropsReader {
   std::shared_ptr<const model::KeptProps> KeepUnlessMade(pugi::xml_node props, const PropsXml& made,
                                                          const std::function<bool(pugi::xml_node)>& keeps,
                                                          PartNamespaces& namespaces, bool always = false);
+  // The same where the caller found them not to be what the writer makes.
+  std::shared_ptr<const model::KeptProps> KeepNotMade(pugi::xml_node props, const PropsXml& made,
+                                                      const std::function<bool(pugi::xml_node)>& keeps,
+                                                      PartNamespaces& namespaces, bool always = false);
   // What the records kept so far hold, for the reader's memory budget.
   std::size_t Bytes() const { return bytes_; }
 

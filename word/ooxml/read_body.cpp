@@ -225,10 +225,13 @@ void DocxReader::Paragraph(Story& s, pugi::xml_node p, bool main, int tableId, i
   para.kind = sectionBreak ? ParaEnd::SectionBreak : ParaEnd::Paragraph;
   const bool framed = para.frameId != 0;
   auto keeps = [&](pugi::xml_node c) { return !MappedElsewhere(c, framed, openingBreak); };
-  if (!OwnWriting(pPr, keeps, WrittenOf(writtenParas_, direct, PropsKind::Paragraph, WriteOwnParaProps))) {
+  // A paragraph its style says all of: the writer writes none of its properties.
+  const std::string_view written =
+      direct.Empty() ? std::string_view() : WrittenOf(writtenParas_, direct, PropsKind::Paragraph, WriteOwnParaProps);
+  if (!OwnWriting(pPr, keeps, written)) {
     PropsXml made(PropsKind::Paragraph);
     WriteOwnParaProps(made, direct);
-    direct.kept = KeepUnlessMade(pPr, made, keeps);
+    direct.kept = KeepNotMade(pPr, made, keeps);
   }
   const std::size_t formats = d_.paraFormats.size();
   para.paraFormat = InternParaFormat(d_, direct);

@@ -84,6 +84,23 @@ class DocxReader {
       return h;
     }
   };
+  // The same of rows' and cells' values.
+  struct RowHash {
+    std::size_t operator()(const model::RowData& r) const noexcept {
+      return std::hash<float>{}(r.height) ^ (static_cast<std::size_t>(r.heightRule) << 1) ^
+             (static_cast<std::size_t>(r.gridBefore) << 4) ^ (static_cast<std::size_t>(r.gridAfter) << 8) ^
+             (static_cast<std::size_t>(r.alignment) << 12) ^ (std::size_t{r.heading} << 16) ^ (std::size_t{r.cantSplit} << 17);
+    }
+  };
+  struct CellHash {
+    std::size_t operator()(const model::CellData& c) const noexcept {
+      std::size_t h = std::hash<float>{}(c.width) ^ (static_cast<std::size_t>(c.merged) << 1) ^
+                      (static_cast<std::size_t>(c.vMerge) << 8);
+      for (const BorderData& b : c.borders)
+        h = h * 31 + static_cast<std::size_t>(b.lineStyle * 1009 + b.lineWidth * 31 + b.colorIndex);
+      return h;
+    }
+  };
   // The same of paragraph formats.
   struct ParaPropsHash {
     std::size_t operator()(const ParaProps& p) const noexcept {
@@ -186,11 +203,32 @@ class DocxReader {
   std::shared_ptr<const model::KeptProps> KeepUnlessMade(pugi::xml_node props, const PropsXml& made,
                                                   const std::function<bool(pugi::xml_node)>& keeps,
                                                   bool always = false);
+  std::shared_ptr<const model::KeptProps> KeepNotMade(pugi::xml_node props, const PropsXml& made,
+                                                      const std::function<bool(pugi::xml_node)>& keeps);
+  // What `keep` gives of the kept properties' records, charged as they grow.
+  template <typename Keep>
+  std::shared_ptr<const model::KeptProps> ChargedProps(Keep keep) {
+    const std::size_t before = keptProps_.Bytes();
+    std::shared_ptr<const model::KeptProps> kept = keep();
+    Charge(keptProps_.Bytes() - before);
+    return kept;
+  }
   void AppendObject(model::Story& s, std::uint32_t fmt, std::shared_ptr<const model::KeptXml> kept);
   void BlockObject(model::Story& s, pugi::xml_node n, int tableId, int row, int col);
   static bool IsKeptMark(std::string_view name);
   void KeepMark(model::Story& s, pugi::xml_node n);
   std::shared_ptr<const model::KeptProps> KeepProps(pugi::xml_node props, const PropsXml& made, bool whole = false);
+  // The same of the values `v` a table's property element gave, which
+  // `write` makes the writer's children of: nothing where the element is
+  // what the writer makes of them, found by its bytes for each value, made once.
+  template <typename Props, typename Written, typename Write>
+  std::shared_ptr<const model::KeptProps> KeepPropsOf(pugi::xml_node props, const Props& v, Written& written,
+                                                      PropsKind kind, Write write) {
+    if (OwnWriting(props, [](pugi::xml_node) { return true; }, WrittenOf(written, v, kind, write))) return nullptr;
+    PropsXml made(kind);
+    write(made, v);
+    return KeepProps(props, made);
+  }
   void KeepDrawing(model::Story& s, pugi::xml_node c, std::uint32_t fmt);
 
   // Whether the children of `element` that `keeps` takes are what the model
@@ -288,6 +326,8 @@ class DocxReader {
   std::unordered_map<FontProps, std::uint32_t, FontPropsHash> fontIds_;
   std::unordered_map<FontProps, std::string, FontPropsHash> writtenFonts_;  // WrittenOf's
   std::unordered_map<ParaProps, std::string, ParaPropsHash> writtenParas_;  // WrittenOf's
+  std::unordered_map<model::RowData, std::string, RowHash> writtenRows_;
+  std::unordered_map<model::CellData, std::string, CellHash> writtenCells_;
   std::string scratch_;
   Text run_;  // a run's text as decoded, reused from run to run
   ByName<std::size_t> openBookmarks_;

@@ -94,10 +94,13 @@ std::shared_ptr<KeptXml> DocxReader::Keep(pugi::xml_node node, KeptLevel level, 
 std::shared_ptr<const KeptProps> DocxReader::KeepUnlessMade(pugi::xml_node props, const PropsXml& made,
                                                               const std::function<bool(pugi::xml_node)>& keeps,
                                                               bool always) {
-  const std::size_t before = keptProps_.Bytes();
-  std::shared_ptr<const KeptProps> kept = keptProps_.KeepUnlessMade(props, made, keeps, part_->namespaces, always);
-  Charge(keptProps_.Bytes() - before);
-  return kept;
+  return ChargedProps([&] { return keptProps_.KeepUnlessMade(props, made, keeps, part_->namespaces, always); });
+}
+
+// The same where OwnWriting found them not to be what the writer makes.
+std::shared_ptr<const KeptProps> DocxReader::KeepNotMade(pugi::xml_node props, const PropsXml& made,
+                                                           const std::function<bool(pugi::xml_node)>& keeps) {
+  return ChargedProps([&] { return keptProps_.KeepNotMade(props, made, keeps, part_->namespaces); });
 }
 
 // A kept object as one character, in the format given.
@@ -129,11 +132,9 @@ void DocxReader::KeepMark(Story& s, pugi::xml_node n) {
 
 // Property children kept beside the model's (kept_props.h).
 std::shared_ptr<const KeptProps> DocxReader::KeepProps(pugi::xml_node props, const PropsXml& made, bool whole) {
-  const std::size_t before = keptProps_.Bytes();
-  std::shared_ptr<const KeptProps> kept = whole ? keptProps_.KeepWhole(props, made, part_->namespaces)
-                                                 : keptProps_.Keep(props, made, part_->namespaces);
-  Charge(keptProps_.Bytes() - before);
-  return kept;
+  return ChargedProps([&] {
+    return whole ? keptProps_.KeepWhole(props, made, part_->namespaces) : keptProps_.Keep(props, made, part_->namespaces);
+  });
 }
 
 // A run's child kept as one character: an inline drawing takes its extent in the line.

@@ -289,7 +289,7 @@ std::uint32_t DocxReader::InternOf(pugi::xml_node rPr) {
   if (!OwnWriting(rPr, KeepsRunChild, WrittenOf(writtenFonts_, f, PropsKind::Run, WriteOwnFontProps))) {
     PropsXml made(PropsKind::Run);
     WriteOwnFontProps(made, f);
-    f.kept = KeepUnlessMade(rPr, made, KeepsRunChild);
+    f.kept = KeepNotMade(rPr, made, KeepsRunChild);
   }
   return Intern(f);
 }
