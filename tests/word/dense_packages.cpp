@@ -302,6 +302,14 @@ std::vector<DensePackage> DensePackages(double share) {
                             "hyperlink' Target='http://example.invalid/' TargetMode='External'/>";
     add("a deleted run beside many relationship ids", deleted);
   }
+  // A property element the writer makes, kept beside the model's value, of
+  // children each of a name of its own (a paragraph's border and a quarter
+  // of the part's elements).
+  add("a kept property of many children",
+      {"<w:p><w:pPr><w:pBdr><w:top w:val='single' w:sz='4'/>" +
+           Repeated([](int i) { return "<w:x" + N(i) + "/>"; }, bytes / 4) + "</w:pBdr></w:pPr><w:r><w:t>a</w:t></w:r></w:p>",
+       "",
+       {}});
   add("text boxes", {Repeated([](int) {
                        return "<w:p><w:r><w:pict><v:shape style='width:10pt;height:10pt'><v:textbox><w:txbxContent>"
                               "<w:p/></w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>";

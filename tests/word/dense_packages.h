@@ -35,7 +35,8 @@ std::string PackageOf(const PackageParts& parts);
 // kept objects (formulas, pictures, hyperlinks, comments' marks), kept
 // content's namespaces (declarations unused, prefixes each naming an
 // element), pictures naming relationships of their own and one media part,
-// comments, a kept element of a long run and many relationship ids, and text boxes.
+// comments, a kept element of a long run and many relationship ids, a kept
+// property element of many children, and text boxes.
 // `share` scales every count and size (1: up to the limits).
 std::vector<DensePackage> DensePackages(double share = 1);
 

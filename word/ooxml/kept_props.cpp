@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "word/ooxml/kept_xml.h"
@@ -64,9 +65,13 @@ bool Fit(pugi::xml_node kept, pugi::xml_node made) {
       changed = true;
     }
   }
-  // Into the children each tree has one of (a border's sides; not a list of tab stops).
+  // Into the children each tree has one of (a border's sides; not a list of
+  // tab stops), the kept one's counted once (however many it holds).
+  std::unordered_map<std::string_view, int> named;
+  for (pugi::xml_node c : kept.children())
+    if (c.type() == pugi::node_element) ++named[c.name()];
   for (pugi::xml_node c : kept.children()) {
-    if (c.type() != pugi::node_element || !OnlyChild(kept, c.name())) continue;
+    if (c.type() != pugi::node_element || named[c.name()] != 1) continue;
     if (pugi::xml_node m = OnlyChild(made, c.name())) changed = Fit(c, m) || changed;
   }
   return changed;
