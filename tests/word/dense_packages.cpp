@@ -52,8 +52,8 @@ std::string PackageOf(const Parts& parts) {
       {"_rels/.rels", rels + "<Relationship Id='rId1' Type='" + kRelationshipType +
                           "officeDocument' Target='word/document.xml'/></Relationships>"},
       {"word/document.xml",
-       std::string("<w:document") + kNamespaces + parts.declarations + "><w:body>" + parts.body +
-           "</w:body></w:document>"}};
+       std::string("<w:document") + kNamespaces + parts.declarations + ">" + parts.beforeBody + "<w:body>" +
+           parts.body + "</w:body></w:document>"}};
   if (!parts.footnotes.empty()) {
     documentRels += std::string("<Relationship Id='rIdF' Type='") + kRelationshipType +
                     "footnotes' Target='footnotes.xml'/>";

@@ -25,6 +25,7 @@ struct PackageParts {
   std::string settings{};              // the inside of w:settings
   std::vector<std::pair<std::string, std::string>> more{};  // more parts, by name
   std::string declarations{};          // more namespace declarations on the main part's root
+  std::string beforeBody{};            // more children of the main part's root, in front of w:body
 };
 std::string PackageOf(const PackageParts& parts);
 

@@ -349,6 +349,16 @@ TEST(OoxmlKeptHostile, NamespacesAndRelationshipsAreLookedUpInStepsInProportionT
     }
     return testing_support::PackageOf(parts);
   };
+  // A part large enough to be renamed on all cores, whose root has many
+  // declarations and as many children.
+  auto rootChildren = [](int n) {
+    testing_support::PackageParts parts{"<w:p/>", "", {}};
+    for (int i = 0; i < n; ++i) {
+      parts.declarations += " xmlns:p" + std::to_string(i) + "='urn:p" + std::to_string(i) + "'";
+      parts.beforeBody += "<w:x><w:y/></w:x>";
+    }
+    return testing_support::PackageOf(parts);
+  };
   auto steps = [](const std::string& package) {
     const std::uint64_t before = ooxml::LookupStepsSoFar();
     Saved(package);
@@ -356,9 +366,11 @@ TEST(OoxmlKeptHostile, NamespacesAndRelationshipsAreLookedUpInStepsInProportionT
   };
   for (const auto& [what, make] : {std::pair<const char*, std::function<std::string(int)>>{"unused declarations", unused},
                                    {"distinct prefixes", distinct},
-                                   {"hyperlinks", hyperlinks}}) {
+                                   {"hyperlinks", hyperlinks},
+                                   {"a large part's root children", rootChildren}}) {
     SCOPED_TRACE(what);
-    const std::uint64_t small = steps(make(1000)), large = steps(make(8000));
+    const int n = std::string_view(what) == "a large part's root children" ? 30000 : 1000;
+    const std::uint64_t small = steps(make(n)), large = steps(make(8 * n));
     EXPECT_GT(small, 0u);
     EXPECT_LT(large, 12 * small) << small;
   }

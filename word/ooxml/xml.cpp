@@ -192,12 +192,14 @@ class Normaliser {
     return out;
   }
 
-  // What was declared at `depth` (the latest bindings of that depth).
-  Declarations DeclaredAt(int depth) const {
+  // What was declared at `depth`, the deepest (the latest bindings, at the end).
+  Declarations DeclaredAt(int depth) {
     Declarations out;
-    for (const Declared& d : declared_) {
-      if (d.depth == depth) out.emplace_back(d.entry->first, d.entry->second.back());
+    for (auto d = declared_.rbegin(); d != declared_.rend() && d->depth == depth; ++d) {
+      out.emplace_back(d->entry->first, d->entry->second.back());
+      ++steps_;
     }
+    std::reverse(out.begin(), out.end());
     return out;
   }
 
