@@ -126,6 +126,39 @@ TEST_F(RenderedLayout, RowsThatMayNotSplitGoToTheNextPage) {
   if (!CompareWithTheRendering()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
 }
 
+// A row that breaks over a page breaks line by line within its cells, as
+// the office suite breaks it, whatever its paragraphs' widow and orphan
+// control: a cell's first line alone on a page's last line, or its last line
+// alone at the next page's head. Behind the row, lines fill the next page up
+// to a marker that stands on it only where the row left one line there.
+TEST_F(RenderedLayout, ARowBreaksLineByLineWhateverItsParagraphsWidowControl) {
+  const struct {
+    const char* name;
+    int before, after;  // lines in front of the row and behind its marker
+  } cases[] = {{"first-line-alone", 40, 38}, {"last-line-alone", 39, 39}};
+  for (const auto& c : cases)
+    AddDocument(c.name, [&] {
+      Lines(c.before);
+      word::model::TableData table;
+      table.rows.resize(1);
+      word::model::CellData narrow, wide;
+      narrow.width = 60;
+      wide.width = 200;  // 18 characters a line
+      table.cells = {{narrow, wide}};
+      data->tables[3] = table;
+      Cell(u"行首", 1, 1);
+      Mark(u"行首");
+      word::ParaProps widowControl;
+      widowControl.widowControl = 1;
+      Cell(Text(18 * 3, u'字'), 1, 2).paraFormat = Format(widowControl);
+      Cell(u"", 1, 0, ParaEnd::RowEnd);
+      Marker(u"表后");
+      Lines(c.after);
+      Marker(u"标记");
+    });
+  if (!CompareWithTheRendering()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+}
+
 namespace {
 
 // A row of a table: its second cell's lines (18 characters each), and

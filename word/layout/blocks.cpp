@@ -429,16 +429,17 @@ class FlowBuilder {
   }
 
   // A cell paragraph's lines below the text of its column so far, with the
-  // places behind its lines where the cell may break over a page as the
-  // paragraph's rules allow (keep lines together: behind its last; widow and
-  // orphan control: no single first or last line apart from the others).
+  // places behind its lines where the cell may break over a page: behind
+  // every line, as the office suite breaks a row, which holds back no line
+  // for widow and orphan control; where its lines are kept together, behind
+  // its last.
   static void AddToColumn(Column& c, const Block& p) {
     float y = c.height + p.before;
     const int n = p.lineCount;
     for (int j = 1; j <= n; ++j) {
       y += p.Line(static_cast<std::size_t>(j - 1));
       c.notes += p.Note(static_cast<std::size_t>(j - 1));
-      const bool allowed = j == n || (!p.keepTogether && (!p.widowControl || (j >= 2 && n - j >= 2)));
+      const bool allowed = j == n || !p.keepTogether;
       if (allowed) c.breaks.push_back({y, j == n ? y + p.after : y, c.notes});
     }
     c.height = y + p.after;
