@@ -159,6 +159,28 @@ TEST_F(RenderedLayout, ARowBreaksLineByLineWhateverItsParagraphsWidowControl) {
   if (!CompareWithTheRendering()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
 }
 
+// Formulas, units and symbols typed as text, in the standard's fonts: each
+// paragraph fits one line in the widths of its fonts (the Latin letters,
+// blanks and symbols narrower than the half and whole em of their classes).
+// Behind 20 lines and the formulas, numbered lines show where the page ends.
+TEST_F(RenderedLayout, FormulasTypedAsTextTakeTheirFontsWidths) {
+  const Text formulas[] = {
+      u"按式 U = k·u_c 计算扩展不确定度，其中包含因子 k = 2，u_c 为合成标准不确定度，取两位小数。",
+      u"试样在 (23 ± 2) ℃、相对湿度 (50 ± 5) % 的环境中放置 24 h 后测量其尺寸，并记录全部测量结果。",
+      u"电阻 R = U / I，功率 P = U × I，其中 U 为电压，I 为电流，单位为 V 和 A，均取三次测量平均值。",
+      u"比值 r = m₁ / m₀ × 1000 ‰，m₀ 为试样原质量，m₁ 为试样烘干后的质量，单位均为克，取两位数。",
+      u"当 x ≤ 0.5 时取 y = √x；当 x > 0.5 时取 y = x − 0.25，结果修约到 0.01，并注明所用公式的编号等。",
+      u"“扩展不确定度”—— 测量结果的区间，温度 t → 20 ℃ 时取 U₉₅ = 0.3 ℃……其余的各种情况从略。",
+  };
+  AddDocument("formulas", [&] {
+    Lines(20);
+    for (int i = 0; i < 3; ++i)
+      for (const Text& formula : formulas) Para(formula);
+    for (int i = 1; i <= 20; ++i) Marker(u"第" + word::Num(i) + u"行");
+  });
+  if (!CompareWithTheRendering()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+}
+
 namespace {
 
 // A row of a table: its second cell's lines (18 characters each), and

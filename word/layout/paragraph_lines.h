@@ -1,6 +1,6 @@
 #pragma once
-// Breaking a paragraph into lines at a width: the characters' widths by
-// class, its fonts' sizes, indents, list number and tab stops; and the
+// Breaking a paragraph into lines at a width: the characters' widths in the
+// fonts they are set in (by class where none is found), its fonts' sizes, indents, list number and tab stops; and the
 // paragraph properties it lays out with, resolved once per style and direct
 // formatting.
 #include <map>
@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "word/layout/font_faces.h"
 #include "word/layout/page_geometry.h"
 #include "word/model/lists.h"
 #include "word/model/model_data.h"
@@ -70,8 +71,13 @@ class ParagraphMeasurer {
     float spacing = 0;
     float scale = 1;
     bool hidden = false;
-    float widths[3] = {};  // of a character of each class (zero, half, full width)
+    float widths[3] = {};  // of a character of each class (zero, half, full width), where no font is found
     float objectHeight = 0;  // a kept object's in the line (0: none, anchored, or not known)
+    // The fonts that set its Latin and East Asian text; nullptr: none found,
+    // its characters take their classes' widths.
+    const FaceWidths* faces[2] = {};
+    // The width of c set behind text of `script`, which becomes c's.
+    float Width(char16_t c, unsigned& script) const;
   };
   const CharFormat& Format(const model::StyleData* style, std::uint32_t fmt);
   void LinesInto(const model::Story& s, int k, float width, ParaLines& out);
@@ -80,7 +86,7 @@ class ParagraphMeasurer {
   float TabTo(const ParaProps& props, float x, float afterWidth) const;
   const ListMark& MarkOf(const model::Story& s, int k);
   // Where the first line's text starts behind a list number.
-  float BehindNumber(const ListMark& mark, const ParaProps& props, float x, float left, float size) const;
+  float BehindNumber(const ListMark& mark, const ParaProps& props, float x, float left, const CharFormat& format) const;
   std::unique_lock<std::mutex> DocLock() const {
     return docLock_ ? std::unique_lock<std::mutex>(*docLock_) : std::unique_lock<std::mutex>();
   }
