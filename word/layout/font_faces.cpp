@@ -32,12 +32,13 @@ const FcChar8* Utf8(const std::string& s) { return reinterpret_cast<const FcChar
 
 }  // namespace
 
-// What a run asked for, matched and substituted as fontconfig does it, and
-// the face it found.
+// What a run asked for, and the face fontconfig found for it. The pattern
+// is made anew for each search rather than kept: fontconfig keeps a
+// pattern's values behind offsets, which the leak checker cannot follow.
 struct FaceWidths::Request {
-  FcPattern* pattern = nullptr;
+  std::string family;
+  bool bold = false, italic = false, eastAsian = false;
   FT_Face face = nullptr;
-  ~Request() { FcPatternDestroy(pattern); }
 };
 
 class FontFaces::Impl {
@@ -62,11 +63,23 @@ class FontFaces::Impl {
     return library_ && config_;
   }
 
-  // The face fontconfig matches `pattern` with (substituted already);
-  // nullptr where it finds none or the file breaks the limits.
-  FT_Face Match(FcPattern* pattern) {
+  // The face fontconfig matches a request with (and, given `chars`, with
+  // those characters); nullptr where it finds none or the file breaks the
+  // limits.
+  FT_Face Match(const FaceWidths::Request& request, FcCharSet* chars = nullptr) {
+    FcPattern* pattern = FcPatternCreate();
+    if (!request.family.empty()) FcPatternAddString(pattern, FC_FAMILY, Utf8(request.family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    // East Asian text is matched for its language, as the office suite asks:
+    // a machine whose fonts know no Chinese name still finds a Chinese font.
+    if (request.eastAsian) FcPatternAddString(pattern, FC_LANG, Utf8("zh-cn"));
+    if (chars) FcPatternAddCharSet(pattern, FC_CHARSET, chars);
+    FcConfigSubstitute(config_, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(config_, pattern, &result);
+    FcPatternDestroy(pattern);
     if (!match) return nullptr;
     FcChar8* file = nullptr;
     int index = 0;
@@ -95,13 +108,10 @@ class FontFaces::Impl {
       if (const FT_UInt glyph = FT_Get_Char_Index(fallback, c)) return Em(fallback, glyph);
     if (searches > 0) {
       --searches;
-      FcPattern* pattern = FcPatternDuplicate(request.pattern);
       FcCharSet* chars = FcCharSetCreate();
       FcCharSetAddChar(chars, c);
-      FcPatternAddCharSet(pattern, FC_CHARSET, chars);
+      FT_Face other = Match(request, chars);
       FcCharSetDestroy(chars);
-      FT_Face other = Match(pattern);
-      FcPatternDestroy(pattern);
       if (other)
         if (const FT_UInt glyph = FT_Get_Char_Index(other, c)) {
           fallback = other;
@@ -181,17 +191,8 @@ const FaceWidths* FontFaces::Find(TextView family, bool bold, bool italic, bool 
   auto key = std::make_tuple(name, bold, italic, eastAsian);
   if (auto at = impl_->found.find(key); at != impl_->found.end()) return at->second.get();
   std::unique_ptr<FaceWidths>& widths = impl_->found[key];
-  auto request = std::make_unique<FaceWidths::Request>();
-  request->pattern = FcPatternCreate();
-  if (!name.empty()) FcPatternAddString(request->pattern, FC_FAMILY, Utf8(name));
-  FcPatternAddInteger(request->pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(request->pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  // East Asian text is matched for its language, as the office suite asks:
-  // a machine whose fonts know no Chinese name still finds a Chinese font.
-  if (eastAsian) FcPatternAddString(request->pattern, FC_LANG, Utf8("zh-cn"));
-  FcConfigSubstitute(impl_->config_, request->pattern, FcMatchPattern);
-  FcDefaultSubstitute(request->pattern);
-  request->face = impl_->Match(request->pattern);
+  auto request = std::make_unique<FaceWidths::Request>(FaceWidths::Request{name, bold, italic, eastAsian, nullptr});
+  request->face = impl_->Match(*request);
   if (request->face) widths.reset(new FaceWidths(*this, std::move(request)));
   return widths.get();
 }
