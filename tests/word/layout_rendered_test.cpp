@@ -181,6 +181,44 @@ TEST_F(RenderedLayout, FormulasTypedAsTextTakeTheirFontsWidths) {
   if (!CompareWithTheRendering()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
 }
 
+// Paragraphs whose borders draw no line but keep a space from the text (as
+// the standard's styles define them: nil borders, a point above and below)
+// beside paragraphs of other borders or indents: the office suite keeps the
+// space above and below each run of paragraphs of the same borders and
+// indents, and the line's width where one is drawn; a border that draws no
+// line only where the paragraph has left or right borders too (as the
+// standard's styles give all four), none above and below alone.
+// Behind 10 lines and 32 such paragraphs, numbered lines show where the
+// pages end.
+TEST_F(RenderedLayout, TheSpaceOfBordersDrawnOrNotTakesItsRoomAboveAndBelowEachRun) {
+  const struct {
+    const char* name;
+    int lineStyle, space;  // the bordered paragraphs' top and bottom borders, in points
+    bool sides;            // with left and right borders that draw no line
+  } cases[] = {{"borders-nil", 0, 3, true}, {"borders-single", 1, 2, false}, {"borders-nil-above-and-below", 0, 3, false}};
+  for (const auto& c : cases)
+    AddDocument(c.name, [&] {
+      word::ParaProps bordered, indented;
+      bordered.borderTop = bordered.borderBottom = word::BorderData{c.lineStyle, 8, 0};
+      bordered.borderDistanceFromTop = bordered.borderDistanceFromBottom = static_cast<float>(c.space);
+      if (c.sides) {
+        bordered.borderLeft = bordered.borderRight = word::BorderData{0, 4, 0};
+        bordered.borderDistanceFromLeft = bordered.borderDistanceFromRight = 4.f;
+      }
+      indented = bordered;
+      indented.leftIndent = 21.f;
+      Lines(10);
+      for (int i = 0; i < 8; ++i) {
+        Para(layout_test::kLine).paraFormat = Format(bordered);
+        Para(layout_test::kLine).paraFormat = Format(bordered);
+        Para(layout_test::kLine).paraFormat = Format(indented);
+        Para(layout_test::kLine);
+      }
+      for (int i = 1; i <= 40; ++i) Marker(u"第" + word::Num(i) + u"行");
+    });
+  if (!CompareWithTheRendering()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+}
+
 namespace {
 
 // A row of a table: its second cell's lines (18 characters each), and

@@ -238,6 +238,31 @@ class FlowBuilder {
     return h;
   }
 
+  // Whether paragraph k stands in the body's text, in no table and no frame.
+  bool InTheBody(int k) const {
+    const model::ParaData& p = s_.Para(k);
+    return (p.tableId == 0 || p.kind == model::ParaEnd::SectionBreak) && p.frameId == 0;
+  }
+
+  // A paragraph's borders keep room from its text above and below a run of
+  // paragraphs of the same borders and indents (the first line's aside), as
+  // the office suite sets them, at a page's head too: the space the file
+  // gives the border, and the line's width where one is drawn. A top border
+  // that draws no line keeps its space only where the paragraph has left or
+  // right borders too (as the standard's styles define all four, none drawn)
+  // or the paragraph above has borders of its own.
+  static bool SameBorders(const ParagraphMeasurer::GivenBorders& a, const ParaProps& aProps,
+                          const ParagraphMeasurer::GivenBorders& b, const ParaProps& bProps) {
+    return a == b && aProps.leftIndent.value_or(0) == bProps.leftIndent.value_or(0) &&
+           aProps.rightIndent.value_or(0) == bProps.rightIndent.value_or(0);
+  }
+  static float BorderRoom(const ParagraphMeasurer::GivenBorders& borders, const std::optional<BorderData>& side,
+                          const std::optional<float>& space, bool aloneAbove) {
+    if (!side || (side->lineStyle == 0 && aloneAbove && !borders.left && !borders.right)) return 0.f;
+    return std::max(0.f, space.value_or(0)) + Width(*side);
+  }
+  static bool Given(const ParagraphMeasurer::GivenBorders& b) { return b.top || b.left || b.bottom || b.right; }
+
   // The block of a paragraph at a width (the body's, or a cell's) on a page
   // of geometry g.
   Block TextBlock(int k, float width, const Geometry& g) {
@@ -295,6 +320,18 @@ class FlowBuilder {
     }
     b.before = props.spaceBefore.value_or(0);
     b.after = props.spaceAfter.value_or(0);
+    if (InTheBody(k)) {
+      // The room of its borders above and below a run of paragraphs of the same borders.
+      const ParagraphMeasurer::GivenBorders& borders = measure.Borders(p);
+      auto same = [&](int other) {
+        return InTheBody(other) && SameBorders(borders, props, measure.Borders(s_.Para(other)), measure.Props(s_.Para(other)));
+      };
+      if (k == 0 || !same(k - 1)) {
+        const bool bordersAbove = k > 0 && InTheBody(k - 1) && Given(measure.Borders(s_.Para(k - 1)));
+        b.borderAbove = BorderRoom(borders, borders.top, borders.spaceTop, !bordersAbove);
+      }
+      if (k + 1 >= s_.ParaCount() || !same(k + 1)) b.after += BorderRoom(borders, borders.bottom, borders.spaceBottom, false);
+    }
     b.keepNext = props.keepWithNext.value_or(0) != 0;
     b.keepTogether = props.keepTogether.value_or(0) != 0;
     b.widowControl = props.widowControl.value_or(0) != 0;
@@ -600,7 +637,7 @@ class FlowBuilder {
 float Block::Height() const {
   float lines = 0;
   for (int i = 0; i < lineCount; ++i) lines += Line(static_cast<std::size_t>(i));
-  return before + lines + after;
+  return before + borderAbove + lines + after;
 }
 
 float Block::NotesTotal() const { return std::accumulate(notes.begin(), notes.end(), 0.f); }

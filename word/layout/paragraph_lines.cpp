@@ -53,8 +53,7 @@ struct Cursor {
 struct RunFormat {
   std::uint32_t id;
   const float* widths;                 // by width class, where no font is found
-  const FaceWidths* const* faces;      // by script less one (Latin, East Asian)
-  float scale, spacing;                // a width in ems to points: em * scale + spacing
+  const std::array<const float*, 256>* points;  // widths in points by script and page (CharFormat::points)
   float autoSpace;                     // the space between Chinese text and Latin letters or digits
 };
 
@@ -79,12 +78,14 @@ template <bool kFonts>
     float w;
     if constexpr (kFonts) {
       c.script = ScriptAfter(c.script, cls);
-      w = run.faces[c.script - 1]->Em(ch) * run.scale + run.spacing;
+      const float* page = run.points[c.script][ch >> 8];
+      if (!page) break;  // a page of widths not made yet: the caller makes it
+      w = page[ch & 0xFF];
     } else {
       w = widths[cls & 3];
     }
     // A line may end in front of a Chinese character, but behind opening punctuation.
-    if ((cls & kBreakBefore) && !(c.before & kOpening)) c.lastBreak = c.pos - 1;
+    c.lastBreak = (cls & kBreakBefore) && !(c.before & kOpening) ? c.pos - 1 : c.lastBreak;
     // Without branches: in mixed text which way they go is hard to foresee.
     const unsigned space = static_cast<unsigned>(c.pos > lineStart) & static_cast<unsigned>(Spaced(c.before, cls, spaced));
     w += extra[space];
@@ -112,6 +113,38 @@ const ParaProps& ParagraphMeasurer::Props(const model::ParaData& p) {
   }
   lastProps_ = &*at;
   return at->second;
+}
+
+const ParagraphMeasurer::GivenBorders& ParagraphMeasurer::Borders(const model::ParaData& p) {
+  auto key = std::make_pair(static_cast<const model::StyleData*>(p.style), p.paraFormat);
+  auto at = borders_.find(key);
+  if (at != borders_.end()) return at->second;
+  GivenBorders b;
+  auto take = [&b](const ParaProps& given) {
+    auto over = [](auto& field, const auto& value) {
+      if (value) field = value;
+    };
+    over(b.top, given.borderTop);
+    over(b.left, given.borderLeft);
+    over(b.bottom, given.borderBottom);
+    over(b.right, given.borderRight);
+    over(b.spaceTop, given.borderDistanceFromTop);
+    over(b.spaceLeft, given.borderDistanceFromLeft);
+    over(b.spaceBottom, given.borderDistanceFromBottom);
+    over(b.spaceRight, given.borderDistanceFromRight);
+  };
+  {
+    auto lock = DocLock();
+    // The style's chain from its root (a chain that loops stops at the style seen again).
+    std::vector<const model::StyleData*> chain;
+    for (const model::StyleData* st = p.style; st && chain.size() < 32; st = st->base) {
+      if (std::find(chain.begin(), chain.end(), st) != chain.end()) break;
+      chain.push_back(st);
+    }
+    for (auto style = chain.rbegin(); style != chain.rend(); ++style) take((*style)->para);
+    take(model::ParaFormat(doc_.Data(), p.paraFormat));
+  }
+  return borders_.emplace(key, b).first->second;
 }
 
 const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::StyleData* style, std::uint32_t fmt) {
@@ -148,9 +181,16 @@ const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::Styl
     // found, the widths of the characters' classes.
     FontFaces& fonts = FontFaces::Process();
     const bool bold = f.bold.value_or(0) != 0, italic = f.italic.value_or(0) != 0;
-    c.faces[0] = fonts.Find(f.nameAscii ? *f.nameAscii : f.name.value_or(Text()), bold, italic, false);
-    c.faces[1] = fonts.Find(f.nameFarEast.value_or(Text()), bold, italic, true);
-    if (!c.faces[0] || !c.faces[1]) c.faces[0] = c.faces[1] = nullptr;
+    const FaceWidths* latin = fonts.Find(f.nameAscii ? *f.nameAscii : f.name.value_or(Text()), bold, italic, false);
+    const FaceWidths* eastAsian = fonts.Find(f.nameFarEast.value_or(Text()), bold, italic, true);
+    if (latin && eastAsian) {
+      PointWidths& points = pointWidths_[{latin, eastAsian, c.size * c.scale, c.spacing * c.scale}];
+      points.faces[0] = latin;
+      points.faces[1] = eastAsian;
+      points.scale = c.size * c.scale;
+      points.spacing = c.spacing * c.scale;
+      c.points = &points;
+    }
   }
   lastFormat_ = &*formats_.emplace(key, c).first;
   return lastFormat_->second;
@@ -203,7 +243,17 @@ const ListMark& ParagraphMeasurer::MarkOf(const model::Story& s, int k) {
 float ParagraphMeasurer::CharFormat::Width(char16_t c, unsigned& script) const {
   const std::uint16_t cls = CharClasses()[c];
   script = ScriptAfter(script, cls);
-  return faces[0] ? faces[script - 1]->Em(c) * size * scale + spacing * scale : widths[cls & 3];
+  if (!points) return widths[cls & 3];
+  const float* page = points->pages[script][c >> 8];
+  return (page ? page : points->Page(script, c >> 8))[c & 0xFF];
+}
+
+const float* ParagraphMeasurer::PointWidths::Page(unsigned script, unsigned page) {
+  auto widths = std::make_unique<float[]>(256);
+  const FaceWidths& face = *faces[script - 1];
+  for (unsigned i = 0; i < 256; ++i) widths[i] = face.Em(static_cast<char16_t>(page << 8 | i)) * scale + spacing;
+  pages[script][page] = widths.get();
+  return made.emplace_back(std::move(widths)).get();
 }
 
 // The list number stands in front of the first line, then its tab or blank,
@@ -284,9 +334,9 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, float width, Par
   std::uint16_t before = 0;  // the class of the character in front of pos
   unsigned script = kLatin;  // the script the text is set in so far
   for (int pos = start; pos < end - 1; ++pos) {
-    const RunFormat format{lastFmt, f->widths, f->faces, f->size * f->scale, f->spacing * f->scale, f->size * kAutoSpace};
+    const RunFormat format{lastFmt, f->widths, f->points ? f->points->pages.data() : nullptr, f->size * kAutoSpace};
     const Cursor from{pos, x, lastBreak, before, script};
-    const Cursor run = f->faces[0] ? PlainRun<true>(from, text, fmts, start, format, classes, spaced, limit, lineStart, end - 1)
+    const Cursor run = f->points ? PlainRun<true>(from, text, fmts, start, format, classes, spaced, limit, lineStart, end - 1)
                                    : PlainRun<false>(from, text, fmts, start, format, classes, spaced, limit, lineStart, end - 1);
     pos = run.pos;
     x = run.x;
