@@ -324,7 +324,10 @@ class FlowBuilder {
       // The room of its borders above and below a run of paragraphs of the same borders.
       const ParagraphMeasurer::GivenBorders& borders = measure.Borders(p);
       auto same = [&](int other) {
-        return InTheBody(other) && SameBorders(borders, props, measure.Borders(s_.Para(other)), measure.Props(s_.Para(other)));
+        const model::ParaData& q = s_.Para(other);
+        if (!InTheBody(other)) return false;
+        if (q.style == p.style && q.paraFormat == p.paraFormat) return true;  // the common case, without a search
+        return SameBorders(borders, props, measure.Borders(q), measure.Props(q));
       };
       if (k == 0 || !same(k - 1)) {
         const bool bordersAbove = k > 0 && InTheBody(k - 1) && Given(measure.Borders(s_.Para(k - 1)));
