@@ -40,6 +40,15 @@ bool NamesRelationship(std::string_view name) { return PrefixOf(name) == "r" || 
 bool ListsPrefixes(std::string_view name) { return name == "Requires" || name == "mc:Ignorable"; }
 bool ListsNames(std::string_view name) { return name == "mc:ProcessContent"; }
 
+// The id of an element that a saved file must hold once only, of its kind:
+// a drawing's, a bookmark's start's or end's. None for other elements.
+std::pair<model::KeptXml::Hole::Kind, pugi::xml_attribute> UniqueId(pugi::xml_node element) {
+  const std::string_view name = element.name();
+  if (name == "wp:docPr") return {model::KeptXml::Hole::DrawingId, element.attribute("id")};
+  if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") return {model::KeptXml::Hole::BookmarkId, element.attribute("w:id")};
+  return {model::KeptXml::Hole::Relationship, pugi::xml_attribute()};
+}
+
 // Calls f(original, copy) on each element of two trees of one shape, in document order.
 template <typename F>
 void WalkAlike(pugi::xml_node original, pugi::xml_node copy, const F& f) {
@@ -145,7 +154,8 @@ class Keeping {
   // declarations of this layer's prefixes go (the part or the top declares
   // them), others take the prefix their names took; an attribute of a name
   // already given goes (the first stands); the prefixes in a list are named
-  // as renamed; an attribute that names a relationship becomes a hole.
+  // as renamed; an attribute that names a relationship, and an id the saved
+  // file must hold once only, become holes.
   void Element(pugi::xml_node original, pugi::xml_node copy) {
     used_.insert(std::string(PrefixOf(copy.name())));
     for (pugi::xml_attribute a = copy.first_attribute(); a;) {
@@ -162,6 +172,12 @@ class Keeping {
       a = next;
     }
     OneOfEachName(original, copy);
+    if (const auto [kind, id] = UniqueId(copy); id) {
+      // A bookmark's start and end here name one id as read, and one as written.
+      std::size_t pair = 0;
+      if (kind == model::KeptXml::Hole::BookmarkId) pair = bookmarks_.try_emplace(id.value(), bookmarks_.size()).first->second;
+      holes_.push_back({id, pair, kind});
+    }
     for (pugi::xml_attribute a : copy.attributes()) {
       const std::string_view name = a.name();
       if (IsDeclaration(name)) continue;
@@ -249,22 +265,24 @@ class Keeping {
   }
 
   // Prints the copy as the kept XML. Every name and value of the copy is
-  // UTF-8 (MakeSavable), in which no 0xFF byte stands, and each hole holds
-  // that byte alone: the k-th 0xFF printed is the k-th hole, cut out.
+  // UTF-8 (MakeSavable), in which no 0xFF byte stands: each hole holds its
+  // number between two, cut out (a few bytes a hole, whatever the text holds).
   void Print(pugi::xml_node copy) {
     MakeSavable(copy, scratch_);
-    for (auto& hole : holes_) hole.first.set_value("\xFF");
+    for (std::size_t i = 0; i < holes_.size(); ++i)
+      holes_[i].attribute.set_value(("\xFF" + std::to_string(i) + "\xFF").c_str());
     StringWriter w;
     copy.print(w, "", pugi::format_raw, pugi::encoding_utf8);
     const std::string printed = KeepXmlChars(std::move(w.out));
-    kept_.xml.reserve(printed.size() - holes_.size());
-    std::size_t hole = 0;
+    kept_.xml.reserve(printed.size());
     for (std::size_t at = 0;;) {
       const std::size_t mark = printed.find('\xFF', at);
       kept_.xml.append(printed, at, mark == std::string::npos ? std::string::npos : mark - at);
       if (mark == std::string::npos) break;
-      kept_.holes.push_back({kept_.xml.size(), holes_[hole++].second});
-      at = mark + 1;
+      const std::size_t end = printed.find('\xFF', mark + 1);
+      const OpenHole& hole = holes_[std::stoul(printed.substr(mark + 1, end - mark - 1))];
+      kept_.holes.push_back({kept_.xml.size(), hole.rel, hole.kind});
+      at = end + 1;
     }
   }
 
@@ -285,15 +303,24 @@ class Keeping {
       key.append(reinterpret_cast<const char*>(&p), sizeof p);
     auto [at, fresh] = relations_.try_emplace(std::move(key), kept_.rels.size());
     if (fresh) kept_.rels.push_back(std::move(r));
-    holes_.emplace_back(a, at->second);
+    holes_.push_back({a, at->second, model::KeptXml::Hole::Relationship});
   }
+
+  // A hole of the copy: its attribute, and what it names (kept_.rels' index,
+  // or of a bookmark's id, which of the bookmarks here).
+  struct OpenHole {
+    pugi::xml_attribute attribute;
+    std::size_t rel;
+    model::KeptXml::Hole::Kind kind;
+  };
 
   PartNamespaces& namespaces_;
   const CarryId& carry_;
   model::KeptXml& kept_;
   std::set<std::string> used_;  // prefixes, as renamed
-  std::vector<std::pair<pugi::xml_attribute, std::size_t>> holes_;  // and the relation each names
-  std::unordered_map<std::string, std::size_t> relations_;          // kept_.rels by what each is made of
+  std::vector<OpenHole> holes_;
+  std::unordered_map<std::string, std::size_t> relations_;  // kept_.rels by what each is made of
+  std::unordered_map<std::string, std::size_t> bookmarks_;  // the bookmarks here by their ids as read
   std::unordered_set<std::string_view> seen_, locals_;  // OneOfEachName's
   Text scratch_;
 };
@@ -450,14 +477,27 @@ std::uint64_t KeptCharge(const model::KeptXml& kept) {
          kept.rels.size() * sizeof(model::KeptRelation);
 }
 
-std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels) {
+std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileIds& ids) {
   if (kept.holes.empty()) return kept.xml;
   std::string out;
   out.reserve(kept.xml.size() + 8 * kept.holes.size());
   std::size_t at = 0;
+  std::vector<int> bookmarks;  // the ids given to the bookmarks here, by their pairs
   for (const model::KeptXml::Hole& hole : kept.holes) {
     out.append(kept.xml, at, hole.at - at);
-    out += rels.IdOf(kept.rels[hole.rel]);
+    switch (hole.kind) {
+      case model::KeptXml::Hole::Relationship:
+        out += rels.IdOf(kept.rels[hole.rel]);
+        break;
+      case model::KeptXml::Hole::DrawingId:
+        out += std::to_string(ids.nextDrawing++);
+        break;
+      case model::KeptXml::Hole::BookmarkId:
+        if (hole.rel >= bookmarks.size()) bookmarks.resize(hole.rel + 1, -1);
+        if (bookmarks[hole.rel] < 0) bookmarks[hole.rel] = ids.nextBookmark++;
+        out += std::to_string(bookmarks[hole.rel]);
+        break;
+    }
     at = hole.at;
   }
   out.append(kept.xml, at, std::string::npos);
