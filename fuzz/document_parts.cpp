@@ -145,8 +145,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // refused: as it should be for what the reader cannot take
   }
   word::Document& doc = app.Documents().Add(std::move(read), u"fuzz.docx");
+  // Parts that are no XML (a header, the endnotes or comments carried as
+  // they are) give no count to hold the document to.
   const std::int64_t held = StoriesText(doc), written = PartsText({reinterpret_cast<const char*>(data), size});
-  if (held < written) {
+  if (written >= 0 && held < written) {
     Fail("the document opened holds " + std::to_string(held) + " characters of the parts' " + std::to_string(written));
   }
   word::model::Story& main = doc.Data().main;

@@ -499,3 +499,29 @@ TEST(OoxmlKeptHostile, ACarriedPartTakesANameEveryReaderReadsAsOnePart) {
 }
 
 }  // namespace ooxml_kept_hostile
+
+namespace ooxml_kept_hostile {
+
+// A kept relationship's type and outside address, and a carried part's
+// content type, are read as a save can write them again: a control character
+// in one (which a save leaves out) made the document saved and opened again
+// another than the one kept in memory (found by the open_edit_save fuzz target).
+TEST(OoxmlKeptHostile, AKeptRelationshipIsReadAsASaveWritesIt) {
+  testing_support::PackageParts parts{"<w:p><w:r><w:t>a</w:t></w:r></w:p>", "", {}};
+  parts.relationships = Relationship("rIdX", kRelationshipType + std::string("custom&#24;kind"), "custom.xml") +
+                        Relationship("rIdY", kRelationshipType + std::string("hyper&#24;link"), "http://example.com/&#24;x", true);
+  parts.more.push_back({"word/custom.xml", "<custom/>"});
+  auto read = ooxml::ReadDocx(testing_support::PackageOf(parts), u"crafted.docx");
+  auto again = ooxml::ReadDocx(ooxml::WriteDocx(*read, u"crafted.docx"), u"saved.docx");
+  ASSERT_EQ(read->keptDocumentRels.size(), 2u);
+  ASSERT_EQ(again->keptDocumentRels.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(again->keptDocumentRels[i].type, read->keptDocumentRels[i].type);
+    EXPECT_EQ(again->keptDocumentRels[i].external, read->keptDocumentRels[i].external);
+    if (read->keptDocumentRels[i].external) {
+      EXPECT_EQ(again->keptDocumentRels[i].target, read->keptDocumentRels[i].target);
+    }
+  }
+}
+
+}  // namespace ooxml_kept_hostile

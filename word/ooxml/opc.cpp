@@ -72,9 +72,10 @@ std::vector<Relationship> ReadRelationships(PackageReader& package, std::string_
   for (pugi::xml_node r : doc.document_element().children("pr:Relationship")) {
     Relationship rel;
     rel.id = r.attribute("Id").value();
-    rel.type = r.attribute("Type").value();
+    // As a save can write them again (a kept relationship goes back as read).
+    rel.type = ToUtf8(AttrText(r, "Type"));
     rel.external = std::string_view(r.attribute("TargetMode").value()) == "External";
-    const std::string_view target = r.attribute("Target").value();
+    const std::string target = ToUtf8(AttrText(r, "Target"));
     if (rel.external) {
       rel.target = target;
     } else if (!ResolveTarget(source_part, target, rel.target)) {
@@ -124,9 +125,9 @@ void ContentTypes::Read(PackageReader& package) {
     if (Is(n, "ct:Override")) {
       std::string name = LowerAscii(n.attribute("PartName").value());
       if (!name.empty() && name.front() == '/') name.erase(0, 1);
-      overrides_.try_emplace(std::move(name), n.attribute("ContentType").value());
+      overrides_.try_emplace(std::move(name), ToUtf8(AttrText(n, "ContentType")));
     } else if (Is(n, "ct:Default")) {
-      defaults_.try_emplace(LowerAscii(n.attribute("Extension").value()), n.attribute("ContentType").value());
+      defaults_.try_emplace(LowerAscii(n.attribute("Extension").value()), ToUtf8(AttrText(n, "ContentType")));
     }
   }
 }
