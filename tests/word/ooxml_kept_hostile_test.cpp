@@ -525,3 +525,24 @@ TEST(OoxmlKeptHostile, AKeptRelationshipIsReadAsASaveWritesIt) {
 }
 
 }  // namespace ooxml_kept_hostile
+
+namespace ooxml_kept_hostile {
+
+// A style's id that makes no UTF-8, or holds a control character, is kept as
+// a save writes it: written as read, the saved styles were no UTF-8 (found
+// by the document_parts fuzz target). Its paragraph keeps its style.
+TEST(OoxmlKeptHostile, AStylesIdIsKeptAsASaveWritesIt) {
+  testing_support::PackageParts parts{"<w:p><w:pPr><w:pStyle w:val='He\xEA" "ading&#1;2'/></w:pPr><w:r><w:t>a</w:t></w:r></w:p>", "", {}};
+  parts.styles = "<w:style w:type='paragraph' w:styleId='He\xEA" "ading&#1;2'><w:name w:val='H2'/>"
+                 "<w:pPr><w:jc w:val='center'/></w:pPr></w:style>";
+  const std::string saved = Saved(testing_support::PackageOf(parts));
+  EXPECT_EQ(WellFormedness(ooxml::PackageReader(saved, u"saved.docx").Read("word/styles.xml")), "");
+  Text decoded;
+  EXPECT_EQ(DecodeUtf8(std::string(ooxml::PackageReader(saved, u"saved.docx").Read("word/styles.xml")), decoded),
+            std::string::npos);
+  auto again = ooxml::ReadDocx(saved, u"saved.docx");
+  EXPECT_EQ(again->main.Para(0).style->name, u"H2");
+  EXPECT_EQ(again->main.Para(0).style->para.alignment, 1);
+}
+
+}  // namespace ooxml_kept_hostile

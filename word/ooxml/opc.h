@@ -48,7 +48,6 @@ class RelationshipsById {
   RelationshipsById(const RelationshipsById&) = delete;
   RelationshipsById& operator=(const RelationshipsById&) = delete;
   const Relationship* Find(std::string_view id) const;
-  const std::vector<Relationship>& All() const { return rels_; }
 
  private:
   std::vector<Relationship> rels_;

@@ -215,7 +215,7 @@ void DocxReader::Styles(const std::unique_ptr<XmlPart>& doc) {
     if (isDefault && s->type == 1) defaultStyle_ = s;
     keptStyles.push_back(KeptStyleOf(st, *s, isDefault));
     // What kept content names the style by, where no other style took it.
-    if (idFirst) keptStyles.back()->id = st.attribute("w:styleId").value();
+    if (idFirst) keptStyles.back()->id = ToUtf8(AttrText(st, "w:styleId"));  // as a save writes it
     s->kept = keptStyles.back();
     read.emplace_back(s, st);
   }
