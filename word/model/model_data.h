@@ -654,6 +654,9 @@ struct DocData {
   std::set<int> compatibility;                          // the compatibility options that are on
   std::optional<WriteProtectionData> writeProtection;  // set by a save with a write password
   float defaultTabStop = 21;                            // points: where tabs stop that no tab stop sets
+  // Read from a file: the built-in styles it did not define are the
+  // program's, which a save adds only where the document needs them.
+  bool readFromFile = false;
   // What a file held that the model does not read, carried to the next save:
   // the parts the main document's relationships and the package's own name
   // that no kept content names (the theme, endnotes, comments, the document's

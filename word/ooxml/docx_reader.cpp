@@ -139,6 +139,7 @@ void DocxReader::CountParagraph() {
 std::unique_ptr<DocData> ReadDocx(std::string bytes, const Text& label, const PackageLimits& limits) {
   PackageReader pkg(std::move(bytes), label, limits);
   std::unique_ptr<DocData> data = NewBlankData();
+  data->readFromFile = true;
   DocxReader(pkg, *data).Read();
   // Fields whose end never came hold no result: their places go.
   std::erase_if(data->fields, [](const std::unique_ptr<model::FieldData>& f) { return !f; });

@@ -22,6 +22,7 @@
 #include "word/ooxml/section_props.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/write_context.h"
+#include "word/ooxml/written_styles.h"
 #include "word/ooxml/xml.h"
 
 namespace word::ooxml {
@@ -231,7 +232,9 @@ class PackageWriter {
       DocDefaults(out);
     }
     if (kept.latentStyles) out.Raw(WriteKeptXml(*kept.latentStyles, *ctx_.rels, ctx_.ids));
-    for (const auto& s : d_.styles) Style(out, *s);
+    const auto written = WrittenStyles(d_);
+    for (const auto& s : d_.styles)
+      if (written.count(s.get())) Style(out, *s);
     // The kinds of style the model holds none of, as they were read.
     for (const model::KeptXml& style : kept.styles) out.Raw(WriteKeptXml(style, *ctx_.rels, ctx_.ids));
     out.Close();
