@@ -606,6 +606,10 @@ struct KeptDocumentProps {
   std::vector<KeptXml> settings;   // the children of the settings the model does not map, in order
   std::vector<KeptXml> compat;     // the same of the compatibility settings
   std::vector<KeptXml> numbering;  // the pictures of picture bullets
+  // The paragraphs of the separator above the footnotes where the model holds
+  // no story of it (it draws the separator's line or nothing), and of the
+  // continuation separator; none read: the writer's own.
+  std::optional<std::vector<KeptXml>> footnoteSeparator, continuationSeparator;
 };
 
 struct FootnoteOptions {

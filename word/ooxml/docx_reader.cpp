@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "word/model/utf8.h"
 #include "word/ooxml/errors.h"
@@ -54,10 +55,19 @@ void DocxReader::Read() {
   if (const Relationship* r = FindRelationship(rels_, "footnotes")) {
     footnotesDoc_ = Parse(*r, KindNamed("footnotes"));
     footnoteRels_ = ReadRelationships(pkg_, r->target);
+    // The separators by their kind, whatever ids the file gave them (the
+    // first of each kind); no reference makes one a note.
+    bool separator = false, continuation = false;
     for (pugi::xml_node fn : footnotesDoc_->Root().children("w:footnote")) {
-      footnoteNodes_.try_emplace(fn.attribute("w:id").value(), fn);
+      const std::string_view kind = fn.attribute("w:type").value();
+      if (kind == "separator") {
+        if (!std::exchange(separator, true)) Separator(fn);
+      } else if (kind == "continuationSeparator") {
+        if (!std::exchange(continuation, true)) ContinuationSeparator(fn);
+      } else {
+        footnoteNodes_.try_emplace(fn.attribute("w:id").value(), fn);
+      }
     }
-    if (auto sep = footnoteNodes_.find("-1"); sep != footnoteNodes_.end()) Separator(sep->second);
   }
   if (const Relationship* r = FindRelationship(rels_, "settings")) {
     WithItsRelationships(*r, [&] { Settings(Parse(*r, KindNamed("settings"))); });

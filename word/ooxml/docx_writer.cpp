@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <new>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -444,16 +445,9 @@ class PackageWriter {
     std::string bytes;
     XmlWriter out(bytes);
     StartWordXml(out, "w:footnotes");
-    out.Open("w:footnote").Attr("w:type", "separator").Attr("w:id", "-1");
-    if (d_.footnoteSeparator) {
-      WriteStory(ctx_, *d_.footnoteSeparator, out);
-    } else {
-      out.Open("w:p").Open("w:r").Leaf("w:separator").Close().Close();
-    }
-    out.Close();
-    out.Open("w:footnote").Attr("w:type", "continuationSeparator").Attr("w:id", "0");
-    out.Open("w:p").Open("w:r").Leaf("w:continuationSeparator").Close().Close();
-    out.Close();
+    Separator(out, "separator", "-1", "w:separator", d_.footnoteSeparator.get(), d_.keptProps.footnoteSeparator);
+    Separator(out, "continuationSeparator", "0", "w:continuationSeparator", nullptr,
+              d_.keptProps.continuationSeparator);
     for (std::size_t i : ctx_.footnoteOrder) {
       out.Open("w:footnote").Attr("w:id", ctx_.footnoteIds[i]);
       if (d_.footnotes[i]->text) {
@@ -465,6 +459,21 @@ class PackageWriter {
     }
     out.Close();
     return bytes;
+  }
+
+  // A separator of the footnotes: the model's story of it, else its
+  // paragraphs as the file held them, else its `line` alone.
+  void Separator(XmlWriter& out, const char* type, const char* id, const char* line, const model::Story* story,
+                 const std::optional<std::vector<model::KeptXml>>& kept) {
+    out.Open("w:footnote").Attr("w:type", type).Attr("w:id", id);
+    if (story) {
+      WriteStory(ctx_, *story, out);
+    } else if (kept) {
+      for (const model::KeptXml& p : *kept) out.Raw(WriteKeptXml(p, *ctx_.rels, ctx_.ids));
+    } else {
+      out.Open("w:p").Open("w:r").Leaf(line).Close().Close();
+    }
+    out.Close();
   }
 
   const DocData& d_;

@@ -584,8 +584,9 @@ def style_names():
 
 
 # What the program adds to another writer's file: footnote separators of the
-# file's own, footnote numbers in a character style, and a tab stop that a
-# paragraph clears from its style.
+# file's own (by ids of its own, the separator drawing no line, each paragraph
+# with its own properties), footnote numbers in a character style, and a tab
+# stop that a paragraph clears from its style.
 def added_by_the_program():
     footnote_styles = styles(
         '<w:style w:type="paragraph" w:styleId="FootnoteText"><w:name w:val="footnote text"/><w:basedOn w:val="Normal"/>'
@@ -599,8 +600,7 @@ def added_by_the_program():
             '<w:rStyle w:val="FootnoteReference"/></w:rPr><w:footnoteRef/></w:r><w:r><w:t xml:space="preserve"> {1}</w:t>'
             '</w:r></w:p></w:footnote>')
     footnotes = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:footnotes {NAMESPACES}>'
-                 '<w:footnote w:type="separator" w:id="0"><w:p><w:pPr><w:spacing w:after="0"/></w:pPr><w:r>'
-                 '<w:separator/></w:r></w:p></w:footnote>'
+                 '<w:footnote w:type="separator" w:id="0"><w:p><w:pPr><w:spacing w:after="0"/></w:pPr></w:p></w:footnote>'
                  '<w:footnote w:type="continuationSeparator" w:id="1"><w:p><w:pPr><w:spacing w:after="0"/></w:pPr>'
                  '<w:r><w:continuationSeparator/></w:r></w:p></w:footnote>'
                  + note.format(2, "The first note, in the file's note style.")
