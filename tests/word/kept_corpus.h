@@ -69,6 +69,7 @@ inline const std::vector<KeptFixture>& KeptCorpus() {
       {"hand-style-names.docx", {"styles: style named 正文缩进", "styles: style named 标题 2"}},
       {"hand-added-by-the-program.docx",
        {"footnotes: footnotes (w:footnote)", "document: footnote marks (w:footnoteReference)"}},
+      {"hand-no-styles.docx", {"document: text characters (w:t)"}},
       {"hand-blocks-last.docx",
        {"document: nested tables (w:tbl in w:tc)", "document: imported chunks (w:altChunk)"},
        "a cell must end in a paragraph (the word processor refuses the original): the office suite draws the "

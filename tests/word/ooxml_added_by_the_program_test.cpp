@@ -77,6 +77,28 @@ TEST(OoxmlAddedByTheProgram, ADocumentTheProgramMadeHoldsAllItsStyles) {
     EXPECT_TRUE(HoldsStyle(styles, own)) << own;
 }
 
+// A file that gives its paragraphs no default style and its styles no
+// defaults (no styles part, or one without either) leaves them to the program
+// that opens it: a save gives them neither the standard's fonts and language
+// nor its justified body text.
+TEST(OoxmlAddedByTheProgram, WhatTheFileLeavesToItsReaderGetsNoneOfTheProgramsLook) {
+  testing_support::PackageParts none;
+  none.body = "<w:p><w:r><w:t>text</w:t></w:r></w:p>";
+  testing_support::PackageParts noDefault = none;
+  noDefault.styles = "<w:style w:type='paragraph' w:customStyle='1' w:styleId='Quoted'><w:name w:val='Quoted'/></w:style>";
+  for (const testing_support::PackageParts& parts : {none, noDefault}) {
+    const std::unique_ptr<word::model::DocData> read =
+        word::ooxml::ReadDocx(testing_support::PackageOf(parts), u"added.docx");
+    const std::string saved = Saved(*read);
+    const std::string styles = Part(saved, "word/styles.xml");
+    EXPECT_NE(styles.find("<w:docDefaults/>"), std::string::npos) << styles;
+    EXPECT_NE(styles.find(R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>)"),
+              std::string::npos) << styles;
+    EXPECT_EQ(styles.find("w:lang"), std::string::npos) << styles;
+    EXPECT_EQ(ooxml_test::Differences(*read, *word::ooxml::ReadDocx(saved, u"added.docx")), "");
+  }
+}
+
 // The separators above the footnotes come back as the file held them,
 // whatever ids it gave them: each paragraph with its properties, a separator
 // that draws no line (the office suite then draws none), the continuation

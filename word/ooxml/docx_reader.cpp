@@ -8,6 +8,7 @@
 
 #include "word/model/utf8.h"
 #include "word/ooxml/errors.h"
+#include "word/ooxml/parts.h"
 #include "word/ooxml/read_context.h"
 
 namespace word::ooxml {
@@ -45,6 +46,11 @@ void DocxReader::Read() {
   }
   if (const Relationship* r = FindRelationship(rels_, "styles")) {
     WithItsRelationships(*r, [&] { Styles(Parse(*r, KindNamed("styles"))); });
+  } else {
+    // A package without styles reads as one whose styles say nothing.
+    auto none = std::make_unique<XmlPart>();
+    ParseXmlInPlace(*none, std::string_view("<w:styles/>"), pkg_.Label(), kStylesPart);
+    Styles(none);
   }
   // A template no style names keeps its first list as its own, as the
   // document that made it did: its lists are numbered in the order made.

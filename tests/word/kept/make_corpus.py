@@ -271,6 +271,7 @@ def package(name, body, parts=None, rels=None, header_refs=""):
     (id -> (type, target))."""
     parts = dict(parts or {})
     parts.setdefault("styles.xml", ("styles", styles()))
+    parts = {part: content for part, content in parts.items() if content}  # None: no such part
     rels = dict(rels or {})
     for part, (kind, _) in parts.items():
         if kind in ("styles", "settings", "footnotes", "theme"):
@@ -619,6 +620,13 @@ def added_by_the_program():
                    "settings.xml": ("settings", settings)})
 
 
+# A package with no styles, which leaves its text's look to the program that
+# opens it: a save must not give it the program's fonts, language or
+# justified body text.
+def no_styles():
+    package("hand-no-styles.docx", "".join(p(text) for text in prose(2)), parts={"styles.xml": None})
+
+
 # Kept blocks with no paragraph behind them: a nested table last in its cell,
 # and an imported chunk last in the body.
 def blocks_last():
@@ -647,6 +655,7 @@ try:
     ids()
     style_names()
     added_by_the_program()
+    no_styles()
     blocks_last()
 finally:
     shutil.rmtree(WORK, ignore_errors=True)
