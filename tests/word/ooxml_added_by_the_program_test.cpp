@@ -99,6 +99,26 @@ TEST(OoxmlAddedByTheProgram, WhatTheFileLeavesToItsReaderGetsNoneOfTheProgramsLo
   }
 }
 
+// A package without settings is saved without them while the model's
+// settings are what the reader took for none (the office suite sets the tabs
+// of a package without settings every 1.25 cm, of one with them every half
+// inch); a setting changed since opening writes them.
+TEST(OoxmlAddedByTheProgram, APackageWithoutSettingsIsSavedWithoutThemUntilOneIsSet) {
+  testing_support::PackageParts parts = TwoParagraphs();
+  const std::unique_ptr<word::model::DocData> read =
+      word::ooxml::ReadDocx(testing_support::PackageOf(parts), u"added.docx");
+  const std::string saved = Saved(*read);
+  EXPECT_FALSE(word::ooxml::PackageReader(saved, u"added.docx").Has("word/settings.xml"));
+  EXPECT_EQ(ooxml_test::Differences(*read, *word::ooxml::ReadDocx(saved, u"added.docx")), "");
+  read->defaultTabStop = 42;
+  EXPECT_NE(Part(Saved(*read), "word/settings.xml").find(R"(<w:defaultTabStop w:val="840"/>)"), std::string::npos);
+  // One that had settings keeps them, though they say what none would.
+  parts.settings = "<w:defaultTabStop w:val='720'/>";
+  EXPECT_TRUE(word::ooxml::PackageReader(Saved(*word::ooxml::ReadDocx(testing_support::PackageOf(parts), u"added.docx")),
+                                         u"added.docx")
+                  .Has("word/settings.xml"));
+}
+
 // The separators above the footnotes come back as the file held them,
 // whatever ids it gave them: each paragraph with its properties, a separator
 // that draws no line (the office suite then draws none), the continuation

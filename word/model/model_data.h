@@ -610,6 +610,7 @@ struct KeptDocumentProps {
   // no story of it (it draws the separator's line or nothing), and of the
   // continuation separator; none read: the writer's own.
   std::optional<std::vector<KeptXml>> footnoteSeparator, continuationSeparator;
+  bool noSettings = false;  // the package had no settings part
 };
 
 struct FootnoteOptions {

@@ -10,6 +10,7 @@
 #include "word/ooxml/errors.h"
 #include "word/ooxml/parts.h"
 #include "word/ooxml/read_context.h"
+#include "word/ooxml/units.h"
 
 namespace word::ooxml {
 
@@ -40,7 +41,7 @@ void DocxReader::Read() {
   }
 
   // A file that sets no default tab stops has the format's, half an inch.
-  d_.defaultTabStop = 36;
+  d_.defaultTabStop = kFormatDefaultTabStop;
   if (const Relationship* r = FindRelationship(rels_, "numbering")) {
     WithItsRelationships(*r, [&] { Numbering(Parse(*r, KindNamed("numbering"))); });
   }
@@ -77,6 +78,8 @@ void DocxReader::Read() {
   }
   if (const Relationship* r = FindRelationship(rels_, "settings")) {
     WithItsRelationships(*r, [&] { Settings(Parse(*r, KindNamed("settings"))); });
+  } else {
+    d_.keptProps.noSettings = true;
   }
 
   XmlPart doc;

@@ -620,11 +620,14 @@ def added_by_the_program():
                    "settings.xml": ("settings", settings)})
 
 
-# A package with no styles, which leaves its text's look to the program that
-# opens it: a save must not give it the program's fonts, language or
-# justified body text.
+# A package with no styles and no settings, which leaves its text's look and
+# its default tab stops to the program that opens it: a save must not give it
+# the program's fonts, language or justified body text, nor settings (the
+# office suite sets the tabs of a package without them otherwise).
 def no_styles():
-    package("hand-no-styles.docx", "".join(p(text) for text in prose(2)), parts={"styles.xml": None})
+    tabbed = p("Tabs\tat\t\tthe\t\t\t\tdefault stops.").replace(
+        "\t", '</w:t></w:r><w:r><w:tab/></w:r><w:r><w:t xml:space="preserve">')
+    package("hand-no-styles.docx", tabbed + "".join(p(text) for text in prose(2)), parts={"styles.xml": None})
 
 
 # Kept blocks with no paragraph behind them: a nested table last in its cell,
