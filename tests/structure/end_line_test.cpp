@@ -1,6 +1,15 @@
 #include "structure/end_line.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numeric>
+#include <regex>
+#include <string>
+#include <vector>
 
 #include "standard_fixture.h"
 #include "structure/bookmark_names.h"
@@ -8,11 +17,13 @@
 #include "word/shell/options.h"
 #include "word/model/tables.h"
 #include "word/model/units.h"
+#include "word/ooxml/package.h"
 #include "word/system/system.h"
 
 namespace structure {
 namespace {
 
+namespace fs = std::filesystem;
 using word::MillimetersToPoints;
 using word::wd::kBorderBottom;
 using word::wd::kBorderLeft;
@@ -116,24 +127,69 @@ TEST_F(EndLineTest, TakesThePlaceOfTheEmptyParagraphItIsDrawnIn) {
   }
 }
 
-TEST_F(EndLineTest, JoinsTheTableDirectlyAboveAsItsLastRow) {
-  WriteText();
-  PlaceCaret(3);
-  word::Table above = Tables().Add(Doc().Range(3, 3), 3, 1);
-  above.Cell(3, 1).Borders().Item(kBorderTop).SetVisible(true);
-  int afterTable = above.Range().End();
-  PlaceCaret(afterTable);
-  InsertLastLine(m);
+// What a reader of the saved file draws of a table's last row: where its one
+// cell begins and how wide it is, in twips, from the grid's columns; and how
+// wide the whole grid is.
+struct DrawnCell {
+  long left = -1, width = -1, grid = -1;
+};
+DrawnCell LastRowsCell(const std::string& body) {
+  const std::size_t table = body.rfind("<w:tbl>");
+  const std::size_t row = body.rfind("<w:tr>");
+  if (table == std::string::npos || row == std::string::npos) return {};
+  std::vector<long> grid;
+  const std::regex column("<w:gridCol w:w=\"(\\d+)\"/>");
+  const std::string gridXml = body.substr(table, body.find("</w:tblGrid>", table) - table);
+  for (std::sregex_iterator it(gridXml.begin(), gridXml.end(), column), end; it != end; ++it)
+    grid.push_back(std::stol((*it)[1]));
+  const std::string rowXml = body.substr(row, body.find("</w:tr>", row) - row);
+  std::smatch m;
+  const long before = std::regex_search(rowXml, m, std::regex("<w:gridBefore w:val=\"(\\d+)\"/>")) ? std::stol(m[1]) : 0;
+  const long span = std::regex_search(rowXml, m, std::regex("<w:gridSpan w:val=\"(\\d+)\"/>")) ? std::stol(m[1]) : 1;
+  if (before + span > static_cast<long>(grid.size())) return {};
+  DrawnCell out;
+  out.left = std::accumulate(grid.begin(), grid.begin() + before, 0L);
+  out.width = std::accumulate(grid.begin() + before, grid.begin() + before + span, 0L);
+  out.grid = std::accumulate(grid.begin(), grid.end(), 0L);
+  return out;
+}
 
-  ASSERT_EQ(Tables().Count(), 1);
-  word::Table table = Tables().Item(1);
-  ASSERT_EQ(table.Rows().Count(), 4);
-  for (int r = 1; r <= 4; ++r) EXPECT_EQ(table.Rows().Item(r).Alignment(), 1) << r;
-  word::Cell cell = table.Cell(4, 1);
-  EXPECT_TRUE(LastLine().IsEqual(cell.Range()));
-  EXPECT_TRUE(cell.Borders().Item(kBorderBottom).Visible());
-  EXPECT_FALSE(cell.Borders().Item(kBorderLeft).Visible());
-  EXPECT_TRUE(Boxes().empty());
+// Behind a table of any number of columns the end line is its last row, a
+// cell 41.25 mm wide in the middle of it, in the model and in the saved file.
+TEST_F(EndLineTest, JoinsTheTableDirectlyAboveAsItsLastRow) {
+  for (int columns : {1, 3}) {
+    SCOPED_TRACE(std::to_string(columns) + " columns");
+    while (app.Documents().Count() > 0) app.Documents().Item(1).Close();
+    app.Documents().Add();
+    WriteText();
+    PlaceCaret(3);
+    word::Table above = Tables().Add(Doc().Range(3, 3), 3, columns);
+    above.Cell(3, 1).Borders().Item(kBorderTop).SetVisible(true);
+    int afterTable = above.Range().End();
+    PlaceCaret(afterTable);
+    InsertLastLine(m);
+
+    ASSERT_EQ(Tables().Count(), 1);
+    word::Table table = Tables().Item(1);
+    ASSERT_EQ(table.Rows().Count(), 4);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(table.Rows().Item(r).Alignment(), 1) << r;
+    word::Cell cell = table.Cell(4, 1);
+    EXPECT_TRUE(LastLine().IsEqual(cell.Range()));
+    EXPECT_FLOAT_EQ(cell.Width(), MillimetersToPoints(41.25f));
+    EXPECT_TRUE(cell.Borders().Item(kBorderBottom).Visible());
+    EXPECT_FALSE(cell.Borders().Item(kBorderLeft).Visible());
+    EXPECT_TRUE(Boxes().empty());
+
+    const fs::path file = fs::temp_directory_path() / ("end-line-" + std::to_string(::getpid()) + ".docx");
+    Doc().SaveAs(word::FromUtf8(file.string()));
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    fs::remove(file);
+    const DrawnCell drawn = LastRowsCell(word::ooxml::PackageReader(bytes, u"end line").Read("word/document.xml"));
+    EXPECT_NEAR(drawn.width, 2339, 2);  // 41.25 mm
+    EXPECT_NEAR(drawn.left, (drawn.grid - drawn.width) / 2, 2);
+    EXPECT_GT(drawn.grid, 2 * drawn.width);  // the table above keeps its width
+  }
 }
 
 TEST_F(EndLineTest, IsRefusedInsideATable) {
