@@ -180,15 +180,21 @@ TEST_F(EndLineTest, JoinsTheTableDirectlyAboveAsItsLastRow) {
     EXPECT_FALSE(cell.Borders().Item(kBorderLeft).Visible());
     EXPECT_TRUE(Boxes().empty());
 
+    // Saved, and saved again once opened.
     const fs::path file = fs::temp_directory_path() / ("end-line-" + std::to_string(::getpid()) + ".docx");
-    Doc().SaveAs(word::FromUtf8(file.string()));
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    for (int save = 1; save <= 2; ++save) {
+      SCOPED_TRACE(save);
+      Doc().SaveAs(word::FromUtf8(file.string()));
+      std::ifstream in(file, std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+      const DrawnCell drawn = LastRowsCell(word::ooxml::PackageReader(bytes, u"end line").Read("word/document.xml"));
+      EXPECT_NEAR(drawn.width, 2339, 2);  // 41.25 mm
+      EXPECT_NEAR(drawn.left, (drawn.grid - drawn.width) / 2, 2);
+      EXPECT_GT(drawn.grid, 2 * drawn.width);  // the table above keeps its width
+      Doc().Close();
+      app.Documents().Open(word::FromUtf8(file.string()));
+    }
     fs::remove(file);
-    const DrawnCell drawn = LastRowsCell(word::ooxml::PackageReader(bytes, u"end line").Read("word/document.xml"));
-    EXPECT_NEAR(drawn.width, 2339, 2);  // 41.25 mm
-    EXPECT_NEAR(drawn.left, (drawn.grid - drawn.width) / 2, 2);
-    EXPECT_GT(drawn.grid, 2 * drawn.width);  // the table above keeps its width
   }
 }
 
