@@ -1,6 +1,7 @@
 #include "word/model/editor.h"
 
 #include <algorithm>
+#include <map>
 #include <new>
 #include <unordered_set>
 #include <utility>
@@ -429,7 +430,7 @@ void Editor::DeleteKeepingCells(Story& s, int start, int end) {
     }
   }
   // Cells merged down keep their first cell (or the deletion is refused).
-  if (!goneRows.empty()) LeaveMergesOfRows(s, Data(), goneRows);
+  if (!goneRows.empty()) LeaveMergesOfRows(s, Data(), goneRows, ka, kb);
   // What the whole span holds goes with it, though the span goes in pieces.
   if (!kept.empty()) DropContentInside(s, start, end, kept);
   int hi = end;
@@ -438,26 +439,41 @@ void Editor::DeleteKeepingCells(Story& s, int start, int end) {
     hi = *it;
   }
   DeleteSpan(s, start, hi);
-  // The rows that went leave the table's records, and the rows behind them move up.
+  // The rows that went leave the table's records, and the rows behind them
+  // move up. A table's rows that go stand together: each table's records
+  // close up once, and one walk renumbers the rows behind.
   DocData& data = Data();
+  struct Gone {
+    int first, count;
+  };
+  std::map<int, Gone> goneOf;  // by table
+  for (const auto& [id, row] : goneRows) {
+    auto [it, added] = goneOf.try_emplace(id, Gone{row, 0});
+    ++it->second.count;
+  }
+  for (const auto& [id, gone] : goneOf) {
+    auto t = data.tables.find(id);
+    if (t == data.tables.end() || gone.first < 1) continue;
+    auto erase = [&gone](auto& records) {
+      const auto from = std::min(records.size(), static_cast<std::size_t>(gone.first - 1));
+      const auto to = std::min(records.size(), from + static_cast<std::size_t>(gone.count));
+      records.erase(records.begin() + static_cast<std::ptrdiff_t>(from), records.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    erase(t->second.rows);
+    erase(t->second.cells);
+  }
+  // What is left of the tables behind the rows stands among the marks the
+  // span kept or right behind them; only the records whose row changes are
+  // written (a write marks its paragraph changed).
   const int remains = start + static_cast<int>(kept.size());  // the span's kept marks end here
-  for (auto it = goneRows.rbegin(); it != goneRows.rend(); ++it) {
-    auto t = data.tables.find(it->first);
-    if (t == data.tables.end()) continue;
-    const auto r = static_cast<std::size_t>(it->second);
-    if (r >= 1 && r <= t->second.rows.size()) t->second.rows.erase(t->second.rows.begin() + static_cast<std::ptrdiff_t>(r - 1));
-    if (r >= 1 && r <= t->second.cells.size()) t->second.cells.erase(t->second.cells.begin() + static_cast<std::ptrdiff_t>(r - 1));
-    // What is left of the table behind the rows stands among the marks the
-    // span kept or right behind them; only the records whose row changes are
-    // written (a write marks its paragraph changed).
-    const Story& read = s;
-    for (int k = ParaIndexAt(s, start); k < s.ParaCount(); ++k) {
-      const ParaData& p = read.Para(k);
-      if (p.tableId != it->first) {
-        if (s.ParaStart(k) >= remains) break;
-      } else if (p.row > it->second) {
-        --s.Para(k).row;
-      }
+  const Story& read = s;
+  for (int k = goneOf.empty() ? s.ParaCount() : ParaIndexAt(s, start); k < s.ParaCount(); ++k) {
+    const ParaData& p = read.Para(k);
+    const auto gone = p.tableId ? goneOf.find(p.tableId) : goneOf.end();
+    if (gone == goneOf.end()) {
+      if (s.ParaStart(k) >= remains) break;
+    } else if (p.row >= gone->second.first) {
+      s.Para(k).row -= gone->second.count;
     }
   }
   if constexpr (kCheckInvariants) CheckInvariants(s, start, start, &data);

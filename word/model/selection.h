@@ -70,6 +70,9 @@ class Selection : public Range {
 
  private:
   std::vector<const model::Anchor*> FieldsInFrontRaw() const;
+  // An insertion point in a cell that a merge down takes in goes to the end
+  // of the merge's first cell, where what is typed shows; true when it moved.
+  bool StandInTheCellReadersSee();
 
   std::vector<std::weak_ptr<model::Anchor>> inFront_;
   std::uint64_t inFrontVersion_ = 0;

@@ -40,6 +40,7 @@ void Selection::InsertCaption(const word::Text& label, const word::Text& title, 
   CaptionLabel l = labels.Item(label);  // 5941 for an unknown label
   auto& ed = doc_->Editor();
   auto& s = *anchor_->story;
+  StandInTheCellReadersSee();
   auto [a, b] = Editor::ParaSpan(s, anchor_->Start(), anchor_->End());
   int p;
   bool emptyHere = anchor_->Start() == anchor_->End() && Editor::ParaStart(s, a) == s.ParaEnd(a) - 1;

@@ -265,7 +265,10 @@ void Rows::SetHeight(float v) {
   for (int i = 1; i <= Count(); ++i) Item(i).SetHeight(v);
 }
 void Rows::Delete() {
-  for (int i = Count(); i >= 1; --i) Item(i).Delete();
+  // One edit for all of them: each row found alone would walk the table, and
+  // a refusal (a merge's first cell holding text) leaves every row in place.
+  const word::Range first = Item(1).Range(), last = Item(Count()).Range();
+  doc_->Editor().Delete(Main(doc_), first.Start(), last.End());
 }
 
 // --- Table ---
