@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "word/model/document.h"
+#include "word/model/formulas.h"
 #include "word/model/invariants.h"
 #include "word/model/merged_cells.h"
 #include "word/model/movement.h"
@@ -84,7 +85,25 @@ std::pair<int, int> Editor::ParaSpan(const Story& s, int start, int end) {
 }
 
 std::uint32_t Editor::InsertionFormat(const Story& s, int p) {
-  return WithoutObject(NeighbourFormat(s, p));
+  return BesideFormulaAtItsEdge(s, p, WithoutObject(NeighbourFormat(s, p)));
+}
+
+std::uint32_t Editor::BesideFormulaAtItsEdge(const Story& s, int p, std::uint32_t fmt) {
+  const DocData& d = Data();
+  if (fmt == 0 || fmt >= d.fonts.size() || !IsFormula(d.fonts[fmt].wrapper.get())) return fmt;
+  if (pendingStory_ == &s && pendingPos_ == p && pendingVersion_ == version_) return fmt;
+  const KeptXml* formula = d.fonts[fmt].wrapper.get();
+  auto inFormula = [&](int q) {
+    if (q < 0 || q >= s.Size()) return false;
+    const char16_t c = s.CharAt(q);
+    const std::uint32_t f = s.FmtAt(q);
+    return c != kParagraphMark && c != kCellMark && c != kBreakChar && f < d.fonts.size() &&
+           d.fonts[f].wrapper.get() == formula;
+  };
+  if (inFormula(p - 1) && inFormula(p)) return fmt;
+  FontProps beside = d.fonts[fmt];
+  beside.wrapper = beside.wrapper->outer;
+  return Intern(beside);
 }
 
 std::uint32_t Editor::WithoutObject(std::uint32_t fmt) {
@@ -354,6 +373,10 @@ void Editor::SetPendingFormat(const Story& s, int p, std::uint32_t fmt) {
   pendingPos_ = p;
   pendingFmt_ = fmt;
   pendingVersion_ = version_;
+}
+
+void Editor::LeaveFormula() {
+  if (pendingStory_ && IsFormula(FontAt(pendingFmt_).wrapper.get())) pendingStory_ = nullptr;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "word/model/editor.h"
 #include "word/model/enums.h"
 #include "word/model/error.h"
+#include "word/model/formulas.h"
 #include "word/model/merged_cells.h"
 #include "word/model/movement.h"
 #include "word/model/sections.h"
@@ -17,8 +18,9 @@ using model::Editor;
 
 // The cursor never stands on a row's end mark, nor in a cell that a merge
 // down takes in: there it stands at the end of the merge's first cell, the
-// cell a reader sees in that place.
+// cell a reader sees in that place. Whatever moves it ends typing in a formula.
 static void StandWhereACursorMay(word::Document& doc, model::Anchor& a) {
+  doc.Editor().LeaveFormula();
   if (a.Start() != a.End()) return;
   a.SetCollapsed(model::EndOfMergesFirstCell(doc.Data(), *a.story, model::OffRowEnd(*a.story, a.Start())));
 }
@@ -97,6 +99,8 @@ void Selection::TypeText(const word::Text& t) {
   word::Text text = Normalised(t);
   int p = ed.Insert(s, anchor_->Start(), text, fmt, false, raw);
   anchor_->SetCollapsed(p + static_cast<int>(text.size()));
+  // Typing in a formula goes on in it, at its end too, until the cursor leaves.
+  if (model::IsFormula(ed.FontAt(fmt).wrapper.get())) ed.SetPendingFormat(s, anchor_->Start(), fmt);
 }
 
 void Selection::TypeParagraph() {
@@ -129,7 +133,12 @@ void Selection::TypeBackspace() {
   if (anchor_->End() > anchor_->Start()) {
     doc_->Editor().Delete(*anchor_->story, anchor_->Start(), anchor_->End());
   } else if (anchor_->Start() > 0) {
-    doc_->Editor().Delete(*anchor_->story, anchor_->Start() - 1, anchor_->Start());
+    auto& ed = doc_->Editor();
+    auto& s = *anchor_->story;
+    const std::uint32_t gone = s.FmtAt(anchor_->Start() - 1);
+    ed.Delete(s, anchor_->Start() - 1, anchor_->Start());
+    // Taking back what was typed in a formula, the cursor stays in it.
+    if (model::IsFormula(ed.FontAt(gone).wrapper.get())) ed.SetPendingFormat(s, anchor_->Start(), gone);
   }
 }
 
