@@ -1,0 +1,131 @@
+// What the model does not read, kept as the file held it: the parts carried,
+// elements kept as read, properties kept beside the model's values.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "word/ooxml/number_ranges.h"
+#include "word/ooxml/read_context.h"
+#include "word/ooxml/units.h"
+
+namespace word::ooxml {
+
+using namespace model;
+
+// The parts the writer makes of the model (the main document, its styles,
+// lists, settings, footnotes, headers and footers): never carried.
+bool DocxReader::Regenerated(const Relationship& r) {
+  for (const char* kind : {"styles", "numbering", "footnotes", "settings", "header", "footer"}) {
+    if (IsRelationshipType(r.type, kind)) return true;
+  }
+  return false;
+}
+
+// The relationships of the package and of the main document that nothing
+// read or kept names, carried to the next save.
+void DocxReader::KeepUnread(const std::vector<Relationship>& rootRels) {
+  for (const Relationship& r : rootRels) {
+    if (!IsRelationshipType(r.type, "officeDocument")) d_.keptPackageRels.push_back(Carry(r));
+  }
+  for (const Relationship& r : rels_) {
+    if (!Regenerated(r) && !mainNamed_.count(r.id)) d_.keptDocumentRels.push_back(Carry(r));
+  }
+}
+
+// A relationship as kept content names it: the part it names carried, with
+// every part that part names in turn (read once each, however many name it).
+KeptRelation DocxReader::Carry(const Relationship& rel) {
+  KeptRelation kept{rel.type, nullptr, carried_, rel.target, rel.external};
+  if (rel.external || !pkg_.Has(rel.target) || regenerated_.count(LowerAscii(rel.target))) return kept;
+  std::vector<std::string> pending{rel.target};
+  while (!pending.empty()) {
+    const std::string name = std::move(pending.back());
+    pending.pop_back();
+    const std::string key = LowerAscii(name);
+    if (carried_->parts.count(key)) continue;
+    auto part = std::make_shared<KeptPart>();
+    part->name = name;
+    part->contentType = types_.Of(name);
+    part->bytes = pkg_.Read(name, PartUse::Carried);
+    for (const Relationship& r : ReadRelationships(pkg_, name)) {
+      part->rels.push_back({r.id, r.type, r.target, r.external});
+      const std::string inner = LowerAscii(r.target);
+      if (!r.external && pkg_.Has(r.target) && !regenerated_.count(inner) && !carried_->parts.count(inner))
+        pending.push_back(r.target);
+    }
+    Charge(sizeof(KeptPart) + kNodeBytes + part->rels.size() * (sizeof(KeptPart::Relation) + 64));
+    carried_->parts.emplace(key, std::move(part));
+  }
+  kept.part = carried_->parts[LowerAscii(rel.target)];
+  return kept;
+}
+
+// An element kept as it was read, in the part being read.
+std::shared_ptr<KeptXml> DocxReader::Keep(pugi::xml_node node, KeptLevel level, bool withContent) {
+  auto kept = std::make_shared<KeptXml>(
+      KeepXml(node, level, *partRels_, [this](const Relationship& r) { return Carry(r); }, partNamed_, withContent));
+  Charge(KeptCharge(*kept));
+  return kept;
+}
+
+// The children `keeps` takes of properties the model read, kept unless
+// they are what the writer makes of the values read (`made`); `always`
+// keeps a record even then (kept_props.h).
+std::shared_ptr<const KeptProps> DocxReader::KeepUnlessMade(pugi::xml_node props, const PropsXml& made,
+                                                              const std::function<bool(pugi::xml_node)>& keeps,
+                                                              bool always) {
+  const std::size_t before = keptProps_.Bytes();
+  std::shared_ptr<const KeptProps> kept = keptProps_.KeepUnlessMade(props, made, keeps, always);
+  Charge(keptProps_.Bytes() - before);
+  return kept;
+}
+
+// A kept object as one character, in the format given.
+void DocxReader::AppendObject(Story& s, std::uint32_t fmt, std::shared_ptr<const KeptXml> kept) {
+  FontProps f = fmt != 0 && fmt < d_.fonts.size() ? d_.fonts[fmt] : FontProps{};
+  f.object = std::move(kept);
+  if (!f.wrapper) f.wrapper = wrapper_;
+  AppendChar(s, kObjectChar, Intern(f));
+}
+
+// An element that stands in place of a paragraph (a nested table, an
+// imported chunk) as a paragraph of its own holding one kept object.
+void DocxReader::BlockObject(Story& s, pugi::xml_node n, int tableId, int row, int col) {
+  AppendObject(s, 0, Keep(n, KeptLevel::Block));
+  EmptyParagraph(s, tableId, row, col);
+}
+
+// A mark between characters the model does not read (a comment's range,
+// a permission): kept where it stands.
+bool DocxReader::IsKeptMark(std::string_view name) {
+  return name.starts_with("w:") &&
+         (name.ends_with("RangeStart") || name.ends_with("RangeEnd") || name == "w:permStart" || name == "w:permEnd");
+}
+
+void DocxReader::KeepMark(Story& s, pugi::xml_node n) {
+  Charge(sizeof(KeptMarkData) + sizeof(Anchor));
+  d_.keptMarks.push_back({std::make_shared<Anchor>(&s, s.Size(), s.Size(), AnchorKind::Normal), Keep(n, KeptLevel::Paragraph)});
+}
+
+// Property children kept beside the model's (kept_props.h).
+std::shared_ptr<const KeptProps> DocxReader::KeepProps(pugi::xml_node props, const PropsXml& made, bool whole) {
+  const std::size_t before = keptProps_.Bytes();
+  std::shared_ptr<const KeptProps> kept = whole ? keptProps_.KeepWhole(props, made) : keptProps_.Keep(props, made);
+  Charge(keptProps_.Bytes() - before);
+  return kept;
+}
+
+// A run's child kept as one character: an inline drawing takes its extent in the line.
+void DocxReader::KeepDrawing(Story& s, pugi::xml_node c, std::uint32_t fmt) {
+  std::shared_ptr<KeptXml> kept = Keep(c, KeptLevel::Run);
+  kept->anchored = c.child("wp:anchor") || std::string_view(c.first_child().attribute("style").value()).find("position:absolute") != std::string_view::npos;
+  if (pugi::xml_node extent = c.child("wp:inline").child("wp:extent")) {
+    kept->width = FromEmu(ParseLongIn(extent.attribute("cx").value(), 0, range::kEmuExtent));
+    kept->height = FromEmu(ParseLongIn(extent.attribute("cy").value(), 0, range::kEmuExtent));
+  }
+  AppendObject(s, fmt, std::move(kept));
+}
+
+}  // namespace word::ooxml
