@@ -6,14 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <numeric>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "standard_fixture.h"
+#include "tests/common/drawn_cells.h"
 #include "structure/bookmark_names.h"
+#include "word/model/document.h"
 #include "word/model/enums.h"
+#include "word/model/model_data.h"
 #include "word/shell/options.h"
 #include "word/model/tables.h"
 #include "word/model/units.h"
@@ -24,6 +25,8 @@ namespace structure {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::DrawnCell;
+using testing_support::LastRowsCell;
 using word::MillimetersToPoints;
 using word::wd::kBorderBottom;
 using word::wd::kBorderLeft;
@@ -127,35 +130,22 @@ TEST_F(EndLineTest, TakesThePlaceOfTheEmptyParagraphItIsDrawnIn) {
   }
 }
 
-// What a reader of the saved file draws of a table's last row: where its one
-// cell begins and how wide it is, in twips, from the grid's columns; and how
-// wide the whole grid is.
-struct DrawnCell {
-  long left = -1, width = -1, grid = -1;
-};
-DrawnCell LastRowsCell(const std::string& body) {
-  const std::size_t table = body.rfind("<w:tbl>");
-  const std::size_t row = body.rfind("<w:tr>");
-  if (table == std::string::npos || row == std::string::npos) return {};
-  std::vector<long> grid;
-  const std::regex column("<w:gridCol w:w=\"(\\d+)\"/>");
-  const std::string gridXml = body.substr(table, body.find("</w:tblGrid>", table) - table);
-  for (std::sregex_iterator it(gridXml.begin(), gridXml.end(), column), end; it != end; ++it)
-    grid.push_back(std::stol((*it)[1]));
-  const std::string rowXml = body.substr(row, body.find("</w:tr>", row) - row);
-  std::smatch m;
-  const long before = std::regex_search(rowXml, m, std::regex("<w:gridBefore w:val=\"(\\d+)\"/>")) ? std::stol(m[1]) : 0;
-  const long span = std::regex_search(rowXml, m, std::regex("<w:gridSpan w:val=\"(\\d+)\"/>")) ? std::stol(m[1]) : 1;
-  if (before + span > static_cast<long>(grid.size())) return {};
-  DrawnCell out;
-  out.left = std::accumulate(grid.begin(), grid.begin() + before, 0L);
-  out.width = std::accumulate(grid.begin() + before, grid.begin() + before + span, 0L);
-  out.grid = std::accumulate(grid.begin(), grid.end(), 0L);
+// The grid columns each row of the document's first table takes: those it
+// skips before its cells, its cells' spans, those it skips after them.
+std::string GridOfRows(word::Document& doc) {
+  std::string out;
+  const word::model::TableData& t = doc.Data().tables.at(doc.Tables().Item(1).Id());
+  for (std::size_t r = 0; r < t.cells.size(); ++r) {
+    out += std::to_string(t.rows[r].gridBefore) + ":";
+    for (const auto& c : t.cells[r]) out += std::to_string(1 + c.merged) + ",";
+    out += ":" + std::to_string(t.rows[r].gridAfter) + "|";
+  }
   return out;
 }
 
 // Behind a table of any number of columns the end line is its last row, a
-// cell 41.25 mm wide in the middle of it, in the model and in the saved file.
+// cell 41.25 mm wide in the middle of it, in the model and in the saved file,
+// which reads back as the model held it.
 TEST_F(EndLineTest, JoinsTheTableDirectlyAboveAsItsLastRow) {
   for (int columns : {1, 3}) {
     SCOPED_TRACE(std::to_string(columns) + " columns");
@@ -182,8 +172,10 @@ TEST_F(EndLineTest, JoinsTheTableDirectlyAboveAsItsLastRow) {
 
     // Saved, and saved again once opened.
     const fs::path file = fs::temp_directory_path() / ("end-line-" + std::to_string(::getpid()) + ".docx");
+    const std::string grid = GridOfRows(Doc());
     for (int save = 1; save <= 2; ++save) {
       SCOPED_TRACE(save);
+      EXPECT_EQ(GridOfRows(Doc()), grid);
       Doc().SaveAs(word::FromUtf8(file.string()));
       std::ifstream in(file, std::ios::binary);
       const std::string bytes((std::istreambuf_iterator<char>(in)), {});

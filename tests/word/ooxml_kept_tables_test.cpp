@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/drawn_cells.h"
 #include "tests/common/peak_memory.h"
 #include "tests/word/dense_packages.h"
 #include "tests/word/kept_edits.h"
@@ -23,6 +24,7 @@
 #include "word/model/selection.h"
 #include "word/model/tables.h"
 #include "word/model/utf8.h"
+#include "word/ooxml/package.h"
 
 // Named, not anonymous: the test programs are built in units of several files.
 namespace kept_tables {
@@ -236,6 +238,26 @@ TEST_F(OoxmlKeptTables, CellsMergedDownAreNotMergedAcross) {
   EXPECT_EQ(Joined(SavedTwice(doc)), "merged|one||two|three|four|after|");
   EXPECT_EQ(Count(kFirst), 1);
   EXPECT_EQ(Count("document: table property gridSpan(val=2)"), 1);
+}
+
+// A row of one cell given a width of its own and centred, joined to another
+// writer's table of two columns (as the end line is drawn behind it), stands
+// in the middle of the table as wide as its cell, and reads back so.
+TEST_F(OoxmlKeptTables, ANarrowRowJoinedToAnotherWritersTableStandsWhereItsAlignmentPutsIt) {
+  word::Document& doc = OpenBody(kMerged);
+  const int after = doc.Tables()(1).Range().End();
+  word::Table table = doc.Tables().Add(doc.Range(after, after), 1, 1);
+  ASSERT_EQ(table.Rows().Count(), 4);
+  table.Cell(4, 1).SetWidth(100);
+  table.Rows().SetAlignment(1);
+  SavedTwice(doc);
+  const testing_support::DrawnCell drawn =
+      testing_support::LastRowsCell(word::ooxml::PackageReader(saved, u"saved").Read("word/document.xml"));
+  EXPECT_EQ(drawn.grid, 6000);
+  EXPECT_EQ(drawn.width, 2000);
+  EXPECT_EQ(drawn.left, 2000);
+  EXPECT_EQ(Count(kFirst), 1);
+  EXPECT_EQ(Count(kContinued), 1);
 }
 
 // --- a table nested in a cell (hand-tables.docx: the second row's second cell) ---

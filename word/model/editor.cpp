@@ -474,8 +474,9 @@ void Editor::DeleteKeepingCells(Story& s, int start, int end) {
     auto [it, added] = goneOf.try_emplace(id, Gone{row, 0});
     ++it->second.count;
   }
-  for (const auto& [id, gone] : goneOf) {
-    auto t = data.tables.find(id);
+  for (const auto& entry : goneOf) {
+    const Gone& gone = entry.second;
+    auto t = data.tables.find(entry.first);
     if (t == data.tables.end() || gone.first < 1) continue;
     auto erase = [&gone](auto& records) {
       const auto from = std::min(records.size(), static_cast<std::size_t>(gone.first - 1));

@@ -1,7 +1,6 @@
 #include "word/ooxml/table_props.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 #include "word/ooxml/number_ranges.h"
@@ -69,6 +68,8 @@ model::CellData ReadCellProps(pugi::xml_node tcPr) {
 std::vector<float> GridWidths(const model::TableData& t, std::size_t columns) {
   for (std::size_t r = 0; r < t.cells.size(); ++r)
     columns = std::max(columns, static_cast<std::size_t>(model::RowGridSpan(t, r)));
+  // A grid the model gave by its cells' widths has its columns' widths.
+  if (t.gridOfWidths && t.gridWidths.size() == columns) return t.gridWidths;
   std::vector<float> widths(columns, 0.f);
   // Each column is given its width once, the first cell that takes it alone
   // first: the first column from each on that none has given its width yet
@@ -109,63 +110,6 @@ std::vector<float> GridWidths(const model::TableData& t, std::size_t columns) {
     }
   }
   return widths;
-}
-
-std::optional<model::TableData> PlacedRows(const model::TableData& t, const std::vector<float>& grid) {
-  // Rows of known widths that the grid already places: nothing to do.
-  constexpr float kSlack = 1.5f;  // points a row's width may differ from the grid's by rounding
-  constexpr long kSameEdge = 2;   // twips apart, two edges are one
-  float gridWidth = 0, tableWidth = 0;
-  for (float w : grid) gridWidth += w;
-  bool placed = true;
-  std::vector<float> rowWidths;
-  for (std::size_t r = 0; r < t.cells.size(); ++r) {
-    if (r < t.rows.size() && (t.rows[r].gridBefore > 0 || t.rows[r].gridAfter > 0)) return std::nullopt;
-    float width = 0;
-    for (const model::CellData& c : t.cells[r]) {
-      if (c.width < 1) return std::nullopt;
-      width += c.width;
-    }
-    placed = placed && std::abs(width - gridWidth) <= kSlack;
-    tableWidth = std::max(tableWidth, width);
-    rowWidths.push_back(width);
-  }
-  if (placed) return std::nullopt;
-  // Each row where its alignment puts it within the widest, its cells' edges
-  // in twips; the grid has a column between every two edges of any row.
-  auto rowStart = [&](std::size_t r) {
-    const int alignment = r < t.rows.size() ? t.rows[r].alignment : 0;
-    const float room = tableWidth - rowWidths[r];
-    return alignment == 1 ? room / 2 : alignment == 2 ? room : 0.f;
-  };
-  std::vector<long> edges;
-  for (std::size_t r = 0; r < t.cells.size(); ++r) {
-    float x = rowStart(r);
-    edges.push_back(Twips(x));
-    for (const model::CellData& c : t.cells[r]) edges.push_back(Twips(x += c.width));
-  }
-  std::sort(edges.begin(), edges.end());
-  std::vector<long> grid2;
-  for (long e : edges)
-    if (grid2.empty() || e - grid2.back() > kSameEdge) grid2.push_back(e);
-  auto column = [&grid2](long x) {
-    return static_cast<int>(std::lower_bound(grid2.begin(), grid2.end(), x - kSameEdge) - grid2.begin());
-  };
-  model::TableData out = t;
-  out.rows.resize(std::max(out.rows.size(), out.cells.size()));
-  const int columns = static_cast<int>(grid2.size()) - 1;
-  for (std::size_t r = 0; r < out.cells.size(); ++r) {
-    float x = rowStart(r);
-    int at = column(Twips(x));
-    out.rows[r].gridBefore = at;
-    for (model::CellData& c : out.cells[r]) {
-      const int next = column(Twips(x += c.width));
-      c.merged = std::max(0, next - at - 1);
-      at = std::max(next, at + 1);
-    }
-    out.rows[r].gridAfter = std::max(0, columns - at);
-  }
-  return out;
 }
 
 void WriteTableProps(PropsXml& tblPr, const model::TableData& t, const std::vector<float>& grid) {

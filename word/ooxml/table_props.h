@@ -5,7 +5,6 @@
 #include <pugixml.hpp>
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "word/model/model_data.h"
@@ -21,20 +20,11 @@ model::RowData ReadRowProps(pugi::xml_node trPr);
 // The cell's width (one in twips; another kind is not known: 0), spans and borders.
 model::CellData ReadCellProps(pugi::xml_node tcPr);
 
-// The width of each grid column: as wide as the first cell that takes it
-// alone, or its share of what the first cell spanning it leaves over the
-// columns cells alone gave; at least `columns` of them.
+// The width of each grid column: those of a grid the model gave by its
+// cells' widths (TableData::gridWidths), else as wide as the first cell that
+// takes it alone, or its share of what the first cell spanning it leaves over
+// the columns cells alone gave; at least `columns` of them.
 std::vector<float> GridWidths(const model::TableData& t, std::size_t columns = 0);
-
-// A table some of whose rows are not as wide as its grid (a short row the
-// user gave a width of its own, such as a closing rule joined to a wider
-// table) with each row where its alignment puts it within the widest: its
-// rows' grid columns skipped and its cells' spans on a grid that has a column
-// between every two edges of any row, so that every reader draws each cell as
-// wide as it is and where it stands. None where the grid places every row
-// already, or where a cell's width is not known or a row skips columns of its
-// own (as read: written so).
-std::optional<model::TableData> PlacedRows(const model::TableData& t, const std::vector<float>& grid);
 
 void WriteTableProps(PropsXml& tblPr, const model::TableData& t, const std::vector<float>& grid);
 void WriteRowProps(PropsXml& trPr, const model::RowData& row);

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <climits>
-#include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -322,15 +321,11 @@ class StoryWriter {
     const int tableId = s_.Para(first).tableId;
     const auto found = d_.tables.find(tableId);
     const model::TableData empty;
-    const model::TableData& held = found == d_.tables.end() ? empty : found->second;
+    const model::TableData& t = found == d_.tables.end() ? empty : found->second;
     out.Open("w:tbl");
 
-    // The grid: as many columns as a row's cells take with their spans, the
-    // rows narrower than the table placed on it.
-    const auto columns = static_cast<std::size_t>(GridColumns(first, tableId));
-    const std::optional<model::TableData> placed = PlacedRows(held, GridWidths(held, columns));
-    const model::TableData& t = placed ? *placed : held;
-    const std::vector<float> widths = GridWidths(t, columns);
+    // The grid: as many columns as a row's cells take with their spans.
+    const std::vector<float> widths = GridWidths(t, static_cast<std::size_t>(GridColumns(first, tableId)));
     PropsXml made(PropsKind::Table);
     WriteTableProps(made, t, widths);
     WriteKept(made, t.kept.get(), "w:tblPr", /*keepEmpty=*/true);
