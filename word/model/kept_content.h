@@ -63,12 +63,15 @@ enum class KeptLevel : unsigned char {
 // An element (or several) as read, namespaces declared on each top element,
 // with the ids of the relationships it names left out: `holes` says where
 // each goes and which of `rels` it names, so that a save gives each the id
-// its part has for it.
+// its part has for it. The ids a saved file must hold once only (drawings',
+// bookmarks') are left out too, for a save to give each one of its own.
 struct KeptXml {
   std::string xml;
   struct Hole {
+    enum Kind : unsigned char { Relationship, DrawingId, BookmarkId };
     std::size_t at;   // byte offset into xml
-    std::size_t rel;  // index into rels
+    std::size_t rel;  // index into rels; of a bookmark's id, which of the bookmarks here it names
+    Kind kind = Relationship;
   };
   std::vector<Hole> holes;  // in order of `at`
   std::vector<KeptRelation> rels;

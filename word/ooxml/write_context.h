@@ -43,12 +43,12 @@ struct WriteContext {
   // Per bookmark: ids given in the order the bookmarks are written, so that a
   // file read and written again numbers them alike.
   std::vector<int> bookmarkIds;
-  int nextBookmarkId = 0;
   std::vector<int> footnoteIds;  // per data.footnotes: its id in the file
   std::vector<std::size_t> footnoteOrder;  // data.footnotes indexes in the order of their references
   // The codes of the fields, then of the tables of contents (written as TOC fields).
   std::vector<Text> fieldCodes;
-  int nextDrawingId = 1;
+  // Bookmarks' and drawings' ids, the writer's own and kept content's alike.
+  FileIds ids;
   // The pages the story being written stands on: 0 any, 1 odd, 2 even (the
   // primary and even-page headers and footers of a document with both).
   int pageSide = 0;

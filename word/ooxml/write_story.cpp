@@ -50,12 +50,23 @@ std::string KeptStyleId(const model::KeptXml& style) {
   return style.xml.substr(from, style.xml.find('"', from) - from);
 }
 
+// Whether a part carries `utf8` as it is: no character left out, no byte
+// that makes no character.
+bool CarriedAsItIs(const std::string& utf8) {
+  Text text = FromUtf8(utf8);
+  const Text decoded = text;
+  KeepSavableChars(text);
+  return text == decoded && ToUtf8(text) == utf8;
+}
+
 // The name a style is written under: the one the reader will know it by, told
 // apart from those of the styles written before it; the format's own name for
-// a built-in style.
+// a built-in style, unless the file named it otherwise (a local name, another
+// case) and the style still has the name that reads as.
 std::string WrittenStyleName(StyleNames& names, const model::StyleData& s) {
   const std::string_view format = FormatStyleName(s.name);
   const Text name = names.Take(StyleNameRead(format.empty() ? ToUtf8(s.name) : std::string(format)));
+  if (s.kept && name == s.name && StyleNameRead(s.kept->name) == name && CarriedAsItIs(s.kept->name)) return s.kept->name;
   const std::string_view builtin = FormatStyleName(name);
   return builtin.empty() ? ToUtf8(name) : std::string(builtin);
 }
@@ -415,15 +426,17 @@ class StoryWriter {
     for (int at = NextBlockObject(start, mark); at >= 0; at = NextBlockObject(start, mark)) {
       if (at > start) WriteParagraphPiece(index, start, at);
       EmitMarksUpTo(at);
-      out_->Raw(WriteKeptXml(*ObjectAt(at), *ctx_.rels));
+      out_->Raw(WriteKeptXml(*ObjectAt(at), *ctx_.rels, ctx_.ids));
       start = at + 1;
       blocks = true;
     }
-    if (blocks && start == mark && p.kind == ParaEnd::Paragraph && !last) {
+    const bool blockMark = blocks && start == mark;
+    if (blockMark && p.kind == ParaEnd::Paragraph && !last) {
       EmitMarksUpTo(mark);
       return;
     }
     out_->Open("w:p");
+    if (blockMark) out_->Attr(kBlockMark, "1");
     inRun_ = false;
     PropsXml& pPr = paraProps_;
     pPr.Clear();
@@ -565,7 +578,7 @@ class StoryWriter {
       openWrappers_.pop_back();
     }
     for (std::size_t i = same; i < chain.size(); ++i) {
-      auto [open, close] = WrapperTags(WriteKeptXml(*chain[i], *ctx_.rels));
+      auto [open, close] = WrapperTags(WriteKeptXml(*chain[i], *ctx_.rels, ctx_.ids));
       out_->Raw(open);
       openWrappers_.emplace_back(chain[i], std::move(close));
     }
@@ -751,13 +764,13 @@ class StoryWriter {
     if (kept.level == model::KeptLevel::Block) return;  // written in front of the paragraph
     if (kept.level == model::KeptLevel::Run) {
       StartRun(fmt);
-      out_->Raw(WriteKeptXml(kept, *ctx_.rels));
+      out_->Raw(WriteKeptXml(kept, *ctx_.rels, ctx_.ids));
       EndRun();
       return;
     }
     SyncWrappers(WrapperOf(fmt));
     EndRun();
-    out_->Raw(WriteKeptXml(kept, *ctx_.rels));
+    out_->Raw(WriteKeptXml(kept, *ctx_.rels, ctx_.ids));
   }
 
   void StartRun(std::uint32_t fmt) {
@@ -841,7 +854,7 @@ class StoryWriter {
           EndRun();
           const auto& b = *ctx_.bookmarks[static_cast<std::size_t>(m.index)];
           int& id = ctx_.bookmarkIds[static_cast<std::size_t>(m.index)];
-          id = ctx_.nextBookmarkId++;
+          id = ctx_.ids.nextBookmark++;
           BookmarkOut().Open("w:bookmarkStart").Attr("w:id", id).Attr("w:name", ToUtf8(b.name)).Close();
           if (m.kind == Mark::BookmarkPoint) BookmarkEnd(m.index);
           break;
@@ -879,7 +892,7 @@ class StoryWriter {
           break;
         case Mark::Kept:
           EndRun();
-          BookmarkOut().Raw(WriteKeptXml(*d_.keptMarks[static_cast<std::size_t>(m.index)].xml, *ctx_.rels));
+          BookmarkOut().Raw(WriteKeptXml(*d_.keptMarks[static_cast<std::size_t>(m.index)].xml, *ctx_.rels, ctx_.ids));
           break;
       }
     }
