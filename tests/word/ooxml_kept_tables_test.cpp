@@ -151,6 +151,13 @@ TEST_F(OoxmlKeptTables, TheCursorAndTypingTakeACellMergedDownAsTheOneCellAReader
          sel.SetRange(at, at);
        },
        "X\rY", "mergedX|Y|one||two||three|after|"},
+      {"a table caption put where a cell taken in stands",
+       [](word::Document& doc, word::Selection& sel) {
+         const int at = doc.Tables()(1).Cell(2, 1).Range().Start();
+         sel.SetRange(at, at);
+         sel.InsertCaption(u"表");
+       },
+       "", "merged|表 1|one||two||three|after|"},
       {"typed over a whole row, the next row's first cell taken in",
        [](word::Document& doc, word::Selection& sel) { sel.SetTo(doc.Tables()(1).Rows()(2).Range()); },
        "Z", "mergedZ|one||three|after|"},
