@@ -82,7 +82,7 @@ template <bool kFonts, typename Measured>
   unsigned before = c.before;
   // One character; false where the loop stops in front of it. The line's
   // first character takes no space in front and always fits.
-  auto step = [&](auto first) [[gnu::always_inline]] {
+  auto step = [&](auto first) {
     const unsigned ch = text[i];
     if (fmts[i] != id) return false;
     unsigned cls;
