@@ -16,8 +16,9 @@ if [[ "${TESMARA_BENCHMARKS:-0}" == 1 ]]; then
   packages+=(libbenchmark-dev zlib1g-dev)
 fi
 if [[ "${TESMARA_WITH_OFFICE:-0}" == 1 ]]; then
-  # python3-uno: the tests drive the office suite through it to encrypt a package.
-  packages+=(libreoffice-writer-nogui python3-uno poppler-utils pandoc)
+  # python3-uno: the tests drive the office suite through it to encrypt a package;
+  # libreoffice-math-nogui: it draws the formulas of a document (without it they are left out).
+  packages+=(libreoffice-writer-nogui libreoffice-math-nogui python3-uno poppler-utils pandoc)
 fi
 missing=()
 for p in "${packages[@]}"; do

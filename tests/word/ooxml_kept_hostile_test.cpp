@@ -123,7 +123,7 @@ TEST(OoxmlKeptHostile, ACarriedPartNeverTakesTheNameOfAPartTheWriterMakes) {
     EXPECT_EQ(TextOf(again->main), u"body\r");
     ooxml::PackageReader package(saved, u"saved.docx");
     const std::string rels = package.Read("word/_rels/document.xml.rels");
-    EXPECT_NE(rels.find("/settings\""), std::string::npos) << rels;
+    EXPECT_NE(rels.find("/styles\""), std::string::npos) << rels;
     EXPECT_EQ(rels.find(custom), std::string::npos) << rels;
     EXPECT_EQ(std::string(package.Read("_rels/.rels")).find("word/main.xml"), std::string::npos);
     if (!c.header) continue;

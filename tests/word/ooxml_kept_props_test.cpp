@@ -326,7 +326,6 @@ TEST(OoxmlKeptProps, AFileThisLayerWroteKeepsNothingOfItsProperties) {
   doc.Paragraphs()(2).Format().SetAlignment(1);
   doc.Paragraphs()(2).Range().Font().SetBold(1);
   auto table = doc.Tables().Add(doc.Paragraphs()(3).Range(), 2, 3);
-  table.Cell(1, 1).SetWidth(120);
   table.Cell(2, 3).Range().InsertBefore(u"格");
   const std::string written = SavedBytes(doc.Data());
   auto read = word::ooxml::ReadDocx(written, u"kept.docx");

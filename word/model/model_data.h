@@ -561,6 +561,11 @@ struct TableData {
   std::vector<std::vector<CellData>> cells;   // [row][col]
   std::array<BorderData, 6> borders{};        // top, left, bottom, right, inside h, inside v
   int firstParaHint = 0;                      // cache: where its first paragraph stood in the main story
+  // The rows' grid columns (spans, columns skipped) are those its cells'
+  // widths and its rows' alignments give (PlaceRowsOnGrid, table_grid.h),
+  // not a file's: they are given again when a width or an alignment changes.
+  bool gridOfWidths = false;
+  std::vector<float> gridWidths;  // the columns' widths (points) that grid gives
   std::shared_ptr<const KeptProps> kept{};      // its properties' children
   std::shared_ptr<const KeptProps> keptGrid{};  // its grid (one child, w:tblGrid)
 };
@@ -608,6 +613,11 @@ struct KeptDocumentProps {
   std::vector<KeptXml> settings;   // the children of the settings the model does not map, in order
   std::vector<KeptXml> compat;     // the same of the compatibility settings
   std::vector<KeptXml> numbering;  // the pictures of picture bullets
+  // The paragraphs of the separator above the footnotes where the model holds
+  // no story of it (it draws the separator's line or nothing), and of the
+  // continuation separator; none read: the writer's own.
+  std::optional<std::vector<KeptXml>> footnoteSeparator, continuationSeparator;
+  bool noSettings = false;  // the package had no settings part
 };
 
 struct FootnoteOptions {
@@ -656,6 +666,9 @@ struct DocData {
   std::set<int> compatibility;                          // the compatibility options that are on
   std::optional<WriteProtectionData> writeProtection;  // set by a save with a write password
   float defaultTabStop = 21;                            // points: where tabs stop that no tab stop sets
+  // Read from a file: the built-in styles it did not define are the
+  // program's, which a save adds only where the document needs them.
+  bool readFromFile = false;
   // What a file held that the model does not read, carried to the next save:
   // the parts the main document's relationships and the package's own name
   // that no kept content names (the theme, endnotes, comments, the document's
