@@ -86,9 +86,9 @@ void CheckSavedParts(const std::string& package, std::string_view joined) {
 }
 
 // The characters of every story's paragraphs, their marks aside, a kept
-// object's character counted as what it holds; each line (a shape without a
-// story) as one character; and the text of the endnotes and comments parts
-// carried.
+// object's character counted as what it holds (with the footnotes its
+// references name); each line (a shape without a story) as one character;
+// and the text of the endnotes and comments parts carried.
 std::int64_t StoriesText(word::Document& doc) {
   const word::model::DocData& d = doc.Data();
   std::int64_t chars = 0;
@@ -98,6 +98,10 @@ std::int64_t StoriesText(word::Document& doc) {
         const std::uint32_t fmt = s->FmtAt(p);
         const word::model::KeptXml* kept = s->CharAt(p) == word::model::kObjectChar && fmt < d.fonts.size() ? d.fonts[fmt].object.get() : nullptr;
         chars += kept ? fuzz::CountKeptText(kept->xml, kept->level) : 1;
+        if (!kept) continue;
+        // The footnotes its references name, kept with it.
+        for (const auto& note : kept->notes)
+          for (const word::model::KeptXml& block : note->content) chars += fuzz::CountKeptText(block.xml, block.level);
       }
     }
   }

@@ -216,6 +216,10 @@ class Counter {
         Run(n, scope);
       } else if (Names(n, kBetweenRuns)) {
         scope.push_back({Item::Chars, Within(n), {}});
+        // The footnotes deleted text refers to are kept with it.
+        std::vector<pugi::xml_node> references;
+        if (footnotes_) Find(n, "w:footnoteReference", references);
+        for (pugi::xml_node ref : references) scope.push_back({Item::Footnote, 0, ref.attribute("w:id").value()});
       } else if (Is(n, "mc:AlternateContent")) {
         Inline(Chosen(n), scope);
       } else if (pugi::xml_node inside = ContentOf(n, kInlineWrappers)) {

@@ -10,7 +10,8 @@
 // the base text of ruby) through every wrapper of the format and the chosen
 // alternate content, in
 //   - the body, its tables' cells included;
-//   - the footnotes the body refers to (each once, the first of an id);
+//   - the footnotes the body refers to (each once, the first of an id),
+//     from deleted text as well;
 //   - the header part, when a section of the body names it first for a slot.
 // and besides them what a reader must keep though the model does not edit
 // it: equations, deleted text, the guide of ruby, the text of text boxes,

@@ -57,6 +57,17 @@ inline const std::vector<KeptFixture>& KeptCorpus() {
         "settings: default tab stop 720", "styles: styles of language w:val=de-DE"}},
       {"hand-header-footnote-drawings.docx",
        {"header: drawings (w:drawing)", "footnotes: drawings (w:drawing)", "footnotes: footnotes (w:footnote)"}},
+      {"hand-fields.docx",
+       {"document: field locks (w:fldLock)", "header: field locks (w:fldLock)", "document: fields marked dirty (w:dirty)",
+        "document: fields in a field's code", "header: fields in a field's code",
+        "document: form field data ffData(name(val=Weighed) enabled() calcOnExit(val=0) checkBox(sizeAuto() "
+        "default(val=1)))"}},
+      {"hand-contents.docx", {"document: field code characters (w:instrText, w:fldSimple)"}},
+      {"hand-footnotes-kept.docx",
+       {"document: footnote mark naming \" A note of deleted words.\"", "document: deletions (w:del)",
+        "document: footnote mark naming \" A note in a nested table.\"",
+        "document: footnote mark naming \" A note in alternate content.\"",
+        "document: footnote mark naming \" The last note, of plain text again.\""}},
   };
   return corpus;
 }

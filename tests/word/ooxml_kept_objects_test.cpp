@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "package_counts.h"
 #include "tests/common/file_bytes.h"
+#include "tests/word/dense_packages.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/model_data.h"
@@ -261,6 +263,52 @@ TEST(OoxmlKeptObjects, WhatOpeningCannotKeepIsToldBeforeAnySave) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].prompt.find(u"内容控件"), Text::npos) << ToUtf8(boxes[0].prompt);
   EXPECT_EQ(boxes[0].icon, mb::kInformation);
+}
+
+// Footnote references where the model holds no footnote of its own (in
+// deleted text, in a text box) are kept, each with its note: after a save every reference names the note it named, a
+// copy of one names a note of its own, and the notes stand in the file in the
+// order of their references (the office suite pairs them by that order).
+TEST(OoxmlKeptObjects, AFootnoteReferenceKeptNamesItsNoteAfterASave) {
+  auto ref = [](int id) { return "<w:r><w:footnoteReference w:id='" + std::to_string(id) + "'/></w:r>"; };
+  auto p = [](const std::string& inside) { return "<w:p>" + inside + "</w:p>"; };
+  const std::string body =
+      p("<w:r><w:t>plain</w:t></w:r>" + ref(1)) +
+      p("<w:del w:id='9' w:author='A'><w:r><w:delText>gone</w:delText></w:r>" + ref(2) + "</w:del>") +
+      p("<w:r><w:pict><v:shape style='width:90pt;height:30pt'><v:textbox><w:txbxContent>" + p(ref(3)) +
+        "</w:txbxContent></v:textbox></v:shape></w:pict></w:r>") +
+      p("<w:r><w:t>last</w:t></w:r>" + ref(4));
+  std::string notes;
+  int id = 0;
+  for (const char* text : {"one", "two", "three", "four"})
+    notes += "<w:footnote w:id='" + std::to_string(++id) + "'>" + p(std::string("<w:r><w:t>") + text + "</w:t></w:r>") +
+             "</w:footnote>";
+  Application app;
+  Document& doc = app.Documents().Add(
+      ooxml::ReadDocx(testing_support::PackageOf({body, notes}), u"notes.docx"), u"notes.docx");
+  model::Story& main = doc.Data().main;
+  doc.Range(main.ParaStart(1), main.ParaEnd(1)).Copy();  // the deleted text
+  Range end = doc.Range(main.Size() - 1, main.Size() - 1);
+  end.Paste();
+  const std::string saved = ooxml::WriteDocx(doc.Data(), u"notes.docx");
+  const testing_support::PackageCounts counts = testing_support::CountPackage(saved).counts;
+  auto naming = [&](const std::string& text) {
+    auto found = counts.find("document: footnote mark naming \"" + text + "\"");
+    return found == counts.end() ? 0 : found->second;
+  };
+  EXPECT_EQ(naming("one"), 1);
+  EXPECT_EQ(naming("two"), 2);
+  EXPECT_EQ(naming("three"), 2);  // in the text box's drawing, and in its older form beside
+  EXPECT_EQ(naming("four"), 1);
+  EXPECT_EQ(counts.count("document: footnote mark naming no note"), 0u);
+  EXPECT_EQ(counts.at("footnotes: footnotes (w:footnote)"), 5);
+  // The ids count up in the order of the references.
+  const std::string xml = Saved(saved).Part("word/document.xml");
+  std::vector<int> ids;
+  for (std::size_t at = xml.find("w:footnoteReference w:id=\""); at != std::string::npos;
+       at = xml.find("w:footnoteReference w:id=\"", at + 1))
+    ids.push_back(std::stoi(xml.substr(at + 26)));
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 3, 4, 5})) << xml;  // the text box's twice: drawing and VML
 }
 
 }  // namespace

@@ -60,18 +60,30 @@ enum class KeptLevel : unsigned char {
   Block,      // in place of a paragraph (a nested table, an imported chunk)
 };
 
+struct KeptXml;
+
+// A footnote that kept XML refers to (a reference in deleted text, in a
+// nested table …): its content as read, written by each save as a footnote
+// of its own, which the reference then names.
+struct KeptNote {
+  std::vector<KeptXml> content;  // the footnote's paragraphs and tables
+};
+
 // An element (or several) as read, namespaces declared on each top element,
 // with the ids of the relationships it names left out: `holes` says where
 // each goes and which of `rels` it names, so that a save gives each the id
-// its part has for it.
+// its part has for it. The ids of the footnotes its references name are left
+// out the same way: a save gives each the id its note takes in the file.
 struct KeptXml {
   std::string xml;
   struct Hole {
-    std::size_t at;   // byte offset into xml
-    std::size_t rel;  // index into rels
+    std::size_t at;     // byte offset into xml
+    std::size_t rel;    // index into rels, or into notes
+    bool note = false;  // a footnote reference's id
   };
   std::vector<Hole> holes;  // in order of `at`
   std::vector<KeptRelation> rels;
+  std::vector<std::shared_ptr<const KeptNote>> notes;
   KeptLevel level = KeptLevel::Run;
   // The room it takes in a line (points; 0 none: anchored, or not known).
   float width = 0, height = 0;

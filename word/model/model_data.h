@@ -470,10 +470,25 @@ struct VariableData {
   Text value;
 };
 
+// Fields nested in another field's code stand in that code as the word
+// processor shows them: kFieldBegin, their own code, kFieldSeparator, their
+// result as text, kFieldEnd (IF \x13PAGE\x141\x15 = 1 "a" "b").
+inline constexpr char16_t kFieldBegin = 0x13;
+inline constexpr char16_t kFieldSeparator = 0x14;
+inline constexpr char16_t kFieldEnd = 0x15;
+
+// What a field's begin says beside its code.
+struct FieldMarks {
+  bool locked = false;  // its result is never updated
+  bool dirty = false;   // its result is out of date: a reader is to update it
+  std::vector<KeptXml> data;  // what the begin holds as read: a form field's data, …
+};
+
 struct FieldData {
   int type = -1;                    // -1 empty (code decides), 33 PAGE, 12 SEQ, 13 TOC, 51 MACROBUTTON
   Text code;                        // verbatim, without the field braces
   std::shared_ptr<Anchor> result;   // the result's span in its story (may be collapsed)
+  FieldMarks marks;
 };
 
 struct FrameData {
@@ -584,6 +599,10 @@ struct TocData {
   bool useHeadingStyles = true, useFields = false, includePageNumbers = true, rightAlignPageNumbers = true;
   int tabLeader = 1;
   int upperHeadingLevel = 1, lowerHeadingLevel = 9;
+  FieldMarks marks;
+  // Its field's code as read: written as read while the settings are those
+  // read from it, and its switches the settings do not hold kept otherwise.
+  Text codeRead;
 };
 
 // A mark a file held between characters that the model does not read (the

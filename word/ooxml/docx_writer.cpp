@@ -451,10 +451,17 @@ class PackageWriter {
     out.Open("w:footnote").Attr("w:type", "continuationSeparator").Attr("w:id", "0");
     out.Open("w:p").Open("w:r").Leaf("w:continuationSeparator").Close().Close();
     out.Close();
-    for (std::size_t i : ctx_.footnoteOrder) {
-      out.Open("w:footnote").Attr("w:id", ctx_.footnoteIds[i]);
-      if (d_.footnotes[i]->text) {
-        WriteStory(ctx_, *d_.footnotes[i]->text, out);
+    // Footnotes whose reference was not written follow those whose was.
+    for (std::size_t i : ctx_.footnoteOrder) ctx_.FootnoteId(i);
+    // Writing a note may name more (kept content in a note): the list grows.
+    for (std::size_t k = 0; k < ctx_.notes.size(); ++k) {
+      const WriteContext::WrittenNote note = ctx_.notes[k];
+      out.Open("w:footnote").Attr("w:id", static_cast<long long>(k + 1));
+      const model::FootnoteData* footnote = note.kept ? nullptr : d_.footnotes[note.footnote].get();
+      if (footnote && footnote->text) {
+        WriteStory(ctx_, *footnote->text, out);
+      } else if (note.kept && !note.kept->content.empty()) {
+        for (const model::KeptXml& block : note.kept->content) out.Raw(WriteKeptXml(block, *ctx_.rels));
       } else {
         out.Leaf("w:p");
       }

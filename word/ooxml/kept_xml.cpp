@@ -82,7 +82,7 @@ std::string Print(pugi::xml_node node) {
 }  // namespace
 
 model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::vector<Relationship>& rels,
-                       const CarryPart& carry, std::set<std::string>* named, bool withContent) {
+                       const CarryPart& carry, std::set<std::string>* named, bool withContent, const KeepNote* notes) {
   model::KeptXml kept;
   kept.level = level;
   pugi::xml_document doc;
@@ -102,7 +102,12 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
   pugi::xml_node top = node.root().first_child();
   while (top && top.type() != pugi::node_element) top = top.next_sibling();
   AddTokens(top.attribute("mc:Ignorable").value(), top, ignorable);
-  std::vector<std::pair<pugi::xml_attribute, std::size_t>> holes;
+  struct Hole {
+    pugi::xml_attribute attribute;
+    std::size_t index;  // into kept.rels, or into kept.notes
+    bool note;
+  };
+  std::vector<Hole> holes;
   auto visit = [&](pugi::xml_node original, pugi::xml_node element) {
     used.insert(std::string(PrefixOf(element.name())));
     for (pugi::xml_attribute a = element.first_attribute(); a;) {
@@ -134,8 +139,16 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
               kept.rels.push_back(std::move(r));
               same = kept.rels.end() - 1;
             }
-            holes.emplace_back(a, static_cast<std::size_t>(same - kept.rels.begin()));
+            holes.push_back({a, static_cast<std::size_t>(same - kept.rels.begin()), false});
           }
+        } else if (notes && name == "w:id" && std::string_view(element.name()) == "w:footnoteReference") {
+          std::shared_ptr<const model::KeptNote> note = (*notes)(a.value());
+          auto same = std::find(kept.notes.begin(), kept.notes.end(), note);
+          if (same == kept.notes.end()) {
+            kept.notes.push_back(std::move(note));
+            same = kept.notes.end() - 1;
+          }
+          holes.push_back({a, static_cast<std::size_t>(same - kept.notes.begin()), true});
         }
       }
       a = next;
@@ -210,7 +223,7 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
     longest = std::max(longest, run);
   }
   const std::string fence(longest + 1, '\x7F');
-  for (std::size_t i = 0; i < holes.size(); ++i) holes[i].first.set_value((fence + std::to_string(i) + fence).c_str());
+  for (std::size_t i = 0; i < holes.size(); ++i) holes[i].attribute.set_value((fence + std::to_string(i) + fence).c_str());
   const std::string marked = Print(copy);
   kept.xml.reserve(marked.size());
   for (std::size_t at = 0; at < marked.size();) {
@@ -222,7 +235,7 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
     kept.xml.append(marked, at, open - at);
     const std::size_t close = marked.find(fence, open + fence.size());
     const std::size_t index = std::stoul(marked.substr(open + fence.size(), close - open - fence.size()));
-    kept.holes.push_back({kept.xml.size(), holes[index].second});
+    kept.holes.push_back({kept.xml.size(), holes[index].index, holes[index].note});
     at = close + fence.size();
   }
   return kept;
@@ -321,17 +334,21 @@ std::string PartRelations::IdOf(const model::KeptRelation& r) {
 std::uint64_t KeptCharge(const model::KeptXml& kept) {
   constexpr std::uint64_t kEntryBytes = 48;  // the shared pointer's block and the list's entry
   return sizeof(model::KeptXml) + kEntryBytes + kept.xml.size() + kept.holes.size() * sizeof(model::KeptXml::Hole) +
-         kept.rels.size() * sizeof(model::KeptRelation);
+         kept.rels.size() * sizeof(model::KeptRelation) + kept.notes.size() * kEntryBytes;
 }
 
-std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels) {
+std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, const std::vector<int>* noteIds) {
   if (kept.holes.empty()) return kept.xml;
   std::string out;
   out.reserve(kept.xml.size() + 8 * kept.holes.size());
   std::size_t at = 0;
   for (const model::KeptXml::Hole& hole : kept.holes) {
     out.append(kept.xml, at, hole.at - at);
-    out += rels.IdOf(kept.rels[hole.rel]);
+    if (!hole.note) {
+      out += rels.IdOf(kept.rels[hole.rel]);
+    } else if (noteIds && hole.rel < noteIds->size()) {
+      out += std::to_string((*noteIds)[hole.rel]);
+    }
     at = hole.at;
   }
   out.append(kept.xml, at, std::string::npos);

@@ -22,15 +22,22 @@ namespace word::ooxml {
 // carried (none for an outside address or a part that is missing).
 using CarryPart = std::function<model::KeptRelation(const Relationship&)>;
 
+// The footnote a footnote reference of kept XML names, by its id as read
+// (an empty note for an id that names none).
+using KeepNote = std::function<std::shared_ptr<const model::KeptNote>(std::string_view id)>;
+
 // `node` as kept XML: its namespaces declared on it (those of this layer's
 // own that every part written declares aside), and each attribute that names
 // a relationship of its part (r:id, r:embed, o:relid …) left as a hole whose
 // relationship is carried through `carry`. An id that names no part that can
 // be carried (none of the part's, a missing part, one the writer makes anew)
 // is emptied. `named` gets the ids of the relationships named.
-// Without content: the element alone, empty (a wrapper).
+// Without content: the element alone, empty (a wrapper). Given `notes`, the
+// id of each footnote reference is left as a hole too, naming the note
+// `notes` keeps (one note for one id, however often it is named).
 model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::vector<Relationship>& rels,
-                       const CarryPart& carry, std::set<std::string>* named = nullptr, bool withContent = true);
+                       const CarryPart& carry, std::set<std::string>* named = nullptr, bool withContent = true,
+                       const KeepNote* notes = nullptr);
 
 // A wrapper's start and end tags, from its kept XML written as an empty element.
 std::pair<std::string, std::string> WrapperTags(const std::string& emptyElement);
@@ -79,8 +86,9 @@ class PartRelations {
 // What kept XML costs the model, as the reader charges it against its limits.
 std::uint64_t KeptCharge(const model::KeptXml& kept);
 
-// The kept XML with its holes filled by the ids `rels` gives.
-std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels);
+// The kept XML with its holes filled by the ids `rels` gives, and its
+// footnote references by `noteIds` (the id each of kept.notes takes).
+std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, const std::vector<int>* noteIds = nullptr);
 
 // `target` as a relationship of `source` names it: relative to the source's folder.
 std::string RelativeTarget(std::string_view source, std::string_view target);

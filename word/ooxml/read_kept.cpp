@@ -62,12 +62,34 @@ KeptRelation DocxReader::Carry(const Relationship& rel) {
   return kept;
 }
 
-// An element kept as it was read, in the part being read.
+// An element kept as it was read, in the part being read. The footnotes that
+// references of the main text's kept content name are kept with it.
 std::shared_ptr<KeptXml> DocxReader::Keep(pugi::xml_node node, KeptLevel level, bool withContent) {
-  auto kept = std::make_shared<KeptXml>(
-      KeepXml(node, level, *partRels_, [this](const Relationship& r) { return Carry(r); }, partNamed_, withContent));
+  const KeepNote notes = [this](std::string_view id) { return KeptNoteOf(id); };
+  const bool main = partRels_ == &rels_ && footnotesDoc_;
+  auto kept = std::make_shared<KeptXml>(KeepXml(node, level, *partRels_, [this](const Relationship& r) { return Carry(r); },
+                                                partNamed_, withContent, main ? &notes : nullptr));
   Charge(KeptCharge(*kept));
   return kept;
+}
+
+// The footnote of an id as kept content names it: its content kept as read
+// in the footnotes' part, once for all that name it (empty where none has
+// that id). References inside it are kept as they are.
+std::shared_ptr<const KeptNote> DocxReader::KeptNoteOf(std::string_view id) {
+  auto [at, fresh] = keptNotes_.try_emplace(std::string(id));
+  if (!fresh) return at->second;
+  auto note = std::make_shared<KeptNote>();
+  if (auto found = footnoteNodes_.find(id); found != footnoteNodes_.end()) {
+    InPart in(*this, footnoteRels_, footnotesNamed_);
+    for (pugi::xml_node c : found->second.children()) {
+      if (c.type() != pugi::node_element) continue;
+      note->content.push_back(*Keep(c, KeptLevel::Block));
+    }
+  }
+  Charge(sizeof(KeptNote) + kNodeBytes);
+  at->second = note;
+  return note;
 }
 
 // The children `keeps` takes of properties the model read, kept unless
