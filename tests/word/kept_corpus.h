@@ -68,6 +68,9 @@ inline const std::vector<KeptFixture>& KeptCorpus() {
         "document: footnote mark naming \" A note in a nested table.\"",
         "document: footnote mark naming \" A note in alternate content.\"",
         "document: footnote mark naming \" The last note, of plain text again.\""}},
+      {"hand-list-overrides.docx",
+       {"numbering: level override lvlOverride(ilvl=0 startOverride(val=5))",
+        "document: lists the paragraphs number in (w:numId)"}},
   };
   return corpus;
 }

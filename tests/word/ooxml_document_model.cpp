@@ -589,6 +589,18 @@ class Diff {
     }
   }
 
+  // A list's overrides of its template's levels, as a file holds them.
+  static std::string Overrides(const ListData& list) {
+    if (!list.overrides) return "none";
+    std::string out;
+    for (const ListLevelOverride& o : *list.overrides) {
+      out += std::to_string(o.level) + ":" + (o.startAt ? std::to_string(*o.startAt) : "-");
+      if (o.definition) out += "=" + ToUtf8(o.definition->numberFormat) + "/" + std::to_string(o.definition->numberStyle);
+      out += ";";
+    }
+    return out;
+  }
+
   static int Template(const DocData& d, const ListTemplateData* t) {
     for (std::size_t i = 0; i < d.listTemplates.size(); ++i) {
       if (d.listTemplates[i].get() == t) return static_cast<int>(i);
@@ -626,6 +638,11 @@ class Diff {
       auto other = b_.lists.find(id);
       Check(other != b_.lists.end() && Template(a_, list.tmpl.get()) == Template(b_, other->second.tmpl.get()),
             "list " + std::to_string(id));
+      // A list the program made holds no overrides; written, it restarts by overrides of its own.
+      if (other != b_.lists.end() && list.overrides) {
+        Check(list.numbersOn == other->second.numbersOn && Overrides(list) == Overrides(other->second),
+              "list " + std::to_string(id) + " overrides " + Overrides(list) + " read as " + Overrides(other->second));
+      }
     }
     for (std::size_t i = 0; i < std::min(a_.listTemplates.size(), b_.listTemplates.size()); ++i) {
       Check(a_.listTemplates[i]->styleListId == b_.listTemplates[i]->styleListId, "style list of template " + std::to_string(i));

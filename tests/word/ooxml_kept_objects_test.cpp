@@ -266,9 +266,11 @@ TEST(OoxmlKeptObjects, WhatOpeningCannotKeepIsToldBeforeAnySave) {
 }
 
 // Footnote references where the model holds no footnote of its own (in
-// deleted text, in a text box) are kept, each with its note: after a save every reference names the note it named, a
-// copy of one names a note of its own, and the notes stand in the file in the
-// order of their references (the office suite pairs them by that order).
+// deleted text, in a text box) are kept, each with its note: after a save
+// every reference names the note it named, a copy of one names a note of its
+// own, and the notes stand in the file in the order of their references (the
+// office suite pairs them by that order). A second reference to one footnote
+// cannot be kept: opening says so.
 TEST(OoxmlKeptObjects, AFootnoteReferenceKeptNamesItsNoteAfterASave) {
   auto ref = [](int id) { return "<w:r><w:footnoteReference w:id='" + std::to_string(id) + "'/></w:r>"; };
   auto p = [](const std::string& inside) { return "<w:p>" + inside + "</w:p>"; };
@@ -277,7 +279,7 @@ TEST(OoxmlKeptObjects, AFootnoteReferenceKeptNamesItsNoteAfterASave) {
       p("<w:del w:id='9' w:author='A'><w:r><w:delText>gone</w:delText></w:r>" + ref(2) + "</w:del>") +
       p("<w:r><w:pict><v:shape style='width:90pt;height:30pt'><v:textbox><w:txbxContent>" + p(ref(3)) +
         "</w:txbxContent></v:textbox></v:shape></w:pict></w:r>") +
-      p("<w:r><w:t>last</w:t></w:r>" + ref(4));
+      p("<w:r><w:t>last</w:t></w:r>" + ref(4) + ref(4));
   std::string notes;
   int id = 0;
   for (const char* text : {"one", "two", "three", "four"})
@@ -286,6 +288,7 @@ TEST(OoxmlKeptObjects, AFootnoteReferenceKeptNamesItsNoteAfterASave) {
   Application app;
   Document& doc = app.Documents().Add(
       ooxml::ReadDocx(testing_support::PackageOf({body, notes}), u"notes.docx"), u"notes.docx");
+  EXPECT_EQ(doc.Data().passedOver, std::vector<Text>{u"对同一脚注的再次引用"});
   model::Story& main = doc.Data().main;
   doc.Range(main.ParaStart(1), main.ParaEnd(1)).Copy();  // the deleted text
   Range end = doc.Range(main.Size() - 1, main.Size() - 1);

@@ -196,10 +196,34 @@ struct ListTemplateData {
   std::shared_ptr<const KeptProps> kept;
 };
 
+// A list's own form of one level of its template (a file's level override):
+// the number it starts at, or a level of its own in place of the template's.
+struct ListLevelOverride {
+  int level = 0;                  // 0-8
+  std::optional<int> startAt;     // none: as the level says
+  std::shared_ptr<const ListLevelData> definition;  // null: the template's level
+};
+
 // A numbered list: paragraphs that carry the same list id count together.
 struct ListData {
+  ListData(std::shared_ptr<ListTemplateData> t = nullptr,
+           std::shared_ptr<const std::vector<ListLevelOverride>> read = nullptr, int on = 0)
+      : tmpl(std::move(t)), overrides(std::move(read)), numbersOn(on) {}
   std::shared_ptr<ListTemplateData> tmpl;
+  // A list read from a file: its overrides as read (written back as read,
+  // none as none). Null for a list the program made: every one after the
+  // first of its template is written to restart it.
+  std::shared_ptr<const std::vector<ListLevelOverride>> overrides;
+  // A list read from a file that overrides nothing numbers on from the first
+  // such list of its template (its id here), as other writers mean them: it
+  // counts with that list's counters. 0: with its own.
+  int numbersOn = 0;
 };
+
+// The level `index` (0-8) of a list: its own, or its template's.
+const ListLevelData& LevelOf(const ListData& list, std::size_t index);
+// The number the list's level `index` starts at.
+int StartOf(const ListData& list, std::size_t index);
 
 // A paragraph's record. Where it ends is the story's to say (Story::ParaEnd).
 struct ParaData {

@@ -331,8 +331,23 @@ class PackageWriter {
     for (const auto& [id, t] : nums_) {
       out.Open("w:num").Attr("w:numId", id);
       Val(out, "w:abstractNumId", Dec(abstractIds_[t]));
-      // Lists of one template count apart: every list after the first restarts.
-      if (!used.insert(t).second) {
+      const auto list = d_.lists.find(id);
+      const bool first = used.insert(t).second;
+      if (list != d_.lists.end() && list->second.overrides) {
+        // A list read from a file: its overrides as read.
+        for (const model::ListLevelOverride& o : *list->second.overrides) {
+          out.Open("w:lvlOverride").Attr("w:ilvl", o.level);
+          if (o.startAt) Val(out, "w:startOverride", Dec(*o.startAt));
+          if (o.definition) {
+            PropsXml level(PropsKind::ListTemplate);
+            Level(level, *o.definition, o.level);
+            out.Raw(level.Sorted());
+          }
+          out.Close();
+        }
+      } else if (!first) {
+        // Lists of one template the program made count apart: every list
+        // after the first restarts.
         for (int i = 0; i < 9; ++i) {
           out.Open("w:lvlOverride").Attr("w:ilvl", i);
           Val(out, "w:startOverride", Dec(t->levels[static_cast<std::size_t>(i)].startAt));

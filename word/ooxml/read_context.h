@@ -148,6 +148,8 @@ class DocxReader {
   FontProps FontOf(pugi::xml_node rPr);
   static bool KeepsRunChild(pugi::xml_node c);
   void Numbering(const std::unique_ptr<XmlPart>& doc);
+  std::shared_ptr<const std::vector<model::ListLevelOverride>> Overrides(pugi::xml_node num);
+  void Level(pugi::xml_node lvl, model::ListLevelData& l);
   int ListOf(pugi::xml_node numPr) const;
   void KeepTemplate(pugi::xml_node abs, model::ListTemplateData& t);
   void KeepLevel(pugi::xml_node lvl, model::ListLevelData& l);
@@ -272,7 +274,6 @@ class DocxReader {
   StyleNames styleNames_;
   model::StyleData* defaultStyle_ = nullptr;
   std::vector<std::pair<model::ListLevelData*, std::string>> pendingLinks_;
-  std::map<int, int> listAliases_;  // a list read as an earlier one it numbers on from
   std::unique_ptr<XmlPart> footnotesDoc_;
   ByName<pugi::xml_node> footnoteNodes_;
   ByName<std::shared_ptr<const model::KeptNote>> keptNotes_;  // what kept content names, by id

@@ -67,7 +67,10 @@ bool DocxReader::FootnoteReference(Story& s, pugi::xml_node ref, std::uint32_t f
     if (partRels_ == &rels_) KeepDrawing(s, ref, fmt);
     return false;
   }
-  if (!footnotesUsed_.insert(found->first).second) return false;  // one footnote, one reference
+  if (!footnotesUsed_.insert(found->first).second) {  // one footnote, one reference
+    Note(u"对同一脚注的再次引用");
+    return false;
+  }
   // A footnote whose custom mark never came (another reference followed)
   // keeps what was read as its mark: every footnote gets its text.
   FinishFootnoteMark(s);

@@ -596,6 +596,40 @@ def footnotes_in_kept_content():
     package("hand-footnotes-kept.docx", body, parts={"footnotes.xml": ("footnotes", footnotes)})
 
 
+# Lists of one template: one that starts at 5 by an override of its level's
+# start, lists that override nothing, and one that overrides the level's
+# form (letters).
+def list_overrides():
+    numbering_type = "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml"
+    CONTENT_TYPE.setdefault("numbering", numbering_type)
+    level = ('<w:lvl w:ilvl="{0}"><w:start w:val="1"/><w:numFmt w:val="{1}"/><w:lvlText w:val="{2}"/>'
+             '<w:lvlJc w:val="left"/><w:pPr><w:ind w:left="{3}" w:hanging="360"/></w:pPr></w:lvl>')
+    numbering = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:numbering xmlns:w="{W}">'
+                 '<w:abstractNum w:abstractNumId="0"><w:multiLevelType w:val="hybridMultilevel"/>' +
+                 level.format(0, "decimal", "%1)", 720) + level.format(1, "lowerRoman", "%2.", 1440) +
+                 '</w:abstractNum>'
+                 '<w:num w:numId="1"><w:abstractNumId w:val="0"/><w:lvlOverride w:ilvl="0">'
+                 '<w:startOverride w:val="5"/></w:lvlOverride></w:num>'
+                 '<w:num w:numId="2"><w:abstractNumId w:val="0"/></w:num>'
+                 '<w:num w:numId="3"><w:abstractNumId w:val="0"/></w:num>'
+                 '<w:num w:numId="4"><w:abstractNumId w:val="0"/><w:lvlOverride w:ilvl="0">'
+                 '<w:startOverride w:val="3"/>' + level.format(0, "upperLetter", "%1.", 720) +
+                 '</w:lvlOverride></w:num></w:numbering>')
+
+    def item(num, text, ilvl=0):
+        return p(text, f'<w:pPr><w:numPr><w:ilvl w:val="{ilvl}"/><w:numId w:val="{num}"/></w:numPr></w:pPr>')
+
+    body = (p("A list that starts at five:") + "".join(item(1, f"Step {k} of the first list") for k in range(4)) +
+            p("A list of the same template that overrides nothing:") +
+            item(2, "First of the second list") + item(2, "A point under it", 1) + item(2, "Second of the second list") +
+            p("Another list of the template that overrides nothing:") +
+            item(3, "First of the third list") + item(3, "Second of the third list") +
+            p("A list whose level is overridden to letters from C:") +
+            "".join(item(4, f"Lettered item {k}") for k in range(3)) + p("After the lists."))
+    package("hand-list-overrides.docx", body, parts={"numbering.xml": ("numbering", numbering)},
+            rels={"rn": ("numbering", "numbering.xml")})
+
+
 os.makedirs(OUT, exist_ok=True)
 try:
     python_docx()
@@ -605,5 +639,6 @@ try:
     fields()
     contents()
     footnotes_in_kept_content()
+    list_overrides()
 finally:
     shutil.rmtree(WORK, ignore_errors=True)
