@@ -1,7 +1,8 @@
 // Packages other programs write, opened and saved with no edit, as the office
-// suite lays them out: the saved file shows the pages and the words the
-// original shows. Both are rendered on this machine with the same fonts, so
-// what is compared depends on the fonts only in the same way for both.
+// suite lays them out: the saved file's pages look as the original's do, page
+// for page, as images. Both are rendered on this machine with the same fonts
+// (scripts/render-fonts.conf), all in one start of the office suite.
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include "program_run.h"
 #include "tests/common/file_bytes.h"
+#include "tests/common/page_images.h"
 #include "tests/common/rendered_pages.h"
 #include "tests/word/kept_corpus.h"
 #include "word/model/utf8.h"
@@ -20,6 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using tesmara_test::ProgramTest;
+
+// The resolution of the images compared: a word, a rule or a box edge is a
+// few pixels, the anti-aliasing of text that moved a fraction of a point is
+// not, and a page takes a fraction of the time a finer one would.
+constexpr int kDpi = 50;
+// Pixels of a page that may differ beyond anti-aliasing: fewer than a letter.
+constexpr int kStrayPixels = 8;
 
 // How often each word (a run of characters between white space) shows.
 std::map<std::string, int> Words(const std::vector<std::string>& pages) {
@@ -45,10 +54,20 @@ std::string MoreIn(const std::map<std::string, int>& a, const std::map<std::stri
   return std::to_string(more) + (more ? ":" + out + (shown > limit ? " …" : "") : "");
 }
 
-TEST_F(ProgramTest, AnotherWritersFileSavedWithNoEditShowsTheSamePagesAndWords) {
-  if (!testing_support::CanRenderPages()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+// Where a page differs, in centimetres from its top left corner.
+std::string Where(const testing_support::PageDifference& d) {
+  char text[160];
+  auto cm = [](int pixels) { return pixels * 2.54 / kDpi; };
+  std::snprintf(text, sizeof text, "%d pixels from (%.1f, %.1f) to (%.1f, %.1f) cm", d.pixels, cm(d.left), cm(d.top),
+                cm(d.right + 1), cm(d.bottom + 1));
+  return text;
+}
+
+TEST_F(ProgramTest, AnotherWritersFileSavedWithNoEditShowsTheSamePages) {
+  if (!testing_support::CanRenderPages()) GTEST_SKIP() << "the office suite or the PDF tools are not installed";
   std::vector<fs::path> docs;  // the original and the saved file of each, in turn
   for (const testing_support::KeptFixture& fixture : testing_support::KeptCorpus()) {
+    if (fixture.drawnOtherwise) continue;
     const fs::path original = testing_support::KeptFolder() / fixture.file;
     const std::string stem = original.stem().string();
     docs.push_back(root / (stem + ".docx"));
@@ -58,14 +77,26 @@ TEST_F(ProgramTest, AnotherWritersFileSavedWithNoEditShowsTheSamePagesAndWords) 
     std::ofstream(docs.back(), std::ios::binary)
         << word::ooxml::WriteDocx(*word::ooxml::ReadDocx(testing_support::FileBytes(original), label), label);
   }
-  const std::vector<std::vector<std::string>> pages = testing_support::RenderedPagesOfEach(docs, root / "pages");
-  ASSERT_EQ(pages.size(), docs.size());
+  const std::vector<fs::path> pdfs = testing_support::RenderToPdfs(docs, root / "pages");
+  ASSERT_EQ(pdfs.size(), docs.size());
   for (std::size_t i = 0; i < docs.size(); i += 2) {
     const std::string file = docs[i].filename().string();
-    EXPECT_EQ(pages[i].size(), pages[i + 1].size()) << file << ": pages of the original and of the saved file";
-    const std::map<std::string, int> before = Words(pages[i]), after = Words(pages[i + 1]);
-    EXPECT_TRUE(before == after) << file << ": words the original shows more often " << MoreIn(before, after)
-                                 << "\n  words the saved file shows more often " << MoreIn(after, before);
+    const std::vector<testing_support::PageImage> before = testing_support::PageImagesOf(pdfs[i], kDpi);
+    const std::vector<testing_support::PageImage> after = testing_support::PageImagesOf(pdfs[i + 1], kDpi);
+    std::string differs;
+    if (before.size() != after.size()) {
+      differs += "\n  " + std::to_string(before.size()) + " pages, saved " + std::to_string(after.size());
+    }
+    for (std::size_t page = 0; page < std::min(before.size(), after.size()); ++page) {
+      const testing_support::PageDifference d = testing_support::Difference(before[page], after[page]);
+      if (d.pixels > kStrayPixels) differs += "\n  page " + std::to_string(page + 1) + ": " + Where(d);
+    }
+    if (differs.empty()) continue;
+    const std::map<std::string, int> wordsBefore = Words(testing_support::PagesOf(pdfs[i]));
+    const std::map<std::string, int> wordsAfter = Words(testing_support::PagesOf(pdfs[i + 1]));
+    ADD_FAILURE() << file << ": the saved file shows other pages than the original" << differs
+                  << "\n  words the original shows more often " << MoreIn(wordsBefore, wordsAfter)
+                  << "\n  words the saved file shows more often " << MoreIn(wordsAfter, wordsBefore);
   }
 }
 

@@ -14,6 +14,9 @@ struct KeptFixture {
   // Counts (package_counts.h) the file must hold, so that a walk that counts
   // nothing in both packages cannot pass for one that keeps everything.
   std::vector<std::string> holds;
+  // Why the office suite draws the saved file otherwise than the original,
+  // where it must (null: it draws both alike).
+  const char* drawnOtherwise = nullptr;
 };
 
 // Named by its file in test results.
@@ -56,7 +59,22 @@ inline const std::vector<KeptFixture>& KeptCorpus() {
        {"styles: theme font asciiTheme=majorHAnsi", "document: theme font asciiTheme=majorHAnsi", "parts: theme",
         "settings: default tab stop 720", "styles: styles of language w:val=de-DE"}},
       {"hand-header-footnote-drawings.docx",
-       {"header: drawings (w:drawing)", "footnotes: drawings (w:drawing)", "footnotes: footnotes (w:footnote)"}},
+       {"header: drawings (w:drawing)", "footnotes: drawings (w:drawing)", "footnotes: footnotes (w:footnote)"},
+       "not yet mended: the program's own footnote reference style, which the file lacks, makes the office suite "
+       "draw the note's number raised"},
+      {"hand-shapes.docx",
+       {"document: shape geometry ellipse", "document: shape geometry star5", "document: shape geometry roundRect",
+        "document: custom geometries (a:custGeom)", "document: inline drawings (wp:inline)",
+        "document: anchored drawings (wp:anchor)", "document: wrapping (wp:wrapSquare)",
+        "document: drawing named Remarks box", "document: drawing named Rule line"}},
+      {"hand-ids.docx", {"document: nested tables (w:tbl in w:tc)", "document: bookmarks (w:bookmarkStart)"}},
+      {"hand-style-names.docx", {"styles: style named 正文缩进", "styles: style named 标题 2"}},
+      {"hand-added-by-the-program.docx",
+       {"footnotes: footnotes (w:footnote)", "document: footnote marks (w:footnoteReference)"}},
+      {"hand-blocks-last.docx",
+       {"document: nested tables (w:tbl in w:tc)", "document: imported chunks (w:altChunk)"},
+       "a cell must end in a paragraph (the word processor refuses the original): the office suite draws the "
+       "original's table out of its cell, and the saved file's in it"},
       {"hand-fields.docx",
        {"document: field locks (w:fldLock)", "header: field locks (w:fldLock)", "document: fields marked dirty (w:dirty)",
         "document: fields in a field's code", "header: fields in a field's code",

@@ -427,7 +427,7 @@ std::string KeptText(const word::model::KeptXml* kept) {
       out += r.type + ">" + (r.part ? std::to_string(r.part->bytes.size()) + ":" + r.part->contentType : r.target) + ";";
     }
     for (const auto& hole : kept->holes) {
-      if (hole.note) out += "note at " + std::to_string(hole.at) + ": " + std::to_string(hole.rel) + ";";
+      if (hole.kind == word::model::KeptXml::Hole::NoteId) out += "note at " + std::to_string(hole.at) + ": " + std::to_string(hole.rel) + ";";
     }
     for (const auto& note : kept->notes) {
       out += "{";

@@ -48,7 +48,7 @@ TEST_P(OoxmlKeptContent, AnOpenAndASaveWithNoEditKeepWhatTheFileHolds) {
   for (const std::string& key : fixture.holds)
     ASSERT_TRUE(before.counts.contains(key)) << fixture.file << " holds no " << key << " (the corpus changed?)";
   const testing_support::CountedPackage after =
-      CountPackage(OpenedAndSaved(original, fixture.file), &before.styleNames);
+      CountPackage(OpenedAndSaved(original, fixture.file), &before);
   EXPECT_TRUE(before.counts == after.counts) << fixture.file << " opened and saved differs:\n"
                                              << testing_support::CountDifferences(before.counts, after.counts);
 }
@@ -129,6 +129,7 @@ TEST_F(OoxmlKeptContentEdits, APictureCopiedAndPastedIsTwoPicturesOfOneMedia) {
   EXPECT_EQ(Count("document: relationships named but missing"), 0);
   EXPECT_EQ(Count("document: related parts missing"), 0);
   EXPECT_GE(Count("media: image part of 87 bytes"), 1);
+  EXPECT_EQ(Count("document: drawing ids given more than once (wp:docPr)"), 0);  // the copy takes an id of its own
 }
 
 TEST_F(OoxmlKeptContentEdits, TextTypedInFrontOfAFormulaStaysInFrontOfIt) {

@@ -301,7 +301,7 @@ TEST(OoxmlKeptObjects, AFootnoteReferenceKeptNamesItsNoteAfterASave) {
   };
   EXPECT_EQ(naming("one"), 1);
   EXPECT_EQ(naming("two"), 2);
-  EXPECT_EQ(naming("three"), 2);  // in the text box's drawing, and in its older form beside
+  EXPECT_EQ(naming("three"), 1);
   EXPECT_EQ(naming("four"), 1);
   EXPECT_EQ(counts.count("document: footnote mark naming no note"), 0u);
   EXPECT_EQ(counts.at("footnotes: footnotes (w:footnote)"), 5);

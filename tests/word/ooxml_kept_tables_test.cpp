@@ -154,6 +154,26 @@ TEST_F(OoxmlKeptTables, ACellCopiedWithItsNestedTableIsPastedWithIt) {
   EXPECT_EQ(Count(kNested), 1);  // the one pasted stands in the body
 }
 
+// A nested table that ends its cell and an imported chunk that ends the text,
+// with no paragraph behind either (hand-blocks-last.docx): the paragraph a
+// save must write behind the table is read back as the table's own.
+TEST_F(OoxmlKeptTables, ABlockThatEndsACellOrTheTextReadsBackWithNoParagraphMore) {
+  word::Document& doc = Open("hand-blocks-last.docx");
+  const int paragraphs = doc.Paragraphs().Count();
+  const word::Text cell = doc.Tables()(1).Cell(1, 2).Range().Text();
+  const fs::path first = folder / "first.docx";
+  doc.SaveAs(word::FromUtf8(first.string()));
+  doc.Close();
+  word::Document& again = app.Documents().Open(word::FromUtf8(first.string()));
+  EXPECT_EQ(again.Paragraphs().Count(), paragraphs);
+  EXPECT_EQ(word::ToUtf8(again.Tables()(1).Cell(1, 2).Range().Text()), word::ToUtf8(cell));
+  again.Close();
+  SavedTwice(app.Documents().Open(word::FromUtf8(first.string())));
+  EXPECT_EQ(saved, testing_support::FileBytes(first));
+  EXPECT_EQ(Count(kNested), 1);
+  EXPECT_EQ(Count("document: imported chunks (w:altChunk)"), 1);
+}
+
 // --- properties the model does not hold ---
 
 TEST_F(OoxmlKeptTables, AWidthTheUserSetsIsWrittenAndWhatHeLeftAsRead) {

@@ -16,6 +16,9 @@ namespace {
 constexpr std::string_view kW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 constexpr std::string_view kM = "http://schemas.openxmlformats.org/officeDocument/2006/math";
 constexpr std::string_view kR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr std::string_view kA = "http://schemas.openxmlformats.org/drawingml/2006/main";
+constexpr std::string_view kWp = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+constexpr std::string_view kMc = "http://schemas.openxmlformats.org/markup-compatibility/2006";
 constexpr std::string_view kXmlns = "xmlns";
 
 std::string Lower(std::string_view s) {
@@ -204,19 +207,29 @@ struct NotesNamed {
   std::vector<Mark> marks;
 };
 
+// The ids a package must hold once only, over all its parts.
+struct IdsSeen {
+  std::set<std::string> drawings, bookmarks;
+};
+
 // One XML part's walk: what it holds, added to the package's counts under the
-// part's kind.
+// part's kind. What a reader takes in place of alternate content (mc:Fallback)
+// is not walked: a reader sees one of the two.
 class PartWalk {
  public:
   PartWalk(std::string kind, const RelationshipsOf& rels, const std::map<std::string, std::string>& parts,
-           const std::set<std::string>* styleNames, CountedPackage& out, NotesNamed& notes)
-      : kind_(std::move(kind)), rels_(rels), parts_(parts), styleNames_(styleNames), out_(out), notes_(notes) {}
+           const CountedPackage* original, IdsSeen& ids, CountedPackage& out, NotesNamed& notes)
+      : kind_(std::move(kind)), rels_(rels), parts_(parts), original_(original), ids_(ids), out_(out), notes_(notes) {}
 
   ~PartWalk() { Add("lists the paragraphs number in (w:numId)", static_cast<long long>(numIds_.size())); }
 
   void Walk(pugi::xml_node element) {
     const int declared = names_.Enter(element);
     const auto [uri, local] = names_.Resolve(element.name(), false);
+    if (uri == kMc && local == "Fallback") {
+      names_.Leave(declared);
+      return;
+    }
     CheckRelationships(element);
     bool inCell = false, inStyle = false, inDefaults = false;
     std::string* outerNote = note_;
@@ -229,6 +242,8 @@ class PartWalk {
     } else if (uri == kM) {
       if (local == "oMath") Add("equations (m:oMath)");
       if (local == "t") Add("equation characters (m:t)", CodePoints(TextOf(element)));
+    } else if (uri == kWp || uri == kA) {
+      Drawing(element, uri, local);
     }
     cells_ += inCell;
     defaults_ += inDefaults;
@@ -262,6 +277,7 @@ class PartWalk {
         {"ruby", "ruby (w:ruby)"},
         {"ptab", "positional tabs (w:ptab)"},
         {"comment", "comments (w:comment)"},
+        {"altChunk", "imported chunks (w:altChunk)"},
     };
     if (auto it = kCounted.find(local); it != kCounted.end()) Add(it->second);
     if (local == "t") {
@@ -273,6 +289,10 @@ class PartWalk {
     if (local == "lvlOverride" && kind_ == "numbering") Add("level override " + Canonical(e));
     if (local == "numId" && kind_ != "numbering" && kind_ != "styles" && W(e, "val") != "0")
       numIds_.insert(std::string(W(e, "val")));
+    if (local == "bookmarkStart") {
+      Add("bookmarks (w:bookmarkStart)");
+      if (!ids_.bookmarks.insert(std::string(W(e, "id"))).second) Add("bookmark ids given more than once");
+    }
     if (local == "delText") Add("deleted characters (w:delText)", CodePoints(TextOf(e)));
     if (local == "instrText") Add("field code characters (w:instrText, w:fldSimple)", CodePoints(TextOf(e)));
     if (local == "fldSimple") Add("field code characters (w:instrText, w:fldSimple)", CodePoints(W(e, "instr")));
@@ -335,9 +355,30 @@ class PartWalk {
     }
   }
 
+  // Shapes and pictures: how they stand (inline, anchored and wrapped), their
+  // outlines, their names, their ids.
+  void Drawing(pugi::xml_node e, std::string_view uri, std::string_view local) {
+    if (uri == kA) {
+      if (local == "prstGeom") Add("shape geometry " + std::string(e.attribute("prst").value()));
+      if (local == "custGeom") Add("custom geometries (a:custGeom)");
+      return;
+    }
+    if (local == "inline" || local == "anchor") Add(std::string(local == "inline" ? "inline" : "anchored") + " drawings (wp:" + std::string(local) + ")");
+    if (local.starts_with("wrap") && local != "wrapPolygon") Add("wrapping (wp:" + std::string(local) + ")");
+    if (local == "docPr") {
+      const std::string name = e.attribute("name").value();
+      if (!original_ || original_->drawingNames.contains(name)) Add("drawing named " + name);
+      out_.drawingNames.insert(name);
+      if (!ids_.drawings.insert(e.attribute("id").value()).second) Add("drawing ids given more than once (wp:docPr)");
+    }
+  }
+
+  // A style's language and name, counted for the styles of the original alone
+  // (the program's own may carry its own language).
   void EndStyle() {
-    if (!style_.lang.empty() && (!styleNames_ || styleNames_->contains(style_.name)))
-      Add("styles of language " + style_.lang);
+    const bool original = !original_ || original_->styleNames.contains(style_.name);
+    if (!style_.lang.empty() && original) Add("styles of language " + style_.lang);
+    if (original) Add("style named " + style_.name);
     out_.styleNames.insert(style_.name);
     style_ = {};
   }
@@ -392,7 +433,8 @@ class PartWalk {
   std::string kind_;
   const RelationshipsOf& rels_;
   const std::map<std::string, std::string>& parts_;
-  const std::set<std::string>* styleNames_;
+  const CountedPackage* original_;
+  IdsSeen& ids_;
   CountedPackage& out_;
   NotesNamed& notes_;
   std::string* note_ = nullptr;  // the text of the note being walked
@@ -421,12 +463,13 @@ pugi::xml_document Parse(const std::string& bytes) {
 
 }  // namespace
 
-CountedPackage CountPackage(const std::string& bytes, const std::set<std::string>* styleNames) {
+CountedPackage CountPackage(const std::string& bytes, const CountedPackage* original) {
   const std::map<std::string, std::string> parts = Unzip(bytes);
   const std::map<std::string, RelationshipsOf> relationships = ReadRelationships(parts);
   const std::map<std::string, std::string> kinds = KindsOf(relationships);
   CountedPackage out;
   NotesNamed notes;
+  IdsSeen ids;
   for (const auto& [name, data] : parts) {
     auto kind = kinds.find(name);
     if (kind == kinds.end() || kNotWalked.contains(kind->second)) continue;  // related by nothing, or unseen
@@ -437,7 +480,7 @@ CountedPackage CountPackage(const std::string& bytes, const std::set<std::string
     if (!kMadeAnew.contains(kind->second)) out.counts["parts: " + kind->second]++;
     const pugi::xml_document doc = Parse(data);
     auto rels = relationships.find(name);
-    PartWalk(kind->second, rels == relationships.end() ? kNoRelationships : rels->second, parts, styleNames, out,
+    PartWalk(kind->second, rels == relationships.end() ? kNoRelationships : rels->second, parts, original, ids, out,
              notes)
         .Walk(doc.document_element());
   }

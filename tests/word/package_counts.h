@@ -17,13 +17,15 @@ using PackageCounts = std::map<std::string, long long>;
 
 struct CountedPackage {
   PackageCounts counts;
-  std::set<std::string> styleNames;  // every style's w:name in the styles part
+  std::set<std::string> styleNames;    // every style's w:name in the styles part
+  std::set<std::string> drawingNames;  // every drawing's name (wp:docPr)
 };
 
-// Counts a package's content. Style languages are counted for the styles
-// named in `styleNames` alone when it is given (the styles of the package a
-// saved one was read from: the program's own may carry its own language).
-CountedPackage CountPackage(const std::string& bytes, const std::set<std::string>* styleNames = nullptr);
+// Counts a package's content. Styles' names and languages and drawings' names
+// are counted for those the `original` package names alone when it is given
+// (the package a saved one was read from: the program's own styles may carry
+// a language of their own, its own shapes names of their own).
+CountedPackage CountPackage(const std::string& bytes, const CountedPackage* original = nullptr);
 
 // The keys whose counts differ, one a line: "key: N in the original, M saved".
 std::string CountDifferences(const PackageCounts& original, const PackageCounts& saved);

@@ -72,14 +72,17 @@ struct KeptNote {
 // An element (or several) as read, namespaces declared on each top element,
 // with the ids of the relationships it names left out: `holes` says where
 // each goes and which of `rels` it names, so that a save gives each the id
-// its part has for it. The ids of the footnotes its references name are left
-// out the same way: a save gives each the id its note takes in the file.
+// its part has for it. The ids a saved file must hold once only (drawings',
+// bookmarks') are left out too, for a save to give each one of its own, and
+// so are the ids of the footnotes its references name: a save gives each the
+// id its note takes in the file.
 struct KeptXml {
   std::string xml;
   struct Hole {
-    std::size_t at;     // byte offset into xml
-    std::size_t rel;    // index into rels, or into notes
-    bool note = false;  // a footnote reference's id
+    enum Kind : unsigned char { Relationship, DrawingId, BookmarkId, NoteId };
+    std::size_t at;   // byte offset into xml
+    std::size_t rel;  // index into rels; of a bookmark's id, which of the bookmarks here it names; of a note's, into notes
+    Kind kind = Relationship;
   };
   std::vector<Hole> holes;  // in order of `at`
   std::vector<KeptRelation> rels;

@@ -136,6 +136,7 @@ struct KeptStyle {
   std::shared_ptr<const KeptProps> font;  // its run properties, its language among them
   Text link;                      // the linked style, by name
   std::string id;                 // its id as read: kept content names it so
+  std::string name;               // its name as read, which it is written under while the style's name reads as it
   bool isDefault = false;         // the default style of its kind
 };
 
@@ -551,6 +552,8 @@ struct ShapeData {
   float marginLeft = 7.2f, marginRight = 7.2f, marginTop = 3.6f, marginBottom = 3.6f;
   int textOrientation = 1;
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // lines
+  float distanceTop = 0, distanceBottom = 0, distanceLeft = 0, distanceRight = 0;  // from the text around it
+  Text name;                        // as a file named it; empty: the writer names it
   std::unique_ptr<Story> text;      // text boxes
 };
 

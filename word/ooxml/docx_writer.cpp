@@ -226,14 +226,14 @@ class PackageWriter {
     StartWordXml(out, "w:styles");
     const model::KeptDocumentProps& kept = d_.keptProps;
     if (kept.docDefaults) {
-      out.Raw(WriteKeptXml(*kept.docDefaults, *ctx_.rels));
+      out.Raw(WriteKeptXml(*kept.docDefaults, *ctx_.rels, ctx_.ids));
     } else {
       DocDefaults(out);
     }
-    if (kept.latentStyles) out.Raw(WriteKeptXml(*kept.latentStyles, *ctx_.rels));
+    if (kept.latentStyles) out.Raw(WriteKeptXml(*kept.latentStyles, *ctx_.rels, ctx_.ids));
     for (const auto& s : d_.styles) Style(out, *s);
     // The kinds of style the model holds none of, as they were read.
-    for (const model::KeptXml& style : kept.styles) out.Raw(WriteKeptXml(style, *ctx_.rels));
+    for (const model::KeptXml& style : kept.styles) out.Raw(WriteKeptXml(style, *ctx_.rels, ctx_.ids));
     out.Close();
     return bytes;
   }
@@ -281,7 +281,7 @@ class PackageWriter {
       Val(style, "w:link", ctx_.StyleIdByName(kept->link));
     if (s.automaticallyUpdate) style.Add("w:autoRedefine").Close();
     if (kept) {
-      for (const model::KeptXml& child : kept->children) style.AddXml(WriteKeptXml(child, *ctx_.rels));
+      for (const model::KeptXml& child : kept->children) style.AddXml(WriteKeptXml(child, *ctx_.rels, ctx_.ids));
     } else {
       style.Add("w:qFormat").Close();
     }
@@ -317,7 +317,7 @@ class PackageWriter {
     XmlWriter out(bytes);
     StartWordXml(out, "w:numbering");
     // The pictures of picture bullets, which the levels name by number.
-    for (const model::KeptXml& bullet : d_.keptProps.numbering) out.Raw(WriteKeptXml(bullet, *ctx_.rels));
+    for (const model::KeptXml& bullet : d_.keptProps.numbering) out.Raw(WriteKeptXml(bullet, *ctx_.rels, ctx_.ids));
     for (std::size_t a = 0; a < templates_.size(); ++a) {
       const model::ListTemplateData& t = *templates_[a];
       out.Open("w:abstractNum").Attr("w:abstractNumId", static_cast<long long>(a));
@@ -406,7 +406,7 @@ class PackageWriter {
     for (const FormatName& option : kCompatibilityOptions) {
       if (d_.compatibility.count(option.value)) compat.Add(option.name).Close();
     }
-    for (const model::KeptXml& child : d_.keptProps.compat) compat.AddXml(WriteKeptXml(child, *ctx_.rels));
+    for (const model::KeptXml& child : d_.keptProps.compat) compat.AddXml(WriteKeptXml(child, *ctx_.rels, ctx_.ids));
     compat.WriteInto(settings, "w:compat");
     if (!d_.variables.empty()) {
       XmlWriter& vars = settings.Add("w:docVars");
@@ -418,7 +418,7 @@ class PackageWriter {
     for (const model::KeptXml& child : d_.keptProps.settings) {
       // A write password set since reading replaces the protection read.
       if (d_.writeProtection && KeptName(child) == "w:writeProtection") continue;
-      settings.AddXml(WriteKeptXml(child, *ctx_.rels));
+      settings.AddXml(WriteKeptXml(child, *ctx_.rels, ctx_.ids));
     }
     out.Raw(settings.Sorted());
     out.Close();
@@ -476,7 +476,7 @@ class PackageWriter {
       if (footnote && footnote->text) {
         WriteStory(ctx_, *footnote->text, out);
       } else if (note.kept && !note.kept->content.empty()) {
-        for (const model::KeptXml& block : note.kept->content) out.Raw(WriteKeptXml(block, *ctx_.rels));
+        for (const model::KeptXml& block : note.kept->content) out.Raw(WriteKeptXml(block, *ctx_.rels, ctx_.ids));
       } else {
         out.Leaf("w:p");
       }

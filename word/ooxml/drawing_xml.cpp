@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 
+#include "word/model/utf8.h"
 #include "word/ooxml/format_names.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/vml_fallback.h"
@@ -84,10 +87,11 @@ struct Placement {
   float left = 0, top = 0, width = 0, height = 0;
   const char* relH = "margin";
   const char* relV = "margin";
-  float distH = 0, distV = 0;
+  float distTop = 0, distBottom = 0, distLeft = 0, distRight = 0;
   const char* wrap = "wp:wrapNone";
   bool behind = false, locked = false;
-  const char* name = "Text Box ";
+  const char* kind = "Text Box ";  // named by its kind and id, unless it has a name
+  std::string name;
 };
 
 // The anchor with its placement, up to the shape element, which it returns;
@@ -95,7 +99,7 @@ struct Placement {
 // placement from vml.
 pugi::xml_node BeginAnchor(WriteContext& ctx, pugi::xml_node run, const Placement& p, pugi::xml_node& fallback,
                            VmlShape& vml) {
-  const int id = ctx.nextDrawingId++;
+  const int id = ctx.ids.nextDrawing++;
   vml.left = p.left;
   vml.top = p.top;
   vml.width = p.width;
@@ -105,11 +109,10 @@ pugi::xml_node BeginAnchor(WriteContext& ctx, pugi::xml_node run, const Placemen
   vml.zIndex = id;
   pugi::xml_node anchor =
       BeginAlternateContent(run, fallback).append_child("w:drawing").append_child("wp:anchor");
-  const std::string distV = Dec(Emu(p.distV)), distH = Dec(Emu(p.distH));
-  anchor.append_attribute("distT").set_value(distV.c_str());
-  anchor.append_attribute("distB").set_value(distV.c_str());
-  anchor.append_attribute("distL").set_value(distH.c_str());
-  anchor.append_attribute("distR").set_value(distH.c_str());
+  anchor.append_attribute("distT").set_value(Dec(Emu(p.distTop)).c_str());
+  anchor.append_attribute("distB").set_value(Dec(Emu(p.distBottom)).c_str());
+  anchor.append_attribute("distL").set_value(Dec(Emu(p.distLeft)).c_str());
+  anchor.append_attribute("distR").set_value(Dec(Emu(p.distRight)).c_str());
   anchor.append_attribute("simplePos").set_value("0");
   anchor.append_attribute("relativeHeight").set_value(Dec(251658240 + id).c_str());
   anchor.append_attribute("behindDoc").set_value(p.behind ? "1" : "0");
@@ -132,7 +135,7 @@ pugi::xml_node BeginAnchor(WriteContext& ctx, pugi::xml_node run, const Placemen
   }
   pugi::xml_node docPr = anchor.append_child("wp:docPr");
   docPr.append_attribute("id").set_value(Dec(id).c_str());
-  docPr.append_attribute("name").set_value((p.name + Dec(id)).c_str());
+  docPr.append_attribute("name").set_value(p.name.empty() ? (p.kind + Dec(id)).c_str() : p.name.c_str());
   anchor.append_child("wp:cNvGraphicFramePr");
   pugi::xml_node graphic = anchor.append_child("a:graphic");
   graphic.append_attribute("xmlns:a").set_value(ns::kA);
@@ -156,6 +159,102 @@ pugi::xml_node Geometry(pugi::xml_node spPr, float width, float height, const ch
   return xfrm;
 }
 
+// Whether every child of `node` is one `allowed` takes.
+template <typename Allowed>
+bool ChildrenAll(pugi::xml_node node, const Allowed& allowed) {
+  for (pugi::xml_node c : node.children()) {
+    if (c.type() == pugi::node_element && !allowed(c)) return false;
+  }
+  return true;
+}
+
+bool NamedOneOf(pugi::xml_node n, std::initializer_list<std::string_view> names) {
+  return std::find(names.begin(), names.end(), std::string_view(n.name())) != names.end();
+}
+
+// A fill or an outline's colour as the model holds it: none, or one colour
+// given as such (not a theme's, not a gradient), transparent or not.
+bool PlainFill(pugi::xml_node n) {
+  if (NamedOneOf(n, {"a:noFill"})) return true;
+  if (!NamedOneOf(n, {"a:solidFill"})) return false;
+  return ChildrenAll(n, [](pugi::xml_node c) {
+    return NamedOneOf(c, {"a:srgbClr"}) && ChildrenAll(c, [](pugi::xml_node t) { return NamedOneOf(t, {"a:alpha"}); });
+  });
+}
+
+// An attribute that is missing or says the value the writer means by leaving it out.
+bool Default(pugi::xml_attribute a, std::string_view value) { return !a || value == a.value(); }
+
+// Whether the model holds all that a drawing of a text box or a line draws:
+// anchored, placed and wrapped as the model says, outlined and filled in one
+// colour each, with no effects and no style of the theme, a text box's text
+// at the top of a box of the size given. Anything else (an ellipse, a star,
+// a rounded box, a custom outline, a group, an inline shape, a gradient, a
+// box that grows with its text) is kept as it was read.
+bool PlainDrawing(pugi::xml_node anchor, pugi::xml_node wsp, bool line) {
+  if (std::string_view(anchor.name()) != "wp:anchor" || !Default(anchor.attribute("simplePos"), "0") ||
+      !Default(anchor.attribute("hidden"), "0") || !Default(anchor.attribute("layoutInCell"), "1") ||
+      !Default(anchor.attribute("allowOverlap"), "1")) {
+    return false;
+  }
+  auto positioned = [](pugi::xml_node p, const auto& relatives) {
+    float value = 0;
+    if (IndexIn(relatives, p.attribute("relativeFrom").value(), -1) < 0) return false;
+    return ChildrenAll(p, [&](pugi::xml_node c) {
+      return NamedOneOf(c, {"wp:posOffset"}) || (NamedOneOf(c, {"wp:align"}) && FrameAlignValue(c.text().get(), value));
+    });
+  };
+  const bool placed = ChildrenAll(anchor, [&](pugi::xml_node c) {
+    const std::string_view name = c.name();
+    if (name == "wp:positionH") return positioned(c, kRelH);
+    if (name == "wp:positionV") return positioned(c, kRelV);
+    if (name == "wp:wrapSquare") return Default(c.attribute("wrapText"), "bothSides");
+    // A tight wrap around the outline a file gives is not the model's.
+    if (name == "wp:wrapTight" || name == "wp:wrapThrough") return !c.first_child();
+    // A size relative to the page that says none.
+    if (name.ends_with(":sizeRelH") || name.ends_with(":sizeRelV")) return std::string_view(c.first_child().child_value()) == "0";
+    return NamedOneOf(c, {"wp:simplePos", "wp:extent", "wp:effectExtent", "wp:wrapNone", "wp:wrapTopAndBottom",
+                     "wp:docPr", "wp:cNvGraphicFramePr", "a:graphic"});
+  });
+  if (!placed || !ChildrenAll(anchor.child("a:graphic").child("a:graphicData"), [](pugi::xml_node c) {
+        return NamedOneOf(c, {"wps:wsp"});
+      })) {
+    return false;
+  }
+  pugi::xml_node spPr = wsp.child("wps:spPr");
+  const bool drawn = ChildrenAll(wsp, [](pugi::xml_node c) {
+    if (NamedOneOf(c, {"wps:cNvSpPr", "wps:cNvCnPr"})) return ChildrenAll(c, [](pugi::xml_node l) { return NamedOneOf(l, {"a:spLocks"}); });
+    return NamedOneOf(c, {"wps:cNvPr", "wps:spPr", "wps:txbx", "wps:bodyPr"});
+  }) && ChildrenAll(spPr, [&](pugi::xml_node c) {
+    if (NamedOneOf(c, {"a:xfrm"})) return line || (Default(c.attribute("flipH"), "0") && Default(c.attribute("flipV"), "0"));
+    if (NamedOneOf(c, {"a:prstGeom"})) return !c.child("a:avLst").first_child();
+    if (NamedOneOf(c, {"a:ln"})) {
+      return !c.attribute("cap") && !c.attribute("algn") && ChildrenAll(c, [](pugi::xml_node l) {
+        if (NamedOneOf(l, {"a:headEnd", "a:tailEnd"})) return !l.attribute("w") && !l.attribute("len");
+        return PlainFill(l) || NamedOneOf(l, {"a:prstDash", "a:miter", "a:round", "a:bevel"});
+      });
+    }
+    return !line && PlainFill(c);
+  });
+  if (!drawn) return false;
+  if (line) return true;
+  // The text's place in the box: the attributes that say so at their defaults.
+  pugi::xml_node body = wsp.child("wps:bodyPr");
+  static constexpr std::pair<const char*, const char*> kDefaults[] = {
+      {"rot", "0"},         {"wrap", "square"},   {"anchor", "t"},          {"anchorCtr", "0"},
+      {"numCol", "1"},      {"spcCol", "0"},      {"rtlCol", "0"},          {"fromWordArt", "0"},
+      {"forceAA", "0"},     {"compatLnSpc", "1"}, {"spcFirstLastPara", "0"}, {"upright", "0"},
+      {"vertOverflow", "overflow"}, {"horzOverflow", "overflow"}};
+  for (pugi::xml_attribute a : body.attributes()) {
+    const std::string_view name = a.name();
+    if (name == "vert" || name == "lIns" || name == "tIns" || name == "rIns" || name == "bIns") continue;
+    const auto known = std::find_if(std::begin(kDefaults), std::end(kDefaults),
+                                    [&](const auto& d) { return name == d.first; });
+    if (known == std::end(kDefaults) || std::string_view(a.value()) != known->second) return false;
+  }
+  return ChildrenAll(body, [](pugi::xml_node c) { return NamedOneOf(c, {"a:noAutofit"}); });
+}
+
 }  // namespace
 
 void WriteFrameTextBox(WriteContext& ctx, const model::FrameData& f, float length, float thickness,
@@ -169,11 +268,11 @@ void WriteFrameTextBox(WriteContext& ctx, const model::FrameData& f, float lengt
   // A frame's three anchors are the first three of a shape's.
   place.relH = kRelH[std::clamp(f.relativeHorizontalPosition, 0, 2)];
   place.relV = kRelV[std::clamp(f.relativeVerticalPosition, 0, 2)];
-  place.distH = f.horizontalDistanceFromText;
-  place.distV = f.verticalDistanceFromText;
+  place.distLeft = place.distRight = f.horizontalDistanceFromText;
+  place.distTop = place.distBottom = f.verticalDistanceFromText;
   place.wrap = f.textWrap ? "wp:wrapSquare" : "wp:wrapTopAndBottom";
   place.locked = f.lockAnchor;
-  place.name = "Frame Text ";
+  place.kind = "Frame Text ";
   pugi::xml_node fallback;
   VmlShape vml;
   pugi::xml_node wsp = BeginAnchor(ctx, run, place, fallback, vml);
@@ -273,7 +372,12 @@ void WriteShape(WriteContext& ctx, const model::ShapeData& s, pugi::xml_node run
   place.wrap = kWraps[std::clamp(s.wrapType, 0, 5)];
   place.behind = s.wrapType == 5;
   place.locked = s.lockAnchor;
-  place.name = line ? "Line " : "Text Box ";
+  place.distTop = s.distanceTop;
+  place.distBottom = s.distanceBottom;
+  place.distLeft = s.distanceLeft;
+  place.distRight = s.distanceRight;
+  place.kind = line ? "Line " : "Text Box ";
+  place.name = ToUtf8(s.name);
   pugi::xml_node fallback;
   VmlShape vml;
   pugi::xml_node wsp = BeginAnchor(ctx, run, place, fallback, vml);
@@ -341,9 +445,15 @@ bool ReadShape(pugi::xml_node anchor, model::ShapeData& s, pugi::xml_node& textC
   pugi::xml_node spPr = wsp.child("wps:spPr");
   const std::string_view geom = spPr.child("a:prstGeom").attribute("prst").value();
   textContent = wsp.child("wps:txbx").child("w:txbxContent");
-  const bool line = geom == "line" || geom.substr(0, 18) == "straightConnector1" ||
-                    (!textContent && wsp.child("wps:cNvCnPr"));
+  const bool line = geom == "line" || geom == "straightConnector1";
+  if (line ? !!textContent : geom != "rect" || !textContent) return false;  // another outline, or no text box
+  if (!PlainDrawing(anchor, wsp, line)) return false;
   s.type = line ? 9 : 17;
+  s.name = FromUtf8(anchor.child("wp:docPr").attribute("name").value());
+  s.distanceTop = FromEmu(ParseLong(anchor.attribute("distT").value(), 0));
+  s.distanceBottom = FromEmu(ParseLong(anchor.attribute("distB").value(), 0));
+  s.distanceLeft = FromEmu(ParseLong(anchor.attribute("distL").value(), 0));
+  s.distanceRight = FromEmu(ParseLong(anchor.attribute("distR").value(), 0));
   s.relativeHorizontalPosition =
       IndexIn(kRelH, anchor.child("wp:positionH").attribute("relativeFrom").value(), 0);
   s.relativeVerticalPosition =
@@ -430,11 +540,28 @@ std::string_view StyleValue(std::string_view style, std::string_view key) {
   return {};
 }
 
+// Whether the model holds all that a VML shape draws: a line, or a rectangle
+// or a text box shape holding a text box, in the fill and outline VML gives
+// when none is said (the model's own), unrotated, wrapped as the model's
+// shapes are. Any other (an oval, a rounded box, a path, a group) is kept.
+bool PlainVml(pugi::xml_node shape) {
+  const std::string_view name = shape.name();
+  const std::string_view type = shape.attribute("type").value();
+  const bool outline = name == "v:shape" ? (type.empty() || type == "#_x0000_t202") && !shape.attribute("path")
+                                         : name == "v:rect" || name == "v:line";
+  if (!outline || !StyleValue(shape.attribute("style").value(), "rotation").empty()) return false;
+  for (const char* look : {"fillcolor", "filled", "strokecolor", "stroked", "strokeweight", "o:connectortype"}) {
+    if (shape.attribute(look)) return false;
+  }
+  return ChildrenAll(shape, [](pugi::xml_node c) { return NamedOneOf(c, {"v:textbox", "o:lock"}); });
+}
+
 }  // namespace
 
 bool ReadVmlShape(pugi::xml_node shape, model::ShapeData& s, pugi::xml_node& textContent) {
   const std::string_view name = shape.name();
   const std::string_view style = shape.attribute("style").value();
+  if (!PlainVml(shape)) return false;
   if (name == "v:line") {
     s.type = 9;
     auto point = [](std::string_view v, float& x, float& y) {

@@ -47,16 +47,20 @@ pugi::xml_node OnlyChild(pugi::xml_node parent, const char* name) {
 }
 
 // Numbers the writer writes without holding them: the model holds that a
-// section's lines are numbered, not how often, and writes every line numbered.
-bool Held(std::string_view element, std::string_view attribute) {
-  return !(element == "w:lnNumType" && attribute == "w:countBy");
+// section's lines are numbered, not how often, and writes every line numbered;
+// it holds that a paragraph clears its style's tab stops, not where they are.
+bool Held(pugi::xml_node element, std::string_view attribute) {
+  const std::string_view name = element.name();
+  if (name == "w:lnNumType") return attribute != "w:countBy";
+  if (name == "w:tab") return std::string_view(element.attribute("w:val").value()) != "clear";
+  return true;
 }
 
 bool Fit(pugi::xml_node kept, pugi::xml_node made) {
   bool changed = false;
   for (pugi::xml_attribute a : kept.attributes()) {
     pugi::xml_attribute m = made.attribute(a.name());
-    if (m && Held(kept.name(), a.name()) && WholeNumber(a.value()) && WholeNumber(m.value()) &&
+    if (m && Held(kept, a.name()) && WholeNumber(a.value()) && WholeNumber(m.value()) &&
         std::string_view(a.value()) != m.value()) {
       a.set_value(m.value());
       changed = true;

@@ -32,6 +32,15 @@ bool IsDeclaration(std::string_view name) { return name == "xmlns" || name.start
 // Attributes whose value is the id of a relationship of the part.
 bool NamesRelationship(std::string_view name) { return PrefixOf(name) == "r" || name == "o:relid"; }
 
+// The id of an element that a saved file must hold once only, of its kind:
+// a drawing's, a bookmark's start's or end's. None for other elements.
+std::pair<model::KeptXml::Hole::Kind, pugi::xml_attribute> UniqueId(pugi::xml_node element) {
+  const std::string_view name = element.name();
+  if (name == "wp:docPr") return {model::KeptXml::Hole::DrawingId, element.attribute("id")};
+  if (name == "w:bookmarkStart" || name == "w:bookmarkEnd") return {model::KeptXml::Hole::BookmarkId, element.attribute("w:id")};
+  return {model::KeptXml::Hole::Relationship, pugi::xml_attribute()};
+}
+
 // Calls f(original, copy) on each element of two trees of one shape, in document order.
 template <typename F>
 void WalkAlike(pugi::xml_node original, pugi::xml_node copy, const F& f) {
@@ -102,14 +111,24 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
   pugi::xml_node top = node.root().first_child();
   while (top && top.type() != pugi::node_element) top = top.next_sibling();
   AddTokens(top.attribute("mc:Ignorable").value(), top, ignorable);
-  struct Hole {
-    pugi::xml_attribute attribute;
-    std::size_t index;  // into kept.rels, or into kept.notes
-    bool note;
+  std::vector<model::KeptXml::Hole> holes;  // `at` the attribute's index in `holeAttributes`
+  std::vector<pugi::xml_attribute> holeAttributes;
+  std::vector<std::string> bookmarkIds;  // as read: a start and its end name one
+  auto addHole = [&](pugi::xml_attribute a, std::size_t rel, model::KeptXml::Hole::Kind kind) {
+    holes.push_back({holeAttributes.size(), rel, kind});
+    holeAttributes.push_back(a);
   };
-  std::vector<Hole> holes;
   auto visit = [&](pugi::xml_node original, pugi::xml_node element) {
     used.insert(std::string(PrefixOf(element.name())));
+    if (const auto [kind, id] = UniqueId(element); id) {
+      std::size_t pair = 0;
+      if (kind == model::KeptXml::Hole::BookmarkId) {
+        auto same = std::find(bookmarkIds.begin(), bookmarkIds.end(), id.value());
+        pair = static_cast<std::size_t>(same - bookmarkIds.begin());
+        if (same == bookmarkIds.end()) bookmarkIds.emplace_back(id.value());
+      }
+      addHole(id, pair, kind);
+    }
     for (pugi::xml_attribute a = element.first_attribute(); a;) {
       pugi::xml_attribute next = a.next_attribute();
       const std::string_view name = a.name();
@@ -139,7 +158,7 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
               kept.rels.push_back(std::move(r));
               same = kept.rels.end() - 1;
             }
-            holes.push_back({a, static_cast<std::size_t>(same - kept.rels.begin()), false});
+            addHole(a, static_cast<std::size_t>(same - kept.rels.begin()), model::KeptXml::Hole::Relationship);
           }
         } else if (notes && name == "w:id" && std::string_view(element.name()) == "w:footnoteReference") {
           std::shared_ptr<const model::KeptNote> note = (*notes)(a.value());
@@ -148,7 +167,7 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
             kept.notes.push_back(std::move(note));
             same = kept.notes.end() - 1;
           }
-          holes.push_back({a, static_cast<std::size_t>(same - kept.notes.begin()), true});
+          addHole(a, static_cast<std::size_t>(same - kept.notes.begin()), model::KeptXml::Hole::NoteId);
         }
       }
       a = next;
@@ -223,7 +242,7 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
     longest = std::max(longest, run);
   }
   const std::string fence(longest + 1, '\x7F');
-  for (std::size_t i = 0; i < holes.size(); ++i) holes[i].attribute.set_value((fence + std::to_string(i) + fence).c_str());
+  for (std::size_t i = 0; i < holes.size(); ++i) holeAttributes[i].set_value((fence + std::to_string(i) + fence).c_str());
   const std::string marked = Print(copy);
   kept.xml.reserve(marked.size());
   for (std::size_t at = 0; at < marked.size();) {
@@ -235,7 +254,7 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::v
     kept.xml.append(marked, at, open - at);
     const std::size_t close = marked.find(fence, open + fence.size());
     const std::size_t index = std::stoul(marked.substr(open + fence.size(), close - open - fence.size()));
-    kept.holes.push_back({kept.xml.size(), holes[index].index, holes[index].note});
+    kept.holes.push_back({kept.xml.size(), holes[index].rel, holes[index].kind});
     at = close + fence.size();
   }
   return kept;
@@ -337,17 +356,29 @@ std::uint64_t KeptCharge(const model::KeptXml& kept) {
          kept.rels.size() * sizeof(model::KeptRelation) + kept.notes.size() * kEntryBytes;
 }
 
-std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, const std::vector<int>* noteIds) {
+std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileIds& ids, const std::vector<int>* noteIds) {
   if (kept.holes.empty()) return kept.xml;
   std::string out;
   out.reserve(kept.xml.size() + 8 * kept.holes.size());
   std::size_t at = 0;
+  std::vector<int> bookmarks;  // the ids given to the bookmarks here, by their pairs
   for (const model::KeptXml::Hole& hole : kept.holes) {
     out.append(kept.xml, at, hole.at - at);
-    if (!hole.note) {
-      out += rels.IdOf(kept.rels[hole.rel]);
-    } else if (noteIds && hole.rel < noteIds->size()) {
-      out += std::to_string((*noteIds)[hole.rel]);
+    switch (hole.kind) {
+      case model::KeptXml::Hole::Relationship:
+        out += rels.IdOf(kept.rels[hole.rel]);
+        break;
+      case model::KeptXml::Hole::DrawingId:
+        out += std::to_string(ids.nextDrawing++);
+        break;
+      case model::KeptXml::Hole::BookmarkId:
+        if (hole.rel >= bookmarks.size()) bookmarks.resize(hole.rel + 1, -1);
+        if (bookmarks[hole.rel] < 0) bookmarks[hole.rel] = ids.nextBookmark++;
+        out += std::to_string(bookmarks[hole.rel]);
+        break;
+      case model::KeptXml::Hole::NoteId:
+        if (noteIds && hole.rel < noteIds->size()) out += std::to_string((*noteIds)[hole.rel]);
+        break;
     }
     at = hole.at;
   }

@@ -86,9 +86,19 @@ class PartRelations {
 // What kept XML costs the model, as the reader charges it against its limits.
 std::uint64_t KeptCharge(const model::KeptXml& kept);
 
-// The kept XML with its holes filled by the ids `rels` gives, and its
-// footnote references by `noteIds` (the id each of kept.notes takes).
-std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, const std::vector<int>* noteIds = nullptr);
+// The ids a saved file holds once only, the writer's own and those in kept
+// content alike, given in the order they are written.
+struct FileIds {
+  int nextDrawing = 1;
+  int nextBookmark = 0;
+};
+
+// The kept XML with its holes filled: relationships by the ids `rels` gives,
+// drawings and bookmarks by ids of their own from `ids` (a bookmark's start
+// and end here keep naming one id), footnote references by `noteIds` (the id
+// each of kept.notes takes).
+std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileIds& ids,
+                         const std::vector<int>* noteIds = nullptr);
 
 // `target` as a relationship of `source` names it: relative to the source's folder.
 std::string RelativeTarget(std::string_view source, std::string_view target);

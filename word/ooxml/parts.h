@@ -33,4 +33,10 @@ inline constexpr char kFooterType[] =
 // once. The reader takes the next run's text as the mark.
 inline constexpr char16_t kMarkInNextRun[] = u"\u200B";
 
+// A block kept whole (a nested table, an imported chunk) stands in a paragraph
+// of its own; where the format needs a paragraph behind it (the last of a cell,
+// a story, a section), the writer writes that paragraph's mark as one marked
+// so, which the reader takes for the block's own paragraph, not another.
+inline constexpr char kBlockMark[] = "tsm:blockMark";
+
 }  // namespace word::ooxml

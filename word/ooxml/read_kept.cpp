@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "word/ooxml/number_ranges.h"
+#include "word/ooxml/parts.h"
 #include "word/ooxml/read_context.h"
 #include "word/ooxml/units.h"
 
@@ -116,6 +117,10 @@ void DocxReader::AppendObject(Story& s, std::uint32_t fmt, std::shared_ptr<const
 // imported chunk) as a paragraph of its own holding one kept object.
 void DocxReader::BlockObject(Story& s, pugi::xml_node n, int tableId, int row, int col) {
   AppendObject(s, 0, Keep(n, KeptLevel::Block));
+  // The paragraph the writer put behind it where the format needs one is its own.
+  pugi::xml_node next = n.next_sibling();
+  while (next && next.type() != pugi::node_element) next = next.next_sibling();
+  if (Is(next, "w:p") && next.attribute(kBlockMark)) return;
   EmptyParagraph(s, tableId, row, col);
 }
 

@@ -288,7 +288,8 @@ std::shared_ptr<KeptStyle> DocxReader::KeptStyleOf(pugi::xml_node st, const Styl
   WriteLanguage(font, s.languageId);
   kept->font = KeepUnlessMade(st.child("w:rPr"), font, KeepsRunChild, true);
   kept->isDefault = isDefault;
-  Charge(sizeof(KeptStyle));
+  kept->name = st.child("w:name").attribute("w:val").value();
+  Charge(sizeof(KeptStyle) + kept->name.size());
   return kept;
 }
 

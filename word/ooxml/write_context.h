@@ -44,7 +44,6 @@ struct WriteContext {
   // Per bookmark: ids given in the order the bookmarks are written, so that a
   // file read and written again numbers them alike.
   std::vector<int> bookmarkIds;
-  int nextBookmarkId = 0;
   // The footnotes written, by id less one: a footnote of the model, or a note
   // a reference of kept content names. Ids are given in the order the
   // references are written (the office suite pairs notes with references by
@@ -64,7 +63,8 @@ struct WriteContext {
   // fields), and what their begins say beside.
   std::vector<Text> fieldCodes;
   std::vector<const model::FieldMarks*> fieldMarks;
-  int nextDrawingId = 1;
+  // Bookmarks' and drawings' ids, the writer's own and kept content's alike.
+  FileIds ids;
   // The pages the story being written stands on: 0 any, 1 odd, 2 even (the
   // primary and even-page headers and footers of a document with both).
   int pageSide = 0;

@@ -49,12 +49,23 @@ std::string KeptStyleId(const model::KeptXml& style) {
   return style.xml.substr(from, style.xml.find('"', from) - from);
 }
 
+// Whether a part carries `utf8` as it is: no character left out, no byte
+// that makes no character.
+bool CarriedAsItIs(const std::string& utf8) {
+  Text text = FromUtf8(utf8);
+  const Text decoded = text;
+  KeepSavableChars(text);
+  return text == decoded && ToUtf8(text) == utf8;
+}
+
 // The name a style is written under: the one the reader will know it by, told
 // apart from those of the styles written before it; the format's own name for
-// a built-in style.
+// a built-in style, unless the file named it otherwise (a local name, another
+// case) and the style still has the name that reads as.
 std::string WrittenStyleName(StyleNames& names, const model::StyleData& s) {
   const std::string_view format = FormatStyleName(s.name);
   const Text name = names.Take(StyleNameRead(format.empty() ? ToUtf8(s.name) : std::string(format)));
+  if (s.kept && name == s.name && StyleNameRead(s.kept->name) == name && CarriedAsItIs(s.kept->name)) return s.kept->name;
   const std::string_view builtin = FormatStyleName(name);
   return builtin.empty() ? ToUtf8(name) : std::string(builtin);
 }
@@ -216,12 +227,12 @@ int WriteContext::FootnoteId(std::size_t i) {
 }
 
 std::vector<int> WriteContext::KeptNoteIds(const model::KeptXml& kept) {
-  std::vector<int> ids;
+  std::vector<int> given;
   for (const auto& note : kept.notes) {
     notes.push_back({SIZE_MAX, note.get()});
-    ids.push_back(static_cast<int>(notes.size()));
+    given.push_back(static_cast<int>(notes.size()));
   }
-  return ids;
+  return given;
 }
 
 const std::string& WriteContext::StyleIdByName(const Text& name) const {
@@ -437,11 +448,13 @@ class StoryWriter {
       start = at + 1;
       blocks = true;
     }
-    if (blocks && start == mark && p.kind == ParaEnd::Paragraph && !last) {
+    const bool blockMark = blocks && start == mark;
+    if (blockMark && p.kind == ParaEnd::Paragraph && !last) {
       EmitMarksUpTo(mark);
       return;
     }
     out_->Open("w:p");
+    if (blockMark) out_->Attr(kBlockMark, "1");
     inRun_ = false;
     PropsXml& pPr = paraProps_;
     pPr.Clear();
@@ -583,7 +596,7 @@ class StoryWriter {
       openWrappers_.pop_back();
     }
     for (std::size_t i = same; i < chain.size(); ++i) {
-      auto [open, close] = WrapperTags(WriteKeptXml(*chain[i], *ctx_.rels));
+      auto [open, close] = WrapperTags(WriteKeptXml(*chain[i], *ctx_.rels, ctx_.ids));
       out_->Raw(open);
       openWrappers_.emplace_back(chain[i], std::move(close));
     }
@@ -779,9 +792,9 @@ class StoryWriter {
   // A kept object as this place of the file holds it: the footnotes its
   // references name are written as notes of their own.
   std::string KeptXmlOut(const model::KeptXml& kept) {
-    if (kept.notes.empty()) return WriteKeptXml(kept, *ctx_.rels);
-    const std::vector<int> ids = ctx_.KeptNoteIds(kept);
-    return WriteKeptXml(kept, *ctx_.rels, &ids);
+    if (kept.notes.empty()) return WriteKeptXml(kept, *ctx_.rels, ctx_.ids);
+    const std::vector<int> noteIds = ctx_.KeptNoteIds(kept);
+    return WriteKeptXml(kept, *ctx_.rels, ctx_.ids, &noteIds);
   }
 
   void StartRun(std::uint32_t fmt) {
@@ -854,7 +867,7 @@ class StoryWriter {
     XmlWriter& begin = FieldRun(hidden).Open("w:fldChar").Attr("w:fldCharType", "begin");
     if (marks.locked) begin.Attr("w:fldLock", "1");
     if (marks.dirty) begin.Attr("w:dirty", "1");
-    for (const model::KeptXml& data : marks.data) begin.Raw(WriteKeptXml(data, *ctx_.rels));
+    for (const model::KeptXml& data : marks.data) begin.Raw(WriteKeptXml(data, *ctx_.rels, ctx_.ids));
     begin.Close().Close();
     CodeRuns(ctx_.fieldCodes[static_cast<std::size_t>(index)], hidden);
     FieldChar("separate", hidden);
@@ -910,7 +923,7 @@ class StoryWriter {
           EndRun();
           const auto& b = *ctx_.bookmarks[static_cast<std::size_t>(m.index)];
           int& id = ctx_.bookmarkIds[static_cast<std::size_t>(m.index)];
-          id = ctx_.nextBookmarkId++;
+          id = ctx_.ids.nextBookmark++;
           BookmarkOut().Open("w:bookmarkStart").Attr("w:id", id).Attr("w:name", ToUtf8(b.name)).Close();
           if (m.kind == Mark::BookmarkPoint) BookmarkEnd(m.index);
           break;
@@ -948,7 +961,7 @@ class StoryWriter {
           break;
         case Mark::Kept:
           EndRun();
-          BookmarkOut().Raw(WriteKeptXml(*d_.keptMarks[static_cast<std::size_t>(m.index)].xml, *ctx_.rels));
+          BookmarkOut().Raw(WriteKeptXml(*d_.keptMarks[static_cast<std::size_t>(m.index)].xml, *ctx_.rels, ctx_.ids));
           break;
       }
     }

@@ -237,6 +237,7 @@ CONTENT_TYPE = {
     "header": "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml",
     "footnotes": "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml",
     "theme": "application/vnd.openxmlformats-officedocument.theme+xml",
+    "aFChunk": "text/plain",
 }
 SECTION = ('<w:sectPr>{refs}<w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1440" w:right="1440" '
            'w:bottom="1440" w:left="1440" w:header="720" w:footer="720" w:gutter="0"/></w:sectPr>')
@@ -457,6 +458,185 @@ def hand_made():
             header_refs='<w:headerReference w:type="default" r:id="rh"/>')
 
 
+# Shapes as another word processor draws them (fault of a reading that took
+# every shape for a text box): inline and anchored, of several geometries,
+# with and without text, a group, and a plain text box and a line the model
+# reads, which keep their names, their distances from the text and ids of
+# their own.
+WPS = "http://schemas.microsoft.com/office/word/2010/wordprocessingShape"
+WPG = "http://schemas.microsoft.com/office/word/2010/wordprocessingGroup"
+CM = 360000  # EMUs
+
+
+def preset(name):
+    return f'<a:prstGeom prst="{name}"><a:avLst/></a:prstGeom>'
+
+
+TRIANGLE = ('<a:custGeom><a:avLst/><a:gdLst/><a:ahLst/><a:cxnLst/><a:rect l="0" t="0" r="r" b="b"/><a:pathLst>'
+            '<a:path w="100" h="100"><a:moveTo><a:pt x="50" y="0"/></a:moveTo><a:lnTo><a:pt x="100" y="100"/></a:lnTo>'
+            '<a:lnTo><a:pt x="0" y="100"/></a:lnTo><a:close/></a:path></a:pathLst></a:custGeom>')
+
+
+def shape(geometry, cx, cy, fill="C6D9F1", text=None, box=False, at=(0, 0), anchor="ctr", name=None):
+    """A shape of `geometry`, filled (None: not) and outlined, with `text` in it."""
+    fill_xml = f'<a:solidFill><a:srgbClr val="{fill}"/></a:solidFill>' if fill else '<a:noFill/>'
+    content = f'<wps:txbx><w:txbxContent>{p(text)}</w:txbxContent></wps:txbx>' if text else ''
+    own = f'<wps:cNvPr id="{name[0]}" name="{name[1]}"/>' if name else ''
+    return (f'<wps:wsp xmlns:wps="{WPS}">{own}<wps:cNvSpPr{" txBox=" + chr(34) + "1" + chr(34) if box else ""}/>'
+            f'<wps:spPr><a:xfrm><a:off x="{at[0]}" y="{at[1]}"/><a:ext cx="{cx}" cy="{cy}"/></a:xfrm>{geometry}'
+            f'{fill_xml}<a:ln w="19050"><a:solidFill><a:srgbClr val="1F3864"/></a:solidFill></a:ln></wps:spPr>'
+            f'{content}<wps:bodyPr rot="0" vert="horz" wrap="square" lIns="91440" tIns="45720" rIns="91440" '
+            f'bIns="45720" anchor="{anchor}"><a:noAutofit/></wps:bodyPr></wps:wsp>')
+
+
+def drawing(graphic, cx, cy, id_, name, anchor=None, uri=WPS):
+    """A run of a drawing of `graphic`: inline, or anchored (x, y, wrap, behind)
+    from the column and the paragraph, in EMUs."""
+    frame = f'<wp:extent cx="{cx}" cy="{cy}"/><wp:effectExtent l="0" t="0" r="0" b="0"/>'
+    tail = (f'<wp:docPr id="{id_}" name="{name}"/><wp:cNvGraphicFramePr/><a:graphic><a:graphicData uri="{uri}">'
+            f'{graphic}</a:graphicData></a:graphic>')
+    if anchor is None:
+        inner = f'<wp:inline distT="0" distB="0" distL="0" distR="0">{frame}{tail}</wp:inline>'
+    else:
+        x, y, wrap, behind = anchor
+        inner = (f'<wp:anchor distT="45720" distB="45720" distL="114300" distR="114300" simplePos="0" '
+                 f'relativeHeight="{251659264 + id_ * 1024}" behindDoc="{behind}" locked="0" layoutInCell="1" '
+                 f'allowOverlap="1"><wp:simplePos x="0" y="0"/><wp:positionH relativeFrom="column"><wp:posOffset>{x}'
+                 f'</wp:posOffset></wp:positionH><wp:positionV relativeFrom="paragraph"><wp:posOffset>{y}'
+                 f'</wp:posOffset></wp:positionV>{frame}{wrap}{tail}</wp:anchor>')
+    return f'<w:r><w:drawing>{inner}</w:drawing></w:r>'
+
+
+def shapes():
+    square = '<wp:wrapSquare wrapText="bothSides"/>'
+    words = prose(6)
+    group = (f'<wpg:wgp xmlns:wpg="{WPG}"><wpg:cNvGrpSpPr/><wpg:grpSpPr><a:xfrm><a:off x="0" y="0"/>'
+             f'<a:ext cx="{4 * CM}" cy="{2 * CM}"/><a:chOff x="0" y="0"/><a:chExt cx="{4 * CM}" cy="{2 * CM}"/></a:xfrm>'
+             '</wpg:grpSpPr>' + shape(preset("ellipse"), 2 * CM, 2 * CM, "F4B183", name=(11, "Group ellipse"))
+             + shape(preset("rect"), 2 * CM, CM, "A9D18E", "grouped", True, (2 * CM, CM // 2), name=(12, "Group box"))
+             + '</wpg:wgp>')
+    line = ('<wps:wsp xmlns:wps="' + WPS + '"><wps:cNvCnPr/><wps:spPr><a:xfrm><a:off x="0" y="0"/>'
+            f'<a:ext cx="{5 * CM}" cy="0"/></a:xfrm>{preset("line")}<a:ln w="28575"><a:solidFill>'
+            '<a:srgbClr val="C00000"/></a:solidFill></a:ln></wps:spPr><wps:bodyPr/></wps:wsp>')
+    body = (p("Shapes drawn by another program") +
+            '<w:p><w:r><w:t xml:space="preserve">An ellipse </w:t></w:r>'
+            + drawing(shape(preset("ellipse"), CM, CM // 2, "FFC000"), CM, CM // 2, 1, "Inline ellipse")
+            + '<w:r><w:t xml:space="preserve"> stands in the text, and so does a rounded box with words </w:t></w:r>'
+            + drawing(shape(preset("roundRect"), 3 * CM, CM, "DEEBF7", "inline words"), 3 * CM, CM, 2, "Inline box")
+            + '<w:r><w:t xml:space="preserve"> in it.</w:t></w:r></w:p>'
+            + '<w:p>' + drawing(shape(preset("star5"), 3 * CM, 3 * CM, "FFD966"), 3 * CM, 3 * CM, 3, "Star",
+                                (11 * CM, 0, square, 0))
+            + f'<w:r><w:t xml:space="preserve">{words[0]}</w:t></w:r></w:p>'
+            + '<w:p>' + drawing(shape(preset("roundRect"), 6 * CM, 2 * CM, "E2F0D9", "Words in an anchored rounded box"),
+                                6 * CM, 2 * CM, 4, "Rounded box", (2 * CM, 0, '<wp:wrapTopAndBottom/>', 0))
+            + f'<w:r><w:t xml:space="preserve">{words[1]}</w:t></w:r></w:p>'
+            + '<w:p>' + drawing(shape(TRIANGLE, 3 * CM, 3 * CM, "F8CBAD"), 3 * CM, 3 * CM, 5, "Triangle",
+                                (0, 0, square, 0))
+            + f'<w:r><w:t xml:space="preserve">{words[2]}</w:t></w:r></w:p>'
+            + '<w:p>' + drawing(group, 4 * CM, 2 * CM, 6, "Group", (10 * CM, CM, '<wp:wrapNone/>', 1), WPG)
+            + f'<w:r><w:t xml:space="preserve">{words[3]}</w:t></w:r></w:p>'
+            + '<w:p>' + drawing(shape(preset("rect"), 5 * CM, 2 * CM, "FFF2CC", "A plain text box of its own name",
+                                      True, anchor="t"), 5 * CM, 2 * CM, 7, "Remarks box", (10 * CM, 0, square, 0))
+            + f'<w:r><w:t xml:space="preserve">{words[4]}</w:t></w:r></w:p>'
+            + '<w:p>' + drawing(line, 5 * CM, 0, 8, "Rule line", (0, 0, '<wp:wrapTopAndBottom/>', 0))
+            + f'<w:r><w:t xml:space="preserve">{words[5]}</w:t></w:r></w:p>'
+            + '<w:p><w:r><w:t xml:space="preserve">A picture after the shapes: </w:t></w:r>'
+            + inline_picture("pic", "Picture", 9) + '</w:p>')
+    package("hand-shapes.docx", body, parts={"media/figure.png": ("media", PNG)}, rels={"pic": ("image", "media/figure.png")})
+
+
+# Ids that a saved file must hold once only: bookmarks the program numbers
+# beside bookmarks inside kept content (a nested table), shown by fields
+# that repeat their text.
+def ids():
+    def cell(content):
+        return f'<w:tc><w:tcPr><w:tcW w:w="4000" w:type="dxa"/></w:tcPr>{content}</w:tc>'
+
+    def ref(name):
+        return (f'<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> REF {name} \\h '
+                '</w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>(words of ' + name +
+                ')</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>')
+
+    grid = '<w:tblPr><w:tblW w:w="8000" w:type="dxa"/></w:tblPr><w:tblGrid><w:gridCol w:w="4000"/><w:gridCol w:w="4000"/></w:tblGrid>'
+    inner = (f'<w:tbl>{grid}<w:tr>{cell(p("inner cell"))}'
+             + cell('<w:p><w:bookmarkStart w:id="0" w:name="inner"/><w:r><w:t>Inner words</w:t></w:r>'
+                    '<w:bookmarkEnd w:id="0"/></w:p>') + '</w:tr></w:tbl>')
+    body = ('<w:p><w:bookmarkStart w:id="7" w:name="outer"/><w:r><w:t>Outer words</w:t></w:r><w:bookmarkEnd w:id="7"/>'
+            '<w:r><w:t xml:space="preserve"> stand in front of the table.</w:t></w:r></w:p>'
+            f'<w:tbl>{grid}<w:tr>{cell(p("outer cell"))}{cell(p("a table in the cell:") + inner + p("under it"))}</w:tr></w:tbl>'
+            + '<w:p><w:r><w:t xml:space="preserve">The outer bookmark says: </w:t></w:r>' + ref("outer") + '</w:p>'
+            + '<w:p><w:r><w:t xml:space="preserve">The inner bookmark says: </w:t></w:r>' + ref("inner") + '</w:p>')
+    package("hand-ids.docx", body)
+
+
+# A style the file names as a built-in style's local name is written back
+# under that name.
+def style_names():
+    named = styles(
+        '<w:style w:type="paragraph" w:styleId="a3"><w:name w:val="正文缩进"/><w:basedOn w:val="Normal"/>'
+        '<w:pPr><w:ind w:firstLine="420"/></w:pPr><w:rPr><w:color w:val="2F5496"/></w:rPr></w:style>'
+        '<w:style w:type="paragraph" w:styleId="2"><w:name w:val="标题 2"/><w:basedOn w:val="Normal"/>'
+        '<w:next w:val="Normal"/><w:pPr><w:outlineLvl w:val="1"/></w:pPr><w:rPr><w:b/><w:sz w:val="28"/></w:rPr></w:style>')
+    package("hand-style-names.docx",
+            p("样式名 Style names", '<w:pPr><w:pStyle w:val="2"/></w:pPr>') +
+            p("正文缩进的段落。A paragraph of the style the file names 正文缩进.", '<w:pPr><w:pStyle w:val="a3"/></w:pPr>'),
+            parts={"styles.xml": ("styles", named)})
+
+
+# What the program adds to another writer's file: footnote separators of the
+# file's own, footnote numbers in a character style, and a tab stop that a
+# paragraph clears from its style.
+def added_by_the_program():
+    footnote_styles = styles(
+        '<w:style w:type="paragraph" w:styleId="FootnoteText"><w:name w:val="footnote text"/><w:basedOn w:val="Normal"/>'
+        '<w:rPr><w:sz w:val="18"/></w:rPr></w:style>'
+        '<w:style w:type="character" w:styleId="FootnoteReference"><w:name w:val="footnote reference"/>'
+        '<w:rPr><w:vertAlign w:val="superscript"/></w:rPr></w:style>'
+        '<w:style w:type="paragraph" w:styleId="Tabbed"><w:name w:val="Tabbed"/><w:basedOn w:val="Normal"/>'
+        '<w:pPr><w:tabs><w:tab w:val="left" w:pos="2880"/></w:tabs></w:pPr></w:style>')
+    ref = '<w:r><w:rPr><w:rStyle w:val="FootnoteReference"/></w:rPr><w:footnoteReference w:id="{}"/></w:r>'
+    note = ('<w:footnote w:id="{0}"><w:p><w:pPr><w:pStyle w:val="FootnoteText"/></w:pPr><w:r><w:rPr>'
+            '<w:rStyle w:val="FootnoteReference"/></w:rPr><w:footnoteRef/></w:r><w:r><w:t xml:space="preserve"> {1}</w:t>'
+            '</w:r></w:p></w:footnote>')
+    footnotes = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:footnotes {NAMESPACES}>'
+                 '<w:footnote w:type="separator" w:id="0"><w:p><w:pPr><w:spacing w:after="0"/></w:pPr><w:r>'
+                 '<w:separator/></w:r></w:p></w:footnote>'
+                 '<w:footnote w:type="continuationSeparator" w:id="1"><w:p><w:pPr><w:spacing w:after="0"/></w:pPr>'
+                 '<w:r><w:continuationSeparator/></w:r></w:p></w:footnote>'
+                 + note.format(2, "The first note, in the file's note style.")
+                 + note.format(3, "The second note.") + '</w:footnotes>')
+    settings = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:settings xmlns:w="{W}">'
+                '<w:defaultTabStop w:val="720"/><w:footnotePr><w:footnote w:id="0"/><w:footnote w:id="1"/>'
+                '</w:footnotePr></w:settings>')
+    body = ('<w:p><w:r><w:t>Notes whose numbers the file sets in a character style</w:t></w:r>' + ref.format(2)
+            + '<w:r><w:t xml:space="preserve"> and a second one</w:t></w:r>' + ref.format(3) + '<w:r><w:t>.</w:t></w:r></w:p>'
+            + p("Style\ttab stop at two inches.", '<w:pPr><w:pStyle w:val="Tabbed"/></w:pPr>')
+            + p("Cleared\tthe style's stop: this tab goes to the default one.",
+                '<w:pPr><w:pStyle w:val="Tabbed"/><w:tabs><w:tab w:val="clear" w:pos="2880"/></w:tabs></w:pPr>'))
+    body = body.replace("\t", '</w:t></w:r><w:r><w:tab/></w:r><w:r><w:t xml:space="preserve">')
+    package("hand-added-by-the-program.docx", body,
+            parts={"styles.xml": ("styles", footnote_styles), "footnotes.xml": ("footnotes", footnotes),
+                   "settings.xml": ("settings", settings)})
+
+
+# Kept blocks with no paragraph behind them: a nested table last in its cell,
+# and an imported chunk last in the body.
+def blocks_last():
+    grid = '<w:tblPr><w:tblW w:w="6000" w:type="dxa"/></w:tblPr><w:tblGrid><w:gridCol w:w="3000"/><w:gridCol w:w="3000"/></w:tblGrid>'
+
+    def cell(content):
+        return f'<w:tc><w:tcPr><w:tcW w:w="3000" w:type="dxa"/></w:tcPr>{content}</w:tc>'
+
+    inner = ('<w:tbl><w:tblPr><w:tblW w:w="2800" w:type="dxa"/></w:tblPr><w:tblGrid><w:gridCol w:w="1400"/>'
+             '<w:gridCol w:w="1400"/></w:tblGrid><w:tr>' + cell(p("inner one")).replace("3000", "1400")
+             + cell(p("inner two")).replace("3000", "1400") + '</w:tr></w:tbl>')
+    package("hand-blocks-last.docx",
+            p("A table in a cell ends the cell, and an imported chunk ends the text.") +
+            f'<w:tbl>{grid}<w:tr>{cell(p("beside"))}{cell(p("over the inner table") + inner)}</w:tr></w:tbl>'
+            + p("After the table.") + '<w:altChunk r:id="chunk"/>',
+            parts={"chunk.txt": ("aFChunk", "Imported words.")}, rels={"chunk": ("aFChunk", "chunk.txt")})
+
+
 # Fields as other writers leave them: locked and dirty, nested in another
 # field's code (in the body and in a header), form fields with their data,
 # and a table of contents with switches the program does not set.
@@ -559,8 +739,8 @@ def contents():
 def footnotes_in_kept_content():
     revision = 'w:author="Editor" w:date="2024-03-01T10:00:00Z"'
 
-    def ref(n, deleted=False):
-        return (f'<w:r><w:rPr><w:vertAlign w:val="superscript"/></w:rPr><w:footnoteReference w:id="{n}"/></w:r>')
+    def ref(n):
+        return f'<w:r><w:rPr><w:rStyle w:val="FootnoteReference"/></w:rPr><w:footnoteReference w:id="{n}"/></w:r>'
 
     def words(text, deleted=False):
         tag = "w:delText" if deleted else "w:t"
@@ -590,10 +770,17 @@ def footnotes_in_kept_content():
                  '<w:footnote w:type="separator" w:id="-1"><w:p><w:r><w:separator/></w:r></w:p></w:footnote>'
                  '<w:footnote w:type="continuationSeparator" w:id="0"><w:p><w:r><w:continuationSeparator/></w:r>'
                  '</w:p></w:footnote>' +
-                 "".join(f'<w:footnote w:id="{n}"><w:p><w:r><w:rPr><w:vertAlign w:val="superscript"/></w:rPr>'
-                         f'<w:footnoteRef/></w:r><w:r><w:t xml:space="preserve"> {text}</w:t></w:r></w:p></w:footnote>'
+                 "".join(f'<w:footnote w:id="{n}"><w:p><w:pPr><w:pStyle w:val="FootnoteText"/></w:pPr><w:r><w:rPr>'
+                         f'<w:rStyle w:val="FootnoteReference"/></w:rPr><w:footnoteRef/></w:r><w:r>'
+                         f'<w:t xml:space="preserve"> {text}</w:t></w:r></w:p></w:footnote>'
                          for n, text in notes.items()) + "</w:footnotes>")
-    package("hand-footnotes-kept.docx", body, parts={"footnotes.xml": ("footnotes", footnotes)})
+    note_styles = styles(
+        '<w:style w:type="paragraph" w:styleId="FootnoteText"><w:name w:val="footnote text"/><w:basedOn w:val="Normal"/>'
+        '<w:rPr><w:sz w:val="18"/></w:rPr></w:style>'
+        '<w:style w:type="character" w:styleId="FootnoteReference"><w:name w:val="footnote reference"/>'
+        '<w:rPr><w:vertAlign w:val="superscript"/></w:rPr></w:style>')
+    package("hand-footnotes-kept.docx", body,
+            parts={"styles.xml": ("styles", note_styles), "footnotes.xml": ("footnotes", footnotes)})
 
 
 # Lists of one template: one that starts at 5 by an override of its level's
@@ -636,6 +823,11 @@ try:
     pandoc()
     office()
     hand_made()
+    shapes()
+    ids()
+    style_names()
+    added_by_the_program()
+    blocks_last()
     fields()
     contents()
     footnotes_in_kept_content()
