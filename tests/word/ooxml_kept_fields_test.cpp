@@ -181,6 +181,20 @@ TEST(OoxmlKeptFields, TheContentsFieldKeepsTheSwitchesItsSettingsDoNotHold) {
   d->tocs[0]->useFields = true;  // as the contents dialog sets it
   EXPECT_NE(DocumentXml(Saved(*d)).find("> TOC \\o \"1-3\" \\f \\h \\z \\u </w:instrText>"), std::string::npos)
       << DocumentXml(Saved(*d));
+
+  // A locked table is not built again; one built is no longer dirty.
+  Application app;
+  Document& doc = Open(app, {P("<w:r><w:t>Heading</w:t></w:r>", "<w:pStyle w:val='Heading1'/>") +
+                             P(Field(Code(" TOC \\o \"1-3\" "), T("kept entries"), " w:fldLock='1'")) +
+                             P(Field(Code(" TOC \\o \"1-3\" "), T("old entries"), " w:dirty='1'")),
+                             "", {}, "<w:style w:type='paragraph' w:styleId='Heading1'><w:name w:val='heading 1'/></w:style>"});
+  doc.Content().Fields().Update();
+  const auto& tocs = doc.Data().tocs;
+  ASSERT_EQ(tocs.size(), 2u);
+  auto text = [&](const TocData& t) { return ToUtf8(t.range->story->Slice(t.range->Start(), t.range->End())); };
+  EXPECT_EQ(text(*tocs[0]), "kept entries\r");
+  EXPECT_NE(text(*tocs[1]).find("Heading"), std::string::npos) << text(*tocs[1]);
+  EXPECT_FALSE(tocs[1]->marks.dirty);
 }
 
 }  // namespace
