@@ -212,52 +212,53 @@ bool OneWord(TextView value) {
 // inner's value), as it is written into `written`; returns the code with
 // each nested field in place of its result, which the field's own result is
 // computed from (none where a nested value would not stand as one word).
-// Walked once, in one pass however deep the fields nest.
+// Walked once, each character written once and a result replaced at most
+// once, however deep the fields nest.
 std::optional<Text> CodeWithValues(TextView code, const Anchor& at, FieldContext& context, Text& written) {
   struct Open {
-    Text code, writtenCode;      // its code with values, and as written
-    Text result, writtenResult;  // its result, and as written (with the fields nested in it)
-    bool inResult = false, separated = false, oneWord = true;
+    Text code, result;                    // each with the nested fields' values in their places
+    std::size_t resultAt = Text::npos;  // where its result begins in `written`, once separated
+    bool oneWord = true;
   };
   std::vector<Open> open;
   Text values;
   bool oneWord = true;
   written.clear();
-  auto add = [&](TextView value, TextView as) {
-    if (open.empty()) {
-      values += value;
-      written += as;
-    } else if (open.back().inResult) {
-      open.back().result += value;
-      open.back().writtenResult += as;
-    } else {
-      open.back().code += value;
-      open.back().writtenCode += as;
-    }
+  written.reserve(code.size());
+  // Where the value of what comes next goes: the code or the result of the
+  // innermost open field, or the outermost code.
+  auto valueText = [&]() -> Text& {
+    if (open.empty()) return values;
+    return open.back().resultAt == Text::npos ? open.back().code : open.back().result;
   };
   auto close = [&]() {
     Open f = std::move(open.back());
     open.pop_back();
     if (std::optional<Text> value = f.oneWord ? ResultOfCode(f.code, at, context) : std::nullopt) {
-      f.result = f.writtenResult = std::move(*value);
-      f.separated = true;
+      if (f.resultAt == Text::npos) {
+        written += kFieldSeparator;
+      } else {
+        written.resize(f.resultAt);
+      }
+      written += *value;
+      f.result = std::move(*value);
     }
-    Text as = kFieldBegin + f.writtenCode;
-    if (f.separated) as += kFieldSeparator + f.writtenResult;
-    as += kFieldEnd;
+    written += kFieldEnd;
     (open.empty() ? oneWord : open.back().oneWord) &= OneWord(f.result);
-    add(f.result, as);
+    valueText() += f.result;
   };
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    const char16_t c = code[i];
+  for (const char16_t c : code) {
     if (c == kFieldBegin) {
+      written += c;
       open.emplace_back();
-    } else if (c == kFieldSeparator) {
-      if (!open.empty() && !open.back().inResult) open.back().inResult = open.back().separated = true;
-    } else if (c == kFieldEnd) {
-      if (!open.empty()) close();
+    } else if (c == kFieldSeparator && !open.empty() && open.back().resultAt == Text::npos) {
+      written += c;
+      open.back().resultAt = written.size();
+    } else if (c == kFieldEnd && !open.empty()) {
+      close();
     } else {
-      add(code.substr(i, 1), code.substr(i, 1));
+      written += c;
+      valueText() += c;
     }
   }
   while (!open.empty()) close();

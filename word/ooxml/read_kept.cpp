@@ -71,6 +71,10 @@ std::shared_ptr<KeptXml> DocxReader::Keep(pugi::xml_node node, KeptLevel level, 
   auto kept = std::make_shared<KeptXml>(KeepXml(node, level, *partRels_, [this](const Relationship& r) { return Carry(r); },
                                                 partNamed_, withContent, main ? &notes : nullptr));
   Charge(KeptCharge(*kept));
+  // Each reference writes its note again: a note named from many places is
+  // counted at each, so that what a save writes stays within the limits.
+  for (const auto& note : kept->notes)
+    for (const KeptXml& block : note->content) Charge(KeptCharge(block));
   return kept;
 }
 
