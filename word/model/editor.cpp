@@ -94,6 +94,14 @@ std::uint32_t Editor::WithoutObject(std::uint32_t fmt) {
   return Intern(f);
 }
 
+std::uint32_t Editor::WithoutWrapper(std::uint32_t fmt) {
+  const DocData& d = Data();
+  if (fmt == 0 || fmt >= d.fonts.size() || !d.fonts[fmt].wrapper) return fmt;
+  FontProps f = d.fonts[fmt];
+  f.wrapper.reset();
+  return Intern(f);
+}
+
 std::uint32_t Editor::NeighbourFormat(const Story& s, int p) const {
   if (s.Size() == 0) return 0;
   if (pendingStory_ == &s && pendingPos_ == p && pendingVersion_ == version_) return pendingFmt_;
@@ -284,8 +292,14 @@ int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFro
   try {
     s.InsertText(p, text, fmt);
     textIn = true;
+    // A mark typed inside a hyperlink or an insertion ends the paragraph
+    // outside it, as a file holds it.
+    const std::uint32_t markFmt = WithoutWrapper(fmt);
     for (int j = 0; j < n; ++j) {
-      if (text[static_cast<std::size_t>(j)] != kParagraphMark) continue;
+      const char16_t c = text[static_cast<std::size_t>(j)];
+      if (c == kCellMark && markFmt != fmt) s.SetFmt(p + j, markFmt);
+      if (c != kParagraphMark) continue;
+      if (markFmt != fmt) s.SetFmt(p + j, markFmt);
       s.InsertPara(k + added, split, p + j + 1);
       ++added;
     }

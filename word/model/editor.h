@@ -148,6 +148,9 @@ class Editor {
   std::uint32_t InsertionFormat(const Story& s, int p);
   // The format without the kept object it names (the same id when none).
   std::uint32_t WithoutObject(std::uint32_t fmt);
+  // The format without the kept wrappers around it (the same id when none):
+  // a paragraph's or cell's mark stands in none in a file.
+  std::uint32_t WithoutWrapper(std::uint32_t fmt);
 
   // --- formats ---
   std::uint32_t Intern(const FontProps& f);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "word/model/utf8.h"
 #include "word/ooxml/format_names.h"
 #include "word/ooxml/number_ranges.h"
 #include "word/ooxml/numbering_props.h"
@@ -238,8 +239,9 @@ void DocxReader::Styles(const std::unique_ptr<XmlPart>& doc) {
     const bool isDefault = SwitchedOn(st.attribute("w:default"));
     if (isDefault && s->type == 1) defaultStyle_ = s;
     keptStyles.push_back(KeptStyleOf(st, *s, isDefault));
-    // What kept content names the style by, where no other style took it.
-    if (idFirst) keptStyles.back()->id = st.attribute("w:styleId").value();
+    // What kept content names the style by, where no other style took it:
+    // as kept content's XML holds it, each byte that makes no UTF-8 U+FFFD.
+    if (idFirst) keptStyles.back()->id = ToUtf8(AttrText(st, "w:styleId"));
     s->kept = keptStyles.back();
     read.emplace_back(s, st);
   }
