@@ -86,19 +86,15 @@ std::uint32_t Editor::InsertionFormat(const Story& s, int p) {
   return WithoutObject(NeighbourFormat(s, p));
 }
 
-std::uint32_t Editor::WithoutObject(std::uint32_t fmt) {
-  const DocData& d = Data();
-  if (fmt == 0 || fmt >= d.fonts.size() || !d.fonts[fmt].object) return fmt;
-  FontProps f = d.fonts[fmt];
-  f.object.reset();
-  return Intern(f);
-}
+std::uint32_t Editor::WithoutObject(std::uint32_t fmt) { return WithoutKept(fmt, &FontProps::object); }
 
-std::uint32_t Editor::WithoutWrapper(std::uint32_t fmt) {
+std::uint32_t Editor::WithoutWrapper(std::uint32_t fmt) { return WithoutKept(fmt, &FontProps::wrapper); }
+
+std::uint32_t Editor::WithoutKept(std::uint32_t fmt, std::shared_ptr<const KeptXml> FontProps::*kept) {
   const DocData& d = Data();
-  if (fmt == 0 || fmt >= d.fonts.size() || !d.fonts[fmt].wrapper) return fmt;
+  if (fmt == 0 || fmt >= d.fonts.size() || !(d.fonts[fmt].*kept)) return fmt;
   FontProps f = d.fonts[fmt];
-  f.wrapper.reset();
+  (f.*kept).reset();
   return Intern(f);
 }
 

@@ -151,6 +151,8 @@ class Editor {
   // The format without the kept wrappers around it (the same id when none):
   // a paragraph's or cell's mark stands in none in a file.
   std::uint32_t WithoutWrapper(std::uint32_t fmt);
+  // The format without the kept XML `kept` names.
+  std::uint32_t WithoutKept(std::uint32_t fmt, std::shared_ptr<const KeptXml> FontProps::*kept);
 
   // --- formats ---
   std::uint32_t Intern(const FontProps& f);
