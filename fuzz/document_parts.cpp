@@ -6,6 +6,7 @@
 // (fuzz/text_count.h counts them apart from the reader).
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -108,7 +109,7 @@ std::int64_t StoriesText(word::Document& doc) {
   for (const auto& shape : d.shapes) chars += shape->text ? 0 : 1;
   for (const word::model::KeptRelation& r : d.keptDocumentRels) {
     const bool notes = r.type.ends_with("/endnotes") || r.type.ends_with("/comments");
-    if (notes && r.part) chars += fuzz::CountNotes(r.part->bytes);
+    if (notes && r.part) chars += std::max<std::int64_t>(0, fuzz::CountNotes(r.part->bytes));
   }
   return chars;
 }

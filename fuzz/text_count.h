@@ -41,8 +41,9 @@ struct TextParts {
   std::string comments;                  // "" when the package has none
 };
 
-// The characters the parts' text comes to; -1 when a part is no XML the
-// reader takes (the package is then refused).
+// The characters the parts' text comes to; -1 when a part the reader reads
+// is no XML it takes (the package is then refused). The endnotes and comments
+// are carried as they are: one that is no XML counts nothing.
 std::int64_t CountText(const TextParts& parts);
 
 // The same of an endnotes or comments part, every note of it.

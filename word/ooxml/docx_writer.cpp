@@ -475,7 +475,7 @@ class PackageWriter {
       const model::FootnoteData* footnote = note.kept ? nullptr : d_.footnotes[note.footnote].get();
       if (footnote && footnote->text) {
         WriteStory(ctx_, *footnote->text, out);
-      } else if (note.kept && !note.kept->content.empty()) {
+      } else if (note.kept) {
         for (const model::KeptXml& block : note.kept->content) out.Raw(WriteKeptXml(block, *ctx_.rels, ctx_.ids));
       } else {
         out.Leaf("w:p");

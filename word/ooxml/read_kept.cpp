@@ -67,7 +67,7 @@ KeptRelation DocxReader::Carry(const Relationship& rel) {
 // references of the main text's kept content name are kept with it.
 std::shared_ptr<KeptXml> DocxReader::Keep(pugi::xml_node node, KeptLevel level, bool withContent) {
   const KeepNote notes = [this](std::string_view id) { return KeptNoteOf(id); };
-  const bool main = partRels_ == &rels_ && footnotesDoc_;
+  const bool main = partRels_ == &rels_;
   auto kept = std::make_shared<KeptXml>(KeepXml(node, level, *partRels_, [this](const Relationship& r) { return Carry(r); },
                                                 partNamed_, withContent, main ? &notes : nullptr));
   Charge(KeptCharge(*kept));
@@ -79,8 +79,9 @@ std::shared_ptr<KeptXml> DocxReader::Keep(pugi::xml_node node, KeptLevel level, 
 }
 
 // The footnote of an id as kept content names it: its content kept as read
-// in the footnotes' part, once for all that name it (empty where none has
-// that id). References inside it are kept as they are.
+// in the footnotes' part, once for all that name it; an empty paragraph, as a
+// save writes it, where it holds nothing or none has that id. References
+// inside it are kept as they are.
 std::shared_ptr<const KeptNote> DocxReader::KeptNoteOf(std::string_view id) {
   auto [at, fresh] = keptNotes_.try_emplace(std::string(id));
   if (!fresh) return at->second;
@@ -91,6 +92,11 @@ std::shared_ptr<const KeptNote> DocxReader::KeptNoteOf(std::string_view id) {
       if (c.type() != pugi::node_element) continue;
       note->content.push_back(*Keep(c, KeptLevel::Block));
     }
+  }
+  if (note->content.empty()) {
+    note->content.emplace_back();
+    note->content.back().xml = "<w:p/>";
+    note->content.back().level = KeptLevel::Block;
   }
   Charge(sizeof(KeptNote) + kNodeBytes);
   at->second = note;
