@@ -133,7 +133,7 @@ class DocxReader {
   void RangeMark(model::Story& s, pugi::xml_node n);
   void BookmarkStart(model::Story& s, pugi::xml_node n);
   void BookmarkEnd(model::Story& s, pugi::xml_node n);
-  void AddField(model::Story& s, const Text& code, int start, int end, std::size_t slot = SIZE_MAX,
+  void AddField(model::Story& s, const Text& read, int start, int end, std::size_t slot = SIZE_MAX,
                 model::FieldMarks marks = {});
   void TocLeader(model::TocData& t) const;
   bool InFieldCode() const;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "word/model/utf8.h"
+#include "word/ooxml/field_code_text.h"
 #include "word/ooxml/read_context.h"
 #include "word/ooxml/toc_code.h"
 
@@ -58,8 +59,9 @@ void DocxReader::BookmarkEnd(Story& s, pugi::xml_node n) {
   openBookmarks_.erase(found);
 }
 
-void DocxReader::AddField(Story& s, const Text& code, int start, int end, std::size_t slot, FieldMarks marks) {
+void DocxReader::AddField(Story& s, const Text& read, int start, int end, std::size_t slot, FieldMarks marks) {
   start = std::min(start, end);
+  const Text code = SpacedFieldCode(read);  // as a save writes it back
   if (FieldTypeOf(code) == 13 && &s == &d_.main) {
     // A table of contents: the model keeps its settings, not a field.
     Charge(sizeof(TocData) + sizeof(Anchor) + 2 * code.size());

@@ -7,6 +7,7 @@
 #include "word/model/field_codes.h"
 #include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/drawing_xml.h"
+#include "word/ooxml/field_code_text.h"
 #include "word/ooxml/framed_section_start.h"
 #include "word/ooxml/kept_props.h"
 #include "word/ooxml/parts.h"
@@ -241,22 +242,6 @@ const std::string& WriteContext::StyleIdByName(const Text& name) const {
 }
 
 namespace {
-
-// A switch that follows a word directly ("\\* ALPHABETIC\\c") is written with
-// a blank in front: the office suite otherwise takes the word and the switch
-// for one unknown format. Switches that follow switches ("\\h\\r") it reads.
-Text SpacedSwitches(const Text& code) {
-  Text out;
-  bool quoted = false;
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    const char16_t c = code[i];
-    if (c == u'"') quoted = !quoted;
-    const bool afterWord = i >= 1 && code[i - 1] != u' ' && code[i - 1] != u'"' && (i < 2 || code[i - 2] != u'\\');
-    if (c == u'\\' && !quoted && afterWord) out += u' ';
-    out += c;
-  }
-  return out;
-}
 
 // A sequence field with \h shows nothing: its runs are hidden text, so that
 // a reader which computes the number anyway does not show it.
@@ -876,7 +861,8 @@ class StoryWriter {
   // A field's code: its text in w:instrText, the fields nested in it (see
   // model::kFieldBegin) as fields, their results as text. A nested field
   // left open is closed.
-  void CodeRuns(const Text& code, bool hidden) {
+  void CodeRuns(const Text& unspaced, bool hidden) {
+    const Text code = SpacedFieldCode(unspaced);
     std::vector<bool> inResult;  // of each nested field open
     std::size_t from = 0;
     auto flush = [&](std::size_t to) {
@@ -886,7 +872,7 @@ class StoryWriter {
         FieldRun(hidden)
             .Open(result ? "w:t" : "w:instrText")
             .Attr("xml:space", "preserve")
-            .Text(ToUtf8(result ? piece : SpacedSwitches(piece)))
+            .Text(ToUtf8(piece))
             .Close()
             .Close();
       }
