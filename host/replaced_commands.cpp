@@ -54,10 +54,16 @@ void CopyOrCut(Module& m, bool cut) {
       selection.Collapse(word::wd::kCollapseEnd);  // to its end: the refusal shows as a moved caret
       return;
     }
-    if (cut)
-      selection.Cut();
-    else
-      selection.Copy();
+    // What the word processor refuses to cut (rows that would take a merged
+    // cell's text along) it says, as its own command does.
+    word::TryStep(
+        [&] {
+          if (cut)
+            selection.Cut();
+          else
+            selection.Copy();
+        },
+        [&](const word::Error& e) { m.gWordApp().Platform().MsgBox(e.Description(), word::mb::kExclamation); });
   });
 }
 

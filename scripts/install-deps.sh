@@ -3,6 +3,10 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ clang lld pkg-config libgtest-dev libgmock-dev libzip-dev zlib1g-dev libdeflate-dev
           libpugixml-dev libssl-dev libgsf-1-dev python3-docx python3-msoffcrypto-tool)
+# The layout measures text with the fonts it is set in; the tests pin theirs
+# (scripts/render-fonts.conf) to these, those the office suite's renderings use.
+packages+=(libfontconfig-dev libfreetype-dev fonts-wqy-zenhei fonts-liberation fonts-dejavu-core fonts-dejavu-extra
+           fonts-opensymbol)
 # The checked builds (scripts/sanitize.sh, scripts/fuzz.sh): clang's libFuzzer.
 if [[ "${TESMARA_WITH_CHECKS:-0}" == 1 ]]; then
   packages+=(libclang-rt-14-dev)
@@ -12,8 +16,9 @@ if [[ "${TESMARA_BENCHMARKS:-0}" == 1 ]]; then
   packages+=(libbenchmark-dev zlib1g-dev)
 fi
 if [[ "${TESMARA_WITH_OFFICE:-0}" == 1 ]]; then
-  # python3-uno: the tests drive the office suite through it to encrypt a package.
-  packages+=(libreoffice-writer-nogui python3-uno poppler-utils fonts-wqy-zenhei fonts-liberation pandoc)
+  # python3-uno: the tests drive the office suite through it to encrypt a package;
+  # libreoffice-math-nogui: it draws the formulas of a document (without it they are left out).
+  packages+=(libreoffice-writer-nogui libreoffice-math-nogui python3-uno poppler-utils pandoc)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -214,11 +214,19 @@ void SessionRunner::Queue(const Answer& a) {
 Text SessionRunner::ResolveFile(const Text& name, bool toOpen) const {
   fs::path p(word::ToUtf8(name));
   if (name.empty() || p.is_absolute()) return name;
-  fs::path inOut = options_.outDir.empty() ? p : options_.outDir / p;
+  // A relative name is taken inside the folder: one that climbs out of it
+  // would write (or read) where the session was not given to.
+  const fs::path normal = p.lexically_normal();
+  if (!normal.empty() && *normal.begin() == "..") {
+    word::Raise(word::err::kInvalidArgument,
+                u"the name '" + name + u"' leaves the " + (options_.outDir.empty() ? u"current folder" : u"--out folder") +
+                    u": give a name inside it, or a full path");
+  }
+  fs::path inOut = options_.outDir.empty() ? normal : options_.outDir / normal;
   std::error_code ec;
   if (toOpen && !fs::exists(inOut, ec)) {
     // A file the session brings with it, such as an example document.
-    fs::path beside = fs::path(file_).parent_path() / p;
+    fs::path beside = fs::path(file_).parent_path() / normal;
     if (fs::exists(beside, ec)) return word::FromUtf8(beside.string());
   }
   return word::FromUtf8(inOut.string());
@@ -351,9 +359,10 @@ void SessionRunner::Move(const Step& step) {
     para.Select();
     if (where == u"paragraph-start") sel.Collapse(word::wd::kCollapseStart);
     if (where == u"paragraph-end") {
-      // Before the paragraph mark, where typing goes on.
-      sel.Collapse(word::wd::kCollapseEnd);
-      sel.MoveLeft(word::wd::kCharacter, 1);
+      // In front of the paragraph mark, where typing goes on.
+      para.SetStart(para.End() - 1);
+      para.Collapse(word::wd::kCollapseStart);
+      para.Select();
     }
   } else {
     throw SessionError(step.line, "unknown place '" + U8(where) + "' for " + step.verb);

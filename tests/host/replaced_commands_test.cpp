@@ -21,7 +21,9 @@
 #include "word/ooxml/encrypted_package.h"
 #include "word/shell/options.h"
 #include "word/shell/platform.h"
+#include "word/model/model_data.h"
 #include "word/model/selection.h"
+#include "word/model/tables.h"
 #include "word/system/system.h"
 #include "word/shell/window.h"
 
@@ -127,6 +129,39 @@ TEST(ReplacedCopyCut, WithoutADocumentNothingHappens) {
   EditCopyCommand(module);
   EditCutCommand(module);
   EXPECT_TRUE(app.Platform().Host().MessageBoxes().empty());
+}
+
+// A cut the word processor refuses (the first row of a merge down whose cell
+// holds text, which would go with it) is said, and changes nothing; copying
+// the same rows is no refusal.
+TEST(ReplacedCopyCut, ACutTheWordProcessorRefusesIsSaid) {
+  for (bool cut : {true, false}) {
+    SCOPED_TRACE(cut ? "cut" : "copy");
+    word::Application app;
+    Module module(app);
+    module.AttachWordApp();
+    word::Document& doc = app.Documents().Add();
+    word::Table table = doc.Tables().Add(doc.Range(0, 0), 3, 2);
+    auto& cells = doc.Data().tables.at(table.Id()).cells;
+    cells[0][0].vMerge = word::model::VMerge::Restart;
+    cells[1][0].vMerge = word::model::VMerge::Continue;
+    table.Cell(1, 1).Range().InsertBefore(u"合并");
+    const Text before = doc.Content().Text();
+    table.Rows()(1).Select();
+    if (cut) app.Platform().Host().AnswerMessageBox(word::mb::kOk);
+
+    cut ? EditCutCommand(module) : EditCopyCommand(module);
+
+    EXPECT_EQ(doc.Content().Text(), before);
+    const auto& boxes = app.Platform().Host().MessageBoxes();
+    if (cut) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_NE(boxes[0].prompt.find(u"合并"), Text::npos) << word::ToUtf8(boxes[0].prompt);
+      EXPECT_EQ(boxes[0].icon, word::mb::kExclamation);
+    } else {
+      EXPECT_TRUE(boxes.empty());
+    }
+  }
 }
 
 // --- Save As --------------------------------------------------------------

@@ -1,18 +1,32 @@
 #include "structure/end_line.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "standard_fixture.h"
+#include "tests/common/drawn_cells.h"
 #include "structure/bookmark_names.h"
+#include "word/model/document.h"
 #include "word/model/enums.h"
+#include "word/model/model_data.h"
 #include "word/shell/options.h"
 #include "word/model/tables.h"
 #include "word/model/units.h"
+#include "word/ooxml/package.h"
 #include "word/system/system.h"
 
 namespace structure {
 namespace {
 
+namespace fs = std::filesystem;
+using testing_support::DrawnCell;
+using testing_support::LastRowsCell;
 using word::MillimetersToPoints;
 using word::wd::kBorderBottom;
 using word::wd::kBorderLeft;
@@ -116,24 +130,64 @@ TEST_F(EndLineTest, TakesThePlaceOfTheEmptyParagraphItIsDrawnIn) {
   }
 }
 
-TEST_F(EndLineTest, JoinsTheTableDirectlyAboveAsItsLastRow) {
-  WriteText();
-  PlaceCaret(3);
-  word::Table above = Tables().Add(Doc().Range(3, 3), 3, 1);
-  above.Cell(3, 1).Borders().Item(kBorderTop).SetVisible(true);
-  int afterTable = above.Range().End();
-  PlaceCaret(afterTable);
-  InsertLastLine(m);
+// The grid columns each row of the document's first table takes: those it
+// skips before its cells, its cells' spans, those it skips after them.
+std::string GridOfRows(word::Document& doc) {
+  std::string out;
+  const word::model::TableData& t = doc.Data().tables.at(doc.Tables().Item(1).Id());
+  for (std::size_t r = 0; r < t.cells.size(); ++r) {
+    out += std::to_string(t.rows[r].gridBefore) + ":";
+    for (const auto& c : t.cells[r]) out += std::to_string(1 + c.merged) + ",";
+    out += ":" + std::to_string(t.rows[r].gridAfter) + "|";
+  }
+  return out;
+}
 
-  ASSERT_EQ(Tables().Count(), 1);
-  word::Table table = Tables().Item(1);
-  ASSERT_EQ(table.Rows().Count(), 4);
-  for (int r = 1; r <= 4; ++r) EXPECT_EQ(table.Rows().Item(r).Alignment(), 1) << r;
-  word::Cell cell = table.Cell(4, 1);
-  EXPECT_TRUE(LastLine().IsEqual(cell.Range()));
-  EXPECT_TRUE(cell.Borders().Item(kBorderBottom).Visible());
-  EXPECT_FALSE(cell.Borders().Item(kBorderLeft).Visible());
-  EXPECT_TRUE(Boxes().empty());
+// Behind a table of any number of columns the end line is its last row, a
+// cell 41.25 mm wide in the middle of it, in the model and in the saved file,
+// which reads back as the model held it.
+TEST_F(EndLineTest, JoinsTheTableDirectlyAboveAsItsLastRow) {
+  for (int columns : {1, 3}) {
+    SCOPED_TRACE(std::to_string(columns) + " columns");
+    while (app.Documents().Count() > 0) app.Documents().Item(1).Close();
+    app.Documents().Add();
+    WriteText();
+    PlaceCaret(3);
+    word::Table above = Tables().Add(Doc().Range(3, 3), 3, columns);
+    above.Cell(3, 1).Borders().Item(kBorderTop).SetVisible(true);
+    int afterTable = above.Range().End();
+    PlaceCaret(afterTable);
+    InsertLastLine(m);
+
+    ASSERT_EQ(Tables().Count(), 1);
+    word::Table table = Tables().Item(1);
+    ASSERT_EQ(table.Rows().Count(), 4);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(table.Rows().Item(r).Alignment(), 1) << r;
+    word::Cell cell = table.Cell(4, 1);
+    EXPECT_TRUE(LastLine().IsEqual(cell.Range()));
+    EXPECT_FLOAT_EQ(cell.Width(), MillimetersToPoints(41.25f));
+    EXPECT_TRUE(cell.Borders().Item(kBorderBottom).Visible());
+    EXPECT_FALSE(cell.Borders().Item(kBorderLeft).Visible());
+    EXPECT_TRUE(Boxes().empty());
+
+    // Saved, and saved again once opened.
+    const fs::path file = fs::temp_directory_path() / ("end-line-" + std::to_string(::getpid()) + ".docx");
+    const std::string grid = GridOfRows(Doc());
+    for (int save = 1; save <= 2; ++save) {
+      SCOPED_TRACE(save);
+      EXPECT_EQ(GridOfRows(Doc()), grid);
+      Doc().SaveAs(word::FromUtf8(file.string()));
+      std::ifstream in(file, std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+      const DrawnCell drawn = LastRowsCell(word::ooxml::PackageReader(bytes, u"end line").Read("word/document.xml"));
+      EXPECT_NEAR(drawn.width, 2339, 2);  // 41.25 mm
+      EXPECT_NEAR(drawn.left, (drawn.grid - drawn.width) / 2, 2);
+      EXPECT_GT(drawn.grid, 2 * drawn.width);  // the table above keeps its width
+      Doc().Close();
+      app.Documents().Open(word::FromUtf8(file.string()));
+    }
+    fs::remove(file);
+  }
 }
 
 TEST_F(EndLineTest, IsRefusedInsideATable) {

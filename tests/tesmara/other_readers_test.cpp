@@ -5,6 +5,7 @@
 #include <string>
 
 #include "program_run.h"
+#include "tests/common/rendered_pages.h"
 #include "tests/common/shell.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
@@ -20,6 +21,12 @@ using tesmara_test::RunShell;
 constexpr const char* kPython = "/usr/bin/python3";  // the system's, where the reader package lives
 
 bool Installed(const std::string& check) { return RunShell(check).status == 0; }
+
+std::string Repeated(const std::string& line, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += line;
+  return out;
+}
 
 TEST_F(ProgramTest, TheFootersPageNumbersReadAsThePagesShowThem) {
   if (!Installed(std::string(kPython) + " -c 'import docx'")) GTEST_SKIP() << "python3-docx is not installed";
@@ -65,6 +72,50 @@ TEST_F(ProgramTest, AnotherWritersFootnotesKeepOneNumberEachWhenSavedAgain) {
   EXPECT_NE(page.out.find("第一条说明"), std::string::npos) << page.out;
   EXPECT_EQ(page.out.find("1 第一条说明"), std::string::npos) << page.out;
   EXPECT_EQ(page.out.find("2 第二条说明"), std::string::npos) << page.out;
+}
+
+// The bar's built-in buttons in a session: 上标 and 下标 at the insertion
+// point, 公式编辑 with what is typed into it; the saved standard shows the
+// raised and lowered characters and the formula to a Python reader of the
+// format, to a converter and in the office suite's pages.
+TEST_F(ProgramTest, TheBarsBuiltInButtonsAreSavedAsEveryReaderShowsThem) {
+  if (!Installed(std::string(kPython) + " -c 'import docx'") || !Installed("command -v pandoc"))
+    GTEST_SKIP() << "python3-docx or pandoc is not installed";
+  ASSERT_EQ(RunSession(tesmara_test::Example("new-standard.session"), "--quiet").status, 0);
+  const fs::path session = root / "buttons.session";
+  std::ofstream(session) << "dialog bzselection\n  click OpbRepair\n  click CommandButton1\nend\n"
+                            "builtin 80 OK Name=new-standard.docx\n"
+                            "goto bookmark BzSecZW5\n" + Repeated("goto next-paragraph\n", 9) +  // under 3 要求
+                            "type 单位为 m\nclick 上标\ntype 2\nclick 上标\ntype ，分子式为 H\n"
+                            "click 下标\ntype 2\nclick 下标\ntype O，面积\nclick 公式编辑\ntype S=a×b\n"
+                            "goto paragraph-end\ntype 。\n"
+                            "command save-as\n  builtin 84 OK Name=buttons.docx\n";
+  Result run = RunSession(session);
+  ASSERT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("built-in command 26 (公式编辑)"), std::string::npos) << run.out;
+  const fs::path saved = root / "out" / "buttons.docx";
+
+  const fs::path script = root / "runs.py";
+  std::ofstream(script) << "import sys, docx\n"
+                           "for p in docx.Document(sys.argv[1]).paragraphs:\n"
+                           "    if '单位为' in p.text:\n"
+                           "        print(''.join('^' + r.text if r.font.superscript else '_' + r.text if r.font.subscript\n"
+                           "                      else r.text for r in p.runs))\n"
+                           "        print('oMath' in p._p.xml)\n";
+  Result runs = RunShell(std::string(kPython) + " '" + script.string() + "' '" + saved.string() + "'");
+  ASSERT_EQ(runs.status, 0) << runs.out;
+  EXPECT_EQ(runs.out, "单位为 m^2，分子式为 H_2O，面积。\nTrue\n");
+
+  Result latex = RunShell("pandoc -t latex '" + saved.string() + "'");
+  ASSERT_EQ(latex.status, 0) << latex.out;
+  EXPECT_NE(latex.out.find("m\\textsuperscript{2}"), std::string::npos) << latex.out;
+  EXPECT_NE(latex.out.find("H\\textsubscript{2}O"), std::string::npos) << latex.out;
+  EXPECT_NE(latex.out.find("\\(S = a \\times b\\)"), std::string::npos) << latex.out;
+
+  if (!testing_support::CanRenderPages()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  std::string shown;
+  for (const std::string& page : testing_support::RenderedPages(saved, root / "pages")) shown += page;
+  EXPECT_NE(shown.find("S=a"), std::string::npos) << "the formula is not drawn:\n" << shown;
 }
 
 }  // namespace

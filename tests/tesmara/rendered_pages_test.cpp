@@ -516,7 +516,7 @@ TEST_F(RenderedPagesTest, TheContentsGiveThePagesTheHeadingsStandOnInTheOfficeSu
     const char* session;
     const char* saved;
     std::size_t entries;
-  } standards[] = {{"complete-standard.session", "complete-standard.docx", 25},
+  } standards[] = {{"complete-standard.session", "complete-standard.docx", 27},
                    {"annexes.session", "annexes.docx", 10}};
   std::vector<fs::path> docs;
   std::vector<std::vector<std::pair<std::string, std::string>>> entries;
@@ -534,8 +534,7 @@ TEST_F(RenderedPagesTest, TheContentsGiveThePagesTheHeadingsStandOnInTheOfficeSu
   for (std::size_t i = 0; i < docs.size(); ++i) {
     SCOPED_TRACE(docs[i].filename().string());
     const ContentsFit fit = FitOfContents(entries[i], rendered[i]);
-    EXPECT_GE(fit.exact * 100, fit.total * 95) << fit.report;
-    EXPECT_EQ(fit.exact + fit.offByOne, fit.total) << "entries off by more than one page\n" << fit.report;
+    EXPECT_EQ(fit.exact, fit.total) << fit.report;
   }
 }
 

@@ -311,4 +311,44 @@ TEST_F(RunnerTest, NextParagraphGoesToTheStartOfTheParagraphAfterTheCursors) {
   EXPECT_EQ(word::ToUtf8(app.ActiveDocument().Content().Text()), "一\r二\r三\r");
 }
 
+// The end of a paragraph is in front of its mark in every paragraph, the
+// document's last one among them, where the selection keeps off the last mark.
+TEST_F(RunnerTest, ParagraphEndGoesInFrontOfTheMarkOfAnyParagraph) {
+  struct Case {
+    const char* where;  // the goto that puts the cursor into the paragraph
+    const char* text;
+  } cases[] = {
+      {"start", "一甲\r二\r三\r"},
+      {"end", "一\r二\r三甲\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    EXPECT_TRUE(Run(std::string("msgbox No\nmacro New\ntype 一\nenter\ntype 二\nenter\ntype 三\ngoto ") + c.where +
+                    "\ngoto paragraph-end\ntype 甲\n"))
+        << errors.str();
+    EXPECT_EQ(word::ToUtf8(app.ActiveDocument().Content().Text()), c.text);
+  }
+}
+
+// Names of files to save or open are taken inside the --out folder: one that
+// leaves it is refused before anything is written.
+TEST_F(RunnerTest, AFileNameThatLeavesTheOutFolderIsRefused) {
+  const fs::path inside = out / "in";
+  fs::create_directories(inside);
+  for (const char* name : {"../x.docx", "a/../../x.docx", ".."}) {
+    SCOPED_TRACE(name);
+    errors.str("");
+    tesmara::SessionRunner runner(app, {inside, false}, transcript, errors);
+    EXPECT_FALSE(runner.Run(tesmara::ParseScript(
+        std::string("msgbox No\nmacro New\nmacro Save\n  builtin 84 OK Name=") + name + "\n", "t.session")));
+    EXPECT_NE(errors.str().find("t.session:4: error: "), std::string::npos) << errors.str();
+    EXPECT_NE(errors.str().find("--out"), std::string::npos) << errors.str();
+    EXPECT_FALSE(fs::exists(out / "x.docx"));
+    EXPECT_TRUE(fs::is_directory(out));
+  }
+  // A name that goes down and up again stays inside.
+  EXPECT_TRUE(Run("msgbox No\nmacro New\nmacro Save\n  builtin 84 OK Name=a/../x.docx\n")) << errors.str();
+  EXPECT_TRUE(fs::exists(out / "x.docx"));
+}
+
 }  // namespace

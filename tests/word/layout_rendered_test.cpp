@@ -126,6 +126,99 @@ TEST_F(RenderedLayout, RowsThatMayNotSplitGoToTheNextPage) {
   if (!CompareWithTheRendering()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
 }
 
+// A row that breaks over a page breaks line by line within its cells, as
+// the office suite breaks it, whatever its paragraphs' widow and orphan
+// control: a cell's first line alone on a page's last line, or its last line
+// alone at the next page's head. Behind the row, lines fill the next page up
+// to a marker that stands on it only where the row left one line there.
+TEST_F(RenderedLayout, ARowBreaksLineByLineWhateverItsParagraphsWidowControl) {
+  const struct {
+    const char* name;
+    int before, after;  // lines in front of the row and behind its marker
+  } cases[] = {{"first-line-alone", 40, 38}, {"last-line-alone", 39, 39}};
+  for (const auto& c : cases)
+    AddDocument(c.name, [&] {
+      Lines(c.before);
+      word::model::TableData table;
+      table.rows.resize(1);
+      word::model::CellData narrow, wide;
+      narrow.width = 60;
+      wide.width = 200;  // 18 characters a line
+      table.cells = {{narrow, wide}};
+      data->tables[3] = table;
+      Cell(u"行首", 1, 1);
+      Mark(u"行首");
+      word::ParaProps widowControl;
+      widowControl.widowControl = 1;
+      Cell(Text(18 * 3, u'字'), 1, 2).paraFormat = Format(widowControl);
+      Cell(u"", 1, 0, ParaEnd::RowEnd);
+      Marker(u"表后");
+      Lines(c.after);
+      Marker(u"标记");
+    });
+  if (!CompareWithTheRendering()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+}
+
+// Formulas, units and symbols typed as text, in the standard's fonts: each
+// paragraph fits one line in the widths of its fonts (the Latin letters,
+// blanks and symbols narrower than the half and whole em of their classes).
+// Behind 20 lines and the formulas, numbered lines show where the page ends.
+TEST_F(RenderedLayout, FormulasTypedAsTextTakeTheirFontsWidths) {
+  const Text formulas[] = {
+      u"按式 U = k·u_c 计算扩展不确定度，其中包含因子 k = 2，u_c 为合成标准不确定度，取两位小数。",
+      u"试样在 (23 ± 2) ℃、相对湿度 (50 ± 5) % 的环境中放置 24 h 后测量其尺寸，并记录全部测量结果。",
+      u"电阻 R = U / I，功率 P = U × I，其中 U 为电压，I 为电流，单位为 V 和 A，均取三次测量平均值。",
+      u"比值 r = m₁ / m₀ × 1000 ‰，m₀ 为试样原质量，m₁ 为试样烘干后的质量，单位均为克，取两位数。",
+      u"当 x ≤ 0.5 时取 y = √x；当 x > 0.5 时取 y = x − 0.25，结果修约到 0.01，并注明所用公式的编号等。",
+      u"“扩展不确定度”—— 测量结果的区间，温度 t → 20 ℃ 时取 U₉₅ = 0.3 ℃……其余的各种情况从略。",
+  };
+  AddDocument("formulas", [&] {
+    Lines(20);
+    for (int i = 0; i < 3; ++i)
+      for (const Text& formula : formulas) Para(formula);
+    for (int i = 1; i <= 20; ++i) Marker(u"第" + word::Num(i) + u"行");
+  });
+  if (!CompareWithTheRendering()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+}
+
+// Paragraphs whose borders draw no line but keep a space from the text (as
+// the standard's styles define them: nil borders, a point above and below)
+// beside paragraphs of other borders or indents: the office suite keeps the
+// space above and below each run of paragraphs of the same borders and
+// indents, and the line's width where one is drawn; a border that draws no
+// line only where the paragraph has left or right borders too (as the
+// standard's styles give all four), none above and below alone.
+// Behind 10 lines and 32 such paragraphs, numbered lines show where the
+// pages end.
+TEST_F(RenderedLayout, TheSpaceOfBordersDrawnOrNotTakesItsRoomAboveAndBelowEachRun) {
+  const struct {
+    const char* name;
+    int lineStyle, space;  // the bordered paragraphs' top and bottom borders, in points
+    bool sides;            // with left and right borders that draw no line
+  } cases[] = {{"borders-nil", 0, 3, true}, {"borders-single", 1, 2, false}, {"borders-nil-above-and-below", 0, 3, false}};
+  for (const auto& c : cases)
+    AddDocument(c.name, [&] {
+      word::ParaProps bordered, indented;
+      bordered.borderTop = bordered.borderBottom = word::BorderData{c.lineStyle, 8, 0};
+      bordered.borderDistanceFromTop = bordered.borderDistanceFromBottom = static_cast<float>(c.space);
+      if (c.sides) {
+        bordered.borderLeft = bordered.borderRight = word::BorderData{0, 4, 0};
+        bordered.borderDistanceFromLeft = bordered.borderDistanceFromRight = 4.f;
+      }
+      indented = bordered;
+      indented.leftIndent = 21.f;
+      Lines(10);
+      for (int i = 0; i < 8; ++i) {
+        Para(layout_test::kLine).paraFormat = Format(bordered);
+        Para(layout_test::kLine).paraFormat = Format(bordered);
+        Para(layout_test::kLine).paraFormat = Format(indented);
+        Para(layout_test::kLine);
+      }
+      for (int i = 1; i <= 40; ++i) Marker(u"第" + word::Num(i) + u"行");
+    });
+  if (!CompareWithTheRendering()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+}
+
 namespace {
 
 // A row of a table: its second cell's lines (18 characters each), and

@@ -38,17 +38,20 @@ using word::Text;
 using word::model::DocData;
 using word::model::ParaEnd;
 
-TEST_F(Layout, LinesSnapToTheGridAndCharactersTakeTheWidthOfTheirClass) {
+// The characters take the widths of the fonts they are set in (the tests'
+// fonts: the Chinese one sets a character in an em, the Latin one an a in
+// 0.444 of one).
+TEST_F(Layout, LinesSnapToTheGridAndCharactersTakeTheWidthOfTheirFonts) {
   struct Case {
     const char* what;
     Text last;           // the paragraph behind 42 lines of text
     bool nextPage;
   } cases[] = {
       {"a full line is the 43rd", kFullLine, false},
-      {"a line of 89 Latin letters too", Text(89, u'a'), false},
+      {"a line of 100 Latin letters too", Text(100, u'a'), false},
       {"45 characters make two lines, and a lone first line moves on", kTwoLines, true},
-      {"so do 90 Latin letters", Text(90, u'a'), true},
-      {"43 characters and two digits, a quarter em between them, fit", Text(43, u'字') + u"12", false},
+      {"so do 101 Latin letters", Text(101, u'a'), true},
+      {"43 characters and two digits, a fifth of an em between them, fit", Text(43, u'字') + u"12", false},
       {"with three digits they make two lines", Text(43, u'字') + u"123", true},
   };
   for (const Case& c : cases) {
@@ -202,6 +205,8 @@ TEST_F(Layout, AParagraphSplitsOverAPageAsItsLineRulesSay) {
 
 // Closing punctuation never begins a line: the character in front of it goes
 // to the next line with it. Opening punctuation and letters may begin one.
+// The line is five points short of the body, so that the narrowest marks
+// (a closing quote: a fifth of an em) do not fit behind 44 characters.
 TEST_F(Layout, ClosingPunctuationNeverBeginsALine) {
   struct Case {
     Text last;  // behind a full line of 44 characters
@@ -213,7 +218,9 @@ TEST_F(Layout, ClosingPunctuationNeverBeginsALine) {
   };
   for (const Case& c : cases) {
     Restart();
-    Para(kFullLine + c.last);
+    word::ParaProps shorter;
+    shorter.rightIndent = 5.f;
+    Para(kFullLine + c.last).paraFormat = Format(shorter);
     Open();
     const float width = word::layout::GeometryOf(doc->Data().sections.front()->pageSetup).bodyWidth;
     word::layout::ParagraphMeasurer measurer(*doc);

@@ -8,11 +8,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/common/drawn_cells.h"
+#include "tests/common/peak_memory.h"
 #include "tests/word/dense_packages.h"
 #include "tests/word/kept_edits.h"
+#include "word/model/enums.h"
 #include "word/model/error.h"
 #include "word/model/kept_content.h"
 #include "word/model/paragraphs.h"
@@ -20,6 +24,7 @@
 #include "word/model/selection.h"
 #include "word/model/tables.h"
 #include "word/model/utf8.h"
+#include "word/ooxml/package.h"
 
 // Named, not anonymous: the test programs are built in units of several files.
 namespace kept_tables {
@@ -92,6 +97,84 @@ TEST_F(OoxmlKeptTables, TextTypedInACellMergedDownKeepsTheMerge) {
   EXPECT_EQ(Count(kContinued), 1);
 }
 
+// The cursor passes a cell that a merge down takes in as part of the one cell
+// a reader sees, and what is typed where it stands goes into that cell: a
+// reader shows no text of a cell taken in.
+TEST_F(OoxmlKeptTables, TheCursorAndTypingTakeACellMergedDownAsTheOneCellAReaderSees) {
+  // The first column merged down over three rows, the first holding text.
+  const std::string table = Table("<w:tr>" + Cell("merged", kRestart) + Cell("one") + "</w:tr><w:tr>" +
+                                  Cell("", kContinue) + Cell("two") + "</w:tr><w:tr>" + Cell("", kContinue) +
+                                  Cell("three") + "</w:tr>");
+  struct Case {
+    const char* what;
+    std::function<void(word::Document&, word::Selection&)> place;
+    const char* typed;  // "\r": Enter
+    const char* saved;
+  } cases[] = {
+      {"down a paragraph from the cell beside the merge",
+       [](word::Document& doc, word::Selection& sel) {
+         sel.SetTo(doc.Tables()(1).Cell(1, 2).Range());
+         sel.Collapse(word::wd::kCollapseStart);
+         sel.MoveDown(word::wd::kParagraph, 1);
+       },
+       "X", "merged|one||Xtwo||three|after|"},
+      {"right from the end of the cell beside the merge",
+       [](word::Document& doc, word::Selection& sel) {
+         const int end = doc.Tables()(1).Cell(1, 2).Range().End() - 1;
+         sel.SetTo(doc.Range(end, end));
+         sel.MoveRight(word::wd::kCharacter, 1);
+       },
+       "X", "merged|one||Xtwo||three|after|"},
+      {"left from the start of the next row's second cell",
+       [](word::Document& doc, word::Selection& sel) {
+         sel.SetTo(doc.Tables()(1).Cell(2, 2).Range());
+         sel.Collapse(word::wd::kCollapseStart);
+         sel.MoveLeft(word::wd::kCharacter, 1);
+       },
+       "X", "merged|oneX||two||three|after|"},
+      {"up a paragraph from the next row's second cell",
+       [](word::Document& doc, word::Selection& sel) {
+         sel.SetTo(doc.Tables()(1).Cell(3, 2).Range());
+         sel.Collapse(word::wd::kCollapseStart);
+         sel.MoveUp(word::wd::kParagraph, 1);
+       },
+       "X", "merged|one||Xtwo||three|after|"},
+      {"put into the cell taken in",
+       [](word::Document& doc, word::Selection& sel) {
+         const int at = doc.Tables()(1).Cell(2, 1).Range().Start();
+         sel.SetTo(doc.Range(at, at));
+       },
+       "X", "mergedX|one||two||three|after|"},
+      {"set into the cell taken in by its range",
+       [](word::Document& doc, word::Selection& sel) {
+         const int at = doc.Tables()(1).Cell(3, 1).Range().Start();
+         sel.SetRange(at, at);
+       },
+       "X\rY", "mergedX|Y|one||two||three|after|"},
+      {"a table caption put where a cell taken in stands",
+       [](word::Document& doc, word::Selection& sel) {
+         const int at = doc.Tables()(1).Cell(2, 1).Range().Start();
+         sel.SetRange(at, at);
+         sel.InsertCaption(u"表");
+       },
+       "", "merged|表 1|one||two||three|after|"},
+      {"typed over a whole row, the next row's first cell taken in",
+       [](word::Document& doc, word::Selection& sel) { sel.SetTo(doc.Tables()(1).Rows()(2).Range()); },
+       "Z", "mergedZ|one||three|after|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    word::Document& doc = OpenBody(table);
+    word::Selection& sel = doc.Selection();
+    c.place(doc, sel);
+    for (const char* part = c.typed; *part; ++part) {
+      if (*part == '\r') sel.TypeParagraph();
+      else sel.TypeText(word::Text(1, static_cast<char16_t>(*part)));
+    }
+    EXPECT_EQ(Joined(SavedTwice(doc)), c.saved);
+  }
+}
+
 TEST_F(OoxmlKeptTables, ARowWhoseMergedCellHoldsTextIsNotDeletedWhileTheMergeGoesOn) {
   word::Document& doc = OpenBody(kMerged);
   ExpectRefused(doc, [&] { doc.Tables()(1).Rows()(1).Delete(); });
@@ -103,11 +186,56 @@ TEST_F(OoxmlKeptTables, ARowWhoseMergedCellHoldsTextIsNotDeletedWhileTheMergeGoe
 }
 
 TEST_F(OoxmlKeptTables, DeletingTheFirstRowOfAnEmptyMergeLeavesItToTheCellUnderIt) {
-  word::Document& doc = OpenBody(kEmptyFirst);
-  doc.Tables()(1).Rows()(1).Delete();
-  EXPECT_EQ(Joined(SavedTwice(doc)), "|two||three|after|");
-  EXPECT_EQ(Count(kFirst), 1);
-  EXPECT_EQ(Count(kContinued), 1);
+  // The merge's first cell holds nothing to lose: one empty paragraph, or several.
+  struct Case {
+    const char* what;
+    std::string first;  // the first cell's paragraphs
+  } cases[] = {{"one empty paragraph", "<w:p/>"}, {"two empty paragraphs", "<w:p/><w:p/>"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string first = "<w:tc><w:tcPr><w:tcW w:w='3000' w:type='dxa'/>" + kRestart + "</w:tcPr>" + c.first + "</w:tc>";
+    word::Document& doc = OpenBody(Table("<w:tr>" + first + Cell("one") + "</w:tr><w:tr>" + Cell("", kContinue) +
+                                         Cell("two") + "</w:tr><w:tr>" + Cell("", kContinue) + Cell("three") + "</w:tr>"));
+    doc.Tables()(1).Rows()(1).Delete();
+    EXPECT_EQ(Joined(SavedTwice(doc)), "|two||three|after|");
+    EXPECT_EQ(Count(kFirst), 1);
+    EXPECT_EQ(Count(kContinued), 1);
+  }
+}
+
+// Deleting all but the last two rows of a table whose rows are merged down in
+// pairs, at an eighth of the size and at the full size: linear growth costs
+// eight times as much, a square 64 times. The rows go as a span of text and as
+// the rows of that span.
+TEST_F(OoxmlKeptTables, DeletingRowsMergedDownCostsInProportionToTheRows) {
+  for (const bool asRows : {false, true}) {
+    SCOPED_TRACE(asRows ? "Rows().Delete()" : "Range().Delete()");
+    auto costOf = [&](int rows) {
+      std::string body;
+      for (int r = 0; r < rows; ++r) {
+        body += "<w:tr>";
+        for (int c = 0; c < 12; ++c) body += Cell(r % 2 == 0 && c == 0 ? "text" : "", r % 2 == 0 ? kRestart : kContinue);
+        body += "</w:tr>";
+      }
+      word::Document& doc = OpenBody(Table(body));
+      word::Table table = doc.Tables()(1);
+      const word::Range gone(doc.Range(table.Rows()(1).Range().Start(), table.Rows()(rows - 2).Range().End()));
+      const double seconds = testing_support::CostOf([&] {
+        if (asRows)
+          gone.Rows().Delete();
+        else
+          word::Range(gone).Delete();
+        if (doc.Tables()(1).Rows().Count() != 2) std::abort();
+      }).processorSeconds;
+      doc.Close();
+      return seconds;
+    };
+    const int rows = testing_support::kSanitized ? 1600 : 4000;
+    const double small = costOf(rows / 8), full = costOf(rows);
+    ASSERT_GT(small, 0);
+    ASSERT_GT(full, 0);
+    EXPECT_LT(full, 24 * small) << full << " s of processor time against " << small << " s at an eighth";
+  }
 }
 
 TEST_F(OoxmlKeptTables, CellsMergedDownAreNotMergedAcross) {
@@ -117,6 +245,26 @@ TEST_F(OoxmlKeptTables, CellsMergedDownAreNotMergedAcross) {
   EXPECT_EQ(Joined(SavedTwice(doc)), "merged|one||two|three|four|after|");
   EXPECT_EQ(Count(kFirst), 1);
   EXPECT_EQ(Count("document: table property gridSpan(val=2)"), 1);
+}
+
+// A row of one cell given a width of its own and centred, joined to another
+// writer's table of two columns (as the end line is drawn behind it), stands
+// in the middle of the table as wide as its cell, and reads back so.
+TEST_F(OoxmlKeptTables, ANarrowRowJoinedToAnotherWritersTableStandsWhereItsAlignmentPutsIt) {
+  word::Document& doc = OpenBody(kMerged);
+  const int after = doc.Tables()(1).Range().End();
+  word::Table table = doc.Tables().Add(doc.Range(after, after), 1, 1);
+  ASSERT_EQ(table.Rows().Count(), 4);
+  table.Cell(4, 1).SetWidth(100);
+  table.Rows().SetAlignment(1);
+  SavedTwice(doc);
+  const testing_support::DrawnCell drawn =
+      testing_support::LastRowsCell(word::ooxml::PackageReader(saved, u"saved").Read("word/document.xml"));
+  EXPECT_EQ(drawn.grid, 6000);
+  EXPECT_EQ(drawn.width, 2000);
+  EXPECT_EQ(drawn.left, 2000);
+  EXPECT_EQ(Count(kFirst), 1);
+  EXPECT_EQ(Count(kContinued), 1);
 }
 
 // --- a table nested in a cell (hand-tables.docx: the second row's second cell) ---

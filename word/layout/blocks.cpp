@@ -238,6 +238,31 @@ class FlowBuilder {
     return h;
   }
 
+  // Whether paragraph k stands in the body's text, in no table and no frame.
+  bool InTheBody(int k) const {
+    const model::ParaData& p = s_.Para(k);
+    return (p.tableId == 0 || p.kind == model::ParaEnd::SectionBreak) && p.frameId == 0;
+  }
+
+  // A paragraph's borders keep room from its text above and below a run of
+  // paragraphs of the same borders and indents (the first line's aside), as
+  // the office suite sets them, at a page's head too: the space the file
+  // gives the border, and the line's width where one is drawn. A top border
+  // that draws no line keeps its space only where the paragraph has left or
+  // right borders too (as the standard's styles define all four, none drawn)
+  // or the paragraph above has borders of its own.
+  static bool SameBorders(const ParagraphMeasurer::GivenBorders& a, const ParaProps& aProps,
+                          const ParagraphMeasurer::GivenBorders& b, const ParaProps& bProps) {
+    return a == b && aProps.leftIndent.value_or(0) == bProps.leftIndent.value_or(0) &&
+           aProps.rightIndent.value_or(0) == bProps.rightIndent.value_or(0);
+  }
+  static float BorderRoom(const ParagraphMeasurer::GivenBorders& borders, const std::optional<BorderData>& side,
+                          const std::optional<float>& space, bool aloneAbove) {
+    if (!side || (side->lineStyle == 0 && aloneAbove && !borders.left && !borders.right)) return 0.f;
+    return std::max(0.f, space.value_or(0)) + Width(*side);
+  }
+  static bool Given(const ParagraphMeasurer::GivenBorders& b) { return b.top || b.left || b.bottom || b.right; }
+
   // The block of a paragraph at a width (the body's, or a cell's) on a page
   // of geometry g.
   Block TextBlock(int k, float width, const Geometry& g) {
@@ -295,6 +320,21 @@ class FlowBuilder {
     }
     b.before = props.spaceBefore.value_or(0);
     b.after = props.spaceAfter.value_or(0);
+    if (InTheBody(k)) {
+      // The room of its borders above and below a run of paragraphs of the same borders.
+      const ParagraphMeasurer::GivenBorders& borders = measure.Borders(p);
+      auto same = [&](int other) {
+        const model::ParaData& q = s_.Para(other);
+        if (!InTheBody(other)) return false;
+        if (q.style == p.style && q.paraFormat == p.paraFormat) return true;  // the common case, without a search
+        return SameBorders(borders, props, measure.Borders(q), measure.Props(q));
+      };
+      if (k == 0 || !same(k - 1)) {
+        const bool bordersAbove = k > 0 && InTheBody(k - 1) && Given(measure.Borders(s_.Para(k - 1)));
+        b.borderAbove = BorderRoom(borders, borders.top, borders.spaceTop, !bordersAbove);
+      }
+      if (k + 1 >= s_.ParaCount() || !same(k + 1)) b.after += BorderRoom(borders, borders.bottom, borders.spaceBottom, false);
+    }
     b.keepNext = props.keepWithNext.value_or(0) != 0;
     b.keepTogether = props.keepTogether.value_or(0) != 0;
     b.widowControl = props.widowControl.value_or(0) != 0;
@@ -429,16 +469,17 @@ class FlowBuilder {
   }
 
   // A cell paragraph's lines below the text of its column so far, with the
-  // places behind its lines where the cell may break over a page as the
-  // paragraph's rules allow (keep lines together: behind its last; widow and
-  // orphan control: no single first or last line apart from the others).
+  // places behind its lines where the cell may break over a page: behind
+  // every line, as the office suite breaks a row, which holds back no line
+  // for widow and orphan control; where its lines are kept together, behind
+  // its last.
   static void AddToColumn(Column& c, const Block& p) {
     float y = c.height + p.before;
     const int n = p.lineCount;
     for (int j = 1; j <= n; ++j) {
       y += p.Line(static_cast<std::size_t>(j - 1));
       c.notes += p.Note(static_cast<std::size_t>(j - 1));
-      const bool allowed = j == n || (!p.keepTogether && (!p.widowControl || (j >= 2 && n - j >= 2)));
+      const bool allowed = j == n || !p.keepTogether;
       if (allowed) c.breaks.push_back({y, j == n ? y + p.after : y, c.notes});
     }
     c.height = y + p.after;
@@ -599,7 +640,7 @@ class FlowBuilder {
 float Block::Height() const {
   float lines = 0;
   for (int i = 0; i < lineCount; ++i) lines += Line(static_cast<std::size_t>(i));
-  return before + lines + after;
+  return before + borderAbove + lines + after;
 }
 
 float Block::NotesTotal() const { return std::accumulate(notes.begin(), notes.end(), 0.f); }

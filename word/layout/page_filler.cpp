@@ -190,7 +190,7 @@ class PageFiller::Filler {
   bool GivesALineBack(const Block& b, float y, float notes) {
     if (b.kind != Block::Kind::Text || !b.widowControl || b.keepTogether || b.lineCount < 4 || !b.pageBreaks.empty())
       return false;
-    return Fitting(b, 0, 0, y + b.before, notes) + 1 == static_cast<std::size_t>(b.lineCount);
+    return Fitting(b, 0, 0, y + b.before + b.borderAbove, notes) + 1 == static_cast<std::size_t>(b.lineCount);
   }
 
   // The least part of a block that stands on the page it begins on, by its
@@ -209,7 +209,7 @@ class PageFiller::Filler {
     if (b.keepTogether) lines = b.lineCount;
     else if (b.widowControl && b.lineCount >= 2) lines = b.lineCount <= 3 ? b.lineCount : 2;
     if (!b.pageBreaks.empty()) lines = std::min(lines, b.pageBreaks.front() + 1);
-    float height = b.before;
+    float height = b.before + b.borderAbove;
     for (int n = 0; n < lines; ++n) {
       notes += b.Note(static_cast<std::size_t>(n));
       height += b.Line(static_cast<std::size_t>(n));
@@ -315,6 +315,7 @@ class PageFiller::Filler {
 
   void Place(const Block& b) {
     if (placed_ || !flowedOn_) y_ += b.before;
+    y_ += b.borderAbove;
     const auto total = static_cast<std::size_t>(b.lineCount);
     bool marked = false;
     bool movedWhole = false;
@@ -334,6 +335,7 @@ class PageFiller::Filler {
         if (move || fit == 0) {
           movedWhole = movedWhole || i == 0;
           FlowOn();
+          if (i == 0) y_ += b.borderAbove;  // the room of its borders stays at the page's head
           continue;
         }
       }

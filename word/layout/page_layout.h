@@ -1,9 +1,10 @@
 #pragma once
 // The pages of a document: its main story laid out on the sections' page
-// setup, the way the word processor fills pages, but without fonts: every
-// character is as wide as its class says (text_measure.h) and every line as
-// high as its font size, its spacing and the document grid make it. The
-// result is deterministic, the same on every machine.
+// setup, the way the word processor fills pages: every character as wide as
+// the font it is set in makes it (font_faces.h; by its class where no font is
+// found, text_measure.h) and every line as high as its font size, its
+// spacing and the document grid make it. The result depends on the fonts the
+// machine has, and on nothing else.
 //
 // What it gives: the page of every paragraph of the main story, each page's
 // section and its number as the section's numbering shows it, and the first

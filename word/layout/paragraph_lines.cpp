@@ -13,51 +13,82 @@ namespace word::layout {
 namespace {
 
 constexpr float kLineSlack = 0.01f;
+// The space set between Chinese text and Latin letters or digits, in the
+// size of the character in front of it, as the office suite sets it.
+constexpr float kAutoSpace = 0.2f;
 
 // The space set between Chinese text and Latin letters or digits standing next
 // to it, by the two characters' classes; `spaced` holds the classes (letters,
 // digits) that take it.
-bool Spaced(std::uint8_t a, std::uint8_t b, int spaced) {
+bool Spaced(std::uint16_t a, std::uint16_t b, int spaced) {
   // An ideograph is neither a letter nor a digit: at most one side counts.
   return (static_cast<unsigned>((a & kIdeograph) != 0) & static_cast<unsigned>((b & spaced) != 0)) |
          (static_cast<unsigned>((b & kIdeograph) != 0) & static_cast<unsigned>((a & spaced) != 0));
 }
 
+// The script a character is set in: its own, or, for a blank, punctuation
+// or a symbol, the one in front of it.
+unsigned ScriptAfter(unsigned script, std::uint16_t cls) {
+  const unsigned own = static_cast<unsigned>(cls >> kScriptShift);
+  return own != kWeak ? own : script;
+}
+
+// How far back the script of a character is looked for when a line's last
+// characters are measured again on the next: past it, the text is taken as
+// Latin (a longer run of blanks and symbols than this is no text).
+constexpr int kScriptLookBack = 64;
+
 // Where the line breaker stands: the next position, the line's width so far,
-// the last place the line may end behind and the class in front.
+// the last place the line may end behind, the class in front and the script
+// the text is set in so far.
 struct Cursor {
   int pos;
   float x;
   int lastBreak;
-  std::uint8_t before;
+  std::uint16_t before;
+  unsigned script;
 };
 
 // What a run of characters of one format is measured with.
 struct RunFormat {
   std::uint32_t id;
-  const float* widths;  // by width class
-  float quarter;        // the space between Chinese text and Latin letters or digits
+  const float* widths;                 // by width class, where no font is found
+  const std::array<const float*, 256>* points;  // widths in points by script and page (CharFormat::points)
+  float autoSpace;                     // the space between Chinese text and Latin letters or digits
 };
 
 // Goes over the characters of format `run` that are neither marks nor breaks
 // as far as the line holds them, up to `stop`: the common case, kept free of
 // calls and apart from the caller (not inlined) so that its state stays in
 // registers. Stops in front of any other character, which the caller takes as
-// it comes.
+// it comes. With `kFonts`, the characters take their fonts' widths, else
+// their classes'.
 // `text` and `fmts` hold the paragraph from position `base` on.
+template <bool kFonts>
 [[gnu::noinline]] Cursor PlainRun(Cursor c, const char16_t* text, const std::uint32_t* fmts, int base,
-                                  const RunFormat& run, const std::uint8_t* classes, int spaced, float limit,
+                                  const RunFormat& run, const std::uint16_t* classes, int spaced, float limit,
                                   int lineStart, int stop) {
   const std::uint32_t id = run.id;
   const float* const widths = run.widths;
-  const float extra[2] = {0.f, run.quarter};  // by whether the quarter em goes in front
+  const float extra[2] = {0.f, run.autoSpace};  // by whether the space goes in front
   for (; c.pos < stop; ++c.pos) {
     const char16_t ch = text[c.pos - base];
     if (ch < 0x20 || fmts[c.pos - base] != id) break;
-    const std::uint8_t cls = classes[ch];
+    const std::uint16_t cls = classes[ch];
+    float w;
+    if constexpr (kFonts) {
+      c.script = ScriptAfter(c.script, cls);
+      const float* page = run.points[c.script][ch >> 8];
+      if (!page) break;  // a page of widths not made yet: the caller makes it
+      w = page[ch & 0xFF];
+    } else {
+      w = widths[cls & 3];
+    }
+    // A line may end in front of a Chinese character, but behind opening punctuation.
+    c.lastBreak = (cls & kBreakBefore) && !(c.before & kOpening) ? c.pos - 1 : c.lastBreak;
     // Without branches: in mixed text which way they go is hard to foresee.
     const unsigned space = static_cast<unsigned>(c.pos > lineStart) & static_cast<unsigned>(Spaced(c.before, cls, spaced));
-    const float w = widths[cls & 3] + extra[space];
+    w += extra[space];
     if (c.x + w > limit && c.pos > lineStart && ch != u' ') break;
     c.x += w;
     if (cls & kBreakAfter) c.lastBreak = c.pos;
@@ -82,6 +113,38 @@ const ParaProps& ParagraphMeasurer::Props(const model::ParaData& p) {
   }
   lastProps_ = &*at;
   return at->second;
+}
+
+const ParagraphMeasurer::GivenBorders& ParagraphMeasurer::Borders(const model::ParaData& p) {
+  auto key = std::make_pair(static_cast<const model::StyleData*>(p.style), p.paraFormat);
+  auto at = borders_.find(key);
+  if (at != borders_.end()) return at->second;
+  GivenBorders b;
+  auto take = [&b](const ParaProps& given) {
+    auto over = [](auto& field, const auto& value) {
+      if (value) field = value;
+    };
+    over(b.top, given.borderTop);
+    over(b.left, given.borderLeft);
+    over(b.bottom, given.borderBottom);
+    over(b.right, given.borderRight);
+    over(b.spaceTop, given.borderDistanceFromTop);
+    over(b.spaceLeft, given.borderDistanceFromLeft);
+    over(b.spaceBottom, given.borderDistanceFromBottom);
+    over(b.spaceRight, given.borderDistanceFromRight);
+  };
+  {
+    auto lock = DocLock();
+    // The style's chain from its root (a chain that loops stops at the style seen again).
+    std::vector<const model::StyleData*> chain;
+    for (const model::StyleData* st = p.style; st && chain.size() < 32; st = st->base) {
+      if (std::find(chain.begin(), chain.end(), st) != chain.end()) break;
+      chain.push_back(st);
+    }
+    for (auto style = chain.rbegin(); style != chain.rend(); ++style) take((*style)->para);
+    take(model::ParaFormat(doc_.Data(), p.paraFormat));
+  }
+  return borders_.emplace(key, b).first->second;
 }
 
 const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::StyleData* style, std::uint32_t fmt) {
@@ -113,6 +176,21 @@ const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::Styl
     if (object->anchored) std::fill(std::begin(c.widths), std::end(c.widths), 0.f);
     else if (object->width > 0) std::fill(std::begin(c.widths), std::end(c.widths), object->width);
     if (!object->anchored) c.objectHeight = object->height;
+  } else if (!c.hidden) {
+    // The fonts the run names, Latin and East Asian; where either is not
+    // found, the widths of the characters' classes.
+    FontFaces& fonts = FontFaces::Process();
+    const bool bold = f.bold.value_or(0) != 0, italic = f.italic.value_or(0) != 0;
+    const FaceWidths* latin = fonts.Find(f.nameAscii ? *f.nameAscii : f.name.value_or(Text()), bold, italic, false);
+    const FaceWidths* eastAsian = fonts.Find(f.nameFarEast.value_or(Text()), bold, italic, true);
+    if (latin && eastAsian) {
+      PointWidths& points = pointWidths_[{latin, eastAsian, c.size * c.scale, c.spacing * c.scale}];
+      points.faces[0] = latin;
+      points.faces[1] = eastAsian;
+      points.scale = c.size * c.scale;
+      points.spacing = c.spacing * c.scale;
+      c.points = &points;
+    }
   }
   lastFormat_ = &*formats_.emplace(key, c).first;
   return lastFormat_->second;
@@ -162,13 +240,31 @@ const ListMark& ParagraphMeasurer::MarkOf(const model::Story& s, int k) {
   return mark_;
 }
 
-// The list number stands in front of the first line, then its tab or blank.
+float ParagraphMeasurer::CharFormat::Width(char16_t c, unsigned& script) const {
+  const std::uint16_t cls = CharClasses()[c];
+  script = ScriptAfter(script, cls);
+  if (!points) return widths[cls & 3];
+  const float* page = points->pages[script][c >> 8];
+  return (page ? page : points->Page(script, c >> 8))[c & 0xFF];
+}
+
+const float* ParagraphMeasurer::PointWidths::Page(unsigned script, unsigned page) {
+  auto widths = std::make_unique<float[]>(256);
+  const FaceWidths& face = *faces[script - 1];
+  for (unsigned i = 0; i < 256; ++i) widths[i] = face.Em(static_cast<char16_t>(page << 8 | i)) * scale + spacing;
+  pages[script][page] = widths.get();
+  return made.emplace_back(std::move(widths)).get();
+}
+
+// The list number stands in front of the first line, then its tab or blank,
+// in the paragraph mark's format.
 float ParagraphMeasurer::BehindNumber(const ListMark& mark, const ParaProps& props, float x, float left,
-                                      float size) const {
+                                      const CharFormat& format) const {
   if (!mark.shown) return x;
-  for (char16_t c : *mark.text) x += EmWidth(c) * size;
+  unsigned script = kLatin;
+  for (char16_t c : *mark.text) x += format.Width(c, script);
   if (mark.trailing == 0) return x < left - kLineSlack ? left : TabTo(props, x, 0);
-  if (mark.trailing == 1) return x + size / 2;
+  if (mark.trailing == 1) return x + format.Width(u' ', script);
   return x;
 }
 
@@ -191,7 +287,7 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, float width, Par
   const float left = props.leftIndent.value_or(0);
   const float right = width - props.rightIndent.value_or(0);
   float x = left + props.firstLineIndent.value_or(0);
-  if (model::MayBeNumbered(p)) x = BehindNumber(MarkOf(s, k), props, x, left, mark.size);
+  if (model::MayBeNumbered(p)) x = BehindNumber(MarkOf(s, k), props, x, left, mark);
 
   int lineStart = start;
   int lastBreak = -1;  // the last position a line may end behind
@@ -201,7 +297,7 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, float width, Par
   const std::uint32_t* const fmts = s.FmtsIn(start, end, fmtPiece_);
   auto charAt = [text, start](int pos) { return text[pos - start]; };
   std::uint32_t lastFmt = fmts[end - 1 - start];
-  const std::uint8_t* classes = CharClasses();
+  const std::uint16_t* classes = CharClasses();
   const int spaced = (props.addSpaceBetweenFarEastAndAlpha.value_or(1) != 0 ? kAlpha : 0) |
                      (props.addSpaceBetweenFarEastAndDigit.value_or(1) != 0 ? kDigit : 0);
   const float limit = right + kLineSlack;
@@ -216,24 +312,40 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, float width, Par
     }
     return *f;
   };
-  auto widthOf = [&](int pos) { return formatAt(pos).widths[classes[charAt(pos)] & 3]; };
+  // The script in front of `pos`, looked for as far back as a run of
+  // symbols may reach.
+  auto scriptBefore = [&](int pos) -> unsigned {
+    for (int q = pos - 1; q >= start && q >= pos - kScriptLookBack; --q)
+      if (const unsigned own = static_cast<unsigned>(classes[charAt(q)] >> kScriptShift)) return own;
+    return kLatin;
+  };
+  // The widths of the characters [from, to), the script they follow given.
+  auto widthOf = [&](int from, int to, unsigned script) {
+    float w = 0;
+    for (int q = from; q < to; ++q) w += formatAt(q).Width(charAt(q), script);
+    return w;
+  };
   // A line ends at `at`. The loop's state (x, lineStart, lastBreak) is set
   // where the loop runs, so that it stays in registers.
   auto endLine = [&out](int at) {
     out.ends.push_back(at);
     return at;
   };
-  std::uint8_t before = 0;  // the class of the character in front of pos
+  std::uint16_t before = 0;  // the class of the character in front of pos
+  unsigned script = kLatin;  // the script the text is set in so far
   for (int pos = start; pos < end - 1; ++pos) {
-    const Cursor run = PlainRun({pos, x, lastBreak, before}, text, fmts, start, {lastFmt, f->widths, f->size / 4},
-                                classes, spaced, limit, lineStart, end - 1);
+    const RunFormat format{lastFmt, f->widths, f->points ? f->points->pages.data() : nullptr, f->size * kAutoSpace};
+    const Cursor from{pos, x, lastBreak, before, script};
+    const Cursor run = f->points ? PlainRun<true>(from, text, fmts, start, format, classes, spaced, limit, lineStart, end - 1)
+                                   : PlainRun<false>(from, text, fmts, start, format, classes, spaced, limit, lineStart, end - 1);
     pos = run.pos;
     x = run.x;
     lastBreak = run.lastBreak;
     before = run.before;
+    script = run.script;
     if (pos >= end - 1) break;
     const char16_t c = charAt(pos);
-    const std::uint8_t cls = classes[c];
+    const std::uint16_t cls = classes[c];
     if (c < 0x20) {
       before = cls;
       if (c == model::kLineBreakChar || c == model::kBreakChar) {
@@ -244,24 +356,24 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, float width, Par
         continue;
       }
       if (c == u'\t') {
-        float after = 0;
-        for (int q = pos + 1; q < end - 1 && charAt(q) != u'\t'; ++q) after += widthOf(q);
-        x = TabTo(props, x, after);
+        int next = pos + 1;
+        while (next < end - 1 && charAt(next) != u'\t') ++next;
+        x = TabTo(props, x, widthOf(pos + 1, next, script));
         lastBreak = pos;
         continue;
       }
     }
-    float w = formatAt(pos).widths[cls & 3];
-    // A quarter em between Chinese text and Latin letters or digits.
-    if (pos > lineStart && Spaced(before, cls, spaced)) w += f->size / 4;
+    float w = formatAt(pos).Width(c, script);
+    if ((cls & kBreakBefore) && !(before & kOpening)) lastBreak = pos - 1;
+    // The space between Chinese text and Latin letters or digits.
+    if (pos > lineStart && Spaced(before, cls, spaced)) w += f->size * kAutoSpace;
     if (x + w > limit && pos > lineStart && c != u' ') {
       int at = lastBreak >= lineStart ? lastBreak + 1 : pos;
       // Closing punctuation does not begin a line: the character before it goes along.
       if (at == pos && NoLineStart(c) && pos - 1 > lineStart) --at;
       lineStart = endLine(at);
       lastBreak = -1;
-      x = left;
-      for (int q = at; q < pos; ++q) x += widthOf(q);
+      x = left + widthOf(at, pos, scriptBefore(at));
     }
     x += w;
     if (cls & kBreakAfter) lastBreak = pos;

@@ -1,13 +1,18 @@
 #pragma once
-// Breaking a paragraph into lines at a width: the characters' widths by
-// class, its fonts' sizes, indents, list number and tab stops; and the
+// Breaking a paragraph into lines at a width: the characters' widths in the
+// fonts they are set in (by class where none is found), its fonts' sizes, indents, list number and tab stops; and the
 // paragraph properties it lays out with, resolved once per style and direct
 // formatting.
+#include <array>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "word/layout/font_faces.h"
 #include "word/layout/page_geometry.h"
 #include "word/model/lists.h"
 #include "word/model/model_data.h"
@@ -46,6 +51,14 @@ class ParagraphMeasurer {
   // given none, no longer).
   void ShareDocument(std::mutex* docLock) { docLock_ = docLock; }
   const ParaProps& Props(const model::ParaData& p);
+  // The borders of a paragraph as its file gives them (its styles' and its
+  // own, without the defaults the model reads for what is not given).
+  struct GivenBorders {
+    std::optional<BorderData> top, left, bottom, right;
+    std::optional<float> spaceTop, spaceLeft, spaceBottom, spaceRight;
+    bool operator==(const GivenBorders&) const = default;
+  };
+  const GivenBorders& Borders(const model::ParaData& p);
   // Paragraph k of story s at the given width.
   ParaLines Lines(const model::Story& s, int k, float width);
   // The same, kept in the measurer until it is asked again: no allocation
@@ -65,13 +78,30 @@ class ParagraphMeasurer {
   float LinesHeight(const Geometry& g, const model::ParaData& p, const ParaLines& lines);
 
  private:
+  // The widths in points of two fonts (Latin, East Asian) in one size, by
+  // script (1 Latin, 2 East Asian) and page of 256 characters, made from the
+  // fonts' as the text needs them (nullptr: not yet): the line breaker reads
+  // a width in one step.
+  struct PointWidths {
+    std::array<std::array<const float*, 256>, 3> pages{};
+    std::vector<std::unique_ptr<float[]>> made;
+    const FaceWidths* faces[2] = {};
+    float scale = 1, spacing = 0;  // from ems: em * scale + spacing
+    const float* Page(unsigned script, unsigned page);
+  };
   struct CharFormat {
     float size = 10.5f;
     float spacing = 0;
     float scale = 1;
     bool hidden = false;
-    float widths[3] = {};  // of a character of each class (zero, half, full width)
+    float widths[3] = {};  // of a character of each class (zero, half, full width), where no font is found
     float objectHeight = 0;  // a kept object's in the line (0: none, anchored, or not known)
+    // The widths of the fonts that set its Latin and East Asian text, in its
+    // size (shared by the formats of the same fonts and size); nullptr: no
+    // font found, its characters take their classes' widths.
+    PointWidths* points = nullptr;
+    // The width of c set behind text of `script`, which becomes c's.
+    float Width(char16_t c, unsigned& script) const;
   };
   const CharFormat& Format(const model::StyleData* style, std::uint32_t fmt);
   void LinesInto(const model::Story& s, int k, float width, ParaLines& out);
@@ -80,7 +110,7 @@ class ParagraphMeasurer {
   float TabTo(const ParaProps& props, float x, float afterWidth) const;
   const ListMark& MarkOf(const model::Story& s, int k);
   // Where the first line's text starts behind a list number.
-  float BehindNumber(const ListMark& mark, const ParaProps& props, float x, float left, float size) const;
+  float BehindNumber(const ListMark& mark, const ParaProps& props, float x, float left, const CharFormat& format) const;
   std::unique_lock<std::mutex> DocLock() const {
     return docLock_ ? std::unique_lock<std::mutex>(*docLock_) : std::unique_lock<std::mutex>();
   }
@@ -88,6 +118,8 @@ class ParagraphMeasurer {
   std::mutex* docLock_;
   std::map<std::pair<const model::StyleData*, std::uint32_t>, ParaProps> props_;
   std::map<std::pair<const model::StyleData*, std::uint32_t>, CharFormat> formats_;
+  std::map<std::pair<const model::StyleData*, std::uint32_t>, GivenBorders> borders_;
+  std::map<std::tuple<const FaceWidths*, const FaceWidths*, float, float>, PointWidths> pointWidths_;
   // The last ones asked for (the maps' entries stay where they are).
   const std::pair<const std::pair<const model::StyleData*, std::uint32_t>, ParaProps>* lastProps_ = nullptr;
   const std::pair<const std::pair<const model::StyleData*, std::uint32_t>, CharFormat>* lastFormat_ = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
-// Widths of characters without fonts: by class, in ems of the font size.
-// Chinese, Japanese and Korean characters and the full-width punctuation are
-// one em wide, Latin letters, digits and blanks half an em, as the standard's
-// fonts set them. Inline: the layout asks for every character.
+// What the line breaker asks of every character: its script (which of a
+// run's fonts sets it), where a line may break around it, whether it takes
+// the space between Chinese text and Latin letters or digits, and its width
+// by class, for text no font is found for: Chinese, Japanese and Korean
+// characters and the full-width punctuation one em, the rest half an em.
+// Inline: the layout asks for every character.
 #include <cstdint>
 
 namespace word::layout {
@@ -27,19 +29,36 @@ inline float EmWidth(char16_t c) {
 // would begin with one takes the character in front of it along.
 bool NoLineStart(char16_t c);
 
-// A line may be broken after c (a blank, a character of the full-width class,
-// or a kept object: U+FFFC).
-inline bool BreakAfter(char16_t c) { return c == u' ' || c == u'\t' || c == u'-' || c == 0xFFFC || FullWidth(c); }
+// Opening punctuation, which may not end a line.
+bool NoLineEnd(char16_t c);
+
+// A line may be broken after c (a blank, a character of the full-width
+// class but opening punctuation, or a kept object: U+FFFC).
+inline bool BreakAfter(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'-' || c == 0xFFFC || (FullWidth(c) && !NoLineEnd(c));
+}
+
+// The script of a character, which of its run's fonts sets it, as the
+// office suite tells them apart: Chinese, Japanese and Korean text takes the
+// East Asian font, letters, digits and the marks of ASCII and Latin-1 the
+// Latin one; blanks, punctuation and symbols past them (U+2000 … U+2BFF)
+// take the script of the character in front of them (at a paragraph's
+// start, Latin).
+enum Script : std::uint8_t { kWeak = 0, kLatin = 1, kAsian = 2 };
+Script ScriptOf(char16_t c);
 
 // What the line breaker asks of every character, looked up in one table.
-enum CharClass : std::uint8_t {
+enum CharClass : std::uint16_t {
   kZeroWidth = 0, kHalfWidth = 1, kFullWidth = 2,  // EmWidth 0, ½, 1 (the low two bits)
   kBreakAfter = 4,
-  kIdeograph = 8,                                   // U+3400 … U+9FFF
-  kAlpha = 16,                                      // A-Z, a-z
+  kIdeograph = 8,                                   // U+3400 … U+9FFF, U+F900 … U+FAFF
+  kAlpha = 16,                                      // Latin, Greek and Cyrillic letters
   kDigit = 32,                                      // 0-9
+  kBreakBefore = 64,                                // a line may break in front of it (Chinese, Japanese and Korean characters)
+  kOpening = 128,                                   // NoLineEnd
 };
+constexpr int kScriptShift = 8;                     // the Script in bits 8 and 9
 // The classes of all UTF-16 code units, indexed by the unit.
-const std::uint8_t* CharClasses();
+const std::uint16_t* CharClasses();
 
 }  // namespace word::layout

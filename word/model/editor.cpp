@@ -1,11 +1,13 @@
 #include "word/model/editor.h"
 
 #include <algorithm>
+#include <map>
 #include <new>
 #include <unordered_set>
 #include <utility>
 
 #include "word/model/document.h"
+#include "word/model/formulas.h"
 #include "word/model/invariants.h"
 #include "word/model/merged_cells.h"
 #include "word/model/movement.h"
@@ -83,7 +85,25 @@ std::pair<int, int> Editor::ParaSpan(const Story& s, int start, int end) {
 }
 
 std::uint32_t Editor::InsertionFormat(const Story& s, int p) {
-  return WithoutObject(NeighbourFormat(s, p));
+  return BesideFormulaAtItsEdge(s, p, WithoutObject(NeighbourFormat(s, p)));
+}
+
+std::uint32_t Editor::BesideFormulaAtItsEdge(const Story& s, int p, std::uint32_t fmt) {
+  const DocData& d = Data();
+  if (fmt == 0 || fmt >= d.fonts.size() || !IsFormula(d.fonts[fmt].wrapper.get())) return fmt;
+  if (pendingStory_ == &s && pendingPos_ == p && pendingVersion_ == version_) return fmt;
+  const KeptXml* formula = d.fonts[fmt].wrapper.get();
+  auto inFormula = [&](int q) {
+    if (q < 0 || q >= s.Size()) return false;
+    const char16_t c = s.CharAt(q);
+    const std::uint32_t f = s.FmtAt(q);
+    return c != kParagraphMark && c != kCellMark && c != kBreakChar && f < d.fonts.size() &&
+           d.fonts[f].wrapper.get() == formula;
+  };
+  if (inFormula(p - 1) && inFormula(p)) return fmt;
+  FontProps beside = d.fonts[fmt];
+  beside.wrapper = beside.wrapper->outer;
+  return Intern(beside);
 }
 
 std::uint32_t Editor::WithoutObject(std::uint32_t fmt) { return WithoutKept(fmt, &FontProps::object); }
@@ -365,6 +385,10 @@ void Editor::SetPendingFormat(const Story& s, int p, std::uint32_t fmt) {
   pendingVersion_ = version_;
 }
 
+void Editor::LeaveFormula() {
+  if (pendingStory_ && IsFormula(FontAt(pendingFmt_).wrapper.get())) pendingStory_ = nullptr;
+}
+
 namespace {
 
 // The paragraphs [first, last] of the table row that paragraph k stands in.
@@ -439,7 +463,7 @@ void Editor::DeleteKeepingCells(Story& s, int start, int end) {
     }
   }
   // Cells merged down keep their first cell (or the deletion is refused).
-  if (!goneRows.empty()) LeaveMergesOfRows(s, Data(), goneRows);
+  if (!goneRows.empty()) LeaveMergesOfRows(s, Data(), goneRows, ka, kb);
   // What the whole span holds goes with it, though the span goes in pieces.
   if (!kept.empty()) DropContentInside(s, start, end, kept);
   int hi = end;
@@ -448,26 +472,42 @@ void Editor::DeleteKeepingCells(Story& s, int start, int end) {
     hi = *it;
   }
   DeleteSpan(s, start, hi);
-  // The rows that went leave the table's records, and the rows behind them move up.
+  // The rows that went leave the table's records, and the rows behind them
+  // move up. A table's rows that go stand together: each table's records
+  // close up once, and one walk renumbers the rows behind.
   DocData& data = Data();
+  struct Gone {
+    int first, count;
+  };
+  std::map<int, Gone> goneOf;  // by table
+  for (const auto& [id, row] : goneRows) {
+    auto [it, added] = goneOf.try_emplace(id, Gone{row, 0});
+    ++it->second.count;
+  }
+  for (const auto& entry : goneOf) {
+    const Gone& gone = entry.second;
+    auto t = data.tables.find(entry.first);
+    if (t == data.tables.end() || gone.first < 1) continue;
+    auto erase = [&gone](auto& records) {
+      const auto from = std::min(records.size(), static_cast<std::size_t>(gone.first - 1));
+      const auto to = std::min(records.size(), from + static_cast<std::size_t>(gone.count));
+      records.erase(records.begin() + static_cast<std::ptrdiff_t>(from), records.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    erase(t->second.rows);
+    erase(t->second.cells);
+  }
+  // What is left of the tables behind the rows stands among the marks the
+  // span kept or right behind them; only the records whose row changes are
+  // written (a write marks its paragraph changed).
   const int remains = start + static_cast<int>(kept.size());  // the span's kept marks end here
-  for (auto it = goneRows.rbegin(); it != goneRows.rend(); ++it) {
-    auto t = data.tables.find(it->first);
-    if (t == data.tables.end()) continue;
-    const auto r = static_cast<std::size_t>(it->second);
-    if (r >= 1 && r <= t->second.rows.size()) t->second.rows.erase(t->second.rows.begin() + static_cast<std::ptrdiff_t>(r - 1));
-    if (r >= 1 && r <= t->second.cells.size()) t->second.cells.erase(t->second.cells.begin() + static_cast<std::ptrdiff_t>(r - 1));
-    // What is left of the table behind the rows stands among the marks the
-    // span kept or right behind them; only the records whose row changes are
-    // written (a write marks its paragraph changed).
-    const Story& read = s;
-    for (int k = ParaIndexAt(s, start); k < s.ParaCount(); ++k) {
-      const ParaData& p = read.Para(k);
-      if (p.tableId != it->first) {
-        if (s.ParaStart(k) >= remains) break;
-      } else if (p.row > it->second) {
-        --s.Para(k).row;
-      }
+  const Story& read = s;
+  for (int k = goneOf.empty() ? s.ParaCount() : ParaIndexAt(s, start); k < s.ParaCount(); ++k) {
+    const ParaData& p = read.Para(k);
+    const auto gone = p.tableId ? goneOf.find(p.tableId) : goneOf.end();
+    if (gone == goneOf.end()) {
+      if (s.ParaStart(k) >= remains) break;
+    } else if (p.row >= gone->second.first) {
+      s.Para(k).row -= gone->second.count;
     }
   }
   if constexpr (kCheckInvariants) CheckInvariants(s, start, start, &data);

@@ -90,6 +90,8 @@ class Editor {
   std::uint32_t MarkFormat(const Story& s, int p);
   // Formatting for the next typed text at p (set on a collapsed span; kept until the next edit).
   void SetPendingFormat(const Story& s, int p, std::uint32_t fmt);
+  // The cursor moves: typing in a formula (model/formulas.h) has ended.
+  void LeaveFormula();
   // Widens [start, end) to the whole of every footnote reference mark it
   // touches: a mark stands as one character.
   void WholeReferences(const Story& s, int& start, int& end);
@@ -144,7 +146,8 @@ class Editor {
   // breakType 2 next page, 3 continuous, 4 even, 5 odd page.
   void InsertSectionBreak(int p, int breakType);
   // Which formatting typed text at p takes: its neighbour's, but never the
-  // kept object a neighbour stands for.
+  // kept object a neighbour stands for, nor a formula p stands at the edge of
+  // (model/formulas.h) unless typing in it left the insertion point there.
   std::uint32_t InsertionFormat(const Story& s, int p);
   // The format without the kept object it names (the same id when none).
   std::uint32_t WithoutObject(std::uint32_t fmt);
@@ -153,6 +156,9 @@ class Editor {
   std::uint32_t WithoutWrapper(std::uint32_t fmt);
   // The format without the kept XML `kept` names.
   std::uint32_t WithoutKept(std::uint32_t fmt, std::shared_ptr<const KeptXml> FontProps::*kept);
+  // The format without the formula around it where p stands at that
+  // formula's edge and no typing in it left the insertion point there.
+  std::uint32_t BesideFormulaAtItsEdge(const Story& s, int p, std::uint32_t fmt);
 
   // --- formats ---
   std::uint32_t Intern(const FontProps& f);

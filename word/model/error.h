@@ -26,6 +26,8 @@ inline constexpr int kNotInTable = 4605;            // command not available (no
 inline constexpr int kWrongStory = 4605;
 // The same number, for a table command that cells merged down stop.
 inline constexpr int kMergedCells = 4605;
+// The same number, for a command the selection does not suit.
+inline constexpr int kNotAvailable = 4605;
 inline constexpr int kValueOutOfRange = 4608;
 inline constexpr int kNotImplemented = 445;         // object does not support this action
 inline constexpr int kBadBookmarkName = 5828;       // bookmark name not allowed

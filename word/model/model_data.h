@@ -598,6 +598,11 @@ struct TableData {
   std::vector<std::vector<CellData>> cells;   // [row][col]
   std::array<BorderData, 6> borders{};        // top, left, bottom, right, inside h, inside v
   int firstParaHint = 0;                      // cache: where its first paragraph stood in the main story
+  // The rows' grid columns (spans, columns skipped) are those its cells'
+  // widths and its rows' alignments give (PlaceRowsOnGrid, table_grid.h),
+  // not a file's: they are given again when a width or an alignment changes.
+  bool gridOfWidths = false;
+  std::vector<float> gridWidths;  // the columns' widths (points) that grid gives
   std::shared_ptr<const KeptProps> kept{};      // its properties' children
   std::shared_ptr<const KeptProps> keptGrid{};  // its grid (one child, w:tblGrid)
 };

@@ -7,6 +7,8 @@
 #include "word/model/editor.h"
 #include "word/model/enums.h"
 #include "word/model/error.h"
+#include "word/model/formulas.h"
+#include "word/model/merged_cells.h"
 #include "word/model/movement.h"
 #include "word/model/sections.h"
 
@@ -14,9 +16,13 @@ namespace word {
 
 using model::Editor;
 
-// The cursor never stands on a row's end mark.
-static void StandOffRowEnd(model::Anchor& a) {
-  if (a.Start() == a.End()) a.SetCollapsed(model::OffRowEnd(*a.story, a.Start()));
+// The cursor never stands on a row's end mark, nor in a cell that a merge
+// down takes in: there it stands at the end of the merge's first cell, the
+// cell a reader sees in that place. Whatever moves it ends typing in a formula.
+static void StandWhereACursorMay(word::Document& doc, model::Anchor& a) {
+  doc.Editor().LeaveFormula();
+  if (a.Start() != a.End()) return;
+  a.SetCollapsed(model::EndOfMergesFirstCell(doc.Data(), *a.story, model::OffRowEnd(*a.story, a.Start())));
 }
 
 Selection::Selection(word::Document* doc) : word::Range(doc, &doc->Data().main, 0, 0) {}
@@ -29,14 +35,20 @@ void Selection::SetTo(const word::Range& r) {
   if (&r.Parent() != doc_) Raise(err::kInvalidArgument);
   doc_->Editor().MoveAnchor(anchor_, &r.StoryRef());
   anchor_->Set(r.Start(), r.End());
-  StandOffRowEnd(*anchor_);
+  StandWhereACursorMay(*doc_, *anchor_);
+}
+
+bool Selection::StandInTheCellReadersSee() {
+  const int was = anchor_->Start();
+  if (anchor_->End() == was) anchor_->SetCollapsed(model::EndOfMergesFirstCell(doc_->Data(), *anchor_->story, was));
+  return anchor_->Start() != was;
 }
 
 void Selection::Collapse(int direction) {
   word::Range::Collapse(direction);
   int last = anchor_->story->Size() - 1;
   if (anchor_->Start() > last) anchor_->SetCollapsed(std::max(0, last));
-  StandOffRowEnd(*anchor_);
+  StandWhereACursorMay(*doc_, *anchor_);
 }
 
 // CR LF, a lone CR and a lone LF each give one paragraph mark.
@@ -83,15 +95,19 @@ void Selection::TypeText(const word::Text& t) {
   const auto behind = FieldsInFront();  // kept alive while typing
   const auto raw = FieldsInFrontRaw();
   if (anchor_->End() > anchor_->Start()) ed.Delete(s, anchor_->Start(), anchor_->End());
+  if (StandInTheCellReadersSee()) fmt = ed.InsertionFormat(s, anchor_->Start());
   word::Text text = Normalised(t);
   int p = ed.Insert(s, anchor_->Start(), text, fmt, false, raw);
   anchor_->SetCollapsed(p + static_cast<int>(text.size()));
+  // Typing in a formula goes on in it, at its end too, until the cursor leaves.
+  if (model::IsFormula(ed.FontAt(fmt).wrapper.get())) ed.SetPendingFormat(s, anchor_->Start(), fmt);
 }
 
 void Selection::TypeParagraph() {
   auto& ed = doc_->Editor();
   auto& s = *anchor_->story;
   if (anchor_->End() > anchor_->Start()) doc_->Editor().Delete(s, anchor_->Start(), anchor_->End());
+  StandInTheCellReadersSee();
   int p = anchor_->Start();
   int k = Editor::ParaIndexAt(s, p);
   bool atEnd = p == s.ParaEnd(k) - 1;
@@ -117,7 +133,12 @@ void Selection::TypeBackspace() {
   if (anchor_->End() > anchor_->Start()) {
     doc_->Editor().Delete(*anchor_->story, anchor_->Start(), anchor_->End());
   } else if (anchor_->Start() > 0) {
-    doc_->Editor().Delete(*anchor_->story, anchor_->Start() - 1, anchor_->Start());
+    auto& ed = doc_->Editor();
+    auto& s = *anchor_->story;
+    const std::uint32_t gone = s.FmtAt(anchor_->Start() - 1);
+    ed.Delete(s, anchor_->Start() - 1, anchor_->Start());
+    // Taking back what was typed in a formula, the cursor stays in it.
+    if (model::IsFormula(ed.FontAt(gone).wrapper.get())) ed.SetPendingFormat(s, anchor_->Start(), gone);
   }
 }
 
@@ -169,10 +190,20 @@ int Selection::Delete(int unit, int count) {
 
 int Selection::Move(int unit, int count) {
   const int moved = model::MoveSpan(*doc_, *anchor_, unit, count, true);
-  // Backward, a row's end mark is passed into the row's last cell.
-  while (count < 0 && anchor_->Start() > 0 && model::OffRowEnd(*anchor_->story, anchor_->Start()) != anchor_->Start())
+  const model::Story& s = *anchor_->story;
+  const model::DocData& d = doc_->Data();
+  // A cell that a merge down takes in is passed, as part of the one cell a
+  // reader sees; backward, so is a row's end mark, into the row's last cell.
+  while (count < 0 && anchor_->Start() > 0 &&
+         (model::OffRowEnd(s, anchor_->Start()) != anchor_->Start() || model::InCellTakenIn(d, s, anchor_->Start())))
     model::MoveSpan(*doc_, *anchor_, unit, -1, true);
-  StandOffRowEnd(*anchor_);
+  while (count > 0) {
+    anchor_->SetCollapsed(model::OffRowEnd(s, anchor_->Start()));
+    const int at = anchor_->Start();
+    if (!model::InCellTakenIn(d, s, at) || model::MoveSpan(*doc_, *anchor_, unit, 1, true) == 0 || anchor_->Start() <= at)
+      break;
+  }
+  StandWhereACursorMay(*doc_, *anchor_);
   return moved;
 }
 
@@ -215,7 +246,7 @@ int Selection::HomeKey(int unit, int extend) {
   int moved = anchor_->Start() != target ? 1 : 0;
   anchor_->SetStart(target);
   if (!extend) anchor_->SetEnd(target);
-  StandOffRowEnd(*anchor_);
+  StandWhereACursorMay(*doc_, *anchor_);
   return moved;
 }
 
@@ -226,15 +257,16 @@ int Selection::EndKey(int unit, int extend) {
   int moved = anchor_->End() != target ? 1 : 0;
   anchor_->SetEnd(target);
   if (!extend) anchor_->SetStart(target);
-  StandOffRowEnd(*anchor_);
+  StandWhereACursorMay(*doc_, *anchor_);
   return moved;
 }
 
 void Selection::Paste() {
+  StandInTheCellReadersSee();
   word::Range::Paste();
   anchor_->SetStart(anchor_->End());
   // Pasted in front of a row's end, the cursor stands off it as everywhere.
-  StandOffRowEnd(*anchor_);
+  StandWhereACursorMay(*doc_, *anchor_);
 }
 
 word::PageSetup Selection::PageSetup() const {

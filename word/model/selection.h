@@ -62,6 +62,11 @@ class Selection : public Range {
   // Captions (caption label, title after the number, position 0 above 1 below).
   void InsertCaption(const word::Text& label, const word::Text& title = u"", int position = 1);
 
+  // A formula (model/formulas.h): at an insertion point, one that what is
+  // typed next goes into until the cursor leaves it; over text of one
+  // paragraph, the text becomes one. Refused (4605) over anything else.
+  void InsertFormula();
+
   // The fields with an empty result that the insertion point stands behind:
   // a field added at the selection leaves it behind that field, so that text
   // typed next goes behind it. Any edit or move ends it.
@@ -70,6 +75,9 @@ class Selection : public Range {
 
  private:
   std::vector<const model::Anchor*> FieldsInFrontRaw() const;
+  // An insertion point in a cell that a merge down takes in goes to the end
+  // of the merge's first cell, where what is typed shows; true when it moved.
+  bool StandInTheCellReadersSee();
 
   std::vector<std::weak_ptr<model::Anchor>> inFront_;
   std::uint64_t inFrontVersion_ = 0;

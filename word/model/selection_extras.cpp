@@ -1,10 +1,14 @@
-// Selection members that reach frames, text boxes and captions.
+// Selection members that reach frames, text boxes, captions and formulas.
+#include <map>
+#include <memory>
+
 #include "word/model/application.h"
 #include "word/model/captions.h"
 #include "word/model/document.h"
 #include "word/model/editor.h"
 #include "word/model/error.h"
 #include "word/model/field_codes.h"
+#include "word/model/formulas.h"
 #include "word/model/model_data.h"
 #include "word/model/selection.h"
 
@@ -40,6 +44,7 @@ void Selection::InsertCaption(const word::Text& label, const word::Text& title, 
   CaptionLabel l = labels.Item(label);  // 5941 for an unknown label
   auto& ed = doc_->Editor();
   auto& s = *anchor_->story;
+  StandInTheCellReadersSee();
   auto [a, b] = Editor::ParaSpan(s, anchor_->Start(), anchor_->End());
   int p;
   bool emptyHere = anchor_->Start() == anchor_->End() && Editor::ParaStart(s, a) == s.ParaEnd(a) - 1;
@@ -69,6 +74,37 @@ void Selection::InsertCaption(const word::Text& label, const word::Text& title, 
   if (&s == &doc_->Data().main) model::UpdateMainFields(*doc_);
   afterNumber = number->End();
   SetRange(afterNumber, afterNumber);
+}
+
+void Selection::InsertFormula() {
+  auto& ed = doc_->Editor();
+  auto& s = *anchor_->story;
+  StandInTheCellReadersSee();
+  const int a = anchor_->Start(), b = anchor_->End();
+  // One formula for the place; one already there is not nested in another.
+  std::map<std::uint32_t, std::uint32_t> inFormula;
+  std::shared_ptr<const model::KeptXml> formula;
+  auto formatIn = [&](std::uint32_t id) {
+    auto [at, added] = inFormula.try_emplace(id, id);
+    if (!added) return at->second;
+    FontProps f = ed.FontAt(id);
+    if (model::IsFormula(f.wrapper.get())) return at->second;
+    if (!formula || formula->outer != f.wrapper) formula = model::NewFormula(f.wrapper);
+    f.wrapper = formula;
+    return at->second = ed.Intern(f);
+  };
+  if (a == b) {
+    ed.SetPendingFormat(s, a, formatIn(ed.InsertionFormat(s, a)));
+    return;
+  }
+  for (int i = a; i < b; ++i) {
+    const char16_t c = s.CharAt(i);
+    if (c == model::kParagraphMark || c == model::kCellMark || c == model::kBreakChar || c == model::kObjectChar)
+      Raise(err::kNotAvailable, u"公式只能由同一段中的文字组成：所选内容含有段落标记、表格或对象。");
+  }
+  for (int i = a; i < b; ++i) s.SetFmt(i, formatIn(s.FmtAt(i)));
+  ed.Touch();
+  ed.Record(u"Formula");
 }
 
 }  // namespace word

@@ -10,6 +10,7 @@
 #include "word/model/invariants.h"
 #include "word/model/merged_cells.h"
 #include "word/model/model_data.h"
+#include "word/model/table_grid.h"
 
 namespace word {
 
@@ -115,7 +116,10 @@ word::Range Cell::Range() const {
 }
 void Cell::Select() const { Range().Select(); }
 float Cell::Width() const { return CellOf(doc_, table_, row_, col_).width; }
-void Cell::SetWidth(float v) { CellOf(doc_, table_, row_, col_).width = v; }
+void Cell::SetWidth(float v) {
+  CellOf(doc_, table_, row_, col_).width = v;
+  model::PlaceRowsOnGrid(Data(doc_, table_));
+}
 int Cell::HeightRule() const { return Row(doc_, table_, row_).HeightRule(); }
 void Cell::SetHeightRule(int v) { Row(doc_, table_, row_).SetHeightRule(v); }
 float Cell::Height() const { return Row(doc_, table_, row_).Height(); }
@@ -137,7 +141,8 @@ Cell Cells::Item(int index) const {
 }
 
 void Cells::SetWidth(float v) {
-  for (int c = first_; c <= last_; ++c) Cell(doc_, table_, row_, c).SetWidth(v);
+  for (int c = first_; c <= last_; ++c) CellOf(doc_, table_, row_, c).width = v;
+  model::PlaceRowsOnGrid(Data(doc_, table_));
 }
 
 void Cells::Merge() {
@@ -222,7 +227,10 @@ static model::RowData& RowOf(word::Document* doc, int t, int r) {
 }
 
 int Row::Alignment() const { return RowOf(doc_, table_, index_).alignment; }
-void Row::SetAlignment(int v) { RowOf(doc_, table_, index_).alignment = v; }
+void Row::SetAlignment(int v) {
+  RowOf(doc_, table_, index_).alignment = v;
+  model::PlaceRowsOnGrid(Data(doc_, table_));
+}
 int Row::HeightRule() const { return RowOf(doc_, table_, index_).heightRule; }
 void Row::SetHeightRule(int v) { RowOf(doc_, table_, index_).heightRule = v; }
 float Row::Height() const { return RowOf(doc_, table_, index_).height; }
@@ -256,7 +264,8 @@ Row Rows::Item(int index) const {
 }
 
 void Rows::SetAlignment(int v) {
-  for (int i = 1; i <= Count(); ++i) Item(i).SetAlignment(v);
+  for (int i = 1; i <= Count(); ++i) RowOf(doc_, table_, first_ + i - 1).alignment = v;
+  model::PlaceRowsOnGrid(Data(doc_, table_));
 }
 void Rows::SetHeightRule(int v) {
   for (int i = 1; i <= Count(); ++i) Item(i).SetHeightRule(v);
@@ -265,7 +274,10 @@ void Rows::SetHeight(float v) {
   for (int i = 1; i <= Count(); ++i) Item(i).SetHeight(v);
 }
 void Rows::Delete() {
-  for (int i = Count(); i >= 1; --i) Item(i).Delete();
+  // One edit for all of them: each row found alone would walk the table, and
+  // a refusal (a merge's first cell holding text) leaves every row in place.
+  const word::Range first = Item(1).Range(), last = Item(Count()).Range();
+  doc_->Editor().Delete(Main(doc_), first.Start(), last.End());
 }
 
 // --- Table ---

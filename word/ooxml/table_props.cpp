@@ -68,6 +68,8 @@ model::CellData ReadCellProps(pugi::xml_node tcPr) {
 std::vector<float> GridWidths(const model::TableData& t, std::size_t columns) {
   for (std::size_t r = 0; r < t.cells.size(); ++r)
     columns = std::max(columns, static_cast<std::size_t>(model::RowGridSpan(t, r)));
+  // A grid the model gave by its cells' widths has its columns' widths.
+  if (t.gridOfWidths && t.gridWidths.size() == columns) return t.gridWidths;
   std::vector<float> widths(columns, 0.f);
   // Each column is given its width once, the first cell that takes it alone
   // first: the first column from each on that none has given its width yet
@@ -79,17 +81,29 @@ std::vector<float> GridWidths(const model::TableData& t, std::size_t columns) {
     while (open[c] != c) c = open[c] = open[open[c]];
     return c;
   };
+  // A spanning cell gives the columns still open what is left of its width
+  // once the columns the cells alone gave are taken: the widths of the
+  // columns given so, summed up to each column, tell that in a step.
+  std::vector<float> aloneBefore;
+  std::vector<std::size_t> opened;
   for (const bool alone : {true, false}) {
+    if (!alone) {
+      aloneBefore.assign(columns + 1, 0.f);
+      for (std::size_t c = 0; c < columns; ++c) aloneBefore[c + 1] = aloneBefore[c] + widths[c];
+    }
     for (std::size_t r = 0; r < t.cells.size(); ++r) {
       std::size_t column = r < t.rows.size() ? static_cast<std::size_t>(t.rows[r].gridBefore) : 0;
       for (const model::CellData& cell : t.cells[r]) {
         const std::size_t span = static_cast<std::size_t>(1 + std::max(0, cell.merged));
         if ((span == 1) == alone && (alone || cell.width > 0)) {
-          const std::size_t end = std::min(column + span, columns);
-          for (std::size_t c = firstOpen(std::min(column, columns)); c < end; c = firstOpen(c)) {
-            widths[c] = cell.width / static_cast<float>(span);
+          const std::size_t from = std::min(column, columns), end = std::min(column + span, columns);
+          opened.clear();
+          for (std::size_t c = firstOpen(from); c < end; c = firstOpen(c)) {
+            opened.push_back(c);
             open[c] = c + 1;
           }
+          const float left = alone ? cell.width : std::max(0.f, cell.width - (aloneBefore[end] - aloneBefore[from]));
+          for (std::size_t c : opened) widths[c] = alone ? left : left / static_cast<float>(opened.size());
         }
         column += span;
       }

@@ -20,8 +20,10 @@ model::RowData ReadRowProps(pugi::xml_node trPr);
 // The cell's width (one in twips; another kind is not known: 0), spans and borders.
 model::CellData ReadCellProps(pugi::xml_node tcPr);
 
-// The width of each grid column: as wide as the first cell that takes it
-// alone, or its share of the first cell spanning it; at least `columns` of them.
+// The width of each grid column: those of a grid the model gave by its
+// cells' widths (TableData::gridWidths), else as wide as the first cell that
+// takes it alone, or its share of what the first cell spanning it leaves over
+// the columns cells alone gave; at least `columns` of them.
 std::vector<float> GridWidths(const model::TableData& t, std::size_t columns = 0);
 
 void WriteTableProps(PropsXml& tblPr, const model::TableData& t, const std::vector<float>& grid);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "word/model/field_codes.h"
+#include "word/model/formulas.h"
 #include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/drawing_xml.h"
 #include "word/ooxml/field_code_text.h"
@@ -585,6 +586,8 @@ class StoryWriter {
       out_->Raw(open);
       openWrappers_.emplace_back(chain[i], std::move(close));
     }
+    // Inside a formula the runs are the formula markup's own.
+    inFormula_ = !openWrappers_.empty() && model::IsFormula(openWrappers_.back().first);
   }
 
   const model::KeptXml* WrapperOf(std::uint32_t fmt) const {
@@ -785,7 +788,7 @@ class StoryWriter {
   void StartRun(std::uint32_t fmt) {
     EndRun();
     SyncWrappers(WrapperOf(fmt));
-    out_->Open("w:r");
+    out_->Open(inFormula_ ? "m:r" : "w:r");
     inRun_ = true;
     runFmt_ = fmt;
     if (fmt != 0 && fmt < d_.fonts.size() && !d_.fonts[fmt].Empty()) {
@@ -815,7 +818,7 @@ class StoryWriter {
   void FlushText() {
     if (pending_.empty()) return;
     if (inRun_) {
-      out_->Open("w:t");
+      out_->Open(inFormula_ ? "m:t" : "w:t");
       if (pending_.front() == u' ' || pending_.back() == u' ' || pending_.find(u"  ") != Text::npos) {
         out_->Attr("xml:space", "preserve");
       }
@@ -1025,6 +1028,7 @@ class StoryWriter {
   bool inRun_ = false;
   std::uint32_t runFmt_ = 0;
   std::vector<std::pair<const model::KeptXml*, std::string>> openWrappers_;  // outermost first, with the end tag
+  bool inFormula_ = false;  // the innermost wrapper open is a formula's
   Text pending_;
   std::vector<char16_t> textScratch_;
   std::vector<std::uint32_t> fmtScratch_;

@@ -1,5 +1,6 @@
 #include "word/shell/commandbars.h"
 
+#include "word/shell/builtin_commands.h"
 #include "word/shell/dialog_host.h"
 #include "word/model/error.h"
 #include "word/shell/platform.h"
@@ -38,9 +39,8 @@ CommandBarControl::~CommandBarControl() = default;
 void CommandBarControl::Execute() {
   Platform& platform = bar_.Owner();
   if (id_ != 0) {
-    CommandBars& bars = platform.CommandBars();
     platform.Host().Note(u"built-in command " + Num(id_) + u" (" + Caption + u")");
-    if (bars.OnBuiltInCommand) bars.OnBuiltInCommand(id_);
+    RunBuiltInCommand(platform, id_, Caption);
     return;
   }
   if (!OnAction.empty()) platform.RunMacro(OnAction);

@@ -3,7 +3,8 @@
 // (added while the customization context is that document). Bars hold
 // controls: buttons, drop-downs and popups with controls of their own. The
 // user's click on a control runs its OnAction macro through the add-ins'
-// macro tables; built-in controls (a non-zero id) run the built-in command.
+// macro tables; built-in controls (a non-zero id) run the built-in command
+// (builtin_commands.h).
 #include <functional>
 #include <memory>
 #include <vector>
@@ -188,9 +189,6 @@ class CommandBars {
   // The document is gone: its bars go with it.
   void RemoveDocument(DocumentKey doc);
   void Delete(const CommandBar& bar);
-
-  // Runs a built-in control's command (set by the program; recorded otherwise).
-  std::function<void(int id)> OnBuiltInCommand;
 
  private:
   Platform& platform_;

@@ -1,0 +1,205 @@
+// The command bar's built-in buttons do what the word processor's commands
+// do: 上标 and 下标 raise and lower the selection, or what is typed next at
+// an insertion point; 公式编辑 makes a formula that what is typed goes into
+// until the cursor leaves it, saved in the format's formula markup and read
+// back as the formulas of other writers' files; what a button cannot do is said.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/common/file_bytes.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/enums.h"
+#include "word/model/font.h"
+#include "word/model/kept_content.h"
+#include "word/model/selection.h"
+#include "word/ooxml/package.h"
+#include "word/shell/commandbars.h"
+#include "word/shell/dialog_host.h"
+#include "word/shell/platform.h"
+
+namespace builtin_commands {
+
+namespace fs = std::filesystem;
+using word::Text;
+
+class BuiltInCommands : public ::testing::Test {
+ protected:
+  BuiltInCommands() {
+    folder = fs::temp_directory_path() / ("builtin-commands-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    auto& bar = app.Platform().CommandBars().Add(u"企业标准2");
+    bar.Visible = true;
+    for (int id : {word::cb::kEquationEditor, word::cb::kSuperscript, word::cb::kSubscript})
+      buttons.push_back(&bar.Controls().Add(word::cb::kButton, id));
+  }
+  ~BuiltInCommands() override { fs::remove_all(folder); }
+
+  void Click(int id) {
+    for (word::CommandBarControl* b : buttons)
+      if (b->Id() == id) b->UserClick();
+  }
+  // The document's saved body, and the document opened from that save.
+  std::string Saved(word::Document& doc, const char* name = "saved.docx") {
+    const fs::path file = folder / name;
+    doc.SaveAs(word::FromUtf8(file.string()));
+    return word::ooxml::PackageReader(testing_support::FileBytes(file), u"saved").Read("word/document.xml");
+  }
+  word::Selection& Sel() { return app.Selection(); }
+  const std::vector<word::MessageBoxRecord>& Boxes() { return app.Platform().Host().MessageBoxes(); }
+
+  word::Application app;
+  fs::path folder;
+  std::vector<word::CommandBarControl*> buttons;
+};
+
+// Superscript and subscript of each character of the text before its mark: ^ raised, _ lowered, . neither.
+std::string Raised(word::Document& doc) {
+  std::string out;
+  const int end = doc.Content().End() - 1;
+  for (int i = 0; i < end; ++i) {
+    const word::Font f = doc.Range(i, i + 1).Font();
+    out += f.Superscript() == 1 ? (f.Subscript() == 1 ? '!' : '^') : f.Subscript() == 1 ? '_' : '.';
+  }
+  return out;
+}
+
+// The text of the first run whose properties hold `property`.
+std::string RunTextWith(const std::string& body, const std::string& property) {
+  const std::size_t at = body.find(property);
+  if (at == std::string::npos) return "(none)";
+  const std::size_t text = body.find("<w:t>", at), end = body.find("</w:t>", at);
+  return text == std::string::npos || end == std::string::npos ? "(none)" : body.substr(text + 5, end - text - 5);
+}
+
+TEST_F(BuiltInCommands, SuperscriptAndSubscriptTurnOnAndOffAsTheWordProcessorsCommands) {
+  struct Case {
+    const char* what;
+    int from, to;  // the selection over "m2 a1"
+    bool partlyRaised;  // its second character raised before
+    std::vector<int> clicks;
+    const char* raised;
+  } cases[] = {
+      {"上标 over a selection", 1, 2, false, {57}, ".^..."},
+      {"下标 over a selection", 4, 5, false, {58}, "...._"},
+      {"上标 twice: off again", 1, 2, false, {57, 57}, "....."},
+      {"下标 after 上标: lowered only", 1, 2, false, {57, 58}, "._..."},
+      {"上标 over what is partly raised: all of it raised", 0, 2, true, {57}, "^^..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    word::Document& doc = app.Documents().Add();
+    Sel().TypeText(u"m2 a1");
+    if (c.partlyRaised) doc.Range(1, 2).Font().SetSuperscript(1);
+    doc.Range(c.from, c.to).Select();
+    for (int id : c.clicks) Click(id);
+    EXPECT_EQ(Raised(doc), c.raised);
+    doc.Close();
+  }
+  // At an insertion point, for what is typed next; saved as raised and lowered runs.
+  word::Document& doc = app.Documents().Add();
+  Sel().TypeText(u"m");
+  Click(57);
+  Sel().TypeText(u"2");
+  Click(57);
+  Sel().TypeText(u" a");
+  Click(58);
+  Sel().TypeText(u"1");
+  EXPECT_EQ(Raised(doc), ".^.._");
+  const std::string body = Saved(doc);
+  EXPECT_EQ(RunTextWith(body, "<w:vertAlign w:val=\"superscript\"/>"), "2") << body;
+  EXPECT_EQ(RunTextWith(body, "<w:vertAlign w:val=\"subscript\"/>"), "1") << body;
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(BuiltInCommands, AFormulaTakesWhatIsTypedUntilTheCursorLeavesAndReadsBackAsAFormula) {
+  struct Case {
+    const char* what;
+    std::function<void(word::Selection&)> steps;  // clicking 公式编辑 on the way
+    const char* text;                             // the paragraph as saved: [formula]
+  } cases[] = {
+      {"at an insertion point, left by a move",
+       [this](word::Selection& sel) {
+         sel.TypeText(u"面积 ");
+         Click(26);
+         sel.TypeText(u"S=a");
+         sel.TypeBackspace();
+         sel.TypeText(u"ab");
+         sel.EndKey();
+         sel.TypeText(u"。");
+       },
+       "面积 [S=ab]。"},
+      {"over selected text",
+       [this](word::Selection& sel) {
+         sel.TypeText(u"面积 S=ab。");
+         sel.SetRange(3, 7);
+         Click(26);
+         sel.Collapse(word::wd::kCollapseEnd);
+         sel.TypeText(u"，");
+       },
+       "面积 [S=ab]，。"},
+      {"typed into in the middle",
+       [this](word::Selection& sel) {
+         Click(26);
+         sel.TypeText(u"Sb");
+         sel.HomeKey();
+         sel.TypeText(u"面积 ");
+         sel.SetRange(4, 4);
+         sel.TypeText(u"=a");
+       },
+       "面积 [S=ab]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    word::Document& doc = app.Documents().Add();
+    c.steps(Sel());
+    const std::string body = Saved(doc);
+    // The formula's runs are the formula markup's own, its namespace declared on it.
+    const std::size_t at = body.find("<m:oMath xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\">");
+    ASSERT_NE(at, std::string::npos) << body;
+    const std::size_t end = body.find("</m:oMath>", at);
+    ASSERT_NE(end, std::string::npos) << body;
+    const std::string formula = body.substr(at, end - at);
+    EXPECT_NE(formula.find("<m:r>"), std::string::npos) << formula;
+    EXPECT_NE(formula.find("<m:t>S=ab</m:t>"), std::string::npos) << formula;
+    EXPECT_EQ(formula.find("<w:r>"), std::string::npos) << formula;
+    EXPECT_EQ(body.find("<m:oMath", end), std::string::npos) << body;
+    doc.Close();
+
+    // Opened again, the formula is one object, as another writer's, and saved again as it was.
+    word::Document& again = app.Documents().Open(word::FromUtf8((folder / "saved.docx").string()));
+    Text shown = again.Range(0, again.Content().End() - 1).Text();
+    const std::size_t object = shown.find(word::model::kObjectChar);
+    ASSERT_NE(object, Text::npos);
+    shown.replace(object, 1, u"[S=ab]");
+    EXPECT_EQ(word::ToUtf8(shown), c.text);
+    const std::string resaved = Saved(again, "again.docx");
+    EXPECT_NE(resaved.find("<m:t>S=ab</m:t>"), std::string::npos) << resaved;
+    again.Close();
+  }
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(BuiltInCommands, WhatAButtonCannotDoIsSaid) {
+  // A formula of the text of two paragraphs, and a button without a document.
+  word::Document& doc = app.Documents().Add();
+  Sel().TypeText(u"甲\r乙");
+  doc.Content().Select();
+  app.Platform().Host().AnswerMessageBox(word::mb::kOk);
+  Click(26);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].prompt.find(u"公式"), Text::npos) << word::ToUtf8(Boxes()[0].prompt);
+  EXPECT_EQ(Saved(doc).find("m:oMath"), std::string::npos);
+  doc.Close();
+  app.Platform().Host().AnswerMessageBox(word::mb::kOk);
+  Click(57);
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_NE(Boxes()[1].prompt.find(u"没有打开的文档"), Text::npos) << word::ToUtf8(Boxes()[1].prompt);
+}
+
+}  // namespace builtin_commands

@@ -1,0 +1,24 @@
+#include "word/model/formulas.h"
+
+#include <string_view>
+
+namespace word::model {
+
+namespace {
+
+constexpr std::string_view kFormula =
+    "<m:oMath xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\"/>";
+
+}  // namespace
+
+std::shared_ptr<const KeptXml> NewFormula(std::shared_ptr<const KeptXml> outer) {
+  auto formula = std::make_shared<KeptXml>();
+  formula->xml = kFormula;
+  formula->level = KeptLevel::Paragraph;
+  formula->outer = std::move(outer);
+  return formula;
+}
+
+bool IsFormula(const KeptXml* wrapper) { return wrapper && wrapper->xml.starts_with("<m:oMath"); }
+
+}  // namespace word::model

@@ -1,0 +1,70 @@
+#include "word/model/table_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace word::model {
+
+namespace {
+
+constexpr float kSlack = 1.5f;  // points a row's width may differ from another's by rounding
+constexpr long kSameEdge = 2;   // in twentieths of a point: two edges this close are one
+
+long Twentieths(float points) { return std::lround(static_cast<double>(points) * 20.0); }
+
+}  // namespace
+
+void PlaceRowsOnGrid(TableData& t) {
+  float widest = 0, narrowest = 0;
+  bool skips = false;
+  std::vector<float> rowWidths;
+  for (std::size_t r = 0; r < t.cells.size(); ++r) {
+    skips = skips || (r < t.rows.size() && (t.rows[r].gridBefore > 0 || t.rows[r].gridAfter > 0));
+    float width = 0;
+    for (const CellData& c : t.cells[r]) {
+      if (c.width < 1) return;
+      width += c.width;
+    }
+    widest = r == 0 ? width : std::max(widest, width);
+    narrowest = r == 0 ? width : std::min(narrowest, width);
+    rowWidths.push_back(width);
+  }
+  if (t.cells.empty() || (skips && !t.gridOfWidths) || (!t.gridOfWidths && widest - narrowest <= kSlack)) return;
+  // Each row where its alignment puts it within the widest, and the edges of
+  // its cells; the grid's columns lie between the edges of all rows.
+  t.rows.resize(std::max(t.rows.size(), t.cells.size()));
+  auto rowStart = [&](std::size_t r) {
+    const float room = widest - rowWidths[r];
+    return t.rows[r].alignment == 1 ? room / 2 : t.rows[r].alignment == 2 ? room : 0.f;
+  };
+  std::vector<long> edges;
+  for (std::size_t r = 0; r < t.cells.size(); ++r) {
+    float x = rowStart(r);
+    edges.push_back(Twentieths(x));
+    for (const CellData& c : t.cells[r]) edges.push_back(Twentieths(x += c.width));
+  }
+  std::sort(edges.begin(), edges.end());
+  std::vector<long> grid;
+  for (long e : edges)
+    if (grid.empty() || e - grid.back() > kSameEdge) grid.push_back(e);
+  auto column = [&grid](float x) {
+    return static_cast<int>(std::lower_bound(grid.begin(), grid.end(), Twentieths(x) - kSameEdge) - grid.begin());
+  };
+  const int columns = static_cast<int>(grid.size()) - 1;
+  for (std::size_t r = 0; r < t.cells.size(); ++r) {
+    float x = rowStart(r);
+    int at = column(x);
+    t.rows[r].gridBefore = at;
+    for (CellData& c : t.cells[r]) {
+      const int next = std::max(column(x += c.width), at + 1);
+      c.merged = next - at - 1;
+      at = next;
+    }
+    t.rows[r].gridAfter = std::max(0, columns - at);
+  }
+  t.gridWidths.clear();
+  for (std::size_t c = 1; c < grid.size(); ++c) t.gridWidths.push_back(static_cast<float>(grid[c] - grid[c - 1]) / 20.f);
+  t.gridOfWidths = true;
+}
+
+}  // namespace word::model

@@ -1,0 +1,21 @@
+#pragma once
+// The grid a table's rows stand on, given by its cells' widths: a row
+// narrower than the table (a cell given a width of its own, such as a closing
+// rule joined to a wider table) stands where its alignment puts it within the
+// widest row, and the grid has a column between every two edges of any row,
+// so that every reader of the saved file draws each cell as wide as it is and
+// where it stands.
+#include "word/model/model_data.h"
+
+namespace word::model {
+
+// Gives the rows of t the grid columns their cells' widths and alignments
+// give (CellData::merged, RowData::gridBefore and gridAfter, and the
+// columns' widths, TableData::gridWidths): where a row is
+// narrower or wider than another, or the grid was given so before
+// (TableData::gridOfWidths). A table whose cells' widths are not all known,
+// or whose rows skip grid columns of a file's, keeps the grid it has.
+// O(cells log cells).
+void PlaceRowsOnGrid(TableData& t);
+
+}  // namespace word::model
