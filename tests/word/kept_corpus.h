@@ -59,9 +59,7 @@ inline const std::vector<KeptFixture>& KeptCorpus() {
        {"styles: theme font asciiTheme=majorHAnsi", "document: theme font asciiTheme=majorHAnsi", "parts: theme",
         "settings: default tab stop 720", "styles: styles of language w:val=de-DE"}},
       {"hand-header-footnote-drawings.docx",
-       {"header: drawings (w:drawing)", "footnotes: drawings (w:drawing)", "footnotes: footnotes (w:footnote)"},
-       "not yet mended: the program's own footnote reference style, which the file lacks, makes the office suite "
-       "draw the note's number raised"},
+       {"header: drawings (w:drawing)", "footnotes: drawings (w:drawing)", "footnotes: footnotes (w:footnote)"}},
       {"hand-shapes.docx",
        {"document: shape geometry ellipse", "document: shape geometry star5", "document: shape geometry roundRect",
         "document: custom geometries (a:custGeom)", "document: inline drawings (wp:inline)",
@@ -71,6 +69,7 @@ inline const std::vector<KeptFixture>& KeptCorpus() {
       {"hand-style-names.docx", {"styles: style named 正文缩进", "styles: style named 标题 2"}},
       {"hand-added-by-the-program.docx",
        {"footnotes: footnotes (w:footnote)", "document: footnote marks (w:footnoteReference)"}},
+      {"hand-no-styles.docx", {"document: text characters (w:t)"}},
       {"hand-blocks-last.docx",
        {"document: nested tables (w:tbl in w:tc)", "document: imported chunks (w:altChunk)"},
        "a cell must end in a paragraph (the word processor refuses the original): the office suite draws the "

@@ -239,8 +239,7 @@ class FlowBuilder {
   }
 
   // Whether paragraph k stands in the body's text, in no table and no frame.
-  bool InTheBody(int k) const {
-    const model::ParaData& p = s_.Para(k);
+  static bool InTheBody(const model::ParaData& p) {
     return (p.tableId == 0 || p.kind == model::ParaEnd::SectionBreak) && p.frameId == 0;
   }
 
@@ -251,9 +250,11 @@ class FlowBuilder {
   // that draws no line keeps its space only where the paragraph has left or
   // right borders too (as the standard's styles define all four, none drawn)
   // or the paragraph above has borders of its own.
-  static bool SameBorders(const ParagraphMeasurer::GivenBorders& a, const ParaProps& aProps,
-                          const ParagraphMeasurer::GivenBorders& b, const ParaProps& bProps) {
-    return a == b && aProps.leftIndent.value_or(0) == bProps.leftIndent.value_or(0) &&
+  static bool SameBorders(const ParagraphMeasurer::GivenBorders& a, const ParaProps& aProps, ParagraphMeasurer& measure,
+                          const model::ParaData& q) {
+    if (!(a == measure.Borders(q))) return false;
+    const ParaProps& bProps = measure.Props(q);
+    return aProps.leftIndent.value_or(0) == bProps.leftIndent.value_or(0) &&
            aProps.rightIndent.value_or(0) == bProps.rightIndent.value_or(0);
   }
   static float BorderRoom(const ParagraphMeasurer::GivenBorders& borders, const std::optional<BorderData>& side,
@@ -289,7 +290,7 @@ class FlowBuilder {
     b.firstPara = b.lastPara = k;
     b.section = section;
     const ParaProps& props = measure.Props(p);
-    const ParaLines& lines = measure.Reused(s_, k, width);
+    const ParaLines& lines = measure.Reused(s_, k, p, width);
     b.lineCount = static_cast<int>(lines.ends.size());
     b.lineHeight = measure.LineHeight(g, p, lines.fontSize);
     if (!lines.objects.empty()) {
@@ -297,7 +298,7 @@ class FlowBuilder {
       for (std::size_t i = 0; i < lines.objects.size(); ++i)
         b.lineHeights[i] = lines.objects[i] > 0 ? measure.LineHeight(g, p, lines.fontSize, lines.objects[i]) : b.lineHeight;
     }
-    const int start = s_.ParaStart(k);
+    const int start = lines.start;
     b.pageBreaks = lines.pageBreaks;
     // A page break that opens the paragraph is saved as the break before it,
     // and laid out as that: the paragraph goes whole to the next page, unless
@@ -320,20 +321,22 @@ class FlowBuilder {
     }
     b.before = props.spaceBefore.value_or(0);
     b.after = props.spaceAfter.value_or(0);
-    if (InTheBody(k)) {
+    if (InTheBody(p)) {
       // The room of its borders above and below a run of paragraphs of the same borders.
       const ParagraphMeasurer::GivenBorders& borders = measure.Borders(p);
-      auto same = [&](int other) {
-        const model::ParaData& q = s_.Para(other);
-        if (!InTheBody(other)) return false;
+      auto same = [&](const model::ParaData& q) {
+        if (!InTheBody(q)) return false;
         if (q.style == p.style && q.paraFormat == p.paraFormat) return true;  // the common case, without a search
-        return SameBorders(borders, props, measure.Borders(q), measure.Props(q));
+        return SameBorders(borders, props, measure, q);
       };
-      if (k == 0 || !same(k - 1)) {
-        const bool bordersAbove = k > 0 && InTheBody(k - 1) && Given(measure.Borders(s_.Para(k - 1)));
+      // Without a top or a bottom border, no room on that side, whatever the neighbours.
+      const model::ParaData* above = borders.top && k > 0 ? &s_.Para(k - 1) : nullptr;
+      if (borders.top && (!above || !same(*above))) {
+        const bool bordersAbove = above && InTheBody(*above) && Given(measure.Borders(*above));
         b.borderAbove = BorderRoom(borders, borders.top, borders.spaceTop, !bordersAbove);
       }
-      if (k + 1 >= s_.ParaCount() || !same(k + 1)) b.after += BorderRoom(borders, borders.bottom, borders.spaceBottom, false);
+      if (borders.bottom && (k + 1 >= s_.ParaCount() || !same(s_.Para(k + 1))))
+        b.after += BorderRoom(borders, borders.bottom, borders.spaceBottom, false);
     }
     b.keepNext = props.keepWithNext.value_or(0) != 0;
     b.keepTogether = props.keepTogether.value_or(0) != 0;

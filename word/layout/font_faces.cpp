@@ -47,6 +47,7 @@ class FontFaces::Impl {
     for (auto& [file, face] : faces_)
       if (face) FT_Done_Face(face);
     if (library_) FT_Done_FreeType(library_);
+    if (covered_) FcCharSetDestroy(covered_);
     if (config_) FcConfigDestroy(config_);
   }
 
@@ -108,6 +109,9 @@ class FontFaces::Impl {
       if (const FT_UInt glyph = FT_Get_Char_Index(fallback, c)) return Em(fallback, glyph);
     if (searches > 0) {
       --searches;
+      // A character no font has (a control, a code point not yet given one)
+      // is not looked for: fontconfig would offer a font that lacks it too.
+      if (!FcCharSetHasChar(Covered(), c)) return Em(request.face, 0);
       FcCharSet* chars = FcCharSetCreate();
       FcCharSetAddChar(chars, c);
       FT_Face other = Match(request, chars);
@@ -122,6 +126,23 @@ class FontFaces::Impl {
   }
 
   const float* Keep(std::unique_ptr<float[]> page) { return pages_.emplace_back(std::move(page)).get(); }
+
+  // The characters some font of the configuration has, gathered at the
+  // first search for a character a font lacks.
+  const FcCharSet* Covered() {
+    if (!covered_) {
+      covered_ = FcCharSetCreate();
+      for (FcSetName set : {FcSetSystem, FcSetApplication}) {
+        const FcFontSet* fonts = FcConfigGetFonts(config_, set);
+        for (int i = 0; fonts && i < fonts->nfont; ++i) {
+          FcCharSet* chars = nullptr;
+          if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &chars) == FcResultMatch)
+            FcCharSetMerge(covered_, chars, nullptr);
+        }
+      }
+    }
+    return covered_;
+  }
 
   std::map<std::tuple<std::string, bool, bool, bool>, std::unique_ptr<FaceWidths>> found;
   FcConfig* config_ = nullptr;
@@ -147,6 +168,7 @@ class FontFaces::Impl {
   }
 
   bool tried_ = false;
+  FcCharSet* covered_ = nullptr;
   FT_Library library_ = nullptr;
   std::map<std::pair<std::string, int>, FT_Face> faces_;  // by file and index; nullptr: not to be read
   std::deque<std::unique_ptr<float[]>> pages_;           // every page filled, for the process's life

@@ -29,9 +29,11 @@ class FontFaces;
 // slant, script), in ems, by UTF-16 code unit.
 class FaceWidths {
  public:
-  float Em(char16_t c) const {
-    const float* page = pages_[c >> 8].load(std::memory_order_acquire);
-    return page ? page[c & 0xFF] : Fill(c >> 8)[c & 0xFF];
+  float Em(char16_t c) const { return Page(c >> 8)[c & 0xFF]; }
+  // The widths of the 256 characters from page * 256 on.
+  const float* Page(unsigned page) const {
+    const float* widths = pages_[page].load(std::memory_order_acquire);
+    return widths ? widths : Fill(page);
   }
 
   struct Request;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 
 #include "word/layout/text_measure.h"
 #include "word/model/document.h"
@@ -20,17 +21,10 @@ constexpr float kAutoSpace = 0.2f;
 // The space set between Chinese text and Latin letters or digits standing next
 // to it, by the two characters' classes; `spaced` holds the classes (letters,
 // digits) that take it.
-bool Spaced(std::uint16_t a, std::uint16_t b, int spaced) {
+bool Spaced(unsigned a, unsigned b, int spaced) {
   // An ideograph is neither a letter nor a digit: at most one side counts.
   return (static_cast<unsigned>((a & kIdeograph) != 0) & static_cast<unsigned>((b & spaced) != 0)) |
          (static_cast<unsigned>((b & kIdeograph) != 0) & static_cast<unsigned>((a & spaced) != 0));
-}
-
-// The script a character is set in: its own, or, for a blank, punctuation
-// or a symbol, the one in front of it.
-unsigned ScriptAfter(unsigned script, std::uint16_t cls) {
-  const unsigned own = static_cast<unsigned>(cls >> kScriptShift);
-  return own != kWeak ? own : script;
 }
 
 // How far back the script of a character is looked for when a line's last
@@ -45,55 +39,85 @@ struct Cursor {
   int pos;
   float x;
   int lastBreak;
-  std::uint16_t before;
+  unsigned before;
   unsigned script;
 };
 
 // What a run of characters of one format is measured with.
+template <typename Measured>
 struct RunFormat {
   std::uint32_t id;
-  const float* widths;                 // by width class, where no font is found
-  const std::array<const float*, 256>* points;  // widths in points by script and page (CharFormat::points)
-  float autoSpace;                     // the space between Chinese text and Latin letters or digits
+  const float* widths;            // by width class, where no font is found
+  const Measured* const* points;  // by script * 256 + page (PointWidths)
+  float autoSpace;                // the space between Chinese text and Latin letters or digits
 };
 
 // Goes over the characters of format `run` that are neither marks nor breaks
-// as far as the line holds them, up to `stop`: the common case, kept free of
-// calls and apart from the caller (not inlined) so that its state stays in
-// registers. Stops in front of any other character, which the caller takes as
-// it comes. With `kFonts`, the characters take their fonts' widths, else
-// their classes'.
+// as far as the line holds them: the common case, kept free of calls and
+// apart from the caller (not inlined) so that its state stays in registers.
+// Stops in front of any other character, which the caller takes as it
+// comes, at the latest at the paragraph's mark, a control character. With
+// `kFonts`, the characters take their fonts' widths, else their classes'.
 // `text` and `fmts` hold the paragraph from position `base` on.
-template <bool kFonts>
+template <bool kFonts, typename Measured>
 [[gnu::noinline]] Cursor PlainRun(Cursor c, const char16_t* text, const std::uint32_t* fmts, int base,
-                                  const RunFormat& run, const std::uint16_t* classes, int spaced, float limit,
-                                  int lineStart, int stop) {
+                                  const RunFormat<Measured>& run, const std::uint16_t* classes, int spaced, float limit,
+                                  int lineStart) {
   const std::uint32_t id = run.id;
   const float* const widths = run.widths;
-  const float extra[2] = {0.f, run.autoSpace};  // by whether the space goes in front
-  for (; c.pos < stop; ++c.pos) {
-    const char16_t ch = text[c.pos - base];
-    if (ch < 0x20 || fmts[c.pos - base] != id) break;
-    const std::uint16_t cls = classes[ch];
+  const Measured* const* const points = run.points;
+  // The space in front of a character by the two characters' ideograph,
+  // letter and digit bits together (Spaced(): an ideograph is neither a
+  // letter nor a digit, so the bits of both tell it).
+  static_assert(kIdeograph == 8 && kAlpha == 16 && kDigit == 32);
+  float extra[8];
+  for (unsigned bits = 0; bits < 8; ++bits)
+    extra[bits] = (bits & 1) && (bits & static_cast<unsigned>(spaced) >> 3) ? run.autoSpace : 0.f;
+  // The script shifted as the classes hold it, for the pages' index.
+  constexpr unsigned kScripts = 3u << kScriptShift;
+  unsigned script = c.script << kScriptShift;
+  // The cursor in locals, positions counted from `base`: they stay in registers.
+  int i = c.pos - base, lastBreak = c.lastBreak - base;
+  float x = c.x;
+  unsigned before = c.before;
+  // One character; false where the loop stops in front of it. The line's
+  // first character takes no space in front and always fits.
+  auto step = [&](auto first) {
+    const unsigned ch = text[i];
+    if (fmts[i] != id) return false;
+    unsigned cls;
     float w;
     if constexpr (kFonts) {
-      c.script = ScriptAfter(c.script, cls);
-      const float* page = run.points[c.script][ch >> 8];
-      if (!page) break;  // a page of widths not made yet: the caller makes it
-      w = page[ch & 0xFF];
+      // The page of the script in front: a character of a script of its own
+      // has the same width in each (PointWidths).
+      const Measured& m = points[script | ch >> 8][ch & 0xFF];
+      cls = m.cls;
+      if (cls & Measured::kStop) return false;  // a mark or a break, or a page of widths not made yet
+      script = cls & kScripts ? cls & kScripts : script;
+      w = m.width;
     } else {
+      if (ch < 0x20) return false;
+      cls = classes[ch];
       w = widths[cls & 3];
     }
     // A line may end in front of a Chinese character, but behind opening punctuation.
-    c.lastBreak = (cls & kBreakBefore) && !(c.before & kOpening) ? c.pos - 1 : c.lastBreak;
-    // Without branches: in mixed text which way they go is hard to foresee.
-    const unsigned space = static_cast<unsigned>(c.pos > lineStart) & static_cast<unsigned>(Spaced(c.before, cls, spaced));
-    w += extra[space];
-    if (c.x + w > limit && c.pos > lineStart && ch != u' ') break;
-    c.x += w;
-    if (cls & kBreakAfter) c.lastBreak = c.pos;
-    c.before = cls;
-  }
+    if ((cls & kBreakBefore) && !(before & kOpening)) lastBreak = i - 1;
+    if constexpr (!first) {
+      w += extra[((cls | before) >> 3) & 7];
+      if (x + w > limit && ch != u' ') return false;
+    }
+    x += w;
+    if (cls & kBreakAfter) lastBreak = i;
+    before = cls;
+    return true;
+  };
+  if (c.pos > lineStart || (step(std::true_type()) && ++i))
+    while (step(std::false_type())) ++i;
+  c.pos = i + base;
+  c.lastBreak = lastBreak + base;
+  c.x = x;
+  c.before = before;
+  if constexpr (kFonts) c.script = script >> kScriptShift;
   return c;
 }
 
@@ -117,8 +141,12 @@ const ParaProps& ParagraphMeasurer::Props(const model::ParaData& p) {
 
 const ParagraphMeasurer::GivenBorders& ParagraphMeasurer::Borders(const model::ParaData& p) {
   auto key = std::make_pair(static_cast<const model::StyleData*>(p.style), p.paraFormat);
+  if (lastBorders_ && lastBorders_->first == key) return lastBorders_->second;  // the paragraph before's, often
   auto at = borders_.find(key);
-  if (at != borders_.end()) return at->second;
+  if (at != borders_.end()) {
+    lastBorders_ = &*at;
+    return at->second;
+  }
   GivenBorders b;
   auto take = [&b](const ParaProps& given) {
     auto over = [](auto& field, const auto& value) {
@@ -144,7 +172,8 @@ const ParagraphMeasurer::GivenBorders& ParagraphMeasurer::Borders(const model::P
     for (auto style = chain.rbegin(); style != chain.rend(); ++style) take((*style)->para);
     take(model::ParaFormat(doc_.Data(), p.paraFormat));
   }
-  return borders_.emplace(key, b).first->second;
+  lastBorders_ = &*borders_.emplace(key, b).first;
+  return lastBorders_->second;
 }
 
 const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::StyleData* style, std::uint32_t fmt) {
@@ -240,20 +269,35 @@ const ListMark& ParagraphMeasurer::MarkOf(const model::Story& s, int k) {
   return mark_;
 }
 
-float ParagraphMeasurer::CharFormat::Width(char16_t c, unsigned& script) const {
-  const std::uint16_t cls = CharClasses()[c];
-  script = ScriptAfter(script, cls);
-  if (!points) return widths[cls & 3];
-  const float* page = points->pages[script][c >> 8];
-  return (page ? page : points->Page(script, c >> 8))[c & 0xFF];
+const ParagraphMeasurer::Measured* ParagraphMeasurer::PointWidths::NotMade() {
+  static const auto page = [] {
+    std::array<Measured, 256> p;
+    p.fill(Measured{0.f, Measured::kStop});
+    return p;
+  }();
+  return page.data();
 }
 
-const float* ParagraphMeasurer::PointWidths::Page(unsigned script, unsigned page) {
-  auto widths = std::make_unique<float[]>(256);
-  const FaceWidths& face = *faces[script - 1];
-  for (unsigned i = 0; i < 256; ++i) widths[i] = face.Em(static_cast<char16_t>(page << 8 | i)) * scale + spacing;
-  pages[script][page] = widths.get();
-  return made.emplace_back(std::move(widths)).get();
+const ParagraphMeasurer::Measured* ParagraphMeasurer::PointWidths::Page(unsigned script, unsigned page) {
+  auto measured = std::make_unique<Measured[]>(256);
+  const std::uint16_t* const classes = CharClasses() + (page << 8);
+  // The fonts the page's characters are set in, read as far as it needs them.
+  bool uses[3] = {};
+  for (unsigned i = 0; i < 256; ++i) uses[ScriptAfter(script, classes[i])] = true;
+  const float* const ems[3] = {nullptr, uses[kLatin] ? faces[0]->Page(page) : nullptr,
+                               uses[kAsian] ? faces[1]->Page(page) : nullptr};
+  bool weak = false;  // whether a character of the page takes the script in front
+  for (unsigned i = 0; i < 256; ++i) {
+    const unsigned own = static_cast<unsigned>(classes[i] >> kScriptShift);
+    weak = weak || own == kWeak;
+    measured[i] = {ems[own != kWeak ? own : script][i] * scale + spacing, classes[i]};
+  }
+  for (unsigned i = 0; page == 0 && i < 0x20; ++i) measured[i].cls |= Measured::kStop;  // marks and breaks
+  // A page of Chinese characters (or of Latin letters) is the same page
+  // behind text of either script.
+  for (unsigned s : {kLatin, kAsian})
+    if (s == script || !weak) pages[s << 8 | page] = measured.get();
+  return made.emplace_back(std::move(measured)).get();
 }
 
 // The list number stands in front of the first line, then its tab or blank,
@@ -270,14 +314,14 @@ float ParagraphMeasurer::BehindNumber(const ListMark& mark, const ParaProps& pro
 
 ParaLines ParagraphMeasurer::Lines(const model::Story& s, int k, float width) {
   ParaLines out;
-  LinesInto(s, k, width, out);
+  LinesInto(s, k, s.Para(k), width, out);
   return out;
 }
 
-void ParagraphMeasurer::LinesInto(const model::Story& s, int k, float width, ParaLines& out) {
-  const model::ParaData& p = s.Para(k);
+void ParagraphMeasurer::LinesInto(const model::Story& s, int k, const model::ParaData& p, float width, ParaLines& out) {
   const ParaProps& props = Props(p);
   const int start = s.ParaStart(k), end = s.ParaEnd(k);
+  out.start = start;
   out.ends.clear();
   out.pageBreaks.clear();
   out.objects.clear();
@@ -331,19 +375,24 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, float width, Par
     out.ends.push_back(at);
     return at;
   };
-  std::uint16_t before = 0;  // the class of the character in front of pos
+  unsigned before = 0;  // the class of the character in front of pos
   unsigned script = kLatin;  // the script the text is set in so far
+  // The plain loop stops at the paragraph's mark, as the model ends every
+  // paragraph; where one did not, every character takes the slow path.
+  const bool marked = charAt(end - 1) < 0x20;
   for (int pos = start; pos < end - 1; ++pos) {
-    const RunFormat format{lastFmt, f->widths, f->points ? f->points->pages.data() : nullptr, f->size * kAutoSpace};
-    const Cursor from{pos, x, lastBreak, before, script};
-    const Cursor run = f->points ? PlainRun<true>(from, text, fmts, start, format, classes, spaced, limit, lineStart, end - 1)
-                                   : PlainRun<false>(from, text, fmts, start, format, classes, spaced, limit, lineStart, end - 1);
-    pos = run.pos;
-    x = run.x;
-    lastBreak = run.lastBreak;
-    before = run.before;
-    script = run.script;
-    if (pos >= end - 1) break;
+    if (marked) {
+      const RunFormat<Measured> format{lastFmt, f->widths, f->points ? f->points->pages.data() : nullptr, f->size * kAutoSpace};
+      const Cursor from{pos, x, lastBreak, before, script};
+      const Cursor run = f->points ? PlainRun<true>(from, text, fmts, start, format, classes, spaced, limit, lineStart)
+                                   : PlainRun<false>(from, text, fmts, start, format, classes, spaced, limit, lineStart);
+      pos = run.pos;
+      x = run.x;
+      lastBreak = run.lastBreak;
+      before = run.before;
+      script = run.script;
+      if (pos >= end - 1) break;
+    }
     const char16_t c = charAt(pos);
     const std::uint16_t cls = classes[c];
     if (c < 0x20) {

@@ -14,6 +14,7 @@
 
 #include "word/layout/font_faces.h"
 #include "word/layout/page_geometry.h"
+#include "word/layout/text_measure.h"
 #include "word/model/lists.h"
 #include "word/model/model_data.h"
 
@@ -33,6 +34,7 @@ struct ListMark {
 };
 
 struct ParaLines {
+  int start = 0;                // story position of the paragraph's first character
   std::vector<int> ends;        // story position where each line ends (one past it)
   std::vector<int> pageBreaks;  // lines (index) behind which a page break stands
   float fontSize = 10.5f;       // the largest on the paragraph
@@ -62,9 +64,9 @@ class ParagraphMeasurer {
   // Paragraph k of story s at the given width.
   ParaLines Lines(const model::Story& s, int k, float width);
   // The same, kept in the measurer until it is asked again: no allocation
-  // for each paragraph.
-  const ParaLines& Reused(const model::Story& s, int k, float width) {
-    LinesInto(s, k, width, reused_);
+  // for each paragraph; `p` is the story's paragraph k.
+  const ParaLines& Reused(const model::Story& s, int k, const model::ParaData& p, float width) {
+    LinesInto(s, k, p, width, reused_);
     return reused_;
   }
   // Lines takes the list numbers from `numbers`, counted before, rather than
@@ -78,16 +80,35 @@ class ParagraphMeasurer {
   float LinesHeight(const Geometry& g, const model::ParaData& p, const ParaLines& lines);
 
  private:
-  // The widths in points of two fonts (Latin, East Asian) in one size, by
-  // script (1 Latin, 2 East Asian) and page of 256 characters, made from the
-  // fonts' as the text needs them (nullptr: not yet): the line breaker reads
-  // a width in one step.
+  // What the line breaker reads of a character set in two fonts (Latin,
+  // East Asian) in one size: its width in points and its class
+  // (CharClasses; kStop where the line breaker's plain loop leaves it to its
+  // caller).
+  struct Measured {
+    float width;
+    std::uint32_t cls;
+    static constexpr std::uint32_t kStop = 1u << 16;
+  };
+  // The characters of two fonts in one size, by the script of the text in
+  // front of them (1 Latin, 2 East Asian) and page of 256 characters: a
+  // character of a script of its own is set in its script's font whatever
+  // stands in front of it, and both scripts' pages give it that font's
+  // width; a blank, punctuation or a symbol takes the font of the script in
+  // front of it. Made from the fonts' widths as the text needs them; a page
+  // not yet made is NotMade(), all of whose characters stop the plain loop:
+  // the line breaker reads a character in one step.
   struct PointWidths {
-    std::array<std::array<const float*, 256>, 3> pages{};
-    std::vector<std::unique_ptr<float[]>> made;
+    std::array<const Measured*, 3 * 256> pages;  // by script * 256 + page
+    std::vector<std::unique_ptr<Measured[]>> made;
     const FaceWidths* faces[2] = {};
     float scale = 1, spacing = 0;  // from ems: em * scale + spacing
-    const float* Page(unsigned script, unsigned page);
+    PointWidths() { pages.fill(NotMade()); }
+    static const Measured* NotMade();
+    const Measured& At(unsigned script, char16_t c) {
+      const Measured* page = pages[script << 8 | c >> 8];
+      return (page != NotMade() ? page : Page(script, c >> 8))[c & 0xFF];
+    }
+    const Measured* Page(unsigned script, unsigned page);
   };
   struct CharFormat {
     float size = 10.5f;
@@ -101,10 +122,19 @@ class ParagraphMeasurer {
     // font found, its characters take their classes' widths.
     PointWidths* points = nullptr;
     // The width of c set behind text of `script`, which becomes c's.
-    float Width(char16_t c, unsigned& script) const;
+    float Width(char16_t c, unsigned& script) const {
+      if (!points) {
+        const std::uint16_t cls = CharClasses()[c];
+        script = ScriptAfter(script, cls);
+        return widths[cls & 3];
+      }
+      const Measured& m = points->At(script, c);
+      script = ScriptAfter(script, static_cast<std::uint16_t>(m.cls));
+      return m.width;
+    }
   };
   const CharFormat& Format(const model::StyleData* style, std::uint32_t fmt);
-  void LinesInto(const model::Story& s, int k, float width, ParaLines& out);
+  void LinesInto(const model::Story& s, int k, const model::ParaData& p, float width, ParaLines& out);
   void ObjectHeights(const model::ParaData& p, const char16_t* text, const std::uint32_t* fmts, int start,
                      ParaLines& out);
   float TabTo(const ParaProps& props, float x, float afterWidth) const;
@@ -123,6 +153,7 @@ class ParagraphMeasurer {
   // The last ones asked for (the maps' entries stay where they are).
   const std::pair<const std::pair<const model::StyleData*, std::uint32_t>, ParaProps>* lastProps_ = nullptr;
   const std::pair<const std::pair<const model::StyleData*, std::uint32_t>, CharFormat>* lastFormat_ = nullptr;
+  const std::pair<const std::pair<const model::StyleData*, std::uint32_t>, GivenBorders>* lastBorders_ = nullptr;
   std::vector<char16_t> textPiece_;  // a paragraph two chunks of the story share, copied whole
   std::vector<std::uint32_t> fmtPiece_;
   const model::NumbersByStory* numbers_ = nullptr;

@@ -61,4 +61,11 @@ constexpr int kScriptShift = 8;                     // the Script in bits 8 and 
 // The classes of all UTF-16 code units, indexed by the unit.
 const std::uint16_t* CharClasses();
 
+// The script a character of class `cls` is set in: its own, or, for a
+// blank, punctuation or a symbol, `script`, the one in front of it.
+inline unsigned ScriptAfter(unsigned script, std::uint16_t cls) {
+  const unsigned own = static_cast<unsigned>(cls >> kScriptShift);
+  return own != kWeak ? own : script;
+}
+
 }  // namespace word::layout

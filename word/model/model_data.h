@@ -654,6 +654,11 @@ struct KeptDocumentProps {
   std::vector<KeptXml> settings;   // the children of the settings the model does not map, in order
   std::vector<KeptXml> compat;     // the same of the compatibility settings
   std::vector<KeptXml> numbering;  // the pictures of picture bullets
+  // The paragraphs of the separator above the footnotes where the model holds
+  // no story of it (it draws the separator's line or nothing), and of the
+  // continuation separator; none read: the writer's own.
+  std::optional<std::vector<KeptXml>> footnoteSeparator, continuationSeparator;
+  bool noSettings = false;  // the package had no settings part
 };
 
 struct FootnoteOptions {
@@ -702,6 +707,9 @@ struct DocData {
   std::set<int> compatibility;                          // the compatibility options that are on
   std::optional<WriteProtectionData> writeProtection;  // set by a save with a write password
   float defaultTabStop = 21;                            // points: where tabs stop that no tab stop sets
+  // Read from a file: the built-in styles it did not define are the
+  // program's, which a save adds only where the document needs them.
+  bool readFromFile = false;
   // What a file held that the model does not read, carried to the next save:
   // the parts the main document's relationships and the package's own name
   // that no kept content names (the theme, endnotes, comments, the document's

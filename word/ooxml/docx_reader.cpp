@@ -4,10 +4,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "word/model/utf8.h"
 #include "word/ooxml/errors.h"
+#include "word/ooxml/parts.h"
 #include "word/ooxml/read_context.h"
+#include "word/ooxml/units.h"
 
 namespace word::ooxml {
 
@@ -38,12 +41,17 @@ void DocxReader::Read() {
   }
 
   // A file that sets no default tab stops has the format's, half an inch.
-  d_.defaultTabStop = 36;
+  d_.defaultTabStop = kFormatDefaultTabStop;
   if (const Relationship* r = FindRelationship(rels_, "numbering")) {
     WithItsRelationships(*r, [&] { Numbering(Parse(*r, KindNamed("numbering"))); });
   }
   if (const Relationship* r = FindRelationship(rels_, "styles")) {
     WithItsRelationships(*r, [&] { Styles(Parse(*r, KindNamed("styles"))); });
+  } else {
+    // A package without styles reads as one whose styles say nothing.
+    auto none = std::make_unique<XmlPart>();
+    ParseXmlInPlace(*none, std::string_view("<w:styles/>"), pkg_.Label(), kStylesPart);
+    Styles(none);
   }
   // A template no style names keeps its first list as its own, as the
   // document that made it did: its lists are numbered in the order made.
@@ -54,13 +62,24 @@ void DocxReader::Read() {
   if (const Relationship* r = FindRelationship(rels_, "footnotes")) {
     footnotesDoc_ = Parse(*r, KindNamed("footnotes"));
     footnoteRels_ = ReadRelationships(pkg_, r->target);
+    // The separators by their kind, whatever ids the file gave them (the
+    // first of each kind); no reference makes one a note.
+    bool separator = false, continuation = false;
     for (pugi::xml_node fn : footnotesDoc_->Root().children("w:footnote")) {
-      footnoteNodes_.try_emplace(fn.attribute("w:id").value(), fn);
+      const std::string_view kind = fn.attribute("w:type").value();
+      if (kind == "separator") {
+        if (!std::exchange(separator, true)) Separator(fn);
+      } else if (kind == "continuationSeparator") {
+        if (!std::exchange(continuation, true)) ContinuationSeparator(fn);
+      } else {
+        footnoteNodes_.try_emplace(fn.attribute("w:id").value(), fn);
+      }
     }
-    if (auto sep = footnoteNodes_.find("-1"); sep != footnoteNodes_.end()) Separator(sep->second);
   }
   if (const Relationship* r = FindRelationship(rels_, "settings")) {
     WithItsRelationships(*r, [&] { Settings(Parse(*r, KindNamed("settings"))); });
+  } else {
+    d_.keptProps.noSettings = true;
   }
 
   XmlPart doc;
@@ -139,6 +158,7 @@ void DocxReader::CountParagraph() {
 std::unique_ptr<DocData> ReadDocx(std::string bytes, const Text& label, const PackageLimits& limits) {
   PackageReader pkg(std::move(bytes), label, limits);
   std::unique_ptr<DocData> data = NewBlankData();
+  data->readFromFile = true;
   DocxReader(pkg, *data).Read();
   // Fields whose end never came hold no result: their places go.
   std::erase_if(data->fields, [](const std::unique_ptr<model::FieldData>& f) { return !f; });

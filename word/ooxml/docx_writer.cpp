@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <new>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "word/ooxml/section_props.h"
 #include "word/ooxml/units.h"
 #include "word/ooxml/write_context.h"
+#include "word/ooxml/written_styles.h"
 #include "word/ooxml/xml.h"
 
 namespace word::ooxml {
@@ -53,7 +55,12 @@ class PackageWriter {
     AddPart(kDocumentPart, kDocumentType, InPart(documentRels_, [&] { return Document(); }));
     PartRelations styles(kStylesPart, keptNames_), settings(kSettingsPart, keptNames_);
     AddPart(kStylesPart, kStylesType, InPart(styles, [&] { return Styles(); }), "styles", "styles.xml");
-    AddPart(kSettingsPart, kSettingsType, InPart(settings, [&] { return Settings(); }), "settings", "settings.xml");
+    // A package without settings gets none while they say what the reader
+    // took for none: the office suite sets the tabs of a package without
+    // settings every 1.25 cm, of one with them every half inch.
+    std::string settingsXml = InPart(settings, [&] { return Settings(d_); });
+    if (!d_.keptProps.noSettings || settingsXml != SettingsOfNone())
+      AddPart(kSettingsPart, kSettingsType, std::move(settingsXml), "settings", "settings.xml");
     PartRelations numbering(kNumberingPart, keptNames_), footnotes(kFootnotesPart, keptNames_);
     if (!abstractIds_.empty()) {
       AddPart(kNumberingPart, kNumberingType, InPart(numbering, [&] { return Numbering(); }), "numbering", "numbering.xml");
@@ -231,7 +238,9 @@ class PackageWriter {
       DocDefaults(out);
     }
     if (kept.latentStyles) out.Raw(WriteKeptXml(*kept.latentStyles, *ctx_.rels, ctx_.ids));
-    for (const auto& s : d_.styles) Style(out, *s);
+    const auto written = WrittenStyles(d_);
+    for (const auto& s : d_.styles)
+      if (written.count(s.get())) Style(out, *s);
     // The kinds of style the model holds none of, as they were read.
     for (const model::KeptXml& style : kept.styles) out.Raw(WriteKeptXml(style, *ctx_.rels, ctx_.ids));
     out.Close();
@@ -386,43 +395,50 @@ class PackageWriter {
 
   // --- settings.xml: document-wide settings and the variables, and what a
   // file's settings held besides, in the format's order ---
-  std::string Settings() {
+  std::string Settings(const DocData& d) {
     std::string bytes;
     XmlWriter out(bytes);
     StartWordXml(out, "w:settings");
     PropsXml settings(PropsKind::Settings);
-    if (d_.writeProtection) WriteProtection(settings.Add("w:writeProtection"), *d_.writeProtection);
-    if (d_.mirrorMargins) settings.Add("w:mirrorMargins").Close();
-    if (!d_.sections.empty() && d_.sections[0]->pageSetup.gutterOnTop) settings.Add("w:gutterAtTop").Close();
-    Val(settings, "w:defaultTabStop", Dec(Twips(d_.defaultTabStop)));
-    if (d_.oddAndEvenPagesHeaderFooter) settings.Add("w:evenAndOddHeaders").Close();
-    if (!d_.sections.empty() && d_.sections[0]->pageSetup.twoOnOne) settings.Add("w:printTwoOnOne").Close();
+    if (d.writeProtection) WriteProtection(settings.Add("w:writeProtection"), *d.writeProtection);
+    if (d.mirrorMargins) settings.Add("w:mirrorMargins").Close();
+    if (!d.sections.empty() && d.sections[0]->pageSetup.gutterOnTop) settings.Add("w:gutterAtTop").Close();
+    Val(settings, "w:defaultTabStop", Dec(Twips(d.defaultTabStop)));
+    if (d.oddAndEvenPagesHeaderFooter) settings.Add("w:evenAndOddHeaders").Close();
+    if (!d.sections.empty() && d.sections[0]->pageSetup.twoOnOne) settings.Add("w:printTwoOnOne").Close();
     XmlWriter& footnotePr = settings.Add("w:footnotePr");
-    FootnoteProps(footnotePr);
+    FootnoteProps(footnotePr, d.footnoteOptions);
     footnotePr.Leaf("w:footnote", "w:id", "-1");
     footnotePr.Leaf("w:footnote", "w:id", "0");
     footnotePr.Close();
     PropsXml compat(PropsKind::Compat);
     for (const FormatName& option : kCompatibilityOptions) {
-      if (d_.compatibility.count(option.value)) compat.Add(option.name).Close();
+      if (d.compatibility.count(option.value)) compat.Add(option.name).Close();
     }
-    for (const model::KeptXml& child : d_.keptProps.compat) compat.AddXml(WriteKeptXml(child, *ctx_.rels, ctx_.ids));
+    for (const model::KeptXml& child : d.keptProps.compat) compat.AddXml(WriteKeptXml(child, *ctx_.rels, ctx_.ids));
     compat.WriteInto(settings, "w:compat");
-    if (!d_.variables.empty()) {
+    if (!d.variables.empty()) {
       XmlWriter& vars = settings.Add("w:docVars");
-      for (const model::VariableData& v : d_.variables) {
+      for (const model::VariableData& v : d.variables) {
         vars.Open("w:docVar").Attr("w:name", ToUtf8(v.name)).Attr("w:val", ToUtf8(v.value)).Close();
       }
       vars.Close();
     }
-    for (const model::KeptXml& child : d_.keptProps.settings) {
+    for (const model::KeptXml& child : d.keptProps.settings) {
       // A write password set since reading replaces the protection read.
-      if (d_.writeProtection && KeptName(child) == "w:writeProtection") continue;
+      if (d.writeProtection && KeptName(child) == "w:writeProtection") continue;
       settings.AddXml(WriteKeptXml(child, *ctx_.rels, ctx_.ids));
     }
     out.Raw(settings.Sorted());
     out.Close();
     return bytes;
+  }
+
+  // The settings the reader takes a package without them for.
+  std::string SettingsOfNone() {
+    DocData none;
+    none.defaultTabStop = kFormatDefaultTabStop;
+    return Settings(none);
   }
 
   // In the newer attributes and again in the older ones, which some readers
@@ -442,8 +458,7 @@ class PackageWriter {
         .Close();
   }
 
-  void FootnoteProps(XmlWriter& out) {
-    const model::FootnoteOptions& o = d_.footnoteOptions;
+  static void FootnoteProps(XmlWriter& out, const model::FootnoteOptions& o) {
     Val(out, "w:pos", o.location == 1 ? "beneathText" : "pageBottom");
     Val(out, "w:numFmt", NameFor(kPageNumberFormats, o.numberStyle, "decimal"));
     Val(out, "w:numStart", Dec(o.startingNumber));
@@ -456,16 +471,9 @@ class PackageWriter {
     std::string bytes;
     XmlWriter out(bytes);
     StartWordXml(out, "w:footnotes");
-    out.Open("w:footnote").Attr("w:type", "separator").Attr("w:id", "-1");
-    if (d_.footnoteSeparator) {
-      WriteStory(ctx_, *d_.footnoteSeparator, out);
-    } else {
-      out.Open("w:p").Open("w:r").Leaf("w:separator").Close().Close();
-    }
-    out.Close();
-    out.Open("w:footnote").Attr("w:type", "continuationSeparator").Attr("w:id", "0");
-    out.Open("w:p").Open("w:r").Leaf("w:continuationSeparator").Close().Close();
-    out.Close();
+    Separator(out, "separator", "-1", "w:separator", d_.footnoteSeparator.get(), d_.keptProps.footnoteSeparator);
+    Separator(out, "continuationSeparator", "0", "w:continuationSeparator", nullptr,
+              d_.keptProps.continuationSeparator);
     // Footnotes whose reference was not written follow those whose was.
     for (std::size_t i : ctx_.footnoteOrder) ctx_.FootnoteId(i);
     // Writing a note may name more (kept content in a note): the list grows.
@@ -484,6 +492,21 @@ class PackageWriter {
     }
     out.Close();
     return bytes;
+  }
+
+  // A separator of the footnotes: the model's story of it, else its
+  // paragraphs as the file held them, else its `line` alone.
+  void Separator(XmlWriter& out, const char* type, const char* id, const char* line, const model::Story* story,
+                 const std::optional<std::vector<model::KeptXml>>& kept) {
+    out.Open("w:footnote").Attr("w:type", type).Attr("w:id", id);
+    if (story) {
+      WriteStory(ctx_, *story, out);
+    } else if (kept) {
+      for (const model::KeptXml& p : *kept) out.Raw(WriteKeptXml(p, *ctx_.rels, ctx_.ids));
+    } else {
+      out.Open("w:p").Open("w:r").Leaf(line).Close().Close();
+    }
+    out.Close();
   }
 
   const DocData& d_;

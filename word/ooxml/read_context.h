@@ -119,6 +119,7 @@ class DocxReader {
 
   // --- the other stories: headers, footers, footnotes (read_stories.cpp) ---
   void Separator(pugi::xml_node sep);
+  void ContinuationSeparator(pugi::xml_node sep);
   std::shared_ptr<model::Story> HeaderFooter(int slot, const Relationship& rel);
   bool FootnoteReference(model::Story& s, pugi::xml_node ref, std::uint32_t fmt);
   void FinishFootnoteMark(model::Story& s);
@@ -210,10 +211,11 @@ class DocxReader {
   // The children of `element` that `keeps` takes, kept as read with the
   // relationships they name, in the part being read.
   template <typename Keeps>
-  std::vector<model::KeptXml> KeepChildren(pugi::xml_node element, Keeps keeps) {
+  std::vector<model::KeptXml> KeepChildren(pugi::xml_node element, Keeps keeps,
+                                           model::KeptLevel level = model::KeptLevel::Run) {
     std::vector<model::KeptXml> out;
     for (pugi::xml_node c : element.children())
-      if (c.type() == pugi::node_element && keeps(c)) out.push_back(std::move(*Keep(c, model::KeptLevel::Run)));
+      if (c.type() == pugi::node_element && keeps(c)) out.push_back(std::move(*Keep(c, level)));
     return out;
   }
 

@@ -13,8 +13,11 @@ namespace word::ooxml {
 
 using namespace model;
 
+// The separator above the footnotes: a story of the model where it holds
+// more than the separator's line; else, as the model has no story of it,
+// its paragraphs kept as read, properties and all (one without the line
+// hides it).
 void DocxReader::Separator(pugi::xml_node sep) {
-  // The plain separator line is the model's default (no story of its own).
   bool plain = true;
   for (pugi::xml_node p : sep.children()) {
     for (pugi::xml_node r : p.children("w:r")) {
@@ -23,11 +26,20 @@ void DocxReader::Separator(pugi::xml_node sep) {
       }
     }
   }
-  if (plain) return;
+  InPart in(*this, footnoteRels_, footnotesNamed_);
+  if (plain) {
+    d_.keptProps.footnoteSeparator = KeepChildren(sep, [](pugi::xml_node) { return true; }, KeptLevel::Block);
+    return;
+  }
   d_.footnoteSeparator = std::make_unique<Story>();
   d_.footnoteSeparator->type = 12;
-  InPart in(*this, footnoteRels_, footnotesNamed_);
   ReadStory(*d_.footnoteSeparator, sep);
+}
+
+// The model does not edit the continuation separator: kept as read.
+void DocxReader::ContinuationSeparator(pugi::xml_node sep) {
+  InPart in(*this, footnoteRels_, footnotesNamed_);
+  d_.keptProps.continuationSeparator = KeepChildren(sep, [](pugi::xml_node) { return true; }, KeptLevel::Block);
 }
 
 // The story of a header or footer part named in `slot`: null when the

@@ -49,6 +49,18 @@ class BaseRoots {
   std::unordered_map<StyleData*, StyleData*> up_;
 };
 
+// Whether the styles name a paragraph style the default, or one by the body
+// style's name, which paragraphs that name no style take.
+bool NamesTheDefaultParagraphStyle(pugi::xml_node styles) {
+  for (pugi::xml_node st : styles.children("w:style")) {
+    const std::string_view type = st.attribute("w:type").value();
+    if (type == "character" || type == "table" || type == "numbering") continue;
+    if (SwitchedOn(st.attribute("w:default")) || StyleNameRead(st.child("w:name").attribute("w:val").value()) == u"正文")
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // Run properties as the model reads them, with what the file held of them.
@@ -202,6 +214,13 @@ void DocxReader::Styles(const std::unique_ptr<XmlPart>& doc) {
     kept.docDefaults = std::move(none);
   }
   if (pugi::xml_node latent = root.child("w:latentStyles")) kept.latentStyles = Keep(latent, KeptLevel::Block);
+  // Nor does a file that names no default paragraph style give its
+  // paragraphs the body style's look: read as an empty style of the file's,
+  // so that a save gives them none of the program's (the standard's
+  // justified text and language).
+  if (!NamesTheDefaultParagraphStyle(root)) {
+    AppendXmlFragment(root, R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>)");
+  }
   std::vector<std::pair<StyleData*, pugi::xml_node>> read;
   std::vector<std::shared_ptr<KeptStyle>> keptStyles;
   // The styles there before the file's (the built-in ones), by name.

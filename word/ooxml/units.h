@@ -15,6 +15,9 @@ inline float FromTwips(long twips) { return static_cast<float>(static_cast<doubl
 inline float FromHalfPoints(long half) { return static_cast<float>(static_cast<double>(half) / 2.0); }
 inline float FromEmu(long long emu) { return static_cast<float>(static_cast<double>(emu) / 12700.0); }
 
+// Where a file sets no default tab stops they stand every half inch (points).
+inline constexpr float kFormatDefaultTabStop = 36;
+
 // Decimal text of a whole number.
 inline std::string Dec(long long n) { return std::to_string(n); }
 

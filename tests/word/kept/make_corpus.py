@@ -271,6 +271,7 @@ def package(name, body, parts=None, rels=None, header_refs=""):
     (id -> (type, target))."""
     parts = dict(parts or {})
     parts.setdefault("styles.xml", ("styles", styles()))
+    parts = {part: content for part, content in parts.items() if content}  # None: no such part
     rels = dict(rels or {})
     for part, (kind, _) in parts.items():
         if kind in ("styles", "settings", "footnotes", "theme"):
@@ -584,8 +585,9 @@ def style_names():
 
 
 # What the program adds to another writer's file: footnote separators of the
-# file's own, footnote numbers in a character style, and a tab stop that a
-# paragraph clears from its style.
+# file's own (by ids of its own, the separator drawing no line, each paragraph
+# with its own properties), footnote numbers in a character style, and a tab
+# stop that a paragraph clears from its style.
 def added_by_the_program():
     footnote_styles = styles(
         '<w:style w:type="paragraph" w:styleId="FootnoteText"><w:name w:val="footnote text"/><w:basedOn w:val="Normal"/>'
@@ -599,8 +601,7 @@ def added_by_the_program():
             '<w:rStyle w:val="FootnoteReference"/></w:rPr><w:footnoteRef/></w:r><w:r><w:t xml:space="preserve"> {1}</w:t>'
             '</w:r></w:p></w:footnote>')
     footnotes = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:footnotes {NAMESPACES}>'
-                 '<w:footnote w:type="separator" w:id="0"><w:p><w:pPr><w:spacing w:after="0"/></w:pPr><w:r>'
-                 '<w:separator/></w:r></w:p></w:footnote>'
+                 '<w:footnote w:type="separator" w:id="0"><w:p><w:pPr><w:spacing w:after="0"/></w:pPr></w:p></w:footnote>'
                  '<w:footnote w:type="continuationSeparator" w:id="1"><w:p><w:pPr><w:spacing w:after="0"/></w:pPr>'
                  '<w:r><w:continuationSeparator/></w:r></w:p></w:footnote>'
                  + note.format(2, "The first note, in the file's note style.")
@@ -617,6 +618,16 @@ def added_by_the_program():
     package("hand-added-by-the-program.docx", body,
             parts={"styles.xml": ("styles", footnote_styles), "footnotes.xml": ("footnotes", footnotes),
                    "settings.xml": ("settings", settings)})
+
+
+# A package with no styles and no settings, which leaves its text's look and
+# its default tab stops to the program that opens it: a save must not give it
+# the program's fonts, language or justified body text, nor settings (the
+# office suite sets the tabs of a package without them otherwise).
+def no_styles():
+    tabbed = p("Tabs\tat\t\tthe\t\t\t\tdefault stops.").replace(
+        "\t", '</w:t></w:r><w:r><w:tab/></w:r><w:r><w:t xml:space="preserve">')
+    package("hand-no-styles.docx", tabbed + "".join(p(text) for text in prose(2)), parts={"styles.xml": None})
 
 
 # Kept blocks with no paragraph behind them: a nested table last in its cell,
@@ -827,6 +838,7 @@ try:
     ids()
     style_names()
     added_by_the_program()
+    no_styles()
     blocks_last()
     fields()
     contents()
