@@ -21,6 +21,8 @@
 #include "word/ooxml/docx_writer.h"
 #include "word/ooxml/package.h"
 
+// A namespace of its own: a unity build joins this file with others.
+namespace ooxml_kept_fields {
 using namespace word;
 using namespace word::model;
 
@@ -198,3 +200,4 @@ TEST(OoxmlKeptFields, TheContentsFieldKeepsTheSwitchesItsSettingsDoNotHold) {
 }
 
 }  // namespace
+}  // namespace ooxml_kept_fields

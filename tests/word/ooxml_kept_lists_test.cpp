@@ -16,6 +16,8 @@
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
 
+// A namespace of its own: a unity build joins this file with others.
+namespace ooxml_kept_lists {
 using namespace word;
 
 namespace {
@@ -69,3 +71,4 @@ TEST(OoxmlKeptLists, AListsOverridesOfItsTemplateNumberItAndComeBackAsRead) {
 }
 
 }  // namespace
+}  // namespace ooxml_kept_lists
