@@ -77,8 +77,8 @@ std::string Rel(const char* id, const char* kind, const char* target, bool exter
 }
 
 // The saved package's parts, read back raw.
-struct Saved {
-  explicit Saved(std::string bytes) : package(std::move(bytes), u"saved") {}
+struct SavedPackage {
+  explicit SavedPackage(std::string bytes) : package(std::move(bytes), u"saved") {}
   std::string Part(const std::string& name) { return package.Has(name) ? package.Read(name) : std::string(); }
   // The target of relationship `id` of `part`.
   std::string Target(const std::string& part, const std::string& id) {
@@ -127,7 +127,7 @@ TEST(OoxmlKeptObjects, WrappersAroundRunsAreWrittenAroundThemAgain) {
       "</w:sdtContent></w:sdt><w:r><w:t>ef</w:t></w:r></w:p>";
   auto d = ooxml::ReadDocx(Package(body, Rel("h", "hyperlink", "http://example.invalid/", true)), u"in.docx");
   EXPECT_EQ(d->main.Slice(0, d->main.Size()), u"abcdef\r");
-  Saved saved(ooxml::WriteDocx(*d, u"out.docx"));
+  SavedPackage saved(ooxml::WriteDocx(*d, u"out.docx"));
   pugi::xml_document doc;
   ooxml::ParseXml(doc, saved.Part("word/document.xml"), u"saved", "document");
   pugi::xml_node p = doc.document_element().child("w:body").child("w:p");
@@ -152,7 +152,7 @@ TEST(OoxmlKeptObjects, KeptElementsDeclareTheirNamespacesWhereTheyAreWritten) {
       "<a:graphic><a:graphicData uri='urn:x'><w:x xmlns:w='urn:not-word'/></a:graphicData></a:graphic>"
       "</wp:anchor></w:drawing></w:r></w:p>";
   auto d = ooxml::ReadDocx(Package(body, ""), u"in.docx");
-  Saved saved(ooxml::WriteDocx(*d, u"out.docx"));
+  SavedPackage saved(ooxml::WriteDocx(*d, u"out.docx"));
   const std::string xml = saved.Part("word/document.xml");
   ExpectDeclared(xml);
   EXPECT_NE(xml.find("w14:anchorId=\"1A2B\""), std::string::npos);
@@ -178,7 +178,7 @@ TEST(OoxmlKeptObjects, MarksBetweenCharactersStayWhereTheyStoodThroughEdits) {
   doc.Range(0, 0).InsertBefore(u"xy");  // in front of the range
   doc.Range(5, 5).InsertBefore(u"z");   // inside it
   doc.SaveAs(FromUtf8(file.string()));
-  Saved saved(testing_support::FileBytes(file));
+  SavedPackage saved(testing_support::FileBytes(file));
   fs::remove(file);
   pugi::xml_document part;
   ooxml::ParseXml(part, saved.Part("word/document.xml"), u"saved", "document");
@@ -214,7 +214,7 @@ TEST(OoxmlKeptObjects, APicturePastedIntoAnotherDocumentTakesItsPartsAlong) {
   to.Range(3, 3).InsertBefore(u"t");
   const fs::path file = folder / "both.docx";
   to.SaveAs(FromUtf8(file.string()));
-  Saved saved(testing_support::FileBytes(file));
+  SavedPackage saved(testing_support::FileBytes(file));
   fs::remove_all(folder);
 
   pugi::xml_document part;
@@ -306,7 +306,7 @@ TEST(OoxmlKeptObjects, AFootnoteReferenceKeptNamesItsNoteAfterASave) {
   EXPECT_EQ(counts.count("document: footnote mark naming no note"), 0u);
   EXPECT_EQ(counts.at("footnotes: footnotes (w:footnote)"), 5);
   // The ids count up in the order of the references.
-  const std::string xml = Saved(saved).Part("word/document.xml");
+  const std::string xml = SavedPackage(saved).Part("word/document.xml");
   std::vector<int> ids;
   for (std::size_t at = xml.find("w:footnoteReference w:id=\""); at != std::string::npos;
        at = xml.find("w:footnoteReference w:id=\"", at + 1))
