@@ -179,6 +179,30 @@ std::vector<DensePackage> DensePackages(double share) {
          {}});
   }
   {
+    // Fields nested in one another's codes, each beginning in the code of the
+    // one around it, their ends in one run (what an update computes from the
+    // inner ones' values).
+    const std::string open = "<w:r><w:fldChar w:fldCharType='begin'/><w:instrText>= 1 + </w:instrText></w:r>";
+    const std::string end = "<w:instrText>1</w:instrText><w:fldChar w:fldCharType='separate'/><w:t>2</w:t>"
+                            "<w:fldChar w:fldCharType='end'/>";
+    const int count = static_cast<int>(bytes / (open.size() + end.size()));
+    add("fields nested in one another's codes",
+        {"<w:p>" + Repeated([&](int) { return open; }, 0, count) + "<w:r>" + Repeated([&](int) { return end; }, 0, count) +
+             "</w:r></w:p>",
+         "",
+         {}});
+  }
+  {
+    // Deleted text, each piece referring to one footnote, which a save
+    // writes again for each.
+    add("deleted text referring to one footnote",
+        {Repeated([](int i) {
+           return "<w:p><w:del w:id='" + N(i) + "' w:author='a'><w:r><w:footnoteReference w:id='1'/></w:r></w:del></w:p>";
+         }, bytes),
+         "<w:footnote w:id='1'><w:p><w:r><w:footnoteRef/></w:r><w:r><w:t>note</w:t></w:r></w:p></w:footnote>",
+         {}});
+  }
+  {
     // References in the main text, each to a footnote of its own.
     std::string references, footnotes;
     for (int i = 1; footnotes.size() < bytes; ++i) {

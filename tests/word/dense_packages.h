@@ -31,7 +31,8 @@ std::string PackageOf(const PackageParts& parts);
 
 // One package per kind: empty paragraphs, sections (past the reader's bound
 // and at it), a header per section, one large header all sections show,
-// bookmarks, fields (side by side, at one place and nested), footnotes,
+// bookmarks, fields (side by side, at one place, nested in results and in
+// codes), footnotes and deleted text referring to one footnote,
 // styles, list templates linked to styles, frames, one-cell tables, table rows,
 // kept objects (formulas, pictures, hyperlinks, comments' marks), kept
 // content's namespaces (declarations unused, prefixes each naming an

@@ -200,7 +200,7 @@ TEST(OoxmlOtherReaders, PageFieldsOfFootersShowTheirPageWhenSaved) {
   second.Footers().Item(wd::kHeaderFooterPrimary).SetLinkToPrevious(false);
   second.Footers().Item(wd::kHeaderFooterPrimary).PageNumbers().Add(1, true);
   // Numbered after the field came: restart at 1 in upper-case Roman.
-  PageNumbers numbers = second.Footers().Item(wd::kHeaderFooterPrimary).PageNumbers();
+  word::PageNumbers numbers = second.Footers().Item(wd::kHeaderFooterPrimary).PageNumbers();
   numbers.SetRestartNumberingAtSection(true);
   numbers.SetStartingNumber(1);
   numbers.SetNumberStyle(1);

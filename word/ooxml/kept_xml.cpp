@@ -147,8 +147,8 @@ void MakeSavable(pugi::xml_node top, Text& scratch) {
 // declared and printed, each relationship id left as a hole.
 class Keeping {
  public:
-  Keeping(PartNamespaces& namespaces, const CarryId& carry, model::KeptXml& kept)
-      : namespaces_(namespaces), carry_(carry), kept_(kept) {}
+  Keeping(PartNamespaces& namespaces, const CarryId& carry, const KeepNote* notes, model::KeptXml& kept)
+      : namespaces_(namespaces), carry_(carry), notes_(notes), kept_(kept) {}
 
   // Readies an element of the copy (`original` the element it copies):
   // declarations of this layer's prefixes go (the part or the top declares
@@ -177,6 +177,9 @@ class Keeping {
       std::size_t pair = 0;
       if (kind == model::KeptXml::Hole::BookmarkId) pair = bookmarks_.try_emplace(id.value(), bookmarks_.size()).first->second;
       holes_.push_back({id, pair, kind});
+    }
+    if (notes_ && std::string_view(copy.name()) == "w:footnoteReference") {
+      if (pugi::xml_attribute id = copy.attribute("w:id")) NoteHole(id);
     }
     for (pugi::xml_attribute a : copy.attributes()) {
       const std::string_view name = a.name();
@@ -306,6 +309,14 @@ class Keeping {
     holes_.push_back({a, at->second, model::KeptXml::Hole::Relationship});
   }
 
+  // A footnote reference's id: the note kept, a hole where the id stands.
+  void NoteHole(pugi::xml_attribute a) {
+    std::shared_ptr<const model::KeptNote> note = (*notes_)(a.value());
+    auto [at, fresh] = noteIndex_.try_emplace(note.get(), kept_.notes.size());
+    if (fresh) kept_.notes.push_back(std::move(note));
+    holes_.push_back({a, at->second, model::KeptXml::Hole::NoteId});
+  }
+
   // A hole of the copy: its attribute, and what it names (kept_.rels' index,
   // or of a bookmark's id, which of the bookmarks here).
   struct OpenHole {
@@ -316,11 +327,13 @@ class Keeping {
 
   PartNamespaces& namespaces_;
   const CarryId& carry_;
+  const KeepNote* notes_;
   model::KeptXml& kept_;
   std::set<std::string> used_;  // prefixes, as renamed
   std::vector<OpenHole> holes_;
   std::unordered_map<std::string, std::size_t> relations_;  // kept_.rels by what each is made of
   std::unordered_map<std::string, std::size_t> bookmarks_;  // the bookmarks here by their ids as read
+  std::unordered_map<const model::KeptNote*, std::size_t> noteIndex_;  // kept_.notes' index of each
   std::unordered_set<std::string_view> seen_, locals_;  // OneOfEachName's
   Text scratch_;
 };
@@ -328,12 +341,12 @@ class Keeping {
 }  // namespace
 
 model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, PartNamespaces& namespaces, const CarryId& carry,
-                       bool withContent) {
+                       bool withContent, const KeepNote* notes) {
   model::KeptXml kept;
   kept.level = level;
   pugi::xml_document doc;
   pugi::xml_node copy = CopyOf(node, withContent, doc);
-  Keeping keeping(namespaces, carry, kept);
+  Keeping keeping(namespaces, carry, notes, kept);
   auto element = [&](pugi::xml_node original, pugi::xml_node c) { keeping.Element(original, c); };
   if (withContent) {
     WalkAlike(node, copy, element);
@@ -474,10 +487,10 @@ std::string PartRelations::IdOf(const model::KeptRelation& r) {
 std::uint64_t KeptCharge(const model::KeptXml& kept) {
   constexpr std::uint64_t kEntryBytes = 48;  // the shared pointer's block and the list's entry
   return sizeof(model::KeptXml) + kEntryBytes + kept.xml.size() + kept.holes.size() * sizeof(model::KeptXml::Hole) +
-         kept.rels.size() * sizeof(model::KeptRelation);
+         kept.rels.size() * sizeof(model::KeptRelation) + kept.notes.size() * kEntryBytes;
 }
 
-std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileIds& ids) {
+std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileIds& ids, const std::vector<int>* noteIds) {
   if (kept.holes.empty()) return kept.xml;
   std::string out;
   out.reserve(kept.xml.size() + 8 * kept.holes.size());
@@ -496,6 +509,9 @@ std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileId
         if (hole.rel >= bookmarks.size()) bookmarks.resize(hole.rel + 1, -1);
         if (bookmarks[hole.rel] < 0) bookmarks[hole.rel] = ids.nextBookmark++;
         out += std::to_string(bookmarks[hole.rel]);
+        break;
+      case model::KeptXml::Hole::NoteId:
+        if (noteIds && hole.rel < noteIds->size()) out += std::to_string((*noteIds)[hole.rel]);
         break;
     }
     at = hole.at;

@@ -24,14 +24,20 @@ namespace word::ooxml {
 // read, an outside address, or a part that is missing or cannot be carried).
 using CarryId = std::function<model::KeptRelation(std::string_view id)>;
 
+// The footnote a footnote reference of kept XML names, by its id as read
+// (an empty note for an id that names none).
+using KeepNote = std::function<std::shared_ptr<const model::KeptNote>(std::string_view id)>;
+
 // `node` as kept XML: its namespaces declared on it (those of this layer's
 // own that every part written declares aside; `namespaces` the part's), one
 // attribute of each name, and each attribute that names a relationship of
 // its part (r:id, r:embed, o:relid …) left as a hole whose relationship
 // `carry` gives. An id that names no part that can be carried is emptied.
-// Without content: the element alone, empty (a wrapper).
+// Without content: the element alone, empty (a wrapper). Given `notes`, the
+// id of each footnote reference is left as a hole too, naming the note
+// `notes` keeps (one note for one id, however often it is named).
 model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, PartNamespaces& namespaces, const CarryId& carry,
-                       bool withContent = true);
+                       bool withContent = true, const KeepNote* notes = nullptr);
 
 // The name of an element kept as read ("w:sz"), from its XML.
 std::string_view KeptName(std::string_view xml);
@@ -94,8 +100,10 @@ struct FileIds {
 
 // The kept XML with its holes filled: relationships by the ids `rels` gives,
 // drawings and bookmarks by ids of their own from `ids` (a bookmark's start
-// and end here keep naming one id).
-std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileIds& ids);
+// and end here keep naming one id), footnote references by `noteIds` (the id
+// each of kept.notes takes).
+std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileIds& ids,
+                         const std::vector<int>* noteIds = nullptr);
 
 // `target` as a relationship of `source` names it: relative to the source's
 // folder, as a reference no reader takes for a scheme or a drive.

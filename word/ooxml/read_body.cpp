@@ -323,9 +323,7 @@ void DocxReader::InlineFrom(Story& s, pugi::xml_node first) {
     } else if (name == "w:bookmarkEnd") {
       BookmarkEnd(s, n);
     } else if (name == "w:fldSimple") {
-      const int start = s.Size();
-      Inline(s, n);
-      AddField(s, AttrText(n, "w:instr"), start, s.Size());
+      SimpleField(s, n);
     } else if (IsKeptWrapper(name)) {
       // A hyperlink, an insertion, a content control …: its runs are read
       // with it kept around them.
@@ -381,22 +379,16 @@ void DocxReader::RunContent(Story& s, pugi::xml_node r, std::uint32_t fmt) {
       if (!fieldChars_.Counts(c)) continue;  // of no field: the text around it stays text
       const std::string_view type = c.attribute("w:fldCharType").value();
       if (type == "begin") {
-        // A place in document order; filled when the field ends.
-        fieldStack_.push_back({Text(), true, 0, d_.fields.size(), InFieldCode()});
-        d_.fields.push_back(nullptr);
-      } else if (type == "separate" && !fieldStack_.empty()) {
-        fieldStack_.back().inCode = false;
-        fieldStack_.back().start = s.Size();
-      } else if (type == "end" && !fieldStack_.empty()) {
-        OpenField f = fieldStack_.back();
-        fieldStack_.pop_back();
-        const int end = s.Size();
-        AddField(s, f.code, f.inCode ? end : f.start, end, f.slot);
+        BeginField(c, /*simple=*/false);
+      } else if (type == "separate") {
+        SeparateField(s);
+      } else if (type == "end") {
+        EndField(s);
       }
       continue;
     }
     if (name == "w:instrText") {
-      if (!fieldStack_.empty() && fieldStack_.back().inCode) fieldStack_.back().code += ElementText(c);
+      FieldCode(ElementText(c));
       continue;
     }
     if (name == "mc:AlternateContent") {
@@ -406,6 +398,7 @@ void DocxReader::RunContent(Story& s, pugi::xml_node r, std::uint32_t fmt) {
       RunContent(s, ChosenContent(c), fmt);
       continue;
     }
+    if (NestedFieldResult(c)) continue;
     if (InFieldCode()) {
       // A field's code is text: a picture standing in it cannot be kept there.
       if (name == "w:drawing" || name == "w:pict" || name == "w:object") Note(u"域代码中的图片或对象");

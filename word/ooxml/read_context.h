@@ -169,14 +169,23 @@ class DocxReader {
   void RangeMark(model::Story& s, pugi::xml_node n);
   void BookmarkStart(model::Story& s, pugi::xml_node n);
   void BookmarkEnd(model::Story& s, pugi::xml_node n);
-  void AddField(model::Story& s, const Text& code, int start, int end, std::size_t slot = SIZE_MAX);
+  void AddField(model::Story& s, const Text& read, int start, int end, std::size_t slot = SIZE_MAX,
+                model::FieldMarks marks = {});
   void TocLeader(model::TocData& t) const;
   bool InFieldCode() const;
+  void BeginField(pugi::xml_node begin, bool simple);
+  void FieldCode(const Text& code);
+  void SeparateField(model::Story& s);
+  void EndField(model::Story& s);
+  bool NestedFieldResult(pugi::xml_node c);
+  void SimpleField(model::Story& s, pugi::xml_node n);
 
   // --- styles, lists and run formats (read_styles.cpp) ---
   FontProps FontOf(pugi::xml_node rPr);
   static bool KeepsRunChild(pugi::xml_node c);
   void Numbering(const std::unique_ptr<XmlPart>& doc);
+  std::shared_ptr<const std::vector<model::ListLevelOverride>> Overrides(pugi::xml_node num);
+  void Level(pugi::xml_node lvl, model::ListLevelData& l);
   int ListOf(pugi::xml_node numPr) const;
   void KeepTemplate(pugi::xml_node abs, model::ListTemplateData& t);
   void KeepLevel(pugi::xml_node lvl, model::ListLevelData& l);
@@ -201,6 +210,7 @@ class DocxReader {
   model::KeptRelation Carry(const Relationship& rel);
   model::KeptRelation CarryNamed(std::string_view id);
   std::shared_ptr<model::KeptXml> Keep(pugi::xml_node node, model::KeptLevel level, bool withContent = true);
+  std::shared_ptr<const model::KeptNote> KeptNoteOf(std::string_view id);
   std::shared_ptr<const model::KeptProps> KeepUnlessMade(pugi::xml_node props, const PropsXml& made,
                                                   const std::function<bool(pugi::xml_node)>& keeps,
                                                   bool always = false);
@@ -295,10 +305,15 @@ class DocxReader {
 
   struct OpenField {
     Text code;
-    bool inCode;
-    int start;
-    std::size_t slot;
-    bool codeAround;  // a field around it was in its code when it began
+    bool inCode = true;
+    int start = 0;
+    std::size_t slot = SIZE_MAX;
+    bool codeAround = false;  // a field around it was in its code when it began
+    // Begun in another field's code, it is text of that code: what it holds
+    // goes into the code of the outermost field (`root`, in the stack).
+    bool nested = false;
+    std::size_t root = 0;
+    model::FieldMarks marks;
   };
 
   PackageReader& pkg_;
@@ -319,9 +334,9 @@ class DocxReader {
   StyleNames styleNames_;
   model::StyleData* defaultStyle_ = nullptr;
   std::vector<std::pair<model::ListLevelData*, std::string>> pendingLinks_;
-  std::map<int, int> listAliases_;  // a list read as an earlier one it numbers on from
   std::unique_ptr<XmlPart> footnotesDoc_;
   ByName<pugi::xml_node> footnoteNodes_;
+  ByName<std::shared_ptr<const model::KeptNote>> keptNotes_;  // what kept content names, by id
   pugi::xml_node pendingFootnote_;
   bool markInNextRun_ = false;  // the reference's run held kMarkInNextRun
   Text currentMark_;

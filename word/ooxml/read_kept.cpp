@@ -81,12 +81,45 @@ KeptRelation DocxReader::CarryNamed(std::string_view id) {
   return Carry(*r);
 }
 
-// An element kept as it was read, in the part being read.
+// An element kept as it was read, in the part being read. The footnotes that
+// references of the main text's kept content name are kept with it.
 std::shared_ptr<KeptXml> DocxReader::Keep(pugi::xml_node node, KeptLevel level, bool withContent) {
-  auto kept = std::make_shared<KeptXml>(
-      KeepXml(node, level, part_->namespaces, [this](std::string_view id) { return CarryNamed(id); }, withContent));
+  const KeepNote notes = [this](std::string_view id) { return KeptNoteOf(id); };
+  const bool main = part_ == mainBeingRead_.get();
+  auto kept = std::make_shared<KeptXml>(KeepXml(node, level, part_->namespaces,
+                                                [this](std::string_view id) { return CarryNamed(id); }, withContent,
+                                                main ? &notes : nullptr));
   Charge(KeptCharge(*kept));
+  // Each reference writes its note again: a note named from many places is
+  // counted at each, so that what a save writes stays within the limits.
+  for (const auto& note : kept->notes)
+    for (const KeptXml& block : note->content) Charge(KeptCharge(block));
   return kept;
+}
+
+// The footnote of an id as kept content names it: its content kept as read
+// in the footnotes' part, once for all that name it; an empty paragraph, as a
+// save writes it, where it holds nothing or none has that id. References
+// inside it are kept as they are.
+std::shared_ptr<const KeptNote> DocxReader::KeptNoteOf(std::string_view id) {
+  auto [at, fresh] = keptNotes_.try_emplace(std::string(id));
+  if (!fresh) return at->second;
+  auto note = std::make_shared<KeptNote>();
+  if (auto found = footnoteNodes_.find(id); found != footnoteNodes_.end() && footnotesBeingRead_) {
+    InPart in(*this, *footnotesBeingRead_);
+    for (pugi::xml_node c : found->second.children()) {
+      if (c.type() != pugi::node_element) continue;
+      note->content.push_back(*Keep(c, KeptLevel::Block));
+    }
+  }
+  if (note->content.empty()) {
+    note->content.emplace_back();
+    note->content.back().xml = "<w:p/>";
+    note->content.back().level = KeptLevel::Block;
+  }
+  Charge(sizeof(KeptNote) + kNodeBytes);
+  at->second = note;
+  return note;
 }
 
 // The children `keeps` takes of properties the model read, kept unless

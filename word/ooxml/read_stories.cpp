@@ -71,8 +71,17 @@ std::shared_ptr<Story> DocxReader::HeaderFooter(int slot, const Relationship& re
 // Returns true when the custom mark follows as text in the run.
 bool DocxReader::FootnoteReference(Story& s, pugi::xml_node ref, std::uint32_t fmt) {
   auto found = footnoteNodes_.find(ref.attribute("w:id").value());
-  if (found == footnoteNodes_.end() || &s != &d_.main) return false;
-  if (!footnotesUsed_.insert(found->first).second) return false;  // one footnote, one reference
+  if (found == footnoteNodes_.end()) return false;
+  if (&s != &d_.main) {
+    // The model's footnotes are referred to from the main text: one in a text
+    // box is kept with a copy of the note it names (KeptNote).
+    if (part_ == mainBeingRead_.get()) KeepDrawing(s, ref, fmt);
+    return false;
+  }
+  if (!footnotesUsed_.insert(found->first).second) {  // one footnote, one reference
+    Note(u"对同一脚注的再次引用");
+    return false;
+  }
   // A footnote whose custom mark never came (another reference followed)
   // keeps what was read as its mark: every footnote gets its text.
   FinishFootnoteMark(s);
