@@ -2,8 +2,9 @@
 // Small standards, each written to put one kind of page break where the
 // contents show it, run after new-standard.session: a table whose rows break
 // over a page, one-line clauses that fill the body's first page under its
-// framed title, and many tables of empty rows and a notes row. Each makes its
-// contents last, listing the chapters and clauses.
+// framed title, many tables of empty rows and a notes row, and clauses each
+// over such a table. Each makes its contents last, listing the chapters and
+// clauses.
 #include <string>
 
 namespace tesmara_test {
@@ -54,14 +55,33 @@ inline std::string ClausesUnderTheTitle(const std::string& saved) {
   return UnderRequirements() + Clauses(90) + ContentsAndSave(saved);
 }
 
-// 13 lines, then 19 tables of four empty rows and a notes row.
-inline std::string TablesOfEmptyRows(const std::string& saved) {
+// Behind the text under 要求, a table of four empty rows and a notes row.
+inline std::string TableOfEmptyRows(int number) {
+  return "goto paragraph-end\nenter\nclick 段\nclick 表格\n  dialog tablefrm\n    set Textrow = 5\n    set Textcol = 3\n"
+         "    set Textbt = 表" +
+         std::to_string(number) + "\n    click Checkzu\n    click CommandButton1\n  end\ntype 表中的注。\ngoto next-paragraph\n";
+}
+
+// 13 lines of text under 要求.
+inline std::string ThirteenLines() {
   std::string s = UnderRequirements();
   for (int i = 0; i < 13; ++i) s += "goto paragraph-end\nenter\ntype 一行。\n";
-  for (int i = 1; i <= 19; ++i)
-    s += "goto paragraph-end\nenter\nclick 段\nclick 表格\n  dialog tablefrm\n    set Textrow = 5\n    set Textcol = 3\n"
-         "    set Textbt = 表" +
-         std::to_string(i) + "\n    click Checkzu\n    click CommandButton1\n  end\ntype 表中的注。\ngoto next-paragraph\n";
+  return s;
+}
+
+// 13 lines, then 19 tables of four empty rows and a notes row.
+inline std::string TablesOfEmptyRows(const std::string& saved) {
+  std::string s = ThirteenLines();
+  for (int i = 1; i <= 19; ++i) s += TableOfEmptyRows(i);
+  return s + ContentsAndSave(saved);
+}
+
+// 13 lines, then 16 clauses, each over a table of four empty rows and a
+// notes row: rows end pages, and the body's last page holds the chapters
+// behind 要求.
+inline std::string ClausesOverTablesOfEmptyRows(const std::string& saved) {
+  std::string s = ThirteenLines();
+  for (int i = 1; i <= 16; ++i) s += "goto paragraph-end\nenter\ntype 条款" + std::to_string(i) + "\nclick 条1\n" + TableOfEmptyRows(i);
   return s + ContentsAndSave(saved);
 }
 

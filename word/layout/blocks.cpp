@@ -195,24 +195,26 @@ class FlowBuilder {
       const bool footer = slot >= kSlots / 2;
       const float room = std::max(0.f, footer ? ps.bottomMargin - ps.footerDistance : ps.topMargin - ps.headerDistance);
       // Past the body and its room a header takes all the body can give.
-      taken[footer] = std::max(taken[footer], StoryHeight(*shown[slot], g, g.bodyHeight + room) - room);
+      taken[footer] = std::max(taken[footer], StoryHeight(*shown[slot], footer, g, g.bodyHeight + room) - room);
     }
     g.bodyHeight = std::max(36.f, g.bodyHeight - taken[0] - taken[1]);
   }
 
-  // The height of a story's paragraphs one below the other, off the grid
-  // (framed ones too: the office suite sets a header's frame above its text),
-  // as far as it reaches past `enough`. Each story is measured once at each
-  // width, however many sections show it: a later section that needs more of
-  // it goes on where the last one stopped.
-  float StoryHeight(const Story& story, const Geometry& page, float enough) {
+  // The height of a header's or footer's paragraphs one below the other,
+  // off the grid (a header's framed ones too: the office suite sets a
+  // header's frame above its text), as far as it reaches past `enough`. A
+  // footer's frames take no room: the office suite sets them beside its text
+  // (the standard's page number beside an empty paragraph). Each story is
+  // measured once at each width, however many sections show it: a later
+  // section that needs more of it goes on where the last one stopped.
+  float StoryHeight(const Story& story, bool footer, const Geometry& page, float enough) {
     Geometry g = page;
     g.pitch = 0;
     StoryMeasured& m = storyHeights_[{&story, g.bodyWidth}];
     for (; m.next < story.ParaCount() && m.height <= enough; ++m.next) {
       ++storyWork_;
       const int k = m.next;
-      if (story.Para(k).tableId != 0) continue;
+      if (story.Para(k).tableId != 0 || (footer && story.Para(k).frameId != 0)) continue;
       ParaLines lines = measure_.Lines(story, k, g.bodyWidth);
       const ParaProps& props = measure_.Props(story.Para(k));
       m.height += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) + measure_.LinesHeight(g, story.Para(k), lines);
@@ -331,12 +333,15 @@ class FlowBuilder {
       };
       // Without a top or a bottom border, no room on that side, whatever the neighbours.
       const model::ParaData* above = borders.top && k > 0 ? &s_.Para(k - 1) : nullptr;
-      if (borders.top && (!above || !same(*above))) {
+      if (borders.top) {
         const bool bordersAbove = above && InTheBody(*above) && Given(measure.Borders(*above));
-        b.borderAbove = BorderRoom(borders, borders.top, borders.spaceTop, !bordersAbove);
+        b.borderHead = BorderRoom(borders, borders.top, borders.spaceTop, !bordersAbove);
+        if (!above || !same(*above)) b.borderAbove = b.borderHead;
       }
-      if (borders.bottom && (k + 1 >= s_.ParaCount() || !same(s_.Para(k + 1))))
-        b.after += BorderRoom(borders, borders.bottom, borders.spaceBottom, false);
+      if (borders.bottom) {
+        b.borderFoot = BorderRoom(borders, borders.bottom, borders.spaceBottom, false);
+        if (k + 1 >= s_.ParaCount() || !same(s_.Para(k + 1))) b.after += b.borderFoot;
+      }
     }
     b.keepNext = props.keepWithNext.value_or(0) != 0;
     b.keepTogether = props.keepTogether.value_or(0) != 0;
