@@ -626,9 +626,17 @@ TEST_F(Layout, AFooterHigherThanItsRoomTakesLinesFromTheBody) {
   auto footer = std::make_unique<word::model::Story>();
   footer->type = 9;
   for (int i = 0; i < 3; ++i) ooxml_test::AddParagraph(doc->Data(), *footer, u"页脚", u"正文");
+  word::model::Story& shown = *footer;
   doc->Data().sections.front()->headersFooters[3] = std::move(footer);
   EXPECT_EQ(Laid().PageOfParagraph(last - 1), 0);  // 41 lines stay
   EXPECT_EQ(Laid().PageOfParagraph(last), 1);
+  // Framed, as the standard's page number beside its empty paragraph, two
+  // of them stand beside the third and take no room.
+  word::model::FrameData number;
+  number.id = 3;
+  doc->Data().frames[number.id] = number;
+  for (int k : {0, 1}) shown.Para(k).frameId = number.id;
+  EXPECT_EQ(Laid().PageOfParagraph(last), 0);
 }
 
 // A page shows one footer (odd or even): the body gives up room once, for
