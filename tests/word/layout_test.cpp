@@ -335,7 +335,9 @@ TEST_F(Layout, AFootnoteTakesItsLinesFromTheFootOfItsReferencesPage) {
 // grid's pitch of 15.85 points, 679.6 points of body): the first line of a
 // note as high as its number makes it, the others as the note's own 9-point
 // text, and the separator's room above them. The lines of text it leaves
-// above notes of each size, as its renderings show them.
+// above notes of each size, as its renderings show them; a separator of the
+// document's own text (the standard's line in the body's style) takes a line
+// of the grid.
 TEST_F(Layout, FootnotesTakeTheRoomTheOfficeSuiteGivesThem) {
   struct Case {
     int notes, linesEach, linesAbove;
@@ -360,6 +362,11 @@ TEST_F(Layout, FootnotesTakeTheRoomTheOfficeSuiteGivesThem) {
     auto pages = Laid();
     EXPECT_EQ(pages.PageOfParagraph(c.linesAbove - 1), 0);
     EXPECT_EQ(pages.PageOfParagraph(c.linesAbove), 1);
+    if (c.notes != 1 || c.linesEach != 1) continue;
+    doc->Footnotes().Separator().SetText(Text(13, u'\u2500'));
+    pages = Laid();
+    EXPECT_EQ(pages.PageOfParagraph(c.linesAbove - 2), 0);
+    EXPECT_EQ(pages.PageOfParagraph(c.linesAbove - 1), 1);
   }
 }
 

@@ -50,6 +50,7 @@ class FlowBuilder {
       for (std::size_t slot = 0; slot < kSlots; ++slot)
         if (const Story* own = data_.sections[i]->headersFooters[slot].get()) shown[slot] = own;
       MakeRoomForHeadersAndFooters(i, shown);
+      MeasureNoteSeparator(flow_.geometry[i]);
     }
     for (auto& f : data_.footnotes)
       if (f->reference && f->reference->story == &s_ && !f->reference->dead && f->text)
@@ -215,11 +216,27 @@ class FlowBuilder {
       ++storyWork_;
       const int k = m.next;
       if (story.Para(k).tableId != 0 || (footer && story.Para(k).frameId != 0)) continue;
-      ParaLines lines = measure_.Lines(story, k, g.bodyWidth);
-      const ParaProps& props = measure_.Props(story.Para(k));
-      m.height += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) + measure_.LinesHeight(g, story.Para(k), lines);
+      m.height += ParaHeight(measure_, story, k, g);
     }
     return m.height;
+  }
+
+  // The separator above the footnotes where the document gives its own text
+  // (the standard's line of box-drawing characters): its paragraphs' lines,
+  // on the grid where they snap to it, as the office suite sets them.
+  void MeasureNoteSeparator(Geometry& g) {
+    const Story* separator = data_.footnoteSeparator.get();
+    if (!separator || separator->ParaCount() == 0) return;
+    float h = 0;
+    for (int k = 0; k < separator->ParaCount(); ++k) h += ParaHeight(measure_, *separator, k, g);
+    g.noteSeparator = h;
+  }
+
+  // Paragraph k of a story at the page's width, with its spacing.
+  static float ParaHeight(ParagraphMeasurer& measure, const Story& story, int k, const Geometry& g) {
+    const ParaLines lines = measure.Lines(story, k, g.bodyWidth);
+    const ParaProps& props = measure.Props(story.Para(k));
+    return props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) + measure.LinesHeight(g, story.Para(k), lines);
   }
 
   // A footnote's text at the foot of the page: its own lines, off the grid,

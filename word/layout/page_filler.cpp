@@ -7,9 +7,6 @@ namespace word::layout {
 namespace {
 
 constexpr float kSlack = 0.05f;
-// The separator above a page's footnotes with its spacing, as the office
-// suite leaves it (its renderings put it between 11 and 13.8 points).
-constexpr float kNoteSeparator = 12.5f;
 
 }  // namespace
 
@@ -84,7 +81,7 @@ class PageFiller::Filler {
   // How far the text may reach on this page above `notes` of footnotes (and
   // their separator).
   float Room(float notes) const {
-    const float reserve = notes > 0 ? notes + kNoteSeparator : 0;
+    const float reserve = notes > 0 ? notes + Geo().noteSeparator : 0;
     return std::min(Geo().TextHeight(), Geo().bodyHeight - reserve) + kSlack;
   }
 
