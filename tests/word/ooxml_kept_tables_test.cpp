@@ -175,6 +175,46 @@ TEST_F(OoxmlKeptTables, TheCursorAndTypingTakeACellMergedDownAsTheOneCellAReader
   }
 }
 
+// Text put through a range where a cell that a merge down takes in stands
+// goes where the selection's typing goes, to the end of the merge's first
+// cell, and the range holds it there: a reader shows no text of a cell taken
+// in.
+TEST_F(OoxmlKeptTables, TextPutThroughARangeInACellTakenInGoesToTheMergesFirstCell) {
+  struct Case {
+    const char* what;
+    std::function<void(word::Document&, word::Range&)> put;
+    const char* held;  // what the range holds afterwards
+    const char* saved;
+  } cases[] = {
+      {"inserted after", [](word::Document&, word::Range& r) { r.InsertAfter(u"X"); }, "X",
+       "mergedX|one||two|three|four|after|"},
+      {"inserted before", [](word::Document&, word::Range& r) { r.InsertBefore(u"X"); }, "X",
+       "mergedX|one||two|three|four|after|"},
+      {"set as its text", [](word::Document&, word::Range& r) { r.SetText(u"X"); }, "X",
+       "mergedX|one||two|three|four|after|"},
+      {"a paragraph inserted after", [](word::Document&, word::Range& r) { r.InsertParagraphAfter(); }, "\r",
+       "merged||one||two|three|four|after|"},
+      {"pasted",
+       [](word::Document& doc, word::Range& r) {
+         word::Range four = doc.Tables()(1).Cell(3, 2).Range();
+         four.MoveEnd(word::wd::kCharacter, -1);
+         four.Copy();
+         r.Paste();
+       },
+       "four", "mergedfour|one||two|three|four|after|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    word::Document& doc = OpenBody(kMerged);
+    const int at = doc.Tables()(1).Cell(2, 1).Range().Start();
+    word::Range range = doc.Range(at, at);
+    c.put(doc, range);
+    EXPECT_EQ(word::ToUtf8(range.Text()), c.held);
+    EXPECT_EQ(Joined(SavedTwice(doc)), c.saved);
+    EXPECT_EQ(Count(kContinued), 1);
+  }
+}
+
 TEST_F(OoxmlKeptTables, ARowWhoseMergedCellHoldsTextIsNotDeletedWhileTheMergeGoesOn) {
   word::Document& doc = OpenBody(kMerged);
   ExpectRefused(doc, [&] { doc.Tables()(1).Rows()(1).Delete(); });
