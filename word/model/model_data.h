@@ -554,6 +554,13 @@ inline int GridSpan(const std::vector<CellData>& row) {
   for (const CellData& c : row) n += 1 + c.merged;
   return n;
 }
+// How wide a table's file has it drawn (w:tblW): as wide as its grid, in
+// points, or in percent of the text's width.
+struct TableWidth {
+  enum class Kind : std::uint8_t { Auto, Points, Percent };
+  Kind kind = Kind::Auto;
+  float value = 0;
+};
 struct TableData {
   std::vector<RowData> rows;
   std::vector<std::vector<CellData>> cells;   // [row][col]
@@ -564,6 +571,10 @@ struct TableData {
   // not a file's: they are given again when a width or an alignment changes.
   bool gridOfWidths = false;
   std::vector<float> gridWidths;  // the columns' widths (points) that grid gives
+  // What a reader draws of a file's table: its own width and its grid's
+  // columns' widths (points), which it stretches or shrinks to that width.
+  TableWidth width{};
+  std::vector<float> fileGrid;
   std::shared_ptr<const KeptProps> kept{};      // its properties' children
   std::shared_ptr<const KeptProps> keptGrid{};  // its grid (one child, w:tblGrid)
 };

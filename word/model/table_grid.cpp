@@ -67,4 +67,36 @@ void PlaceRowsOnGrid(TableData& t) {
   t.gridOfWidths = true;
 }
 
+void GiveCellsTheirDrawnWidths(TableData& t, float textWidth) {
+  bool unknown = false;
+  float widest = 0;
+  for (const auto& row : t.cells) {
+    float width = 0;
+    for (const CellData& c : row) {
+      unknown = unknown || c.width < 1;
+      width += c.width;
+    }
+    widest = std::max(widest, width);
+  }
+  const float own = t.width.kind == TableWidth::Kind::Points    ? t.width.value
+                    : t.width.kind == TableWidth::Kind::Percent ? t.width.value / 100.f * textWidth
+                                                                : 0.f;
+  if (!unknown && (own < 1 || std::abs(own - widest) <= kSlack)) return;
+  float gridWidth = 0;
+  for (float w : t.fileGrid) gridWidth += w;
+  if (gridWidth < 1) return;
+  for (std::size_t r = 0; r < t.cells.size(); ++r)
+    if (static_cast<std::size_t>(RowGridSpan(t, r)) > t.fileGrid.size()) return;
+  const float drawn = own >= 1 ? own : gridWidth;
+  for (std::size_t r = 0; r < t.cells.size(); ++r) {
+    std::size_t column = r < t.rows.size() ? static_cast<std::size_t>(t.rows[r].gridBefore) : 0;
+    for (CellData& c : t.cells[r]) {
+      float width = 0;
+      for (int k = 0; k <= c.merged; ++k) width += t.fileGrid[column++];
+      c.width = width * drawn / gridWidth;
+    }
+  }
+  t.width = {TableWidth::Kind::Points, drawn};
+}
+
 }  // namespace word::model

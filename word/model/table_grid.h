@@ -18,4 +18,12 @@ namespace word::model {
 // O(cells log cells).
 void PlaceRowsOnGrid(TableData& t);
 
+// Gives the cells of a file's table the widths a reader draws them at where
+// the model does not know one or the table has a width of its own (in
+// points, or in percent of `textWidth`) its cells do not fill: its file's
+// grid columns stretched or shrunk to the table's width. The table is then
+// as wide as its cells. A table whose rows do not fit its file's grid keeps
+// what it has. O(cells).
+void GiveCellsTheirDrawnWidths(TableData& t, float textWidth);
+
 }  // namespace word::model

@@ -351,10 +351,23 @@ Table Tables::Add(const word::Range& range, int rows, int columns) {
     ++k;
   }
   auto& data = doc_->Data();
+  const auto& ps = data.sections[static_cast<std::size_t>(ed.SectionIndexAt(p))]->pageSetup;
+  float tableWidth = ps.pageWidth - ps.leftMargin - ps.rightMargin;
   int id = 0, firstRow = 1;
   if (k > 0 && s.Para(k - 1).kind == ParaEnd::RowEnd) {
+    // Rows joined to a table stand on its grid as a reader draws it, as wide
+    // as its widest row.
     id = s.Para(k - 1).tableId;
-    firstRow = static_cast<int>(data.tables[id].rows.size()) + 1;
+    model::TableData& joined = data.tables[id];
+    firstRow = static_cast<int>(joined.rows.size()) + 1;
+    model::GiveCellsTheirDrawnWidths(joined, tableWidth);
+    float widest = 0;
+    for (const auto& row : joined.cells) {
+      float width = 0;
+      for (const model::CellData& c : row) width += c.width;
+      widest = std::max(widest, width);
+    }
+    if (widest >= 1) tableWidth = widest;
   } else {
     id = data.nextId++;
     model::TableData t;
@@ -375,8 +388,7 @@ Table Tables::Add(const word::Range& range, int rows, int columns) {
       s.SetChar(s.ParaEnd(at) - 1, model::kCellMark);
     }
   auto& t = data.tables[id];
-  const auto& ps = data.sections[static_cast<std::size_t>(ed.SectionIndexAt(p))]->pageSetup;
-  float width = (ps.pageWidth - ps.leftMargin - ps.rightMargin) / static_cast<float>(columns);
+  const float width = tableWidth / static_cast<float>(columns);
   // Rows of another number of columns still fill the table's grid: the last
   // cell of the narrower rows spans the columns they lack.
   const int grid = t.cells.empty() ? columns : model::RowGridSpan(t, 0);

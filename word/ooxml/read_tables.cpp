@@ -26,8 +26,11 @@ void DocxReader::Table(Story& s, pugi::xml_node tbl, bool main) {
   TableData& t = d_.tables[id];
   pugi::xml_node tblPr = tbl.child("w:tblPr");
   t.borders = ReadTableBorders(tblPr);
+  t.width = ReadTableWidth(tblPr);
   // Every row fills one grid (TableGrid).
   const int grid = TableGrid(tbl);
+  t.fileGrid = ReadGridColumns(tbl.child("w:tblGrid"), grid);
+  Charge(t.fileGrid.size() * sizeof(float));
   int row = 0;
   ForEachThroughWrappers(tbl, [&](pugi::xml_node tr) {
     // Bookmarks between rows begin or end at the next row's start.
