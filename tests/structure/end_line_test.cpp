@@ -279,6 +279,36 @@ TEST_F(EndLineTest, JoinsTheTableDirectlyAboveAsItsLastRow) {
   fs::remove(file);
 }
 
+// A width given the end line later, in the same session or once the document
+// is opened again, places it anew: centred, as wide as it was given.
+TEST_F(EndLineTest, AWidthGivenItLaterPlacesItAgainWhetherOrNotTheDocumentWasReopened) {
+  const fs::path file = fs::temp_directory_path() / ("end-line-width-" + std::to_string(::getpid()) + ".docx");
+  std::string grids[2];
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "reopened" : "in the same session");
+    while (app.Documents().Count() > 0) app.Documents().Item(1).Close();
+    app.Documents().Add();
+    WriteText();
+    const int afterTable = Tables().Add(Doc().Range(3, 3), 3, 3).Range().End();
+    PlaceCaret(afterTable);
+    InsertLastLine(m);
+    if (reopened) {
+      Doc().SaveAs(word::FromUtf8(file.string()));
+      Doc().Close();
+      app.Documents().Open(word::FromUtf8(file.string()));
+    }
+    LastLine().Cells().Item(1).SetWidth(MillimetersToPoints(60));
+    grids[reopened] = GridOfRows(Doc());
+    Doc().SaveAs(word::FromUtf8(file.string()));
+    const DrawnCell drawn =
+        LastRowsCell(word::ooxml::PackageReader(testing_support::FileBytes(file), u"end line").Read("word/document.xml"));
+    EXPECT_NEAR(drawn.width, 3402, 3);  // 60 mm
+    EXPECT_NEAR(drawn.left, (drawn.grid - drawn.width) / 2, 3);
+  }
+  EXPECT_EQ(grids[1], grids[0]);
+  fs::remove(file);
+}
+
 TEST_F(EndLineTest, IsRefusedInsideATable) {
   WriteText();
   word::Table table = Tables().Add(Doc().Range(3, 3), 2, 2);

@@ -67,6 +67,24 @@ void PlaceRowsOnGrid(TableData& t) {
   t.gridOfWidths = true;
 }
 
+bool GridIsOfWidths(const TableData& t) {
+  TableData placed;
+  placed.rows = t.rows;
+  placed.cells = t.cells;
+  placed.gridOfWidths = true;
+  PlaceRowsOnGrid(placed);
+  if (placed.gridWidths.empty()) return false;  // a width not known
+  for (std::size_t r = 0; r < t.cells.size(); ++r) {
+    const bool hasRow = r < t.rows.size();
+    if ((hasRow ? t.rows[r].gridBefore : 0) != placed.rows[r].gridBefore ||
+        (hasRow ? t.rows[r].gridAfter : 0) != placed.rows[r].gridAfter)
+      return false;
+    for (std::size_t c = 0; c < t.cells[r].size(); ++c)
+      if (t.cells[r][c].merged != placed.cells[r][c].merged) return false;
+  }
+  return true;
+}
+
 void GiveCellsTheirDrawnWidths(TableData& t, float textWidth) {
   bool unknown = false;
   float widest = 0;

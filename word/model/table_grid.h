@@ -18,6 +18,11 @@ namespace word::model {
 // O(cells log cells).
 void PlaceRowsOnGrid(TableData& t);
 
+// Whether the rows of t stand on the grid their cells' widths and alignments
+// give (a file this layer wrote of a table placed so): t can be placed again
+// when a width or an alignment changes. O(cells log cells).
+bool GridIsOfWidths(const TableData& t);
+
 // Gives the cells of a file's table the widths a reader draws them at where
 // the model does not know one or the table has a width of its own (in
 // points, or in percent of `textWidth`) its cells do not fill: its file's
