@@ -307,6 +307,27 @@ TEST_F(OoxmlKeptTables, ANarrowRowJoinedToAnotherWritersTableStandsWhereItsAlign
   EXPECT_EQ(Count(kContinued), 1);
 }
 
+// Rows joined to another writer's table as wide as half the text, its cells'
+// widths automatic, are as wide as the table: it keeps its width, and a
+// reader of the cells' widths sees them so.
+TEST_F(OoxmlKeptTables, RowsJoinedToAnotherWritersTableAreAsWideAsItIsDrawn) {
+  word::Document& doc = OpenBody(
+      "<w:tbl><w:tblPr><w:tblW w:w='2500' w:type='pct'/></w:tblPr><w:tblGrid><w:gridCol w:w='3000'/>"
+      "<w:gridCol w:w='3000'/></w:tblGrid><w:tr><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr></w:tbl>" + P("after") +
+      "<w:sectPr><w:pgSz w:w='11906' w:h='16838'/><w:pgMar w:top='1440' w:right='1134' w:bottom='1440' "
+      "w:left='1134' w:header='851' w:footer='992' w:gutter='0'/></w:sectPr>");
+  const int after = doc.Tables()(1).Range().End();
+  word::Table table = doc.Tables().Add(doc.Range(after, after), 1, 2);
+  ASSERT_EQ(table.Rows().Count(), 2);
+  for (int column : {1, 2}) EXPECT_NEAR(table.Cell(2, column).Width(), 4819 / 40.f, 0.1f) << column;
+  SavedTwice(doc);
+  const testing_support::DrawnCell drawn =
+      testing_support::LastRowsCell(word::ooxml::PackageReader(saved, u"saved").Read("word/document.xml"));
+  EXPECT_NEAR(drawn.grid, 4819, 2);  // half of a text 9638 twips wide
+  EXPECT_EQ(drawn.left, 0);
+  EXPECT_NEAR(drawn.width, 2410, 2);
+}
+
 // --- a table nested in a cell (hand-tables.docx: the second row's second cell) ---
 
 TEST_F(OoxmlKeptTables, TextTypedAroundANestedTableStaysWhereItWasTyped) {
