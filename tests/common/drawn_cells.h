@@ -41,7 +41,8 @@ inline DrawnCell LastRowsCell(const std::string& body) {
   const long sum = std::accumulate(grid.begin(), grid.end(), 0L);
   // The table's own width.
   const std::string tblPr = gridXml.substr(0, gridXml.find("<w:tblGrid"));
-  const std::string section = body.substr(body.rfind("<w:sectPr"));
+  const std::size_t sectPr = body.rfind("<w:sectPr");
+  const std::string section = sectPr == std::string::npos ? "" : body.substr(sectPr);
   const long textWidth = AttributeOf(section, "w:pgSz", "w:w") - AttributeOf(section, "w:pgMar", "w:left") -
                          AttributeOf(section, "w:pgMar", "w:right");
   long drawn = sum;
