@@ -85,17 +85,22 @@ bool GridIsOfWidths(const TableData& t) {
   return true;
 }
 
-void GiveCellsTheirDrawnWidths(TableData& t, float textWidth) {
-  bool unknown = false;
+float WidestRow(const TableData& t) {
   float widest = 0;
   for (const auto& row : t.cells) {
     float width = 0;
     for (const CellData& c : row) {
-      unknown = unknown || c.width < 1;
+      if (c.width < 1) return 0;
       width += c.width;
     }
     widest = std::max(widest, width);
   }
+  return widest;
+}
+
+void GiveCellsTheirDrawnWidths(TableData& t, float textWidth) {
+  const float widest = WidestRow(t);
+  const bool unknown = widest < 1;
   const float own = t.width.kind == TableWidth::Kind::Points    ? t.width.value
                     : t.width.kind == TableWidth::Kind::Percent ? t.width.value / 100.f * textWidth
                                                                 : 0.f;

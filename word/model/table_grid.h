@@ -23,6 +23,9 @@ void PlaceRowsOnGrid(TableData& t);
 // when a width or an alignment changes. O(cells log cells).
 bool GridIsOfWidths(const TableData& t);
 
+// The width (points) of t's widest row; 0 where a cell's width is not known.
+float WidestRow(const TableData& t);
+
 // Gives the cells of a file's table the widths a reader draws them at where
 // the model does not know one or the table has a width of its own (in
 // points, or in percent of `textWidth`) its cells do not fill: its file's

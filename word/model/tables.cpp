@@ -361,13 +361,7 @@ Table Tables::Add(const word::Range& range, int rows, int columns) {
     model::TableData& joined = data.tables[id];
     firstRow = static_cast<int>(joined.rows.size()) + 1;
     model::GiveCellsTheirDrawnWidths(joined, tableWidth);
-    float widest = 0;
-    for (const auto& row : joined.cells) {
-      float width = 0;
-      for (const model::CellData& c : row) width += c.width;
-      widest = std::max(widest, width);
-    }
-    if (widest >= 1) tableWidth = widest;
+    if (const float widest = model::WidestRow(joined); widest >= 1) tableWidth = widest;
   } else {
     id = data.nextId++;
     model::TableData t;
