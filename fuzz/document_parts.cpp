@@ -6,6 +6,7 @@
 // (fuzz/text_count.h counts them apart from the reader).
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -86,9 +87,9 @@ void CheckSavedParts(const std::string& package, std::string_view joined) {
 }
 
 // The characters of every story's paragraphs, their marks aside, a kept
-// object's character counted as what it holds; each line (a shape without a
-// story) as one character; and the text of the endnotes and comments parts
-// carried.
+// object's character counted as what it holds (with the footnotes its
+// references name); each line (a shape without a story) as one character;
+// and the text of the endnotes and comments parts carried.
 std::int64_t StoriesText(word::Document& doc) {
   const word::model::DocData& d = doc.Data();
   std::int64_t chars = 0;
@@ -98,13 +99,17 @@ std::int64_t StoriesText(word::Document& doc) {
         const std::uint32_t fmt = s->FmtAt(p);
         const word::model::KeptXml* kept = s->CharAt(p) == word::model::kObjectChar && fmt < d.fonts.size() ? d.fonts[fmt].object.get() : nullptr;
         chars += kept ? fuzz::CountKeptText(kept->xml, kept->level) : 1;
+        if (!kept) continue;
+        // The footnotes its references name, kept with it.
+        for (const auto& note : kept->notes)
+          for (const word::model::KeptXml& block : note->content) chars += fuzz::CountKeptText(block.xml, block.level);
       }
     }
   }
   for (const auto& shape : d.shapes) chars += shape->text ? 0 : 1;
   for (const word::model::KeptRelation& r : d.keptDocumentRels) {
     const bool notes = r.type.ends_with("/endnotes") || r.type.ends_with("/comments");
-    if (notes && r.part) chars += fuzz::CountNotes(r.part->bytes);
+    if (notes && r.part) chars += std::max<std::int64_t>(0, fuzz::CountNotes(r.part->bytes));
   }
   return chars;
 }
@@ -145,8 +150,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // refused: as it should be for what the reader cannot take
   }
   word::Document& doc = app.Documents().Add(std::move(read), u"fuzz.docx");
+  // Parts that are no XML (a header, the endnotes or comments carried as
+  // they are) give no count to hold the document to.
   const std::int64_t held = StoriesText(doc), written = PartsText({reinterpret_cast<const char*>(data), size});
-  if (held < written) {
+  if (written >= 0 && held < written) {
     Fail("the document opened holds " + std::to_string(held) + " characters of the parts' " + std::to_string(written));
   }
   word::model::Story& main = doc.Data().main;

@@ -216,6 +216,10 @@ class Counter {
         Run(n, scope);
       } else if (Names(n, kBetweenRuns)) {
         scope.push_back({Item::Chars, Within(n), {}});
+        // The footnotes deleted text refers to are kept with it.
+        std::vector<pugi::xml_node> references;
+        if (footnotes_) Find(n, "w:footnoteReference", references);
+        for (pugi::xml_node ref : references) scope.push_back({Item::Footnote, 0, ref.attribute("w:id").value()});
       } else if (Is(n, "mc:AlternateContent")) {
         Inline(Chosen(n), scope);
       } else if (pugi::xml_node inside = ContentOf(n, kInlineWrappers)) {
@@ -327,7 +331,6 @@ std::int64_t CountText(const TextParts& parts) {
   try {
     word::ooxml::ParseXmlInPlace(document, parts.document, u"count", "document");
     if (!parts.footnotes.empty()) word::ooxml::ParseXmlInPlace(footnotes, parts.footnotes, u"count", "footnotes");
-    if (!parts.header.empty()) word::ooxml::ParseXmlInPlace(header, parts.header, u"count", "header");
   } catch (const word::Error&) {
     return -1;
   }
@@ -350,15 +353,20 @@ std::int64_t CountText(const TextParts& parts) {
   std::vector<pugi::xml_node> sections;
   SectionsOf(body, sections);
   sections.push_back(body.child("w:sectPr"));
-  if (header.Root() && std::any_of(sections.begin(), sections.end(), [&](pugi::xml_node s) { return NamesHeader(s, parts); })) {
+  // The header is read only where a section names it, as the reader reads it.
+  if (!parts.header.empty() &&
+      std::any_of(sections.begin(), sections.end(), [&](pugi::xml_node s) { return NamesHeader(s, parts); })) {
+    try {
+      word::ooxml::ParseXmlInPlace(header, parts.header, u"count", "header");
+    } catch (const word::Error&) {
+      return -1;
+    }
     others.Blocks(header.Root(), false, scope);
     others.Close(scope);
   }
-  for (const std::string* notes : {&parts.endnotes, &parts.comments}) {
-    const std::int64_t chars = CountNotes(*notes);
-    if (chars < 0) return -1;
-    total += chars;
-  }
+  // Endnotes and comments are carried as they are: one that is no XML holds
+  // nothing to count.
+  for (const std::string* notes : {&parts.endnotes, &parts.comments}) total += std::max<std::int64_t>(0, CountNotes(*notes));
   return total + others.total;
 }
 

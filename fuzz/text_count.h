@@ -10,7 +10,8 @@
 // the base text of ruby) through every wrapper of the format and the chosen
 // alternate content, in
 //   - the body, its tables' cells included;
-//   - the footnotes the body refers to (each once, the first of an id);
+//   - the footnotes the body refers to (each once, the first of an id),
+//     from deleted text as well;
 //   - the header part, when a section of the body names it first for a slot.
 // and besides them what a reader must keep though the model does not edit
 // it: equations, deleted text, the guide of ruby, the text of text boxes,
@@ -40,8 +41,9 @@ struct TextParts {
   std::string comments;                  // "" when the package has none
 };
 
-// The characters the parts' text comes to; -1 when a part is no XML the
-// reader takes (the package is then refused).
+// The characters the parts' text comes to; -1 when a part the reader reads
+// is no XML it takes (the package is then refused). The endnotes and comments
+// are carried as they are: one that is no XML counts nothing.
 std::int64_t CountText(const TextParts& parts);
 
 // The same of an endnotes or comments part, every note of it.

@@ -66,7 +66,9 @@ std::string Span(const std::vector<NamedStory>& stories, const word::model::Anch
 std::vector<std::string> Marks(word::Document& doc, const std::vector<NamedStory>& stories) {
   const DocData& d = doc.Data();
   std::vector<std::string> out;
-  for (const auto& f : d.fields) out.push_back("field " + word::ToUtf8(f->code) + " at " + Span(stories, *f->result));
+  for (const auto& f : d.fields)
+    out.push_back("field " + word::ToUtf8(f->code) + " " + ooxml_test::FieldMarksText(f->marks) + "at " +
+                  Span(stories, *f->result));
   for (const word::model::BookmarkData& b : d.bookmarks)
     out.push_back("bookmark " + word::ToUtf8(b.name) + " at " + Span(stories, *b.anchor));
   for (const auto& f : d.footnotes)

@@ -52,7 +52,8 @@ std::string PackageOf(const Parts& parts) {
       {"_rels/.rels", rels + "<Relationship Id='rId1' Type='" + kRelationshipType +
                           "officeDocument' Target='word/document.xml'/></Relationships>"},
       {"word/document.xml",
-       std::string("<w:document") + kNamespaces + "><w:body>" + parts.body + "</w:body></w:document>"}};
+       std::string("<w:document") + kNamespaces + parts.declarations + ">" + parts.beforeBody + "<w:body>" +
+           parts.body + "</w:body></w:document>"}};
   if (!parts.footnotes.empty()) {
     documentRels += std::string("<Relationship Id='rIdF' Type='") + kRelationshipType +
                     "footnotes' Target='footnotes.xml'/>";
@@ -178,6 +179,30 @@ std::vector<DensePackage> DensePackages(double share) {
          {}});
   }
   {
+    // Fields nested in one another's codes, each beginning in the code of the
+    // one around it, their ends in one run (what an update computes from the
+    // inner ones' values).
+    const std::string open = "<w:r><w:fldChar w:fldCharType='begin'/><w:instrText>= 1 + </w:instrText></w:r>";
+    const std::string end = "<w:instrText>1</w:instrText><w:fldChar w:fldCharType='separate'/><w:t>2</w:t>"
+                            "<w:fldChar w:fldCharType='end'/>";
+    const int count = static_cast<int>(bytes / (open.size() + end.size()));
+    add("fields nested in one another's codes",
+        {"<w:p>" + Repeated([&](int) { return open; }, 0, count) + "<w:r>" + Repeated([&](int) { return end; }, 0, count) +
+             "</w:r></w:p>",
+         "",
+         {}});
+  }
+  {
+    // Deleted text, each piece referring to one footnote, which a save
+    // writes again for each.
+    add("deleted text referring to one footnote",
+        {Repeated([](int i) {
+           return "<w:p><w:del w:id='" + N(i) + "' w:author='a'><w:r><w:footnoteReference w:id='1'/></w:r></w:del></w:p>";
+         }, bytes),
+         "<w:footnote w:id='1'><w:p><w:r><w:footnoteRef/></w:r><w:r><w:t>note</w:t></w:r></w:p></w:footnote>",
+         {}});
+  }
+  {
     // References in the main text, each to a footnote of its own.
     std::string references, footnotes;
     for (int i = 1; footnotes.size() < bytes; ++i) {
@@ -240,6 +265,75 @@ std::vector<DensePackage> DensePackages(double share) {
                        std::string("<Relationship Id='rIdL' Type='") + kRelationshipType +
                            "hyperlink' Target='http://example.invalid/' TargetMode='External'/><Relationship Id='rIdI' Type='" +
                            kRelationshipType + "image' Target='media/missing.png'/>"});
+  {
+    // Kept content's namespaces: declarations on the root that the kept
+    // formulas do not use (as many formulas as the model holds), and prefixes
+    // each of which names a kept element.
+    Parts unused{Repeated([](int) { return "<w:p><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath></w:p>"; }, bytes / 4), "", {}};
+    unused.declarations = Repeated([](int i) { return " xmlns:p" + N(i) + "='urn:p" + N(i) + "'"; }, bytes / 2);
+    add("declarations kept elements do not use", unused);
+    Parts prefixes{"", "", {}};
+    for (int i = 0; prefixes.body.size() < bytes / 2; ++i) {
+      prefixes.declarations += " xmlns:p" + N(i) + "='urn:p" + N(i) + "'";
+      prefixes.body += "<w:p><w:r><w:t>a</w:t></w:r><p" + N(i) + ":x p" + N(i) + ":a='1'/></w:p>";
+    }
+    add("prefixes each naming a kept element", prefixes);
+  }
+  {
+    // Pictures each naming a relationship of its own (their parts missing),
+    // and pictures all naming one media part.
+    auto pictures = [](const std::function<std::string(int)>& id) {
+      return [id](int i) {
+        return "<w:p><w:r><w:drawing><wp:inline><wp:extent cx='1' cy='1'/><a:graphic><a:graphicData uri='p'>"
+               "<pic:pic><pic:blipFill><a:blip r:embed='" + id(i) + "'/></pic:blipFill></pic:pic></a:graphicData>"
+               "</a:graphic></wp:inline></w:drawing></w:r></w:p>";
+      };
+    };
+    Parts own{Repeated(pictures([](int i) { return "rIdI" + N(i); }), bytes / 2), "", {}};
+    for (int i = 0; own.relationships.size() < bytes / 2; ++i) {
+      own.relationships += "<Relationship Id='rIdI" + N(i) + "' Type='" + kRelationshipType + "image' Target='media/image" +
+                           N(i) + ".png'/>";
+    }
+    add("pictures each naming a relationship of its own", own);
+    Parts one{Repeated(pictures([](int) { return "rIdI"; }), bytes), "", {}};
+    one.relationships = std::string("<Relationship Id='rIdI' Type='") + kRelationshipType + "image' Target='media/image.png'/>";
+    one.more.push_back({"word/media/image.png", std::string(64, 'p')});
+    add("pictures naming one media part", one);
+  }
+  {
+    // Comments, each with its range's marks and its reference.
+    Parts comments{Repeated([](int i) {
+                     return "<w:p><w:commentRangeStart w:id='" + N(i) + "'/><w:r><w:t>a</w:t></w:r><w:commentRangeEnd w:id='" +
+                            N(i) + "'/><w:r><w:commentReference w:id='" + N(i) + "'/></w:r></w:p>";
+                   }, bytes / 2),
+                   "",
+                   {}};
+    comments.relationships = std::string("<Relationship Id='rIdC' Type='") + kRelationshipType + "comments' Target='comments.xml'/>";
+    comments.more.push_back({"word/comments.xml", "<w:comments" + std::string(kNamespaces) + ">" + Repeated([](int i) {
+      return "<w:comment w:id='" + N(i) + "' w:author='A'><w:p><w:r><w:t>note</w:t></w:r></w:p></w:comment>";
+    }, bytes / 2) + "</w:comments>"});
+    add("comments", comments);
+  }
+  {
+    // One kept element: a deleted run of U+007F and as many relationship ids.
+    Parts deleted{"<w:p><w:del w:id='1'><w:r><w:delText>" + std::string(bytes / 2, '\x7F') + "</w:delText></w:r>" +
+                      Repeated([](int) { return std::string("<w:r><w:object><v:shape r:id='rIdL'/></w:object></w:r>"); },
+                               bytes / 2) +
+                      "</w:del></w:p>",
+                  "",
+                  {}};
+    deleted.relationships = std::string("<Relationship Id='rIdL' Type='") + kRelationshipType +
+                            "hyperlink' Target='http://example.invalid/' TargetMode='External'/>";
+    add("a deleted run beside many relationship ids", deleted);
+  }
+  // A property element the writer makes, kept beside the model's value, of
+  // children each of a name of its own (a paragraph's border and a quarter
+  // of the part's elements).
+  add("a kept property of many children",
+      {"<w:p><w:pPr><w:pBdr><w:top w:val='single' w:sz='4'/>" +
+           Repeated([](int i) { return "<w:x" + N(i) + "/>"; }, bytes / 4) + "</w:pBdr></w:pPr><w:r><w:t>a</w:t></w:r></w:p>",
+       "",
+       {}});
   add("text boxes", {Repeated([](int) {
                        return "<w:p><w:r><w:pict><v:shape style='width:10pt;height:10pt'><v:textbox><w:txbxContent>"
                               "<w:p/></w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>";

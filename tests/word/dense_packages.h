@@ -24,14 +24,21 @@ struct PackageParts {
   std::string relationships{};         // more of the main part's relationships, behind those of the parts above
   std::string settings{};              // the inside of w:settings
   std::vector<std::pair<std::string, std::string>> more{};  // more parts, by name
+  std::string declarations{};          // more namespace declarations on the main part's root
+  std::string beforeBody{};            // more children of the main part's root, in front of w:body
 };
 std::string PackageOf(const PackageParts& parts);
 
 // One package per kind: empty paragraphs, sections (past the reader's bound
 // and at it), a header per section, one large header all sections show,
-// bookmarks, fields (side by side, at one place and nested), footnotes,
+// bookmarks, fields (side by side, at one place, nested in results and in
+// codes), footnotes and deleted text referring to one footnote,
 // styles, list templates linked to styles, frames, one-cell tables, table rows,
-// kept objects (formulas, pictures, hyperlinks, comments' marks) and text boxes.
+// kept objects (formulas, pictures, hyperlinks, comments' marks), kept
+// content's namespaces (declarations unused, prefixes each naming an
+// element), pictures naming relationships of their own and one media part,
+// comments, a kept element of a long run and many relationship ids, a kept
+// property element of many children, and text boxes.
 // `share` scales every count and size (1: up to the limits).
 std::vector<DensePackage> DensePackages(double share = 1);
 

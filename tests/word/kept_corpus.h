@@ -74,6 +74,20 @@ inline const std::vector<KeptFixture>& KeptCorpus() {
        {"document: nested tables (w:tbl in w:tc)", "document: imported chunks (w:altChunk)"},
        "a cell must end in a paragraph (the word processor refuses the original): the office suite draws the "
        "original's table out of its cell, and the saved file's in it"},
+      {"hand-fields.docx",
+       {"document: field locks (w:fldLock)", "header: field locks (w:fldLock)", "document: fields marked dirty (w:dirty)",
+        "document: fields in a field's code", "header: fields in a field's code",
+        "document: form field data ffData(name(val=Weighed) enabled() calcOnExit(val=0) checkBox(sizeAuto() "
+        "default(val=1)))"}},
+      {"hand-contents.docx", {"document: field code characters (w:instrText, w:fldSimple)"}},
+      {"hand-footnotes-kept.docx",
+       {"document: footnote mark naming \" A note of deleted words.\"", "document: deletions (w:del)",
+        "document: footnote mark naming \" A note in a nested table.\"",
+        "document: footnote mark naming \" A note in alternate content.\"",
+        "document: footnote mark naming \" The last note, of plain text again.\""}},
+      {"hand-list-overrides.docx",
+       {"numbering: level override lvlOverride(ilvl=0 startOverride(val=5))",
+        "document: lists the paragraphs number in (w:numId)"}},
   };
   return corpus;
 }

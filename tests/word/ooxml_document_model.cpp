@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "word/ooxml/schema_order.h"
+#include "word/ooxml/toc_code.h"
 
 namespace ooxml_test {
 
@@ -417,6 +418,7 @@ namespace {
 
 // Kept XML as a reader sees it: its elements, and each relationship's kind
 // with what it names (an outside address, or a part by its bytes).
+// The notes its footnote references name, by where each reference stands.
 std::string KeptText(const word::model::KeptXml* kept) {
   std::string out;
   for (; kept; kept = kept->outer.get()) {
@@ -424,11 +426,25 @@ std::string KeptText(const word::model::KeptXml* kept) {
     for (const auto& r : kept->rels) {
       out += r.type + ">" + (r.part ? std::to_string(r.part->bytes.size()) + ":" + r.part->contentType : r.target) + ";";
     }
+    for (const auto& hole : kept->holes) {
+      if (hole.kind == word::model::KeptXml::Hole::NoteId) out += "note at " + std::to_string(hole.at) + ": " + std::to_string(hole.rel) + ";";
+    }
+    for (const auto& note : kept->notes) {
+      out += "{";
+      for (const word::model::KeptXml& block : note->content) out += KeptText(&block);
+      out += "}";
+    }
   }
   return out;
 }
 
 }  // namespace
+
+std::string FieldMarksText(const word::model::FieldMarks& marks) {
+  std::string out = std::string(marks.locked ? "locked " : "") + (marks.dirty ? "dirty " : "");
+  for (const word::model::KeptXml& data : marks.data) out += KeptText(&data);
+  return out;
+}
 
 std::pair<word::FontProps, std::string> AsInAFile(word::FontProps f) {
   if (f.superscript == 1 && f.subscript == 0) f.subscript.reset();
@@ -573,6 +589,18 @@ class Diff {
     }
   }
 
+  // A list's overrides of its template's levels, as a file holds them.
+  static std::string Overrides(const ListData& list) {
+    if (!list.overrides) return "none";
+    std::string out;
+    for (const ListLevelOverride& o : *list.overrides) {
+      out += std::to_string(o.level) + ":" + (o.startAt ? std::to_string(*o.startAt) : "-");
+      if (o.definition) out += "=" + ToUtf8(o.definition->numberFormat) + "/" + std::to_string(o.definition->numberStyle);
+      out += ";";
+    }
+    return out;
+  }
+
   static int Template(const DocData& d, const ListTemplateData* t) {
     for (std::size_t i = 0; i < d.listTemplates.size(); ++i) {
       if (d.listTemplates[i].get() == t) return static_cast<int>(i);
@@ -610,6 +638,11 @@ class Diff {
       auto other = b_.lists.find(id);
       Check(other != b_.lists.end() && Template(a_, list.tmpl.get()) == Template(b_, other->second.tmpl.get()),
             "list " + std::to_string(id));
+      // A list the program made holds no overrides; written, it restarts by overrides of its own.
+      if (other != b_.lists.end() && list.overrides) {
+        Check(list.numbersOn == other->second.numbersOn && Overrides(list) == Overrides(other->second),
+              "list " + std::to_string(id) + " overrides " + Overrides(list) + " read as " + Overrides(other->second));
+      }
     }
     for (std::size_t i = 0; i < std::min(a_.listTemplates.size(), b_.listTemplates.size()); ++i) {
       Check(a_.listTemplates[i]->styleListId == b_.listTemplates[i]->styleListId, "style list of template " + std::to_string(i));
@@ -739,6 +772,8 @@ class Diff {
       Check(y != nullptr, "field " + ToUtf8(x->code) + " missing");
       if (!y) continue;
       Check(x->type == y->type, "field " + ToUtf8(x->code) + " type");
+      Check(FieldMarksText(x->marks) == FieldMarksText(y->marks),
+            "field " + ToUtf8(x->code) + " marks " + FieldMarksText(x->marks) + " read as " + FieldMarksText(y->marks));
       SameAnchor<int>(x->result, y->result, "field " + ToUtf8(x->code));
     }
     Check(a_.tocs.size() == b_.tocs.size(), "contents count");
@@ -749,6 +784,10 @@ class Diff {
                 x.useFields == y.useFields && x.includePageNumbers == y.includePageNumbers &&
                 x.rightAlignPageNumbers == y.rightAlignPageNumbers && x.upperHeadingLevel == y.upperHeadingLevel &&
                 x.lowerHeadingLevel == y.lowerHeadingLevel, "contents settings");
+      Check(word::ooxml::TocWrittenCode(x) == word::ooxml::TocWrittenCode(y) &&
+                FieldMarksText(x.marks) == FieldMarksText(y.marks),
+            "contents code " + ToUtf8(word::ooxml::TocWrittenCode(x)) + " read as " +
+                ToUtf8(word::ooxml::TocWrittenCode(y)));
       SameAnchor<int>(x.range, y.range, "contents");
     }
     Check(a_.footnotes.size() == b_.footnotes.size(), "footnote count");

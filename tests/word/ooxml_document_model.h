@@ -41,6 +41,10 @@ std::pair<word::FontProps, std::string> AsInAFile(word::FontProps f);
 template <class Props>
 std::string KeptXmlOf(const Props& p);
 
+// What a field's begin says beside its code (its lock, dirty mark and form
+// data), as a file holds it.
+std::string FieldMarksText(const word::model::FieldMarks& marks);
+
 // Which properties of two fonts differ, as " (name 1 read as 2, …)" ("" for none).
 std::string FontPropsDifference(const word::FontProps& p, const word::FontProps& q);
 

@@ -1,8 +1,10 @@
 // Packages other programs write, opened and saved with no edit: what a reader
-// sees in them (text, deleted text, formulas, field codes, pictures and their
-// media, notes, comments, revisions, merged cells, nested tables, ruby,
-// hyperlinks' targets, other writers' properties) comes back as it was, by
-// counts of a walk of the raw XML that owes nothing to the reader.
+// sees in them (text, deleted text, formulas, field codes with their locks,
+// dirty marks, form data and the fields nested in them, pictures and their
+// media, notes and the note each mark names, comments, revisions, merged
+// cells, nested tables, ruby, hyperlinks' targets, list overrides, other
+// writers' properties) comes back as it was, by counts of a walk of the raw
+// XML that owes nothing to the reader.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "package_counts.h"
 #include "tests/common/file_bytes.h"
+#include "tests/word/dense_packages.h"
 #include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/model_data.h"
@@ -75,8 +77,8 @@ std::string Rel(const char* id, const char* kind, const char* target, bool exter
 }
 
 // The saved package's parts, read back raw.
-struct Saved {
-  explicit Saved(std::string bytes) : package(std::move(bytes), u"saved") {}
+struct SavedPackage {
+  explicit SavedPackage(std::string bytes) : package(std::move(bytes), u"saved") {}
   std::string Part(const std::string& name) { return package.Has(name) ? package.Read(name) : std::string(); }
   // The target of relationship `id` of `part`.
   std::string Target(const std::string& part, const std::string& id) {
@@ -125,7 +127,7 @@ TEST(OoxmlKeptObjects, WrappersAroundRunsAreWrittenAroundThemAgain) {
       "</w:sdtContent></w:sdt><w:r><w:t>ef</w:t></w:r></w:p>";
   auto d = ooxml::ReadDocx(Package(body, Rel("h", "hyperlink", "http://example.invalid/", true)), u"in.docx");
   EXPECT_EQ(d->main.Slice(0, d->main.Size()), u"abcdef\r");
-  Saved saved(ooxml::WriteDocx(*d, u"out.docx"));
+  SavedPackage saved(ooxml::WriteDocx(*d, u"out.docx"));
   pugi::xml_document doc;
   ooxml::ParseXml(doc, saved.Part("word/document.xml"), u"saved", "document");
   pugi::xml_node p = doc.document_element().child("w:body").child("w:p");
@@ -150,7 +152,7 @@ TEST(OoxmlKeptObjects, KeptElementsDeclareTheirNamespacesWhereTheyAreWritten) {
       "<a:graphic><a:graphicData uri='urn:x'><w:x xmlns:w='urn:not-word'/></a:graphicData></a:graphic>"
       "</wp:anchor></w:drawing></w:r></w:p>";
   auto d = ooxml::ReadDocx(Package(body, ""), u"in.docx");
-  Saved saved(ooxml::WriteDocx(*d, u"out.docx"));
+  SavedPackage saved(ooxml::WriteDocx(*d, u"out.docx"));
   const std::string xml = saved.Part("word/document.xml");
   ExpectDeclared(xml);
   EXPECT_NE(xml.find("w14:anchorId=\"1A2B\""), std::string::npos);
@@ -176,7 +178,7 @@ TEST(OoxmlKeptObjects, MarksBetweenCharactersStayWhereTheyStoodThroughEdits) {
   doc.Range(0, 0).InsertBefore(u"xy");  // in front of the range
   doc.Range(5, 5).InsertBefore(u"z");   // inside it
   doc.SaveAs(FromUtf8(file.string()));
-  Saved saved(testing_support::FileBytes(file));
+  SavedPackage saved(testing_support::FileBytes(file));
   fs::remove(file);
   pugi::xml_document part;
   ooxml::ParseXml(part, saved.Part("word/document.xml"), u"saved", "document");
@@ -212,7 +214,7 @@ TEST(OoxmlKeptObjects, APicturePastedIntoAnotherDocumentTakesItsPartsAlong) {
   to.Range(3, 3).InsertBefore(u"t");
   const fs::path file = folder / "both.docx";
   to.SaveAs(FromUtf8(file.string()));
-  Saved saved(testing_support::FileBytes(file));
+  SavedPackage saved(testing_support::FileBytes(file));
   fs::remove_all(folder);
 
   pugi::xml_document part;
@@ -261,6 +263,55 @@ TEST(OoxmlKeptObjects, WhatOpeningCannotKeepIsToldBeforeAnySave) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].prompt.find(u"内容控件"), Text::npos) << ToUtf8(boxes[0].prompt);
   EXPECT_EQ(boxes[0].icon, mb::kInformation);
+}
+
+// Footnote references where the model holds no footnote of its own (in
+// deleted text, in a text box) are kept, each with its note: after a save
+// every reference names the note it named, a copy of one names a note of its
+// own, and the notes stand in the file in the order of their references (the
+// office suite pairs them by that order). A second reference to one footnote
+// cannot be kept: opening says so.
+TEST(OoxmlKeptObjects, AFootnoteReferenceKeptNamesItsNoteAfterASave) {
+  auto ref = [](int id) { return "<w:r><w:footnoteReference w:id='" + std::to_string(id) + "'/></w:r>"; };
+  auto p = [](const std::string& inside) { return "<w:p>" + inside + "</w:p>"; };
+  const std::string body =
+      p("<w:r><w:t>plain</w:t></w:r>" + ref(1)) +
+      p("<w:del w:id='9' w:author='A'><w:r><w:delText>gone</w:delText></w:r>" + ref(2) + "</w:del>") +
+      p("<w:r><w:pict><v:shape style='width:90pt;height:30pt'><v:textbox><w:txbxContent>" + p(ref(3)) +
+        "</w:txbxContent></v:textbox></v:shape></w:pict></w:r>") +
+      p("<w:r><w:t>last</w:t></w:r>" + ref(4) + ref(4));
+  std::string notes;
+  int id = 0;
+  for (const char* text : {"one", "two", "three", "four"})
+    notes += "<w:footnote w:id='" + std::to_string(++id) + "'>" + p(std::string("<w:r><w:t>") + text + "</w:t></w:r>") +
+             "</w:footnote>";
+  Application app;
+  Document& doc = app.Documents().Add(
+      ooxml::ReadDocx(testing_support::PackageOf({body, notes}), u"notes.docx"), u"notes.docx");
+  EXPECT_EQ(doc.Data().passedOver, std::vector<Text>{u"对同一脚注的再次引用"});
+  model::Story& main = doc.Data().main;
+  doc.Range(main.ParaStart(1), main.ParaEnd(1)).Copy();  // the deleted text
+  Range end = doc.Range(main.Size() - 1, main.Size() - 1);
+  end.Paste();
+  const std::string saved = ooxml::WriteDocx(doc.Data(), u"notes.docx");
+  const testing_support::PackageCounts counts = testing_support::CountPackage(saved).counts;
+  auto naming = [&](const std::string& text) {
+    auto found = counts.find("document: footnote mark naming \"" + text + "\"");
+    return found == counts.end() ? 0 : found->second;
+  };
+  EXPECT_EQ(naming("one"), 1);
+  EXPECT_EQ(naming("two"), 2);
+  EXPECT_EQ(naming("three"), 1);
+  EXPECT_EQ(naming("four"), 1);
+  EXPECT_EQ(counts.count("document: footnote mark naming no note"), 0u);
+  EXPECT_EQ(counts.at("footnotes: footnotes (w:footnote)"), 5);
+  // The ids count up in the order of the references.
+  const std::string xml = SavedPackage(saved).Part("word/document.xml");
+  std::vector<int> ids;
+  for (std::size_t at = xml.find("w:footnoteReference w:id=\""); at != std::string::npos;
+       at = xml.find("w:footnoteReference w:id=\"", at + 1))
+    ids.push_back(std::stoi(xml.substr(at + 26)));
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 3, 4, 5})) << xml;  // the text box's twice: drawing and VML
 }
 
 }  // namespace

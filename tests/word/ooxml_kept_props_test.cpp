@@ -283,4 +283,56 @@ TEST(OoxmlKeptProps, WhatTheFileLeftUnsaidOfItsPagesAndDefaultsStaysUnsaidUntilS
   EXPECT_EQ(set.find("<w:pgSz"), std::string::npos) << set;
 }
 
+// What a file keeps of its properties: one line for each record, "" for none.
+std::string KeptRecords(const word::model::DocData& d) {
+  std::string out;
+  auto note = [&](const void* kept, const std::string& what) {
+    if (kept) out += what + "\n";
+  };
+  for (std::size_t i = 0; i < d.fonts.size(); ++i) note(d.fonts[i].kept.get(), "format " + std::to_string(i));
+  for (std::size_t i = 0; i < d.paraFormats.size(); ++i) note(d.paraFormats[i].kept.get(), "paragraph format " + std::to_string(i));
+  for (std::size_t i = 0; i < d.sections.size(); ++i) note(d.sections[i]->kept.get(), "section " + std::to_string(i));
+  for (const auto& s : d.styles) {
+    if (!s->kept) continue;
+    note(s->kept->para.get(), "paragraph properties of style " + word::ToUtf8(s->name));
+    note(s->kept->font.get(), "run properties of style " + word::ToUtf8(s->name));
+  }
+  for (const auto& t : d.listTemplates) {
+    note(t->kept.get(), "list template");
+    for (const auto& l : t->levels) note(l.kept.get(), "list level");
+  }
+  for (const auto& [id, t] : d.tables) {
+    note(t.kept.get(), "table " + std::to_string(id));
+    note(t.keptGrid.get(), "grid of table " + std::to_string(id));
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+      note(t.rows[r].kept.get(), "row " + std::to_string(r));
+      note(t.rows[r].exceptions.get(), "row exceptions " + std::to_string(r));
+      for (const auto& c : t.cells[r]) note(c.kept.get(), "cell of row " + std::to_string(r));
+    }
+  }
+  return out;
+}
+
+// A file this layer wrote keeps nothing of its properties: each is what the
+// writer makes of the values read (and checked so without being printed, so
+// that reading it costs what it did before other writers' properties were
+// kept). Every table, row and cell, and the properties of every style, kept a
+// record.
+TEST(OoxmlKeptProps, AFileThisLayerWroteKeepsNothingOfItsProperties) {
+  word::Application app;
+  word::Document& doc = app.Documents().Add();
+  doc.Content().InsertAfter(u"标题\r正文\r表格\r");
+  doc.Paragraphs()(1).SetStyle(u"标题 1");
+  doc.Paragraphs()(2).Format().SetAlignment(1);
+  doc.Paragraphs()(2).Range().Font().SetBold(1);
+  auto table = doc.Tables().Add(doc.Paragraphs()(3).Range(), 2, 3);
+  table.Cell(2, 3).Range().InsertBefore(u"格");
+  const std::string written = SavedBytes(doc.Data());
+  auto read = word::ooxml::ReadDocx(written, u"kept.docx");
+  EXPECT_EQ(KeptRecords(*read), "");
+  EXPECT_EQ(read->tables.size(), 1u);
+  // A file of the program's, read and written again, is written as it was.
+  EXPECT_EQ(Part(SavedBytes(*read), "word/document.xml"), Part(written, "word/document.xml"));
+}
+
 }  // namespace

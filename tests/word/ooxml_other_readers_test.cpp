@@ -67,7 +67,7 @@ std::size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-std::string Saved(const DocData& d) { return ooxml::WriteDocx(d, u"t.docx"); }
+std::string WrittenDocx(const DocData& d) { return ooxml::WriteDocx(d, u"t.docx"); }
 
 TEST(OoxmlOtherReaders, TheOtherFontIsTheFormatsHighAnsiFont) {
   auto d = NewBlankData();
@@ -75,11 +75,11 @@ TEST(OoxmlOtherReaders, TheOtherFontIsTheFormatsHighAnsiFont) {
   normal->font.nameAscii = u"Times New Roman";
   normal->font.nameOther = u"Arial";
   normal->font.nameFarEast = u"黑体";
-  const std::string styles = Part(Saved(*d), "word/styles.xml");
+  const std::string styles = Part(WrittenDocx(*d), "word/styles.xml");
   EXPECT_NE(styles.find("w:ascii=\"Times New Roman\" w:eastAsia=\"黑体\" w:hAnsi=\"Arial\""), std::string::npos)
       << styles;
   EXPECT_EQ(styles.find("w:cs="), std::string::npos);
-  auto read = ooxml::ReadDocx(Saved(*d), u"t.docx");
+  auto read = ooxml::ReadDocx(WrittenDocx(*d), u"t.docx");
   EXPECT_EQ(FindStyle(*read, u"正文")->font.nameOther, u"Arial");
   EXPECT_EQ(FindStyle(*read, u"正文")->font.nameAscii, u"Times New Roman");
 
@@ -93,7 +93,7 @@ TEST(OoxmlOtherReaders, TheOtherFontIsTheFormatsHighAnsiFont) {
 }
 
 TEST(OoxmlOtherReaders, NewDocumentsHaveALineGridAndTheGridKeepsItsPitchesAsRead) {
-  const std::string document = Part(Saved(*NewBlankData()), "word/document.xml");
+  const std::string document = Part(WrittenDocx(*NewBlankData()), "word/document.xml");
   EXPECT_NE(document.find("<w:docGrid w:type=\"lines\" w:linePitch="), std::string::npos) << document;
 
   // Pitches another writer worked out from other margins still give the
@@ -105,11 +105,11 @@ TEST(OoxmlOtherReaders, NewDocumentsHaveALineGridAndTheGridKeepsItsPitchesAsRead
   auto read = ooxml::ReadDocx(Foreign("<w:p/>" + sectPr), u"f.docx");
   EXPECT_EQ(read->sections[0]->pageSetup.charsLine, 45.f);
   EXPECT_EQ(read->sections[0]->pageSetup.linesPage, 46.f);
-  const std::string again = Part(Saved(*read), "word/document.xml");
+  const std::string again = Part(WrittenDocx(*read), "word/document.xml");
   EXPECT_NE(again.find("w:linePitch=\"311\" w:charSpace=\"855\""), std::string::npos) << again;
   // A changed count is worked out anew.
   read->sections[0]->pageSetup.charsLine = 40;
-  EXPECT_EQ(Part(Saved(*read), "word/document.xml").find("w:charSpace=\"855\""), std::string::npos);
+  EXPECT_EQ(Part(WrittenDocx(*read), "word/document.xml").find("w:charSpace=\"855\""), std::string::npos);
 }
 
 TEST(OoxmlOtherReaders, PageNumbersOutsideStandRightOnOddPagesAndLeftOnEvenOnes) {
@@ -119,7 +119,7 @@ TEST(OoxmlOtherReaders, PageNumbersOutsideStandRightOnOddPagesAndLeftOnEvenOnes)
   Section section = doc.Sections().Item(1);
   section.Footers().Item(wd::kHeaderFooterPrimary).PageNumbers().Add(4, true);
   section.Footers().Item(wd::kHeaderFooterEvenPages).PageNumbers().Add(4, true);
-  const std::string bytes = Saved(doc.Data());
+  const std::string bytes = WrittenDocx(doc.Data());
   EXPECT_NE(Part(bytes, "word/footer1.xml").find("w:xAlign=\"right\""), std::string::npos);
   EXPECT_NE(Part(bytes, "word/footer2.xml").find("w:xAlign=\"left\""), std::string::npos);
   // Read back, both stand outside again, and the file stays the same.
@@ -127,7 +127,7 @@ TEST(OoxmlOtherReaders, PageNumbersOutsideStandRightOnOddPagesAndLeftOnEvenOnes)
   for (int index : {wd::kHeaderFooterPrimary, wd::kHeaderFooterEvenPages}) {
     EXPECT_EQ(read.Sections().Item(1).Footers().Item(index).PageNumbers().Item(1).Alignment(), 4);
   }
-  EXPECT_EQ(Saved(read.Data()), bytes);
+  EXPECT_EQ(WrittenDocx(read.Data()), bytes);
 }
 
 TEST(OoxmlOtherReaders, NumberedFootnotesKeepTheirNumberingThroughAReadAndAWrite) {
@@ -142,7 +142,7 @@ TEST(OoxmlOtherReaders, NumberedFootnotesKeepTheirNumberingThroughAReadAndAWrite
       u"f.docx");
   ASSERT_EQ(read->footnotes.size(), 1u);
   EXPECT_TRUE(read->footnotes[0]->numbered);
-  const std::string bytes = Saved(*read);
+  const std::string bytes = WrittenDocx(*read);
   const std::string document = Part(bytes, "word/document.xml");
   const std::string notes = Part(bytes, "word/footnotes.xml");
   EXPECT_NE(document.find("<w:footnoteReference w:id=\"1\"/>"), std::string::npos) << document;
@@ -152,7 +152,7 @@ TEST(OoxmlOtherReaders, NumberedFootnotesKeepTheirNumberingThroughAReadAndAWrite
   auto again = ooxml::ReadDocx(bytes, u"t.docx");
   EXPECT_TRUE(again->footnotes[0]->numbered);
   EXPECT_EQ(again->footnotes[0]->mark, u"1");
-  EXPECT_EQ(Saved(*again), bytes);
+  EXPECT_EQ(WrittenDocx(*again), bytes);
 }
 
 TEST(OoxmlOtherReaders, BookmarkNamesAreUniqueOnReadingAndOnWriting) {
@@ -166,7 +166,7 @@ TEST(OoxmlOtherReaders, BookmarkNamesAreUniqueOnReadingAndOnWriting) {
 
   // A model that holds a name twice still writes it once.
   read->bookmarks.push_back({u"DUP", std::make_shared<Anchor>(&read->main, 2, 4, AnchorKind::Normal)});
-  const std::string document = Part(Saved(*read), "word/document.xml");
+  const std::string document = Part(WrittenDocx(*read), "word/document.xml");
   EXPECT_EQ(Count(document, "<w:bookmarkStart"), 1u) << document;
   EXPECT_EQ(Count(document, "<w:bookmarkEnd"), 1u) << document;
 }
@@ -178,7 +178,7 @@ TEST(OoxmlOtherReaders, TextBoxesAreWrittenInBothDrawingFormsAndReadBackOnce) {
   box.TextFrame().TextRange().SetText(u"企业标准");
   Range bookmarked = box.TextFrame().TextRange();
   doc.Bookmarks().Add(u"InBox", bookmarked);
-  const std::string bytes = Saved(doc.Data());
+  const std::string bytes = WrittenDocx(doc.Data());
   const std::string document = Part(bytes, "word/document.xml");
   const std::size_t fallback = document.find("<mc:Fallback>");
   ASSERT_NE(fallback, std::string::npos) << document;
@@ -189,7 +189,7 @@ TEST(OoxmlOtherReaders, TextBoxesAreWrittenInBothDrawingFormsAndReadBackOnce) {
   EXPECT_EQ(Count(document, "<w:bookmarkStart"), 1u) << "the fallback's copy holds no bookmark";
   auto read = ooxml::ReadDocx(bytes, u"t.docx");
   ASSERT_EQ(read->shapes.size(), 1u);
-  EXPECT_EQ(Saved(*read), bytes);
+  EXPECT_EQ(WrittenDocx(*read), bytes);
 }
 
 TEST(OoxmlOtherReaders, PageFieldsOfFootersShowTheirPageWhenSaved) {
@@ -200,7 +200,7 @@ TEST(OoxmlOtherReaders, PageFieldsOfFootersShowTheirPageWhenSaved) {
   second.Footers().Item(wd::kHeaderFooterPrimary).SetLinkToPrevious(false);
   second.Footers().Item(wd::kHeaderFooterPrimary).PageNumbers().Add(1, true);
   // Numbered after the field came: restart at 1 in upper-case Roman.
-  PageNumbers numbers = second.Footers().Item(wd::kHeaderFooterPrimary).PageNumbers();
+  word::PageNumbers numbers = second.Footers().Item(wd::kHeaderFooterPrimary).PageNumbers();
   numbers.SetRestartNumberingAtSection(true);
   numbers.SetStartingNumber(1);
   numbers.SetNumberStyle(1);
@@ -208,7 +208,7 @@ TEST(OoxmlOtherReaders, PageFieldsOfFootersShowTheirPageWhenSaved) {
   doc.SaveAs(FromUtf8(path));
   std::remove(path.c_str());
   EXPECT_NE(second.Footers().Item(wd::kHeaderFooterPrimary).Range().Text().find(u"I"), Text::npos);
-  const std::string bytes = Saved(doc.Data());
+  const std::string bytes = WrittenDocx(doc.Data());
   std::string footers;
   for (int i = 1; i <= 6; ++i) footers += Part(bytes, "word/footer" + std::to_string(i) + ".xml");
   EXPECT_NE(footers.find("<w:t>I</w:t>"), std::string::npos) << footers;

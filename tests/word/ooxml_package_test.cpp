@@ -352,7 +352,7 @@ TEST(OoxmlXml, AnyPrefixIsReadAsTheLayersOwn) {
   EXPECT_STREQ(p.attribute("val").value(), "1");
   pugi::xml_node other = p.next_sibling();
   EXPECT_STREQ(other.name(), "x:t");                // another namespace keeps its writer's prefix
-  EXPECT_STREQ(other.first_child().name(), "_:t");  // "w" bound elsewhere is not ours
+  EXPECT_STREQ(other.first_child().name(), "_w:t");  // "w" bound elsewhere is not ours
   EXPECT_STREQ(other.first_child().text().get(), " ");
 }
 
@@ -449,7 +449,7 @@ TEST(OoxmlOpc, RelationshipPointingOutsideIsRefusedAndExternalOnesKept) {
   auto read = ReadRelationships(good, "word/document.xml");
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(FindRelationship(read, "styles")->target, "word/styles.xml");
-  EXPECT_EQ(FindRelationshipById(read, "rId2")->target, "http://example.invalid/");
+  EXPECT_EQ(RelationshipsById(read).Find("rId2")->target, "http://example.invalid/");
   EXPECT_EQ(FindRelationship(read, "hyperlink"), nullptr);  // external: never loaded
 
   rels[0].target = "../../../etc/passwd";

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <pugixml.hpp>
@@ -193,6 +194,19 @@ bool IsSeparatorNote(std::string_view type) {
   return type == "separator" || type == "continuationSeparator" || type == "continuationNotice";
 }
 
+bool SwitchedOn(std::string_view value) { return value == "1" || value == "true" || value == "on"; }
+
+// The notes of the notes' parts by kind and id, and the marks that name them:
+// a mark is counted by the text of the note it names, so that a save that
+// gives a note another id must give its mark that id too.
+struct NotesNamed {
+  std::map<std::string, std::map<std::string, std::string>> text;  // "footnote" -> id -> its text
+  struct Mark {
+    std::string part, kind, id;
+  };
+  std::vector<Mark> marks;
+};
+
 // The ids a package must hold once only, over all its parts.
 struct IdsSeen {
   std::set<std::string> drawings, bookmarks;
@@ -204,8 +218,10 @@ struct IdsSeen {
 class PartWalk {
  public:
   PartWalk(std::string kind, const RelationshipsOf& rels, const std::map<std::string, std::string>& parts,
-           const CountedPackage* original, IdsSeen& ids, CountedPackage& out)
-      : kind_(std::move(kind)), rels_(rels), parts_(parts), original_(original), ids_(ids), out_(out) {}
+           const CountedPackage* original, IdsSeen& ids, CountedPackage& out, NotesNamed& notes)
+      : kind_(std::move(kind)), rels_(rels), parts_(parts), original_(original), ids_(ids), out_(out), notes_(notes) {}
+
+  ~PartWalk() { Add("lists the paragraphs number in (w:numId)", static_cast<long long>(numIds_.size())); }
 
   void Walk(pugi::xml_node element) {
     const int declared = names_.Enter(element);
@@ -216,11 +232,13 @@ class PartWalk {
     }
     CheckRelationships(element);
     bool inCell = false, inStyle = false, inDefaults = false;
+    std::string* outerNote = note_;
     if (uri == kW) {
       inCell = local == "tc";
       inStyle = local == "style";
       inDefaults = local == "rPrDefault";
       Word(element, local);
+      Note(element, local);
     } else if (uri == kM) {
       if (local == "oMath") Add("equations (m:oMath)");
       if (local == "t") Add("equation characters (m:t)", CodePoints(TextOf(element)));
@@ -233,6 +251,7 @@ class PartWalk {
       if (child.type() == pugi::node_element) Walk(child);
     cells_ -= inCell;
     defaults_ -= inDefaults;
+    note_ = outerNote;
     if (inStyle) EndStyle();
     names_.Leave(declared);
   }
@@ -261,7 +280,15 @@ class PartWalk {
         {"altChunk", "imported chunks (w:altChunk)"},
     };
     if (auto it = kCounted.find(local); it != kCounted.end()) Add(it->second);
-    if (local == "t") Add("text characters (w:t)", CodePoints(TextOf(e)));
+    if (local == "t") {
+      Add("text characters (w:t)", CodePoints(TextOf(e)));
+      if (note_) *note_ += TextOf(e);
+    }
+    Field(e, local);
+    if (local == "ffData") Add("form field data " + Canonical(e));
+    if (local == "lvlOverride" && kind_ == "numbering") Add("level override " + Canonical(e));
+    if (local == "numId" && kind_ != "numbering" && kind_ != "styles" && W(e, "val") != "0")
+      numIds_.insert(std::string(W(e, "val")));
     if (local == "bookmarkStart") {
       Add("bookmarks (w:bookmarkStart)");
       if (!ids_.bookmarks.insert(std::string(W(e, "id"))).second) Add("bookmark ids given more than once");
@@ -298,6 +325,34 @@ class PartWalk {
       if (style_.open) style_.lang = lang;
     }
     if (local == "style") style_ = {true, "", ""};
+  }
+
+  // Field characters: their locks and dirty marks, and the fields that
+  // begin in another field's code (IF { PAGE } = 1 …).
+  void Field(pugi::xml_node e, std::string_view local) {
+    if (local != "fldChar" && local != "fldSimple") return;
+    if (SwitchedOn(W(e, "fldLock"))) Add("field locks (w:fldLock)");
+    if (SwitchedOn(W(e, "dirty"))) Add("fields marked dirty (w:dirty)");
+    if (local == "fldSimple") return;
+    const std::string_view type = W(e, "fldCharType");
+    if (type == "begin") {
+      if (std::find(openFields_.begin(), openFields_.end(), true) != openFields_.end())
+        Add("fields in a field's code");
+      openFields_.push_back(true);
+    } else if (type == "separate" && !openFields_.empty()) {
+      openFields_.back() = false;
+    } else if (type == "end" && !openFields_.empty()) {
+      openFields_.pop_back();
+    }
+  }
+
+  // The notes of the notes' parts, and the marks that name notes.
+  void Note(pugi::xml_node e, std::string_view local) {
+    for (const char* kind : {"footnote", "endnote", "comment"}) {
+      if (local == std::string(kind) + "Reference") notes_.marks.push_back({kind_, kind, std::string(W(e, "id"))});
+      if (local == kind && kind_ == std::string(kind) + "s" && !IsSeparatorNote(W(e, "type")))
+        note_ = &notes_.text[kind][std::string(W(e, "id"))];
+    }
   }
 
   // Shapes and pictures: how they stand (inline, anchored and wrapped), their
@@ -381,6 +436,10 @@ class PartWalk {
   const CountedPackage* original_;
   IdsSeen& ids_;
   CountedPackage& out_;
+  NotesNamed& notes_;
+  std::string* note_ = nullptr;  // the text of the note being walked
+  std::vector<bool> openFields_;  // in their code
+  std::set<std::string> numIds_;
   Namespaces names_;
   int cells_ = 0, defaults_ = 0;
   StyleSeen style_;
@@ -409,6 +468,7 @@ CountedPackage CountPackage(const std::string& bytes, const CountedPackage* orig
   const std::map<std::string, RelationshipsOf> relationships = ReadRelationships(parts);
   const std::map<std::string, std::string> kinds = KindsOf(relationships);
   CountedPackage out;
+  NotesNamed notes;
   IdsSeen ids;
   for (const auto& [name, data] : parts) {
     auto kind = kinds.find(name);
@@ -420,8 +480,15 @@ CountedPackage CountPackage(const std::string& bytes, const CountedPackage* orig
     if (!kMadeAnew.contains(kind->second)) out.counts["parts: " + kind->second]++;
     const pugi::xml_document doc = Parse(data);
     auto rels = relationships.find(name);
-    PartWalk(kind->second, rels == relationships.end() ? kNoRelationships : rels->second, parts, original, ids, out)
+    PartWalk(kind->second, rels == relationships.end() ? kNoRelationships : rels->second, parts, original, ids, out,
+             notes)
         .Walk(doc.document_element());
+  }
+  for (const NotesNamed::Mark& mark : notes.marks) {
+    const auto& ofKind = notes.text[mark.kind];
+    const auto note = ofKind.find(mark.id);
+    out.counts[mark.part + ": " + mark.kind + " mark naming " +
+               (note == ofKind.end() ? "no note" : "\"" + note->second + "\"")]++;
   }
   // A package that sets no default tab stop has the format's half inch.
   const std::string tabStop = "settings: default tab stop ";

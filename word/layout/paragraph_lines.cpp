@@ -265,7 +265,7 @@ const ListMark& ParagraphMeasurer::MarkOf(const model::Story& s, int k) {
   mark_.shown = n.listId && !n.text.empty();
   if (!mark_.shown) return mark_;
   mark_.text = &n.text;
-  mark_.trailing = n.tmpl ? n.tmpl->levels[static_cast<std::size_t>(std::clamp(n.level, 1, 9)) - 1].trailingCharacter : 0;
+  mark_.trailing = n.levelData ? n.levelData->trailingCharacter : 0;
   return mark_;
 }
 

@@ -80,8 +80,10 @@ void Range::Copy() const {
   }
   for (auto& fd : doc_->Data().fields) {
     const auto& an = *fd->result;
-    if (an.story == anchor_->story && an.Start() >= a && an.End() <= b)
-      f.fields.push_back({fd->code, {offset(an.Start()), offset(an.End())}});
+    if (an.story != anchor_->story || an.Start() < a || an.End() > b) continue;
+    model::FieldData field = *fd;  // its code, lock and form data
+    field.result.reset();
+    f.fields.push_back({std::move(field), {offset(an.Start()), offset(an.End())}});
   }
   clip = std::move(f);
 }
@@ -156,10 +158,8 @@ void Range::Paste() {
   for (auto& [name, span] : clip.bookmarks) {
     if (!data.bookmarks.Find(name)) data.bookmarks.push_back({name, ed.NewAnchor(&s, p + span.first, p + span.second)});
   }
-  for (auto& [code, span] : clip.fields) {
-    auto fd = std::make_unique<model::FieldData>();
-    fd->code = code;
-    fd->type = model::FieldTypeOf(code);
+  for (auto& [field, span] : clip.fields) {
+    auto fd = std::make_unique<model::FieldData>(field);
     fd->result = ed.NewAnchor(&s, p + span.first, p + span.second, model::AnchorKind::Atomic);
     data.fields.push_back(std::move(fd));
   }

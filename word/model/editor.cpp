@@ -106,11 +106,15 @@ std::uint32_t Editor::BesideFormulaAtItsEdge(const Story& s, int p, std::uint32_
   return Intern(beside);
 }
 
-std::uint32_t Editor::WithoutObject(std::uint32_t fmt) {
+std::uint32_t Editor::WithoutObject(std::uint32_t fmt) { return WithoutKept(fmt, &FontProps::object); }
+
+std::uint32_t Editor::WithoutWrapper(std::uint32_t fmt) { return WithoutKept(fmt, &FontProps::wrapper); }
+
+std::uint32_t Editor::WithoutKept(std::uint32_t fmt, std::shared_ptr<const KeptXml> FontProps::*kept) {
   const DocData& d = Data();
-  if (fmt == 0 || fmt >= d.fonts.size() || !d.fonts[fmt].object) return fmt;
+  if (fmt == 0 || fmt >= d.fonts.size() || !(d.fonts[fmt].*kept)) return fmt;
   FontProps f = d.fonts[fmt];
-  f.object.reset();
+  (f.*kept).reset();
   return Intern(f);
 }
 
@@ -304,8 +308,14 @@ int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFro
   try {
     s.InsertText(p, text, fmt);
     textIn = true;
+    // A mark typed inside a hyperlink or an insertion ends the paragraph
+    // outside it, as a file holds it.
+    const std::uint32_t markFmt = WithoutWrapper(fmt);
     for (int j = 0; j < n; ++j) {
-      if (text[static_cast<std::size_t>(j)] != kParagraphMark) continue;
+      const char16_t c = text[static_cast<std::size_t>(j)];
+      if (c == kCellMark && markFmt != fmt) s.SetFmt(p + j, markFmt);
+      if (c != kParagraphMark) continue;
+      if (markFmt != fmt) s.SetFmt(p + j, markFmt);
       s.InsertPara(k + added, split, p + j + 1);
       ++added;
     }

@@ -152,6 +152,11 @@ class Editor {
   std::uint32_t InsertionFormat(const Story& s, int p);
   // The format without the kept object it names (the same id when none).
   std::uint32_t WithoutObject(std::uint32_t fmt);
+  // The format without the kept wrappers around it (the same id when none):
+  // a paragraph's or cell's mark stands in none in a file.
+  std::uint32_t WithoutWrapper(std::uint32_t fmt);
+  // The format without the kept XML `kept` names.
+  std::uint32_t WithoutKept(std::uint32_t fmt, std::shared_ptr<const KeptXml> FontProps::*kept);
   // The format without the formula around it where p stands at that
   // formula's edge and no typing in it left the insertion point there.
   std::uint32_t BesideFormulaAtItsEdge(const Story& s, int p, std::uint32_t fmt);

@@ -5,6 +5,7 @@
 #include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/editor.h"
+#include "word/model/field_formulas.h"
 #include "word/model/lists.h"
 #include "word/model/pagination.h"
 
@@ -152,6 +153,7 @@ const FieldContext::Seq& FieldContext::SeqOf(const Text& code) {
 }
 
 const Text& FieldContext::PageNumberAt(const Story& s, int pos) {
+  if (auto known = pageOf.find(&s); known != pageOf.end()) return known->second;
   DocData& d = doc_.Data();
   if (!numbers_) {
     numbers_ = std::make_unique<PageNumbers>(doc_);
@@ -165,12 +167,15 @@ const Text& FieldContext::PageNumberAt(const Story& s, int pos) {
   return numbers_->Of(found->second);
 }
 
-std::optional<Text> FieldResult(const FieldData& f, FieldContext& context) {
+namespace {
+
+// The result of a code (its nested fields' values in place) at `at`.
+std::optional<Text> ResultOfCode(const Text& fieldCode, const Anchor& place, FieldContext& context) {
   SeqCounters& seq = context.seq;
-  if (f.code.find_first_not_of(u" \t\u3000") == Text::npos) return Text();  // no token at all
-  int type = FieldTypeOf(f.code);
+  if (fieldCode.find_first_not_of(u" \t\u3000") == Text::npos) return Text();  // no token at all
+  int type = FieldTypeOf(fieldCode);
   if (type == 12) {
-    const FieldContext::Seq& code = context.SeqOf(f.code);
+    const FieldContext::Seq& code = context.SeqOf(fieldCode);
     if (!code.named) return Text();
     auto at = seq.find(code.id);
     if (at == seq.end()) at = seq.emplace(code.id, 0).first;
@@ -181,13 +186,10 @@ std::optional<Text> FieldResult(const FieldData& f, FieldContext& context) {
       ++counter;
     return code.hide ? Text() : Formatted(counter, code.format);
   }
-  if (type == 33) {
-    const Anchor& a = *f.result;
-    return context.PageNumberAt(*a.story, a.Start());
-  }
+  if (type == 33) return context.PageNumberAt(*place.story, place.Start());
   if (type == 51) {
     // MACROBUTTON name display-text: the text as written after the name.
-    TextView code = f.code;
+    TextView code = fieldCode;
     std::size_t i = code.find_first_not_of(u' ');
     i = code.find(u' ', i);                              // after the keyword
     if (i != TextView::npos) i = code.find_first_not_of(u' ', i);
@@ -195,7 +197,118 @@ std::optional<Text> FieldResult(const FieldData& f, FieldContext& context) {
     if (i == TextView::npos) return Text();
     return Text(code.substr(i + 1));
   }
-  return std::nullopt;
+  if (std::optional<Text> value = FormulaResult(fieldCode)) return value;
+  return ComparisonResult(fieldCode);
+}
+
+// A value that stands in its code as one word: what a comparison or a
+// formula may take apart from the words around it.
+bool OneWord(TextView value) {
+  return !value.empty() && value.find_first_of(u" \t\"\\\u3000") == TextView::npos;
+}
+
+// The code with each field nested in it given the value computed for it
+// where one is (innermost first, so that an outer one is computed from the
+// inner's value), as it is written into `written`; returns the code with
+// each nested field in place of its result, which the field's own result is
+// computed from (none where a nested value would not stand as one word).
+// Walked once, each character written once and a result replaced at most
+// once, however deep the fields nest.
+std::optional<Text> CodeWithValues(TextView code, const Anchor& at, FieldContext& context, Text& written) {
+  struct Open {
+    Text code, result;                    // each with the nested fields' values in their places
+    std::size_t resultAt = Text::npos;  // where its result begins in `written`, once separated
+    bool oneWord = true;
+  };
+  std::vector<Open> open;
+  Text values;
+  bool oneWord = true;
+  written.clear();
+  written.reserve(code.size());
+  // Where the value of what comes next goes: the code or the result of the
+  // innermost open field, or the outermost code.
+  auto valueText = [&]() -> Text& {
+    if (open.empty()) return values;
+    return open.back().resultAt == Text::npos ? open.back().code : open.back().result;
+  };
+  auto close = [&]() {
+    Open f = std::move(open.back());
+    open.pop_back();
+    if (std::optional<Text> value = f.oneWord ? ResultOfCode(f.code, at, context) : std::nullopt) {
+      if (f.resultAt == Text::npos) {
+        written += kFieldSeparator;
+      } else {
+        written.resize(f.resultAt);
+      }
+      written += *value;
+      f.result = std::move(*value);
+    }
+    written += kFieldEnd;
+    (open.empty() ? oneWord : open.back().oneWord) &= OneWord(f.result);
+    valueText() += f.result;
+  };
+  for (const char16_t c : code) {
+    if (c == kFieldBegin) {
+      written += c;
+      open.emplace_back();
+    } else if (c == kFieldSeparator && !open.empty() && open.back().resultAt == Text::npos) {
+      written += c;
+      open.back().resultAt = written.size();
+    } else if (c == kFieldEnd && !open.empty()) {
+      close();
+    } else {
+      written += c;
+      valueText() += c;
+    }
+  }
+  while (!open.empty()) close();
+  return oneWord ? std::optional<Text>(std::move(values)) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Text> FieldResult(const FieldData& f, FieldContext& context, Text* code) {
+  if (f.marks.locked) return std::nullopt;
+  if (f.code.find(kFieldBegin) == Text::npos) return ResultOfCode(f.code, *f.result, context);
+  Text written;
+  const std::optional<Text> values = CodeWithValues(f.code, *f.result, context, written);
+  if (code) *code = std::move(written);
+  return values ? ResultOfCode(*values, *f.result, context) : std::nullopt;
+}
+
+std::optional<Text> UpdatedResult(FieldData& f, FieldContext& context) {
+  Text code;
+  std::optional<Text> result = FieldResult(f, context, &code);
+  if (!f.marks.locked && f.code.find(kFieldBegin) != Text::npos) f.code = std::move(code);
+  if (result) f.marks.dirty = false;
+  return result;
+}
+
+Text BalancedFieldCode(TextView code) {
+  if (code.find_first_of(u"\x13\x14\x15") == TextView::npos) return Text(code);
+  Text out;
+  std::vector<bool> separated;
+  for (const char16_t c : code) {
+    if (c == kFieldBegin) {
+      separated.push_back(false);
+    } else if (c == kFieldSeparator) {
+      if (separated.empty() || separated.back()) continue;
+      separated.back() = true;
+    } else if (c == kFieldEnd) {
+      if (separated.empty()) continue;
+      separated.pop_back();
+    }
+    out += c;
+  }
+  out.append(separated.size(), kFieldEnd);
+  return out;
+}
+
+bool HoldsPageField(TextView code) {
+  for (std::size_t at = code.find(kFieldBegin); at != TextView::npos; at = code.find(kFieldBegin, at + 1)) {
+    if (FieldTypeOf(code.substr(at + 1)) == 33) return true;
+  }
+  return false;
 }
 
 namespace {
@@ -210,6 +323,7 @@ bool Holds(const Anchor& a, const Text& text) {
 
 void SetFieldResult(Document& doc, FieldData& f, const std::optional<Text>& text) {
   Anchor& a = *f.result;
+  if (text) f.marks.dirty = false;
   if (!text || Holds(a, *text)) return;
   doc.Editor().ReplaceSpan(a, *text);
 }
@@ -229,15 +343,14 @@ namespace {
 // Gives each field its result (in document order within each story), all in
 // one pass: a result depends on no other's text, only on the counters and
 // the pages.
-template <class ResultOf>
-void SetFieldResults(Document& doc, const std::vector<FieldData*>& fields, ResultOf resultOf) {
+void SetFieldResults(Document& doc, const std::vector<FieldData*>& fields, FieldContext& context) {
   std::vector<Editor::SpanText> changed;
   // A result replaced may take a field inside it along: the anchors held here
   // outlive their fields, and a dead one is passed over.
   std::vector<std::shared_ptr<Anchor>> held;
   for (FieldData* f : fields) {
     held.push_back(f->result);
-    std::optional<Text> text = resultOf(*f);
+    std::optional<Text> text = UpdatedResult(*f, context);
     Anchor& a = *f->result;
     if (!text || Holds(a, *text)) continue;
     changed.push_back({&a, std::move(*text)});
@@ -249,7 +362,7 @@ void SetFieldResults(Document& doc, const std::vector<FieldData*>& fields, Resul
 
 void UpdateMainFields(Document& doc) {
   FieldContext context(doc);
-  SetFieldResults(doc, MainFieldsInOrder(doc), [&](const FieldData& f) { return FieldResult(f, context); });
+  SetFieldResults(doc, MainFieldsInOrder(doc), context);
 }
 
 void UpdateHeaderFooterPageFields(Document& doc) {
@@ -257,16 +370,14 @@ void UpdateHeaderFooterPageFields(Document& doc) {
   for (auto& f : doc.Data().fields) {
     const Anchor& a = *f->result;
     const bool headerFooter = a.story && a.story->type >= 6 && a.story->type <= 11;
-    if (!a.dead && headerFooter && FieldTypeOf(f->code) == 33) pageFields.push_back(f.get());
+    if (!a.dead && headerFooter && (FieldTypeOf(f->code) == 33 || HoldsPageField(f->code))) pageFields.push_back(f.get());
   }
   if (pageFields.empty()) return;
-  // Each shows the number of the first page its header or footer stands on.
-  const auto numbers = doc.App().Pages().HeaderFooterPageNumbers(doc);
+  // Each shows the number of the first page its header or footer stands on,
+  // and so do the PAGE fields nested in another's code.
   FieldContext context(doc);
-  SetFieldResults(doc, pageFields, [&](const FieldData& f) {
-    const auto page = numbers.find(f.result->story);
-    return page != numbers.end() ? std::optional<Text>(page->second) : FieldResult(f, context);
-  });
+  context.pageOf = doc.App().Pages().HeaderFooterPageNumbers(doc);
+  SetFieldResults(doc, pageFields, context);
 }
 
 }  // namespace word::model

@@ -42,6 +42,9 @@ class FieldContext {
  public:
   explicit FieldContext(Document& doc) : doc_(doc) {}
   SeqCounters seq;
+  // The number of the page a story shows on where it is known (a header's
+  // first page, as the pages are laid out): before the sections' numbers.
+  std::unordered_map<const Story*, Text> pageOf;
   // The number of the page that shows position pos of story s.
   const Text& PageNumberAt(const Story& s, int pos);
   // A SEQ field's identifier and switches, parsed once for each code the pass meets.
@@ -61,11 +64,22 @@ class FieldContext {
   std::unordered_map<const Story*, int> showing_;
 };
 
-// The result of a field at its place; SEQ fields advance the counters. None
-// for a field this layer does not compute: it keeps the result it has.
-std::optional<Text> FieldResult(const FieldData& f, FieldContext& context);
+// The result of a field at its place, computed from its code with the values
+// of the fields nested in it (kFieldBegin …) in their places; SEQ fields
+// advance the counters. None for a locked field and for a field this layer
+// does not compute: it keeps the result it has. Given `code`, the code with
+// each nested field given the value computed for it goes there.
+std::optional<Text> FieldResult(const FieldData& f, FieldContext& context, Text* code = nullptr);
+// FieldResult, with the nested fields' values written into the field's code
+// and its dirty mark cleared where it gets a result.
+std::optional<Text> UpdatedResult(FieldData& f, FieldContext& context);
 // Writes text as the field's result (none: leaves it as it is).
 void SetFieldResult(Document& doc, FieldData& f, const std::optional<Text>& text);
+// The code with its nested fields made whole: a separator or an end that
+// closes no nested field goes, a nested field left open is closed.
+Text BalancedFieldCode(TextView code);
+// Whether a PAGE field is nested in the code.
+bool HoldsPageField(TextView code);
 // The main story's fields in document order.
 std::vector<FieldData*> MainFieldsInOrder(Document& doc);
 // Updates every field of the main story in document order.

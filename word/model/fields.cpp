@@ -39,8 +39,8 @@ std::vector<model::FieldData*> InScope(word::Document* doc, const std::shared_pt
 word::Text Field::Code() const { return d_->code; }
 
 void Field::SetCode(const word::Text& code) {
-  d_->code = code;
-  d_->type = model::FieldTypeOf(code);
+  d_->code = model::BalancedFieldCode(code);
+  d_->type = model::FieldTypeOf(d_->code);
 }
 
 int Field::Type() const { return d_->type; }
@@ -68,7 +68,7 @@ void Field::Update() {
       model::FieldResult(*f, context);
     }
   }
-  model::SetFieldResult(*doc_, *d_, model::FieldResult(*d_, context));
+  model::SetFieldResult(*doc_, *d_, model::UpdatedResult(*d_, context));
 }
 
 void Field::Delete() {
@@ -98,7 +98,7 @@ std::vector<Field> Fields::All() const {
 
 Field Fields::Add(const word::Range& range, int type, const word::Text& text, bool) {
   if (&range.Parent() != doc_) Raise(err::kInvalidArgument);
-  word::Text code = text;
+  word::Text code = model::BalancedFieldCode(text);
   if (type != -1) {
     word::Text k = model::FieldKeyword(type);
     if (k.empty()) Raise(err::kInvalidArgument);

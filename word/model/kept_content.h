@@ -60,21 +60,33 @@ enum class KeptLevel : unsigned char {
   Block,      // in place of a paragraph (a nested table, an imported chunk)
 };
 
+struct KeptXml;
+
+// A footnote that kept XML refers to (a reference in deleted text, in a
+// nested table …): its content as read, written by each save as a footnote
+// of its own, which the reference then names.
+struct KeptNote {
+  std::vector<KeptXml> content;  // the footnote's paragraphs and tables
+};
+
 // An element (or several) as read, namespaces declared on each top element,
 // with the ids of the relationships it names left out: `holes` says where
 // each goes and which of `rels` it names, so that a save gives each the id
 // its part has for it. The ids a saved file must hold once only (drawings',
-// bookmarks') are left out too, for a save to give each one of its own.
+// bookmarks') are left out too, for a save to give each one of its own, and
+// so are the ids of the footnotes its references name: a save gives each the
+// id its note takes in the file.
 struct KeptXml {
   std::string xml;
   struct Hole {
-    enum Kind : unsigned char { Relationship, DrawingId, BookmarkId };
+    enum Kind : unsigned char { Relationship, DrawingId, BookmarkId, NoteId };
     std::size_t at;   // byte offset into xml
-    std::size_t rel;  // index into rels; of a bookmark's id, which of the bookmarks here it names
+    std::size_t rel;  // index into rels; of a bookmark's id, which of the bookmarks here it names; of a note's, into notes
     Kind kind = Relationship;
   };
   std::vector<Hole> holes;  // in order of `at`
   std::vector<KeptRelation> rels;
+  std::vector<std::shared_ptr<const KeptNote>> notes;
   KeptLevel level = KeptLevel::Run;
   // The room it takes in a line (points; 0 none: anchored, or not known).
   float width = 0, height = 0;
@@ -100,8 +112,8 @@ struct KeptProps {
     std::string xml;
     bool operator==(const Child&) const = default;
   };
-  std::vector<Child> read;   // in the file's order
-  std::vector<Child> model;  // what the writer made of the values read
+  std::vector<Child> read;        // in the file's order
+  std::vector<Child> madeOfRead;  // what the writer made of the values the model read
 };
 
 }  // namespace word::model

@@ -109,6 +109,7 @@ struct Cache {
     ParaNumber& n = numbered[static_cast<std::size_t>(slot)];
     n.listId = n.level = 0;
     n.tmpl = nullptr;
+    n.levelData = nullptr;
     n.text.clear();
     unused.push_back(slot);
   }
@@ -117,6 +118,22 @@ struct Cache {
 }  // namespace
 
 void TemplatesChanged() { ++templateEpoch; }
+
+const ListLevelData& LevelOf(const ListData& list, std::size_t index) {
+  if (list.overrides) {
+    for (const ListLevelOverride& o : *list.overrides)
+      if (static_cast<std::size_t>(o.level) == index && o.definition) return *o.definition;
+  }
+  return list.tmpl->levels[index];
+}
+
+int StartOf(const ListData& list, std::size_t index) {
+  if (list.overrides) {
+    for (const ListLevelOverride& o : *list.overrides)
+      if (static_cast<std::size_t>(o.level) == index && o.startAt) return *o.startAt;
+  }
+  return LevelOf(list, index).startAt;
+}
 
 Text FormatNumber(int n, int style) {
   switch (style) {
@@ -247,44 +264,48 @@ class Membership {
     if (listId == 0 || level < 1 || level > 9) return false;
     if (listId != foundId_) {
       auto it = d_.lists.find(listId);
-      found_ = it != d_.lists.end() ? it->second.tmpl.get() : nullptr;
+      found_ = it != d_.lists.end() && it->second.tmpl ? &it->second : nullptr;
       foundId_ = listId;
     }
-    tmpl = found_;
+    list = found_;
+    tmpl = list ? list->tmpl.get() : nullptr;
     return tmpl != nullptr;
   }
   int listId = 0, level = 0;
+  const ListData* list = nullptr;
   ListTemplateData* tmpl = nullptr;
 
  private:
   DocData& d_;
   int foundId_ = 0;
-  ListTemplateData* found_ = nullptr;
+  const ListData* found_ = nullptr;
 };
 
 // Counts a numbered paragraph on from `state`; its number goes into `n`,
 // whose text keeps its room from the number that stood there.
 void Count(const Membership& m, CountState& state, ParaNumber& n) {
-  ListTemplateData& t = *m.tmpl;
-  Counters& cnt = CountersOf(state, m.listId);
+  const ListData& list = *m.list;
+  Counters& cnt = CountersOf(state, list.numbersOn ? list.numbersOn : m.listId);
   auto li = static_cast<std::size_t>(m.level - 1);
+  const ListLevelData& level = LevelOf(list, li);
   const int current = cnt.value[li];
-  cnt.value[li] = !cnt.started[li] ? t.levels[li].startAt
+  cnt.value[li] = !cnt.started[li] ? StartOf(list, li)
                   : current < std::numeric_limits<int>::max() ? current + 1 : current;
   cnt.started[li] = true;
   for (std::size_t j = li + 1; j < 9; ++j)
-    if (t.levels[j].resetOnHigher) cnt.started[j] = false;
+    if (LevelOf(list, j).resetOnHigher) cnt.started[j] = false;
   n.listId = m.listId;
   n.level = m.level;
-  n.tmpl = &t;
+  n.tmpl = m.tmpl;
+  n.levelData = &level;
   Text& out = n.text;
   out.clear();
-  const Text& f = t.levels[li].numberFormat;
+  const Text& f = level.numberFormat;
   for (std::size_t i = 0; i < f.size() && out.size() < kMaxNumberText; ++i) {
     if (f[i] == u'%' && i + 1 < f.size() && f[i + 1] >= u'1' && f[i + 1] <= u'9') {
       auto lj = static_cast<std::size_t>(f[i + 1] - u'1');
-      int v = cnt.started[lj] ? cnt.value[lj] : t.levels[lj].startAt;
-      AppendNumber(out, v, t.levels[lj].numberStyle);
+      int v = cnt.started[lj] ? cnt.value[lj] : StartOf(list, lj);
+      AppendNumber(out, v, LevelOf(list, lj).numberStyle);
       ++i;
     } else {
       out.push_back(f[i]);
@@ -307,6 +328,8 @@ std::vector<std::uint64_t> Basis(const DocData& d) {
   }
   for (const auto& [id, list] : d.lists) {
     add(id);
+    add(list.numbersOn);
+    pointer(list.overrides.get());  // never changed: a list read keeps what it read
     const ListTemplateData* t = list.tmpl.get();
     pointer(t);
     if (!t) continue;

@@ -35,6 +35,7 @@ struct ParaNumber {
   int listId = 0;                   // 0: not numbered
   int level = 0;                    // 1-9
   ListTemplateData* tmpl = nullptr;
+  const ListLevelData* levelData = nullptr;  // the level as the list numbers it (LevelOf)
   Text text;                        // the number as shown
 };
 

@@ -197,10 +197,34 @@ struct ListTemplateData {
   std::shared_ptr<const KeptProps> kept;
 };
 
+// A list's own form of one level of its template (a file's level override):
+// the number it starts at, or a level of its own in place of the template's.
+struct ListLevelOverride {
+  int level = 0;                  // 0-8
+  std::optional<int> startAt;     // none: as the level says
+  std::shared_ptr<const ListLevelData> definition;  // null: the template's level
+};
+
 // A numbered list: paragraphs that carry the same list id count together.
 struct ListData {
+  ListData(std::shared_ptr<ListTemplateData> t = nullptr,
+           std::shared_ptr<const std::vector<ListLevelOverride>> read = nullptr, int on = 0)
+      : tmpl(std::move(t)), overrides(std::move(read)), numbersOn(on) {}
   std::shared_ptr<ListTemplateData> tmpl;
+  // A list read from a file: its overrides as read (written back as read,
+  // none as none). Null for a list the program made: every one after the
+  // first of its template is written to restart it.
+  std::shared_ptr<const std::vector<ListLevelOverride>> overrides;
+  // A list read from a file that overrides nothing numbers on from the first
+  // such list of its template (its id here), as other writers mean them: it
+  // counts with that list's counters. 0: with its own.
+  int numbersOn = 0;
 };
+
+// The level `index` (0-8) of a list: its own, or its template's.
+const ListLevelData& LevelOf(const ListData& list, std::size_t index);
+// The number the list's level `index` starts at.
+int StartOf(const ListData& list, std::size_t index);
 
 // A paragraph's record. Where it ends is the story's to say (Story::ParaEnd).
 struct ParaData {
@@ -471,10 +495,25 @@ struct VariableData {
   Text value;
 };
 
+// Fields nested in another field's code stand in that code as the word
+// processor shows them: kFieldBegin, their own code, kFieldSeparator, their
+// result as text, kFieldEnd (IF \x13PAGE\x141\x15 = 1 "a" "b").
+inline constexpr char16_t kFieldBegin = 0x13;
+inline constexpr char16_t kFieldSeparator = 0x14;
+inline constexpr char16_t kFieldEnd = 0x15;
+
+// What a field's begin says beside its code.
+struct FieldMarks {
+  bool locked = false;  // its result is never updated
+  bool dirty = false;   // its result is out of date: a reader is to update it
+  std::vector<KeptXml> data;  // what the begin holds as read: a form field's data, …
+};
+
 struct FieldData {
   int type = -1;                    // -1 empty (code decides), 33 PAGE, 12 SEQ, 13 TOC, 51 MACROBUTTON
   Text code;                        // verbatim, without the field braces
   std::shared_ptr<Anchor> result;   // the result's span in its story (may be collapsed)
+  FieldMarks marks;
 };
 
 struct FrameData {
@@ -536,6 +575,7 @@ struct RowData {
   bool cantSplit = false;  // never split over two pages
   std::shared_ptr<const KeptProps> kept{};        // its properties' children
   std::shared_ptr<const KeptProps> exceptions{};  // the table's properties it alone has, as read
+  bool operator==(const RowData&) const = default;
 };
 // A cell merged down: the first of the column's cells merged (Restart) and
 // those under it that it takes in (Continue), which stand in their rows as
@@ -547,6 +587,7 @@ struct CellData {
   int merged = 0;                   // cells merged into the one before
   VMerge vMerge = VMerge::None;
   std::shared_ptr<const KeptProps> kept{};
+  bool operator==(const CellData&) const = default;
 };
 // The grid columns a row's cells take, spans included.
 inline int GridSpan(const std::vector<CellData>& row) {
@@ -603,6 +644,10 @@ struct TocData {
   bool useHeadingStyles = true, useFields = false, includePageNumbers = true, rightAlignPageNumbers = true;
   int tabLeader = 1;
   int upperHeadingLevel = 1, lowerHeadingLevel = 9;
+  FieldMarks marks;
+  // Its field's code as read: written as read while the settings are those
+  // read from it, and its switches the settings do not hold kept otherwise.
+  Text codeRead;
 };
 
 // A mark a file held between characters that the model does not read (the

@@ -22,7 +22,7 @@ struct Fragment {
   std::vector<ParaProps> paraFormats;   // the paragraphs' paraFormat indexes into these
   std::vector<std::unique_ptr<StyleData>> styles;   // definitions of the styles used
   std::vector<std::pair<Text, std::pair<int, int>>> bookmarks;
-  std::vector<std::pair<Text, std::pair<int, int>>> fields;  // code, result span
+  std::vector<std::pair<FieldData, std::pair<int, int>>> fields;  // the field (its anchor not held), its result's span
   bool valid = false;
 };
 

@@ -77,7 +77,7 @@ int ListFormat::ListType() const {
   auto& s = r_.StoryRef();
   const auto& n = model::NumberOf(r_.Parent(), s, Editor::ParaIndexAt(s, r_.Start()));
   if (!n.tmpl) return 0;
-  if (n.tmpl->levels[static_cast<std::size_t>(n.level) - 1].numberStyle == 23) return 2;
+  if (n.levelData && n.levelData->numberStyle == 23) return 2;
   return n.tmpl->outline ? 4 : 3;
 }
 

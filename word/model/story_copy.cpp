@@ -65,9 +65,7 @@ std::unique_ptr<Story> Editor::CopyStory(const Story& s) {
   std::vector<std::unique_ptr<FieldData>> copies;
   for (const auto& f : data.fields) {
     if (f->result->story != &s) continue;
-    auto copy = std::make_unique<FieldData>();
-    copy->type = f->type;
-    copy->code = f->code;
+    auto copy = std::make_unique<FieldData>(*f);  // its code, lock and form data
     copy->result = NewAnchor(c.get(), f->result->Start(), f->result->End(), f->result->kind);
     copies.push_back(std::move(copy));
   }

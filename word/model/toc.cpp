@@ -121,19 +121,22 @@ bool PlaceEntries(word::Document* doc, model::TocData& t, std::vector<Entry>& en
 
 // Builds a table of contents, then the others again: its length may have
 // moved the pages their entries give. All are placed first, then the
-// document is laid out once for the page numbers of all of them.
+// document is laid out once for the page numbers of all of them. A table a
+// file locked is never built again; one built is up to date (not dirty).
 void Build(word::Document* doc, model::TocData& t) {
   struct Placed {
     model::TocData* toc;
     std::vector<Entry> entries;
     std::size_t firstShift;  // the shifts written after its entries were found
   };
+  if (t.marks.locked) return;
   std::vector<model::TocData*> tables{&t};
   for (auto& other : doc->Data().tocs)
-    if (other.get() != &t && !other->range->dead) tables.push_back(other.get());
+    if (other.get() != &t && !other->range->dead && !other->marks.locked) tables.push_back(other.get());
   std::vector<Placed> placed;
   std::vector<Shift> shifts;
   for (model::TocData* toc : tables) {
+    toc->marks.dirty = false;
     Placed p{toc, {}, shifts.size()};
     if (PlaceEntries(doc, *toc, p.entries, shifts)) placed.push_back(std::move(p));
   }
@@ -184,7 +187,7 @@ void SetPageTabs(word::Document& doc, const model::TocData& t) {
 void model::UpdateTablesOfContents(word::Document& doc, const Anchor* scope) {
   for (auto& t : doc.Data().tocs) {
     const Anchor& a = *t->range;
-    if (a.dead) continue;
+    if (a.dead || t->marks.locked) continue;
     if (scope && (scope->story != a.story || a.Start() < scope->Start() || a.End() > scope->End())) continue;
     Build(&doc, *t);
     return;

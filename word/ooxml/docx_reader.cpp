@@ -8,6 +8,7 @@
 
 #include "word/model/utf8.h"
 #include "word/ooxml/errors.h"
+#include "word/ooxml/limits.h"
 #include "word/ooxml/parts.h"
 #include "word/ooxml/read_context.h"
 #include "word/ooxml/units.h"
@@ -25,6 +26,9 @@ const DocxReader::PartKind& DocxReader::KindNamed(std::string_view relationship)
 }
 
 void DocxReader::Read() {
+  // What the model holds before the file (its built-in styles) counts as a
+  // save counts it, so that no unedited save is refused over what opened.
+  Charge(CountModel(d_).bytes);
   const auto rootRels = ReadRelationships(pkg_, "");
   const Relationship* main = FindRelationship(rootRels, "officeDocument");
   if (!main || !pkg_.Has(main->target)) RaiseUnreadable(pkg_.Label(), reason::kNotWordDocument);
@@ -34,6 +38,8 @@ void DocxReader::Read() {
   }
   mainPart_ = main->target;
   rels_ = ReadRelationships(pkg_, mainPart_);
+  mainBeingRead_ = std::make_unique<PartBeingRead>(rels_);
+  part_ = mainBeingRead_.get();
   types_.Read(pkg_);
   regenerated_.insert(LowerAscii(mainPart_));
   for (const Relationship& r : rels_) {
@@ -61,7 +67,7 @@ void DocxReader::Read() {
   }
   if (const Relationship* r = FindRelationship(rels_, "footnotes")) {
     footnotesDoc_ = Parse(*r, KindNamed("footnotes"));
-    footnoteRels_ = ReadRelationships(pkg_, r->target);
+    footnotesBeingRead_ = std::make_unique<PartBeingRead>(ReadRelationships(pkg_, r->target));
     // The separators by their kind, whatever ids the file gave them (the
     // first of each kind); no reference makes one a note.
     bool separator = false, continuation = false;

@@ -13,6 +13,7 @@
 #include "word/ooxml/errors.h"
 #include "word/ooxml/format_names.h"
 #include "word/ooxml/kept_props.h"
+#include "word/ooxml/kept_xml.h"
 #include "word/ooxml/limits.h"
 #include "word/ooxml/numbering_props.h"
 #include "word/ooxml/opc.h"
@@ -340,8 +341,23 @@ class PackageWriter {
     for (const auto& [id, t] : nums_) {
       out.Open("w:num").Attr("w:numId", id);
       Val(out, "w:abstractNumId", Dec(abstractIds_[t]));
-      // Lists of one template count apart: every list after the first restarts.
-      if (!used.insert(t).second) {
+      const auto list = d_.lists.find(id);
+      const bool first = used.insert(t).second;
+      if (list != d_.lists.end() && list->second.overrides) {
+        // A list read from a file: its overrides as read.
+        for (const model::ListLevelOverride& o : *list->second.overrides) {
+          out.Open("w:lvlOverride").Attr("w:ilvl", o.level);
+          if (o.startAt) Val(out, "w:startOverride", Dec(*o.startAt));
+          if (o.definition) {
+            PropsXml level(PropsKind::ListTemplate);
+            Level(level, *o.definition, o.level);
+            out.Raw(level.Sorted());
+          }
+          out.Close();
+        }
+      } else if (!first) {
+        // Lists of one template the program made count apart: every list
+        // after the first restarts.
         for (int i = 0; i < 9; ++i) {
           out.Open("w:lvlOverride").Attr("w:ilvl", i);
           Val(out, "w:startOverride", Dec(t->levels[static_cast<std::size_t>(i)].startAt));
@@ -459,10 +475,17 @@ class PackageWriter {
     Separator(out, "separator", "-1", "w:separator", d_.footnoteSeparator.get(), d_.keptProps.footnoteSeparator);
     Separator(out, "continuationSeparator", "0", "w:continuationSeparator", nullptr,
               d_.keptProps.continuationSeparator);
-    for (std::size_t i : ctx_.footnoteOrder) {
-      out.Open("w:footnote").Attr("w:id", ctx_.footnoteIds[i]);
-      if (d_.footnotes[i]->text) {
-        WriteStory(ctx_, *d_.footnotes[i]->text, out);
+    // Footnotes whose reference was not written follow those whose was.
+    for (std::size_t i : ctx_.footnoteOrder) ctx_.FootnoteId(i);
+    // Writing a note may name more (kept content in a note): the list grows.
+    for (std::size_t k = 0; k < ctx_.notes.size(); ++k) {
+      const WriteContext::WrittenNote note = ctx_.notes[k];
+      out.Open("w:footnote").Attr("w:id", static_cast<long long>(k + 1));
+      const model::FootnoteData* footnote = note.kept ? nullptr : d_.footnotes[note.footnote].get();
+      if (footnote && footnote->text) {
+        WriteStory(ctx_, *footnote->text, out);
+      } else if (note.kept) {
+        for (const model::KeptXml& block : note.kept->content) out.Raw(WriteKeptXml(block, *ctx_.rels, ctx_.ids));
       } else {
         out.Leaf("w:p");
       }

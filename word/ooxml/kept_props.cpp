@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "word/ooxml/kept_xml.h"
@@ -12,13 +13,15 @@ namespace word::ooxml {
 
 namespace {
 
-model::KeptProps::Child Kept(pugi::xml_node child) {
-  const std::vector<Relationship> none;
-  return {child.name(), KeepXml(child, model::KeptLevel::Paragraph, none, [](const Relationship&) { return model::KeptRelation{}; }).xml};
+// A child as read; the relationships it names are not carried.
+model::KeptProps::Child Kept(pugi::xml_node child, PartNamespaces& namespaces) {
+  return {child.name(),
+          KeepXml(child, model::KeptLevel::Paragraph, namespaces, [](std::string_view) { return model::KeptRelation{}; })
+              .xml};
 }
 
 void AddMade(const PropsXml& made, model::KeptProps& kept) {
-  for (std::size_t i = 0; i < made.Count(); ++i) kept.model.push_back({std::string(made.NameAt(i)), std::string(made.BytesAt(i))});
+  for (std::size_t i = 0; i < made.Count(); ++i) kept.madeOfRead.push_back({std::string(made.NameAt(i)), std::string(made.BytesAt(i))});
 }
 
 // The children of one name, joined.
@@ -66,9 +69,13 @@ bool Fit(pugi::xml_node kept, pugi::xml_node made) {
       changed = true;
     }
   }
-  // Into the children each tree has one of (a border's sides; not a list of tab stops).
+  // Into the children each tree has one of (a border's sides; not a list of
+  // tab stops), the kept one's counted once (however many it holds).
+  std::unordered_map<std::string_view, int> named;
+  for (pugi::xml_node c : kept.children())
+    if (c.type() == pugi::node_element) ++named[c.name()];
   for (pugi::xml_node c : kept.children()) {
-    if (c.type() != pugi::node_element || !OnlyChild(kept, c.name())) continue;
+    if (c.type() != pugi::node_element || named[c.name()] != 1) continue;
     if (pugi::xml_node m = OnlyChild(made, c.name())) changed = Fit(c, m) || changed;
   }
   return changed;
@@ -102,10 +109,10 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::Shared(model::KeptProps
   std::string key;
   for (const auto& c : kept.read) key += c.xml + '\0';
   key += '\1';
-  for (const auto& c : kept.model) key += c.xml + '\0';
+  for (const auto& c : kept.madeOfRead) key += c.xml + '\0';
   auto [it, added] = seen_.try_emplace(std::move(key));
   if (added) {
-    for (const auto* list : {&kept.read, &kept.model})
+    for (const auto* list : {&kept.read, &kept.madeOfRead})
       for (const auto& c : *list) bytes_ += sizeof(c) + c.name.size() + c.xml.size();
     bytes_ += sizeof(model::KeptProps) + it->first.size() + 64;
     it->second = std::make_shared<const model::KeptProps>(std::move(kept));
@@ -113,7 +120,22 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::Shared(model::KeptProps
   return it->second;
 }
 
-std::shared_ptr<const model::KeptProps> KeptPropsReader::Keep(pugi::xml_node props, const PropsXml& made) {
+// Whether the children `keeps` takes are the writer's children (`made`) as
+// the writer writes them, child for child: a file this layer wrote, checked
+// without printing what it holds.
+bool KeptPropsReader::MadeAsRead(pugi::xml_node props, const PropsXml& made,
+                                 const std::function<bool(pugi::xml_node)>& keeps) {
+  written_ = made.Sorted();
+  std::string_view rest = written_;
+  for (pugi::xml_node c = props.first_child(); c; c = c.next_sibling()) {
+    if (c.type() == pugi::node_element && (!keeps || keeps(c)) && !WrittenAs(c, rest, scratch_)) return false;
+  }
+  return rest.empty();
+}
+
+std::shared_ptr<const model::KeptProps> KeptPropsReader::Keep(pugi::xml_node props, const PropsXml& made,
+                                                              PartNamespaces& namespaces) {
+  if (MadeAsRead(props, made, nullptr)) return nullptr;
   // An element as printed with the model's children finds one seen before
   // without its children being kept again.
   std::string printed = props ? SaveXmlNode(props) : std::string();
@@ -122,7 +144,7 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::Keep(pugi::xml_node pro
   if (auto seen = printed_.find(printed); seen != printed_.end()) return seen->second;
   model::KeptProps kept;
   for (pugi::xml_node child : props.children())
-    if (child.type() == pugi::node_element) kept.read.push_back(Kept(child));
+    if (child.type() == pugi::node_element) kept.read.push_back(Kept(child, namespaces));
   AddMade(made, kept);
   std::shared_ptr<const model::KeptProps> shared = Shared(std::move(kept));
   bytes_ += printed.size() + 64;
@@ -130,15 +152,27 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::Keep(pugi::xml_node pro
   return shared;
 }
 
-std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepWhole(pugi::xml_node element, const PropsXml& made) {
+std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepWhole(pugi::xml_node element, const PropsXml& made,
+                                                                   PartNamespaces& namespaces) {
+  written_ = made.Sorted();
+  std::string_view rest = written_;
+  if (element && WrittenAs(element, rest, scratch_) && rest.empty()) return nullptr;
   model::KeptProps kept;
-  if (element) kept.read.push_back(Kept(element));
+  if (element) kept.read.push_back(Kept(element, namespaces));
   AddMade(made, kept);
   return Shared(std::move(kept));
 }
 
 std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepUnlessMade(
-    pugi::xml_node props, const PropsXml& made, const std::function<bool(pugi::xml_node)>& keeps, bool always) {
+    pugi::xml_node props, const PropsXml& made, const std::function<bool(pugi::xml_node)>& keeps,
+    PartNamespaces& namespaces, bool always) {
+  if (MadeAsRead(props, made, keeps)) return nullptr;
+  return KeepNotMade(props, made, keeps, namespaces, always);
+}
+
+std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepNotMade(
+    pugi::xml_node props, const PropsXml& made, const std::function<bool(pugi::xml_node)>& keeps,
+    PartNamespaces& namespaces, bool always) {
   std::string key;
   for (pugi::xml_node child : props.children())
     if (child.type() == pugi::node_element && keeps(child)) key += SaveXmlNode(child);
@@ -150,7 +184,7 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepUnlessMade(
   bytes_ += at->first.size() + 64;
   model::KeptProps kept;
   for (pugi::xml_node child : props.children())
-    if (child.type() == pugi::node_element && keeps(child)) kept.read.push_back(Kept(child));
+    if (child.type() == pugi::node_element && keeps(child)) kept.read.push_back(Kept(child, namespaces));
   pugi::xml_document written;
   if (ParseMade(made, written)) {
     FitNumbers(kept.read, written);
@@ -162,21 +196,30 @@ std::shared_ptr<const model::KeptProps> KeptPropsReader::KeepUnlessMade(
 }
 
 bool WrittenAs(pugi::xml_node element, std::string_view& written, std::string& scratch) {
-  auto take = [&](std::string_view piece) {
-    if (!written.starts_with(piece)) return false;
-    written.remove_prefix(piece.size());
+  // Byte by byte as the names and values are read (no length taken first):
+  // most of them are short.
+  auto take = [&](const char* piece) {
+    std::size_t i = 0;
+    for (; piece[i]; ++i)
+      if (i == written.size() || written[i] != piece[i]) return false;
+    written.remove_prefix(i);
     return true;
   };
   auto escaped = [&](const char* value, bool attribute) {
-    const std::string_view v = value;
     auto plain = [](char c) {
       const auto u = static_cast<unsigned char>(c);
       return u >= 0x20 && u != 0xEF && c != '&' && c != '<' && c != '>' && c != '"';
     };
-    if (std::all_of(v.begin(), v.end(), plain)) return take(v);  // nothing the writer escapes
+    std::size_t i = 0;
+    for (; value[i] && plain(value[i]); ++i)
+      if (i == written.size() || written[i] != value[i]) return false;
+    if (!value[i]) {  // nothing the writer escapes
+      written.remove_prefix(i);
+      return true;
+    }
     scratch.clear();
-    AppendEscaped(scratch, v, attribute);
-    return take(scratch);
+    AppendEscaped(scratch, value, attribute);
+    return take(scratch.c_str());
   };
   if (element.type() == pugi::node_pcdata) return escaped(element.value(), false);
   if (element.type() != pugi::node_element || !take("<") || !take(element.name())) return false;
@@ -190,13 +233,6 @@ bool WrittenAs(pugi::xml_node element, std::string_view& written, std::string& s
   return take("</") && take(element.name()) && take(">");
 }
 
-std::string_view KeptName(const model::KeptXml& kept) {
-  const std::string_view xml = kept.xml;
-  std::size_t end = 1;
-  while (end < xml.size() && xml[end] != ' ' && xml[end] != '/' && xml[end] != '>') ++end;
-  return xml.substr(1, end - 1);
-}
-
 void MergeKept(const PropsXml& made, const model::KeptProps* kept, PropsXml& out) {
   if (!kept) {
     for (std::size_t i = 0; i < made.Count(); ++i) out.AddXml(made.BytesAt(i));
@@ -207,10 +243,10 @@ void MergeKept(const PropsXml& made, const model::KeptProps* kept, PropsXml& out
   std::vector<std::pair<std::string_view, bool>> owned;
   auto own = [&](std::string_view name) {
     if (std::any_of(owned.begin(), owned.end(), [&](const auto& o) { return o.first == name; })) return;
-    owned.emplace_back(name, made.BytesNamed(name) != Named(kept->model, name));
+    owned.emplace_back(name, made.BytesNamed(name) != Named(kept->madeOfRead, name));
   };
   for (std::size_t i = 0; i < made.Count(); ++i) own(made.NameAt(i));
-  for (const model::KeptProps::Child& c : kept->model) own(c.name);
+  for (const model::KeptProps::Child& c : kept->madeOfRead) own(c.name);
   auto changed = [&](std::string_view name) -> const bool* {
     for (const auto& o : owned)
       if (o.first == name) return &o.second;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "word/model/utf8.h"
 #include "word/ooxml/package.h"
@@ -31,6 +34,11 @@ bool IsDeclaration(std::string_view name) { return name == "xmlns" || name.start
 
 // Attributes whose value is the id of a relationship of the part.
 bool NamesRelationship(std::string_view name) { return PrefixOf(name) == "r" || name == "o:relid"; }
+
+// Attributes whose value lists prefixes (markup compatibility's), and one
+// whose value lists qualified names.
+bool ListsPrefixes(std::string_view name) { return name == "Requires" || name == "mc:Ignorable"; }
+bool ListsNames(std::string_view name) { return name == "mc:ProcessContent"; }
 
 // The id of an element that a saved file must hold once only, of its kind:
 // a drawing's, a bookmark's start's or end's. None for other elements.
@@ -62,14 +70,25 @@ void WalkAlike(pugi::xml_node original, pugi::xml_node copy, const F& f) {
   }
 }
 
-void AddTokens(std::string_view list, pugi::xml_node scope, std::set<std::string>& into) {
-  std::size_t start = 0;
-  while (start < list.size()) {
-    std::size_t end = list.find(' ', start);
-    if (end == std::string_view::npos) end = list.size();
-    if (end > start) into.insert(PrefixAfterRenaming(list.substr(start, end - start), scope));
-    start = end + 1;
+// Calls f(node) on `top` and every node under it, in document order.
+template <typename F>
+void WalkAll(pugi::xml_node top, const F& f) {
+  for (pugi::xml_node n = top; n;) {
+    f(n);
+    if (n.first_child()) {
+      n = n.first_child();
+      continue;
+    }
+    while (n != top && !n.next_sibling()) n = n.parent();
+    n = n == top ? pugi::xml_node() : n.next_sibling();
   }
+}
+
+// Prefixes (or names) joined as an attribute lists them.
+std::string Joined(const std::set<std::string>& tokens) {
+  std::string out;
+  for (const std::string& t : tokens) out += (out.empty() ? "" : " ") + t;
+  return out;
 }
 
 struct StringWriter : pugi::xml_writer {
@@ -77,196 +96,315 @@ struct StringWriter : pugi::xml_writer {
   void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
 
-// What was read is written as the reader decoded it: bytes that make no
-// UTF-8 become U+FFFD (a part is UTF-8 throughout) before a control character
-// between them goes, which could join them into a character never read.
-std::string Print(pugi::xml_node node) {
-  StringWriter w;
-  node.print(w, "", pugi::format_raw, pugi::encoding_utf8);
-  Text decoded;
-  if (DecodeUtf8(w.out, decoded) != std::string::npos) w.out = ToUtf8(decoded);
-  return KeepXmlChars(std::move(w.out));
-}
-
-}  // namespace
-
-model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::vector<Relationship>& rels,
-                       const CarryPart& carry, std::set<std::string>* named, bool withContent) {
-  model::KeptXml kept;
-  kept.level = level;
-  pugi::xml_document doc;
+// The element alone, copied into `doc` with its attributes and its content;
+// without content (a wrapper), its properties (w:sdtPr, w:customXmlPr …)
+// and, for a content control, an empty w:sdtContent where its content goes.
+pugi::xml_node CopyOf(pugi::xml_node node, bool withContent, pugi::xml_document& doc) {
   pugi::xml_node copy = doc.append_child(node.name());
   for (pugi::xml_attribute a : node.attributes()) copy.append_copy(a);
   for (pugi::xml_node child : node.children()) {
-    // A wrapper keeps its properties (w:sdtPr, w:customXmlPr …) and, for a
-    // content control, an empty w:sdtContent where its content goes.
     const std::string_view name = child.name();
     if (withContent || (child.type() == pugi::node_element && name.ends_with("Pr"))) copy.append_copy(child);
   }
   if (!withContent && std::string_view(node.name()) == "w:sdt") copy.append_child("w:sdtContent");
+  return copy;
+}
 
-  // What the copy's names need declared, and what the part said may be ignored.
-  std::set<std::string> used;
-  std::set<std::string> ignorable;
-  pugi::xml_node top = node.root().first_child();
-  while (top && top.type() != pugi::node_element) top = top.next_sibling();
-  AddTokens(top.attribute("mc:Ignorable").value(), top, ignorable);
-  std::vector<model::KeptXml::Hole> holes;  // `at` the attribute's index in `holeAttributes`
-  std::vector<pugi::xml_attribute> holeAttributes;
-  std::vector<std::string> bookmarkIds;  // as read: a start and its end name one
-  auto addHole = [&](pugi::xml_attribute a, std::size_t rel, model::KeptXml::Hole::Kind kind) {
-    holes.push_back({holeAttributes.size(), rel, kind});
-    holeAttributes.push_back(a);
+// What was read, written as the reader decoded it: a name or a value that
+// makes no UTF-8 takes U+FFFD for each invalid sequence (a part is UTF-8
+// throughout), and a CDATA section, which is written as it stands, leaves out
+// the control characters XML forbids (elsewhere pugixml writes them as
+// references, which KeepXmlChars leaves out).
+void MakeSavable(pugi::xml_node top, Text& scratch) {
+  auto valid = [&](const char* s, auto set) {
+    const std::string_view v = s;
+    if (std::all_of(v.begin(), v.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return;
+    scratch.clear();
+    if (DecodeUtf8(v, scratch) != std::string_view::npos) set(ToUtf8(scratch).c_str());
   };
-  auto visit = [&](pugi::xml_node original, pugi::xml_node element) {
-    used.insert(std::string(PrefixOf(element.name())));
-    if (const auto [kind, id] = UniqueId(element); id) {
-      std::size_t pair = 0;
-      if (kind == model::KeptXml::Hole::BookmarkId) {
-        auto same = std::find(bookmarkIds.begin(), bookmarkIds.end(), id.value());
-        pair = static_cast<std::size_t>(same - bookmarkIds.begin());
-        if (same == bookmarkIds.end()) bookmarkIds.emplace_back(id.value());
+  WalkAll(top, [&](pugi::xml_node n) {
+    if (n.type() == pugi::node_element) {
+      valid(n.name(), [&](const char* v) { n.set_name(v); });
+      for (pugi::xml_attribute a : n.attributes()) {
+        valid(a.name(), [&](const char* v) { a.set_name(v); });
+        valid(a.value(), [&](const char* v) { a.set_value(v); });
       }
-      addHole(id, pair, kind);
+    } else if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
+      valid(n.value(), [&](const char* v) { n.set_value(v); });
+      if (n.type() == pugi::node_cdata) {
+        std::string v = n.value();
+        const auto forbidden = [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r'; };
+        if (std::any_of(v.begin(), v.end(), forbidden)) {
+          std::erase_if(v, forbidden);
+          n.set_value(v.c_str());
+        }
+      }
     }
-    for (pugi::xml_attribute a = element.first_attribute(); a;) {
+  });
+}
+
+// One element made kept XML: its copy readied element by element, then
+// declared and printed, each relationship id left as a hole.
+class Keeping {
+ public:
+  Keeping(PartNamespaces& namespaces, const CarryId& carry, const KeepNote* notes, model::KeptXml& kept)
+      : namespaces_(namespaces), carry_(carry), notes_(notes), kept_(kept) {}
+
+  // Readies an element of the copy (`original` the element it copies):
+  // declarations of this layer's prefixes go (the part or the top declares
+  // them), others take the prefix their names took; an attribute of a name
+  // already given goes (the first stands); the prefixes in a list are named
+  // as renamed; an attribute that names a relationship, and an id the saved
+  // file must hold once only, become holes.
+  void Element(pugi::xml_node original, pugi::xml_node copy) {
+    used_.insert(std::string(PrefixOf(copy.name())));
+    for (pugi::xml_attribute a = copy.first_attribute(); a;) {
       pugi::xml_attribute next = a.next_attribute();
       const std::string_view name = a.name();
-      if (IsDeclaration(name)) {
-        // This layer's prefixes are declared once, on the top element.
-        if (name.size() > 6 && NamespaceOfOwnPrefix(name.substr(6))) element.remove_attribute(a);
-      } else {
-        used.insert(std::string(PrefixOf(name)));
-        if (name == "Requires" || name == "mc:Ignorable" || name == "mc:ProcessContent") {
-          std::set<std::string> prefixes;
-          AddTokens(a.value(), original, prefixes);
-          std::string value;
-          for (const std::string& p : prefixes) value += (value.empty() ? "" : " ") + p;
-          a.set_value(value.c_str());
-          used.insert(prefixes.begin(), prefixes.end());
-        } else if (NamesRelationship(name)) {
-          const Relationship* rel = FindRelationshipById(rels, a.value());
-          model::KeptRelation r = rel ? carry(*rel) : model::KeptRelation{};
-          if (rel && named) named->insert(rel->id);
-          if (!r.external && !r.part) {
-            // Names no part that can be carried (missing, or one the writer
-            // makes anew): no id, which no part written can take by chance.
-            a.set_value("");
-          } else {
-            auto same = std::find(kept.rels.begin(), kept.rels.end(), r);
-            if (same == kept.rels.end()) {
-              kept.rels.push_back(std::move(r));
-              same = kept.rels.end() - 1;
-            }
-            addHole(a, static_cast<std::size_t>(same - kept.rels.begin()), model::KeptXml::Hole::Relationship);
-          }
+      if (name.starts_with("xmlns:")) {
+        const std::string renamed = PrefixRenamedFor(name.substr(6), a.value());
+        if (NamespaceOfOwnPrefix(renamed)) {
+          copy.remove_attribute(a);
+        } else if (renamed != name.substr(6)) {
+          a.set_name(("xmlns:" + renamed).c_str());
         }
       }
       a = next;
     }
+    OneOfEachName(original, copy);
+    if (const auto [kind, id] = UniqueId(copy); id) {
+      // A bookmark's start and end here name one id as read, and one as written.
+      std::size_t pair = 0;
+      if (kind == model::KeptXml::Hole::BookmarkId) pair = bookmarks_.try_emplace(id.value(), bookmarks_.size()).first->second;
+      holes_.push_back({id, pair, kind});
+    }
+    if (notes_ && std::string_view(copy.name()) == "w:footnoteReference") {
+      if (pugi::xml_attribute id = copy.attribute("w:id")) NoteHole(id);
+    }
+    for (pugi::xml_attribute a : copy.attributes()) {
+      const std::string_view name = a.name();
+      if (IsDeclaration(name)) continue;
+      used_.insert(std::string(PrefixOf(name)));
+      if (ListsPrefixes(name) || ListsNames(name)) {
+        std::set<std::string> tokens;
+        for (std::string_view token : SpaceSeparated(a.value())) {
+          const std::string_view prefix = ListsNames(name) ? PrefixOf(token) : token;
+          const std::string renamed = namespaces_.Renamed(original, prefix);
+          used_.insert(renamed);
+          tokens.insert(ListsNames(name) ? renamed + ":" + std::string(token.substr(prefix.size() + 1)) : renamed);
+        }
+        a.set_value(Joined(tokens).c_str());
+      } else if (NamesRelationship(name)) {
+        Hole(a);
+      }
+    }
+  }
+
+  // Leaves one attribute of each name on the element of the copy, the first,
+  // and of each namespace and local name: two prefixes may stand for one
+  // namespace (looked up only where two attributes share a local name).
+  void OneOfEachName(pugi::xml_node original, pugi::xml_node copy) {
+    seen_.clear();
+    locals_.clear();
+    bool sharedLocal = false;
+    for (pugi::xml_attribute a = copy.first_attribute(); a;) {
+      pugi::xml_attribute next = a.next_attribute();
+      const std::string_view name = a.name();
+      if (!seen_.insert(name).second) {
+        copy.remove_attribute(a);
+      } else if (!IsDeclaration(name) && !PrefixOf(name).empty()) {
+        sharedLocal = !locals_.insert(name.substr(PrefixOf(name).size() + 1)).second || sharedLocal;
+      }
+      a = next;
+    }
+    if (!sharedLocal) return;
+    std::set<std::pair<std::string, std::string>> expanded;
+    for (pugi::xml_attribute a = copy.first_attribute(); a;) {
+      pugi::xml_attribute next = a.next_attribute();
+      const std::string_view name = a.name();
+      const std::string_view prefix = PrefixOf(name);
+      if (!IsDeclaration(name) && !prefix.empty()) {
+        const char* own = NamespaceOfOwnPrefix(prefix);
+        std::string uri = own ? own : namespaces_.NamespaceOfRenamed(original, prefix).value_or(std::string(prefix));
+        if (!expanded.emplace(std::move(uri), std::string(name.substr(prefix.size() + 1))).second) copy.remove_attribute(a);
+      }
+      a = next;
+    }
+  }
+
+  // Declares on the copy's top the namespaces its names use that the parts
+  // do not (this layer's, and others' as their writer bound them, or bound
+  // to one of this layer's own where nothing bound them), and says there
+  // which of them a reader may ignore, as the part did.
+  void Declare(pugi::xml_node node, pugi::xml_node copy) {
+    used_.erase("");
+    std::unordered_set<std::string> declared;
+    for (pugi::xml_attribute a : copy.attributes()) {
+      const std::string_view name = a.name();
+      if (name.starts_with("xmlns:")) declared.insert(std::string(name.substr(6)));
+    }
+    const std::set<std::string>& ignorable = namespaces_.IgnorableAtRoot(node);
+    std::set<std::string> ignored;
+    for (const std::string& prefix : used_) {
+      if (ignorable.count(prefix)) ignored.insert(prefix);
+      if (DeclaredByEveryPart(prefix) || declared.count(prefix)) continue;
+      if (const char* uri = NamespaceOfOwnPrefix(prefix)) {
+        copy.append_attribute(("xmlns:" + prefix).c_str()) = uri;
+      } else if (const std::optional<std::string> other = namespaces_.NamespaceOfRenamed(node, prefix)) {
+        copy.append_attribute(("xmlns:" + prefix).c_str()) = other->c_str();
+      }
+    }
+    if (!copy.attribute("xmlns")) {
+      // Bare names of a namespace the layer never reads keep it.
+      const char* uri = namespaces_.Binding(node, "");
+      if (uri && PrefixRenamedFor("", uri).empty()) copy.append_attribute("xmlns") = uri;
+    }
+    // What may be ignored is said once, behind the declarations.
+    if (pugi::xml_attribute own = copy.attribute("mc:Ignorable")) {
+      for (std::string_view prefix : SpaceSeparated(own.value())) ignored.insert(std::string(prefix));
+      copy.remove_attribute(own);
+    }
+    if (!ignored.empty()) copy.append_attribute("mc:Ignorable") = Joined(ignored).c_str();
+  }
+
+  // Prints the copy as the kept XML. Every name and value of the copy is
+  // UTF-8 (MakeSavable), in which no 0xFF byte stands: each hole holds its
+  // number between two, cut out (a few bytes a hole, whatever the text holds).
+  void Print(pugi::xml_node copy) {
+    MakeSavable(copy, scratch_);
+    for (std::size_t i = 0; i < holes_.size(); ++i)
+      holes_[i].attribute.set_value(("\xFF" + std::to_string(i) + "\xFF").c_str());
+    StringWriter w;
+    copy.print(w, "", pugi::format_raw, pugi::encoding_utf8);
+    const std::string printed = KeepXmlChars(std::move(w.out));
+    kept_.xml.reserve(printed.size());
+    for (std::size_t at = 0;;) {
+      const std::size_t mark = printed.find('\xFF', at);
+      kept_.xml.append(printed, at, mark == std::string::npos ? std::string::npos : mark - at);
+      if (mark == std::string::npos) break;
+      const std::size_t end = printed.find('\xFF', mark + 1);
+      const OpenHole& hole = holes_[std::stoul(printed.substr(mark + 1, end - mark - 1))];
+      kept_.holes.push_back({kept_.xml.size(), hole.rel, hole.kind});
+      at = end + 1;
+    }
+  }
+
+ private:
+  // A relationship id: the relationship carried, a hole where the kept XML
+  // names it. An id that names no part that can be carried (missing, or one
+  // the writer makes anew) is emptied: no id, which no part written can take
+  // by chance.
+  void Hole(pugi::xml_attribute a) {
+    model::KeptRelation r = carry_(a.value());
+    if (!r.external && !r.part) {
+      a.set_value("");
+      return;
+    }
+    // Each relation once: by all it is made of.
+    std::string key = r.type + '\0' + r.target + '\0' + (r.external ? '1' : '0');
+    for (const void* p : {static_cast<const void*>(r.part.get()), static_cast<const void*>(r.package.get())})
+      key.append(reinterpret_cast<const char*>(&p), sizeof p);
+    auto [at, fresh] = relations_.try_emplace(std::move(key), kept_.rels.size());
+    if (fresh) kept_.rels.push_back(std::move(r));
+    holes_.push_back({a, at->second, model::KeptXml::Hole::Relationship});
+  }
+
+  // A footnote reference's id: the note kept, a hole where the id stands.
+  void NoteHole(pugi::xml_attribute a) {
+    std::shared_ptr<const model::KeptNote> note = (*notes_)(a.value());
+    auto [at, fresh] = noteIndex_.try_emplace(note.get(), kept_.notes.size());
+    if (fresh) kept_.notes.push_back(std::move(note));
+    holes_.push_back({a, at->second, model::KeptXml::Hole::NoteId});
+  }
+
+  // A hole of the copy: its attribute, and what it names (kept_.rels' index,
+  // or of a bookmark's id, which of the bookmarks here).
+  struct OpenHole {
+    pugi::xml_attribute attribute;
+    std::size_t rel;
+    model::KeptXml::Hole::Kind kind;
   };
+
+  PartNamespaces& namespaces_;
+  const CarryId& carry_;
+  const KeepNote* notes_;
+  model::KeptXml& kept_;
+  std::set<std::string> used_;  // prefixes, as renamed
+  std::vector<OpenHole> holes_;
+  std::unordered_map<std::string, std::size_t> relations_;  // kept_.rels by what each is made of
+  std::unordered_map<std::string, std::size_t> bookmarks_;  // the bookmarks here by their ids as read
+  std::unordered_map<const model::KeptNote*, std::size_t> noteIndex_;  // kept_.notes' index of each
+  std::unordered_set<std::string_view> seen_, locals_;  // OneOfEachName's
+  Text scratch_;
+};
+
+}  // namespace
+
+model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, PartNamespaces& namespaces, const CarryId& carry,
+                       bool withContent, const KeepNote* notes) {
+  model::KeptXml kept;
+  kept.level = level;
+  pugi::xml_document doc;
+  pugi::xml_node copy = CopyOf(node, withContent, doc);
+  Keeping keeping(namespaces, carry, notes, kept);
+  auto element = [&](pugi::xml_node original, pugi::xml_node c) { keeping.Element(original, c); };
   if (withContent) {
-    WalkAlike(node, copy, visit);
+    WalkAlike(node, copy, element);
   } else {
-    visit(node, copy);
+    keeping.Element(node, copy);
     // The properties kept are walked as the content would be.
     pugi::xml_node original = node.first_child();
     for (pugi::xml_node props = copy.first_child(); props; props = props.next_sibling()) {
       if (!std::string_view(props.name()).ends_with("Pr")) continue;
       while (original && std::string_view(original.name()) != props.name()) original = original.next_sibling();
       if (!original) break;
-      WalkAlike(original, props, visit);
+      WalkAlike(original, props, element);
       original = original.next_sibling();
     }
   }
-  used.erase("");
-  std::string ignored;
-  for (const std::string& prefix : used) {
-    if (ignorable.count(prefix)) ignored += (ignored.empty() ? "" : " ") + prefix;
-    if (DeclaredByEveryPart(prefix)) continue;
-    const std::string attr = "xmlns:" + prefix;
-    if (copy.attribute(attr.c_str())) continue;
-    if (const char* uri = NamespaceOfOwnPrefix(prefix)) {
-      copy.append_attribute(attr.c_str()) = uri;
-      continue;
-    }
-    if (prefix == "_") {
-      // Names of a namespace that lost its declaration (a prefix of this
-      // layer's bound elsewhere): declared, so the part stays well-formed.
-      copy.append_attribute(attr.c_str()) = "urn:tesmara:word:other";
-      continue;
-    }
-    for (pugi::xml_node n = node; n && n.type() == pugi::node_element; n = n.parent()) {
-      if (pugi::xml_attribute declared = n.attribute(attr.c_str())) {
-        copy.append_attribute(attr.c_str()) = declared.value();
-        break;
-      }
-    }
-  }
-  if (!copy.attribute("xmlns")) {
-    // Bare names of a namespace the layer never reads keep it.
-    for (pugi::xml_node n = node.parent(); n && n.type() == pugi::node_element; n = n.parent()) {
-      if (pugi::xml_attribute declared = n.attribute("xmlns")) {
-        if (!NamespaceOfOwnPrefix(PrefixAfterRenaming("", n))) copy.append_attribute("xmlns") = declared.value();
-        break;
-      }
-    }
-  }
-  // What may be ignored is said once, behind the declarations.
-  if (pugi::xml_attribute own = copy.attribute("mc:Ignorable")) {
-    std::set<std::string> all;
-    AddTokens(ignored, copy, all);
-    AddTokens(own.value(), copy, all);
-    ignored.clear();
-    for (const std::string& p : all) ignored += (ignored.empty() ? "" : " ") + p;
-    copy.remove_attribute(own);
-  }
-  if (!ignored.empty()) copy.append_attribute("mc:Ignorable") = ignored.c_str();
-  if (holes.empty()) {
-    kept.xml = Print(copy);
-    return kept;
-  }
-  // Each hole is marked by a fence no run of the text holds, then cut out.
-  const std::string plain = Print(copy);
-  std::size_t longest = 0, run = 0;
-  for (const char c : plain) {
-    run = c == '\x7F' ? run + 1 : 0;
-    longest = std::max(longest, run);
-  }
-  const std::string fence(longest + 1, '\x7F');
-  for (std::size_t i = 0; i < holes.size(); ++i) holeAttributes[i].set_value((fence + std::to_string(i) + fence).c_str());
-  const std::string marked = Print(copy);
-  kept.xml.reserve(marked.size());
-  for (std::size_t at = 0; at < marked.size();) {
-    const std::size_t open = marked.find(fence, at);
-    if (open == std::string::npos) {
-      kept.xml.append(marked, at, std::string::npos);
-      break;
-    }
-    kept.xml.append(marked, at, open - at);
-    const std::size_t close = marked.find(fence, open + fence.size());
-    const std::size_t index = std::stoul(marked.substr(open + fence.size(), close - open - fence.size()));
-    kept.holes.push_back({kept.xml.size(), holes[index].rel, holes[index].kind});
-    at = close + fence.size();
-  }
+  keeping.Declare(node, copy);
+  keeping.Print(copy);
   return kept;
 }
 
 void KeptPartNames::Reserve(std::string_view name) { taken_.insert(LowerAscii(name)); }
 
-bool KeptPartNames::Taken(std::string_view name) const { return taken_.count(LowerAscii(name)) != 0; }
+// The package's own parts are the writer's too, whatever it writes.
+bool KeptPartNames::Taken(std::string_view name) const {
+  return taken_.count(LowerAscii(name)) != 0 || IsPackageStructure(name);
+}
+
+namespace {
+
+// The part's name with '_' for each character a reader may take for
+// something else: a scheme's or a drive's colon, the start of a query or a
+// fragment, a character a reference escapes (a space, '%' …). What URIs hold
+// as they stand, and letters past ASCII, stay.
+std::string ReadAsItself(std::string name) {
+  constexpr std::string_view kAsTheyStand = "-._~!$&'()*+,;=@/";
+  for (char& c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x80 && !std::isalnum(u) && kAsTheyStand.find(c) == std::string_view::npos) c = '_';
+  }
+  return name;
+}
+
+}  // namespace
 
 const std::string& KeptPartNames::NameOf(const model::KeptRelation& r) {
   auto found = names_.find(r.part.get());
   if (found != names_.end()) return found->second;
-  std::string name = r.part->name;
-  if (taken_.count(LowerAscii(name))) {
+  std::string name = ReadAsItself(r.part->name);
+  if (Taken(name)) {
+    // A number in front of the extension; behind it for a relationships
+    // part's name, which stays one with a number in front.
     const std::size_t slash = name.rfind('/');
     const std::size_t dot = name.rfind('.');
-    const std::size_t cut = dot == std::string::npos || (slash != std::string::npos && dot < slash) ? name.size() : dot;
+    const bool beforeDot = dot != std::string::npos && (slash == std::string::npos || dot > slash) && !IsPackageStructure(name);
+    const std::size_t cut = beforeDot ? dot : name.size();
     for (int n = 2;; ++n) {
       std::string other = name.substr(0, cut) + "_" + std::to_string(n) + name.substr(cut);
-      if (!taken_.count(LowerAscii(other))) {
+      if (!Taken(other)) {
         name = std::move(other);
         break;
       }
@@ -305,10 +443,14 @@ void KeptPartNames::WriteParts(std::vector<std::pair<std::string, std::string>>&
   }
 }
 
+std::string_view KeptName(std::string_view xml) {
+  std::size_t end = 1;
+  while (end < xml.size() && xml[end] != ' ' && xml[end] != '/' && xml[end] != '>') ++end;
+  return xml.substr(1, end - 1);
+}
+
 std::pair<std::string, std::string> WrapperTags(const std::string& kept) {
-  std::size_t nameEnd = 1;
-  while (nameEnd < kept.size() && kept[nameEnd] != ' ' && kept[nameEnd] != '/' && kept[nameEnd] != '>') ++nameEnd;
-  const std::string end = "</" + kept.substr(1, nameEnd - 1) + ">";
+  const std::string end = "</" + std::string(KeptName(kept)) + ">";
   if (!kept.ends_with(end)) {
     // No properties: an empty element, its content goes inside it.
     std::string start = kept;
@@ -345,10 +487,10 @@ std::string PartRelations::IdOf(const model::KeptRelation& r) {
 std::uint64_t KeptCharge(const model::KeptXml& kept) {
   constexpr std::uint64_t kEntryBytes = 48;  // the shared pointer's block and the list's entry
   return sizeof(model::KeptXml) + kEntryBytes + kept.xml.size() + kept.holes.size() * sizeof(model::KeptXml::Hole) +
-         kept.rels.size() * sizeof(model::KeptRelation);
+         kept.rels.size() * sizeof(model::KeptRelation) + kept.notes.size() * kEntryBytes;
 }
 
-std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileIds& ids) {
+std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileIds& ids, const std::vector<int>* noteIds) {
   if (kept.holes.empty()) return kept.xml;
   std::string out;
   out.reserve(kept.xml.size() + 8 * kept.holes.size());
@@ -367,6 +509,9 @@ std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileId
         if (hole.rel >= bookmarks.size()) bookmarks.resize(hole.rel + 1, -1);
         if (bookmarks[hole.rel] < 0) bookmarks[hole.rel] = ids.nextBookmark++;
         out += std::to_string(bookmarks[hole.rel]);
+        break;
+      case model::KeptXml::Hole::NoteId:
+        if (noteIds && hole.rel < noteIds->size()) out += std::to_string((*noteIds)[hole.rel]);
         break;
     }
     at = hole.at;
@@ -394,6 +539,8 @@ std::string RelativeTarget(std::string_view source, std::string_view target) {
   while (common < from.size() && common + 1 < to.size() && from[common] == to[common]) ++common;
   std::string out;
   for (std::size_t i = common; i < from.size(); ++i) out += "../";
+  // A first segment with a colon would read as a scheme ("C:x.png"): "./" in front.
+  if (out.empty() && common < to.size() && to[common].find(':') != std::string_view::npos) out = "./";
   for (std::size_t i = common; i < to.size(); ++i) {
     out += to[i];
     if (i + 1 < to.size()) out += '/';

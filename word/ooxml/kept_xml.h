@@ -15,29 +15,41 @@
 
 #include "word/model/kept_content.h"
 #include "word/ooxml/opc.h"
+#include "word/ooxml/xml.h"
 
 namespace word::ooxml {
 
-// A relationship of the part being read as kept content: the part it names
-// carried (none for an outside address or a part that is missing).
-using CarryPart = std::function<model::KeptRelation(const Relationship&)>;
+// The relationship an id in kept XML names, as kept content names it: the
+// part it names carried (none for an id of no relationship of the part being
+// read, an outside address, or a part that is missing or cannot be carried).
+using CarryId = std::function<model::KeptRelation(std::string_view id)>;
+
+// The footnote a footnote reference of kept XML names, by its id as read
+// (an empty note for an id that names none).
+using KeepNote = std::function<std::shared_ptr<const model::KeptNote>(std::string_view id)>;
 
 // `node` as kept XML: its namespaces declared on it (those of this layer's
-// own that every part written declares aside), and each attribute that names
-// a relationship of its part (r:id, r:embed, o:relid …) left as a hole whose
-// relationship is carried through `carry`. An id that names no part that can
-// be carried (none of the part's, a missing part, one the writer makes anew)
-// is emptied. `named` gets the ids of the relationships named.
-// Without content: the element alone, empty (a wrapper).
-model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, const std::vector<Relationship>& rels,
-                       const CarryPart& carry, std::set<std::string>* named = nullptr, bool withContent = true);
+// own that every part written declares aside; `namespaces` the part's), one
+// attribute of each name, and each attribute that names a relationship of
+// its part (r:id, r:embed, o:relid …) left as a hole whose relationship
+// `carry` gives. An id that names no part that can be carried is emptied.
+// Without content: the element alone, empty (a wrapper). Given `notes`, the
+// id of each footnote reference is left as a hole too, naming the note
+// `notes` keeps (one note for one id, however often it is named).
+model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, PartNamespaces& namespaces, const CarryId& carry,
+                       bool withContent = true, const KeepNote* notes = nullptr);
+
+// The name of an element kept as read ("w:sz"), from its XML.
+std::string_view KeptName(std::string_view xml);
+inline std::string_view KeptName(const model::KeptXml& kept) { return KeptName(kept.xml); }
 
 // A wrapper's start and end tags, from its kept XML written as an empty element.
 std::pair<std::string, std::string> WrapperTags(const std::string& emptyElement);
 
-// The names the kept parts of a package being written take: their own, or,
-// where two different parts would take one name (or a part of the writer's
-// own has it), the name with a number added. Every part named here and every
+// The names the kept parts of a package being written take: their own (with
+// '_' for a character a reader may take for something else), or, where two
+// different parts would take one name (or a part of the writer's own has
+// it), the name with a number added. Every part named here and every
 // part its relationships name, however deep, is written by WriteParts.
 class KeptPartNames {
  public:
@@ -88,10 +100,13 @@ struct FileIds {
 
 // The kept XML with its holes filled: relationships by the ids `rels` gives,
 // drawings and bookmarks by ids of their own from `ids` (a bookmark's start
-// and end here keep naming one id).
-std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileIds& ids);
+// and end here keep naming one id), footnote references by `noteIds` (the id
+// each of kept.notes takes).
+std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileIds& ids,
+                         const std::vector<int>* noteIds = nullptr);
 
-// `target` as a relationship of `source` names it: relative to the source's folder.
+// `target` as a relationship of `source` names it: relative to the source's
+// folder, as a reference no reader takes for a scheme or a drive.
 std::string RelativeTarget(std::string_view source, std::string_view target);
 
 }  // namespace word::ooxml

@@ -63,7 +63,8 @@ namespace {
 // A map's entry around its value, as the reader charges it.
 constexpr std::uint64_t kEntryBytes = 48;
 
-// Each kept object is read again as one of its own, with a format of its own.
+// Each kept object is read again as one of its own, with a format of its own,
+// wherever it stands (a copy of the character too).
 void CountStory(const model::Story* story, const model::DocData& d, ModelCounts& c) {
   if (!story) return;
   c.characters += static_cast<std::uint64_t>(story->Size());
@@ -121,7 +122,11 @@ ModelCounts CountModel(const model::DocData& d) {
   b += d.styles.size() * sizeof(StyleData);
   for (const VariableData& v : d.variables) b += sizeof(VariableData) + 2 * (v.name.size() + v.value.size());
   b += d.sections.size() * sizeof(SectionData);
-  b += d.fonts.size() * (2 * sizeof(FontProps) + kEntryBytes);
+  // Formats once each, as they are interned; those of kept objects with
+  // their objects, above.
+  for (const FontProps& f : d.fonts) {
+    if (!f.object) b += 2 * sizeof(FontProps) + kEntryBytes;
+  }
   for (const ParaProps& p : d.paraFormats) {
     b += 2 * sizeof(ParaProps) + kEntryBytes + (p.tabStops ? p.tabStops->size() * sizeof(TabStopData) : 0);
   }

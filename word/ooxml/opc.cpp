@@ -1,6 +1,9 @@
 #include "word/ooxml/opc.h"
 
+#include <utility>
+
 #include "word/ooxml/errors.h"
+#include "word/ooxml/lookup_steps.h"
 #include "word/ooxml/xml.h"
 #include "word/ooxml/xml_writer.h"
 
@@ -13,6 +16,14 @@ std::string RelationshipsPartOf(std::string_view source_part) {
   const std::string_view file =
       slash == std::string_view::npos ? source_part : source_part.substr(slash + 1);
   return std::string(folder) + "_rels/" + std::string(file) + ".rels";
+}
+
+bool IsPackageStructure(std::string_view part) {
+  const std::string name = LowerAscii(part);
+  if (name == "[content_types].xml") return true;
+  const std::size_t slash = name.rfind('/');
+  const std::string_view folder = slash == std::string::npos ? std::string_view() : std::string_view(name).substr(0, slash);
+  return name.ends_with(".rels") && (folder == "_rels" || folder.ends_with("/_rels"));
 }
 
 bool ResolveTarget(std::string_view source_part, std::string_view target, std::string& out) {
@@ -61,9 +72,10 @@ std::vector<Relationship> ReadRelationships(PackageReader& package, std::string_
   for (pugi::xml_node r : doc.document_element().children("pr:Relationship")) {
     Relationship rel;
     rel.id = r.attribute("Id").value();
-    rel.type = r.attribute("Type").value();
+    // As a save can write them again (a kept relationship goes back as read).
+    rel.type = ToUtf8(AttrText(r, "Type"));
     rel.external = std::string_view(r.attribute("TargetMode").value()) == "External";
-    const std::string_view target = r.attribute("Target").value();
+    const std::string target = ToUtf8(AttrText(r, "Target"));
     if (rel.external) {
       rel.target = target;
     } else if (!ResolveTarget(source_part, target, rel.target)) {
@@ -86,12 +98,15 @@ const Relationship* FindRelationship(const std::vector<Relationship>& rels, std:
   return nullptr;
 }
 
-const Relationship* FindRelationshipById(const std::vector<Relationship>& rels,
-                                         std::string_view id) {
-  for (const Relationship& r : rels) {
-    if (r.id == id) return &r;
-  }
-  return nullptr;
+RelationshipsById::RelationshipsById(std::vector<Relationship> rels) : rels_(std::move(rels)) {
+  for (const Relationship& r : rels_) byId_.try_emplace(r.id, &r);
+  CountLookupSteps(rels_.size());
+}
+
+const Relationship* RelationshipsById::Find(std::string_view id) const {
+  CountLookupSteps(1);
+  auto found = byId_.find(id);
+  return found == byId_.end() ? nullptr : found->second;
 }
 
 std::string ContentTypeOf(PackageReader& package, std::string_view part) {
@@ -110,9 +125,9 @@ void ContentTypes::Read(PackageReader& package) {
     if (Is(n, "ct:Override")) {
       std::string name = LowerAscii(n.attribute("PartName").value());
       if (!name.empty() && name.front() == '/') name.erase(0, 1);
-      overrides_.try_emplace(std::move(name), n.attribute("ContentType").value());
+      overrides_.try_emplace(std::move(name), ToUtf8(AttrText(n, "ContentType")));
     } else if (Is(n, "ct:Default")) {
-      defaults_.try_emplace(LowerAscii(n.attribute("Extension").value()), n.attribute("ContentType").value());
+      defaults_.try_emplace(LowerAscii(n.attribute("Extension").value()), ToUtf8(AttrText(n, "ContentType")));
     }
   }
 }

@@ -20,6 +20,11 @@ struct Relationship {
 // "word/_rels/document.xml.rels" for "word/document.xml"; "_rels/.rels" for "".
 std::string RelationshipsPartOf(std::string_view source_part);
 
+// Whether a part of that name is the package's own (a relationships part, the
+// content types), in any letter case: made by whoever writes the package,
+// never a part of the document's.
+bool IsPackageStructure(std::string_view part);
+
 // Resolves a relative or absolute target against the source part's folder.
 // Returns false when it climbs above the package root.
 bool ResolveTarget(std::string_view source_part, std::string_view target, std::string& out);
@@ -34,7 +39,20 @@ bool IsRelationshipType(std::string_view type, std::string_view kind);
 
 // The first relationship of a kind, or nullptr.
 const Relationship* FindRelationship(const std::vector<Relationship>& rels, std::string_view kind);
-const Relationship* FindRelationshipById(const std::vector<Relationship>& rels, std::string_view id);
+
+// A part's relationships, looked up by id by hash (of an id given twice, the
+// first), as kept content and references name them.
+class RelationshipsById {
+ public:
+  explicit RelationshipsById(std::vector<Relationship> rels);
+  RelationshipsById(const RelationshipsById&) = delete;
+  RelationshipsById& operator=(const RelationshipsById&) = delete;
+  const Relationship* Find(std::string_view id) const;
+
+ private:
+  std::vector<Relationship> rels_;
+  std::unordered_map<std::string_view, const Relationship*> byId_;
+};
 
 // The content type the package declares for a part ("" when none).
 std::string ContentTypeOf(PackageReader& package, std::string_view part);

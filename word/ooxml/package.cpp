@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "word/ooxml/deflated_parts.h"
 #include "word/ooxml/errors.h"
@@ -224,6 +225,12 @@ std::string BuildPackage(const std::vector<PackagePart>& parts, const Text& labe
 
 std::string BuildPackage(const std::vector<std::string>& names, const std::vector<DeflatedPart>& deflated,
                          const Text& label) {
+  // Names match without regard to case: two of one name would make a package
+  // no reader takes (or one entry would take the other's place).
+  std::unordered_set<std::string> distinct;
+  for (const std::string& name : names) {
+    if (!distinct.insert(LowerAscii(name)).second) RaiseUnsavable(label, u"文档包中的条目" + Quoted(name) + u"重复出现。");
+  }
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* sink = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -246,7 +253,7 @@ std::string BuildPackage(const std::vector<std::string>& names, const std::vecto
       RaiseUnsavable(label, u"无法建立文档包。");
     }
     const zip_int64_t index =
-        zip_file_add(zip, names[i].c_str(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        zip_file_add(zip, names[i].c_str(), data, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
       zip_source_free(data);
       zip_discard(zip);

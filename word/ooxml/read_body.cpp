@@ -225,10 +225,13 @@ void DocxReader::Paragraph(Story& s, pugi::xml_node p, bool main, int tableId, i
   para.kind = sectionBreak ? ParaEnd::SectionBreak : ParaEnd::Paragraph;
   const bool framed = para.frameId != 0;
   auto keeps = [&](pugi::xml_node c) { return !MappedElsewhere(c, framed, openingBreak); };
-  if (!OwnWriting(pPr, keeps, WrittenOf(writtenParas_, direct, PropsKind::Paragraph, WriteOwnParaProps))) {
+  // A paragraph its style says all of: the writer writes none of its properties.
+  const std::string_view written =
+      direct.Empty() ? std::string_view() : WrittenOf(writtenParas_, direct, PropsKind::Paragraph, WriteOwnParaProps);
+  if (!OwnWriting(pPr, keeps, written)) {
     PropsXml made(PropsKind::Paragraph);
     WriteOwnParaProps(made, direct);
-    direct.kept = KeepUnlessMade(pPr, made, keeps);
+    direct.kept = KeepNotMade(pPr, made, keeps);
   }
   const std::size_t formats = d_.paraFormats.size();
   para.paraFormat = InternParaFormat(d_, direct);
@@ -320,9 +323,7 @@ void DocxReader::InlineFrom(Story& s, pugi::xml_node first) {
     } else if (name == "w:bookmarkEnd") {
       BookmarkEnd(s, n);
     } else if (name == "w:fldSimple") {
-      const int start = s.Size();
-      Inline(s, n);
-      AddField(s, AttrText(n, "w:instr"), start, s.Size());
+      SimpleField(s, n);
     } else if (IsKeptWrapper(name)) {
       // A hyperlink, an insertion, a content control …: its runs are read
       // with it kept around them.
@@ -378,22 +379,16 @@ void DocxReader::RunContent(Story& s, pugi::xml_node r, std::uint32_t fmt) {
       if (!fieldChars_.Counts(c)) continue;  // of no field: the text around it stays text
       const std::string_view type = c.attribute("w:fldCharType").value();
       if (type == "begin") {
-        // A place in document order; filled when the field ends.
-        fieldStack_.push_back({Text(), true, 0, d_.fields.size(), InFieldCode()});
-        d_.fields.push_back(nullptr);
-      } else if (type == "separate" && !fieldStack_.empty()) {
-        fieldStack_.back().inCode = false;
-        fieldStack_.back().start = s.Size();
-      } else if (type == "end" && !fieldStack_.empty()) {
-        OpenField f = fieldStack_.back();
-        fieldStack_.pop_back();
-        const int end = s.Size();
-        AddField(s, f.code, f.inCode ? end : f.start, end, f.slot);
+        BeginField(c, /*simple=*/false);
+      } else if (type == "separate") {
+        SeparateField(s);
+      } else if (type == "end") {
+        EndField(s);
       }
       continue;
     }
     if (name == "w:instrText") {
-      if (!fieldStack_.empty() && fieldStack_.back().inCode) fieldStack_.back().code += ElementText(c);
+      FieldCode(ElementText(c));
       continue;
     }
     if (name == "mc:AlternateContent") {
@@ -403,6 +398,7 @@ void DocxReader::RunContent(Story& s, pugi::xml_node r, std::uint32_t fmt) {
       RunContent(s, ChosenContent(c), fmt);
       continue;
     }
+    if (NestedFieldResult(c)) continue;
     if (InFieldCode()) {
       // A field's code is text: a picture standing in it cannot be kept there.
       if (name == "w:drawing" || name == "w:pict" || name == "w:object") Note(u"域代码中的图片或对象");

@@ -84,6 +84,41 @@ class DocxReader {
       return h;
     }
   };
+  // The same of rows' and cells' values.
+  struct RowHash {
+    std::size_t operator()(const model::RowData& r) const noexcept {
+      return std::hash<float>{}(r.height) ^ (static_cast<std::size_t>(r.heightRule) << 1) ^
+             (static_cast<std::size_t>(r.gridBefore) << 4) ^ (static_cast<std::size_t>(r.gridAfter) << 8) ^
+             (static_cast<std::size_t>(r.alignment) << 12) ^ (std::size_t{r.heading} << 16) ^ (std::size_t{r.cantSplit} << 17);
+    }
+  };
+  struct CellHash {
+    std::size_t operator()(const model::CellData& c) const noexcept {
+      std::size_t h = std::hash<float>{}(c.width) ^ (static_cast<std::size_t>(c.merged) << 1) ^
+                      (static_cast<std::size_t>(c.vMerge) << 8);
+      for (const BorderData& b : c.borders)
+        h = h * 31 + static_cast<std::size_t>(b.lineStyle * 1009 + b.lineWidth * 31 + b.colorIndex);
+      return h;
+    }
+  };
+  // The same of paragraph formats.
+  struct ParaPropsHash {
+    std::size_t operator()(const ParaProps& p) const noexcept {
+      std::size_t h = 0;
+      auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+      for (const std::optional<float>* v : {&p.leftIndent, &p.rightIndent, &p.firstLineIndent, &p.spaceBefore,
+                                            &p.spaceAfter, &p.lineSpacing}) {
+        mix(*v ? std::hash<float>{}(**v) : 1);
+      }
+      for (const std::optional<int>* v : {&p.lineSpacingRule, &p.alignment, &p.outlineLevel, &p.keepWithNext,
+                                          &p.pageBreakBefore}) {
+        mix(*v ? std::hash<int>{}(**v) : 2);
+      }
+      mix(p.tabStops ? p.tabStops->size() : 3);
+      mix(std::hash<const void*>{}(p.kept.get()));
+      return h;
+    }
+  };
 
   // --- the package and its parts (docx_reader.cpp) ---
   std::unique_ptr<XmlPart> Parse(const Relationship& r, const PartKind& kind);
@@ -134,14 +169,23 @@ class DocxReader {
   void RangeMark(model::Story& s, pugi::xml_node n);
   void BookmarkStart(model::Story& s, pugi::xml_node n);
   void BookmarkEnd(model::Story& s, pugi::xml_node n);
-  void AddField(model::Story& s, const Text& code, int start, int end, std::size_t slot = SIZE_MAX);
+  void AddField(model::Story& s, const Text& read, int start, int end, std::size_t slot = SIZE_MAX,
+                model::FieldMarks marks = {});
   void TocLeader(model::TocData& t) const;
   bool InFieldCode() const;
+  void BeginField(pugi::xml_node begin, bool simple);
+  void FieldCode(const Text& code);
+  void SeparateField(model::Story& s);
+  void EndField(model::Story& s);
+  bool NestedFieldResult(pugi::xml_node c);
+  void SimpleField(model::Story& s, pugi::xml_node n);
 
   // --- styles, lists and run formats (read_styles.cpp) ---
   FontProps FontOf(pugi::xml_node rPr);
   static bool KeepsRunChild(pugi::xml_node c);
   void Numbering(const std::unique_ptr<XmlPart>& doc);
+  std::shared_ptr<const std::vector<model::ListLevelOverride>> Overrides(pugi::xml_node num);
+  void Level(pugi::xml_node lvl, model::ListLevelData& l);
   int ListOf(pugi::xml_node numPr) const;
   void KeepTemplate(pugi::xml_node abs, model::ListTemplateData& t);
   void KeepLevel(pugi::xml_node lvl, model::ListLevelData& l);
@@ -162,16 +206,40 @@ class DocxReader {
   // --- what the model does not read, kept (read_kept.cpp) ---
   static bool Regenerated(const Relationship& r);
   void KeepUnread(const std::vector<Relationship>& rootRels);
+  bool Carriable(const std::string& part);
   model::KeptRelation Carry(const Relationship& rel);
+  model::KeptRelation CarryNamed(std::string_view id);
   std::shared_ptr<model::KeptXml> Keep(pugi::xml_node node, model::KeptLevel level, bool withContent = true);
+  std::shared_ptr<const model::KeptNote> KeptNoteOf(std::string_view id);
   std::shared_ptr<const model::KeptProps> KeepUnlessMade(pugi::xml_node props, const PropsXml& made,
                                                   const std::function<bool(pugi::xml_node)>& keeps,
                                                   bool always = false);
+  std::shared_ptr<const model::KeptProps> KeepNotMade(pugi::xml_node props, const PropsXml& made,
+                                                      const std::function<bool(pugi::xml_node)>& keeps);
+  // What `keep` gives of the kept properties' records, charged as they grow.
+  template <typename Keep>
+  std::shared_ptr<const model::KeptProps> ChargedProps(Keep keep) {
+    const std::size_t before = keptProps_.Bytes();
+    std::shared_ptr<const model::KeptProps> kept = keep();
+    Charge(keptProps_.Bytes() - before);
+    return kept;
+  }
   void AppendObject(model::Story& s, std::uint32_t fmt, std::shared_ptr<const model::KeptXml> kept);
   void BlockObject(model::Story& s, pugi::xml_node n, int tableId, int row, int col);
   static bool IsKeptMark(std::string_view name);
   void KeepMark(model::Story& s, pugi::xml_node n);
   std::shared_ptr<const model::KeptProps> KeepProps(pugi::xml_node props, const PropsXml& made, bool whole = false);
+  // The same of the values `v` a table's property element gave, which
+  // `write` makes the writer's children of: nothing where the element is
+  // what the writer makes of them, found by its bytes for each value, made once.
+  template <typename Props, typename Written, typename Write>
+  std::shared_ptr<const model::KeptProps> KeepPropsOf(pugi::xml_node props, const Props& v, Written& written,
+                                                      PropsKind kind, Write write) {
+    if (OwnWriting(props, [](pugi::xml_node) { return true; }, WrittenOf(written, v, kind, write))) return nullptr;
+    PropsXml made(kind);
+    write(made, v);
+    return KeepProps(props, made);
+  }
   void KeepDrawing(model::Story& s, pugi::xml_node c, std::uint32_t fmt);
 
   // Whether the children of `element` that `keeps` takes are what the model
@@ -209,36 +277,43 @@ class DocxReader {
     return out;
   }
 
-  // The part whose content is being read, for the relationships its kept
-  // content names; set for the span of one part's stories.
+  // A part whose content is read, as what is kept of it needs it: its
+  // relationships by id, the ids its kept content named, its namespaces.
+  struct PartBeingRead {
+    explicit PartBeingRead(std::vector<Relationship> partRels) : rels(std::move(partRels)) {}
+    RelationshipsById rels;
+    std::set<std::string> named;
+    PartNamespaces namespaces;
+  };
+
+  // The part whose content is being read; set for the span of one part's stories.
   struct InPart {
-    InPart(DocxReader& r, const std::vector<Relationship>& partRels, std::set<std::string>& partNamed)
-        : reader(r), outerRels(std::exchange(r.partRels_, &partRels)), outerNamed(std::exchange(r.partNamed_, &partNamed)) {}
-    ~InPart() {
-      reader.partRels_ = outerRels;
-      reader.partNamed_ = outerNamed;
-    }
+    InPart(DocxReader& r, PartBeingRead& part) : reader(r), outer(std::exchange(r.part_, &part)) {}
+    ~InPart() { reader.part_ = outer; }
     DocxReader& reader;
-    const std::vector<Relationship>* outerRels;
-    std::set<std::string>* outerNamed;
+    PartBeingRead* outer;
   };
 
   // Reads the part `r` names with its own relationships, which what is kept
   // of it names.
   template <typename Read>
   void WithItsRelationships(const Relationship& r, Read read) {
-    const std::vector<Relationship> rels = ReadRelationships(pkg_, r.target);
-    std::set<std::string> named;
-    InPart in(*this, rels, named);
+    PartBeingRead part(ReadRelationships(pkg_, r.target));
+    InPart in(*this, part);
     read();
   }
 
   struct OpenField {
     Text code;
-    bool inCode;
-    int start;
-    std::size_t slot;
-    bool codeAround;  // a field around it was in its code when it began
+    bool inCode = true;
+    int start = 0;
+    std::size_t slot = SIZE_MAX;
+    bool codeAround = false;  // a field around it was in its code when it began
+    // Begun in another field's code, it is text of that code: what it holds
+    // goes into the code of the outermost field (`root`, in the stack).
+    bool nested = false;
+    std::size_t root = 0;
+    model::FieldMarks marks;
   };
 
   PackageReader& pkg_;
@@ -246,30 +321,30 @@ class DocxReader {
   std::string mainPart_;
   std::vector<Relationship> rels_;
   // Kept content: the parts carried (shared by everything kept from this
-  // file), the parts the writer makes anew, the content types, the
-  // relationships of the part being read and the ids kept content named.
+  // file), the parts the writer makes anew, the content types, the main part
+  // and the footnotes as they are read, and the part being read.
   std::shared_ptr<model::KeptPackage> carried_ = std::make_shared<model::KeptPackage>();
   std::set<std::string> regenerated_;  // lower case
   ContentTypes types_;
-  std::vector<Relationship> footnoteRels_;
-  std::set<std::string> mainNamed_, footnotesNamed_;
-  const std::vector<Relationship>* partRels_ = &rels_;
-  std::set<std::string>* partNamed_ = &mainNamed_;
+  std::unique_ptr<PartBeingRead> mainBeingRead_, footnotesBeingRead_;
+  PartBeingRead* part_ = nullptr;
   std::shared_ptr<const model::KeptXml> wrapper_;  // around the runs being read
   KeptPropsReader keptProps_;
   ByName<model::StyleData*> styles_;
   StyleNames styleNames_;
   model::StyleData* defaultStyle_ = nullptr;
   std::vector<std::pair<model::ListLevelData*, std::string>> pendingLinks_;
-  std::map<int, int> listAliases_;  // a list read as an earlier one it numbers on from
   std::unique_ptr<XmlPart> footnotesDoc_;
   ByName<pugi::xml_node> footnoteNodes_;
+  ByName<std::shared_ptr<const model::KeptNote>> keptNotes_;  // what kept content names, by id
   pugi::xml_node pendingFootnote_;
   bool markInNextRun_ = false;  // the reference's run held kMarkInNextRun
   Text currentMark_;
   std::unordered_map<FontProps, std::uint32_t, FontPropsHash> fontIds_;
   std::unordered_map<FontProps, std::string, FontPropsHash> writtenFonts_;  // WrittenOf's
-  std::map<ParaProps, std::string> writtenParas_;
+  std::unordered_map<ParaProps, std::string, ParaPropsHash> writtenParas_;  // WrittenOf's
+  std::unordered_map<model::RowData, std::string, RowHash> writtenRows_;
+  std::unordered_map<model::CellData, std::string, CellHash> writtenCells_;
   std::string scratch_;
   Text run_;  // a run's text as decoded, reused from run to run
   ByName<std::size_t> openBookmarks_;

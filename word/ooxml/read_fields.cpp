@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+#include "word/model/utf8.h"
+#include "word/ooxml/field_code_text.h"
 #include "word/ooxml/read_context.h"
 #include "word/ooxml/toc_code.h"
 
@@ -57,14 +59,17 @@ void DocxReader::BookmarkEnd(Story& s, pugi::xml_node n) {
   openBookmarks_.erase(found);
 }
 
-void DocxReader::AddField(Story& s, const Text& code, int start, int end, std::size_t slot) {
+void DocxReader::AddField(Story& s, const Text& read, int start, int end, std::size_t slot, FieldMarks marks) {
   start = std::min(start, end);
+  const Text code = SpacedFieldCode(read);  // as a save writes it back
   if (FieldTypeOf(code) == 13 && &s == &d_.main) {
     // A table of contents: the model keeps its settings, not a field.
-    Charge(sizeof(TocData) + sizeof(Anchor));
+    Charge(sizeof(TocData) + sizeof(Anchor) + 2 * code.size());
     auto t = std::make_unique<TocData>();
     t->id = d_.nextId++;
     ReadTocFieldCode(code, *t);
+    t->codeRead = code;
+    t->marks = std::move(marks);
     t->range = std::make_shared<Anchor>(&s, start, end, AnchorKind::Normal);
     d_.tocs.push_back(std::move(t));
     return;  // an empty place in the fields goes at the end
@@ -75,6 +80,7 @@ void DocxReader::AddField(Story& s, const Text& code, int start, int end, std::s
   f->type = FieldTypeOf(code);
   f->code = code;
   f->result = std::make_shared<Anchor>(&s, start, end, AnchorKind::Atomic);
+  f->marks = std::move(marks);
   if (slot < d_.fields.size()) {
     d_.fields[slot] = std::move(f);
   } else {
@@ -105,6 +111,82 @@ void DocxReader::TocLeader(TocData& t) const {
 // made fields nested N deep cost N² to read).
 bool DocxReader::InFieldCode() const {
   return !fieldStack_.empty() && (fieldStack_.back().inCode || fieldStack_.back().codeAround);
+}
+
+// A field's begin (a w:fldChar, or a simple field): its lock, its dirty mark
+// and what it holds (a form field's data …) as read. A field that begins in
+// another's code is text of the outermost field's code, as the word
+// processor shows it (kFieldBegin, its code, kFieldSeparator, its result,
+// kFieldEnd), written into that code as it comes, so that fields nested N
+// deep cost N to read.
+void DocxReader::BeginField(pugi::xml_node begin, bool simple) {
+  OpenField f;
+  if (InFieldCode()) {
+    const OpenField& outer = fieldStack_.back();
+    f.nested = f.codeAround = true;
+    f.root = outer.nested ? outer.root : fieldStack_.size() - 1;
+    fieldStack_[f.root].code += kFieldBegin;
+  } else {
+    f.marks.locked = SwitchedOn(begin.attribute("w:fldLock"));
+    f.marks.dirty = SwitchedOn(begin.attribute("w:dirty"));
+    f.marks.data = KeepChildren(begin, [simple](pugi::xml_node c) { return !simple || Is(c, "w:fldData"); });
+    // A place in document order; filled when the field ends.
+    f.slot = d_.fields.size();
+    d_.fields.push_back(nullptr);
+  }
+  fieldStack_.push_back(std::move(f));
+}
+
+// Code text of the innermost open field, where it is in its code.
+void DocxReader::FieldCode(const Text& code) {
+  if (fieldStack_.empty() || !fieldStack_.back().inCode) return;
+  OpenField& f = fieldStack_.back();
+  (f.nested ? fieldStack_[f.root] : f).code += code;
+}
+
+void DocxReader::SeparateField(Story& s) {
+  if (fieldStack_.empty()) return;
+  OpenField& f = fieldStack_.back();
+  if (f.nested && f.inCode) fieldStack_[f.root].code += kFieldSeparator;
+  f.inCode = false;
+  f.start = s.Size();
+}
+
+void DocxReader::EndField(Story& s) {
+  if (fieldStack_.empty()) return;
+  OpenField f = std::move(fieldStack_.back());
+  fieldStack_.pop_back();
+  if (f.nested) {
+    fieldStack_[f.root].code += kFieldEnd;
+    return;
+  }
+  const int end = s.Size();
+  AddField(s, f.code, f.inCode ? end : f.start, end, f.slot, std::move(f.marks));
+}
+
+// The text of the result of a field nested in another's code, which is text
+// of that code; false for anything else.
+bool DocxReader::NestedFieldResult(pugi::xml_node c) {
+  if (fieldStack_.empty() || !fieldStack_.back().nested || fieldStack_.back().inCode) return false;
+  Text& code = fieldStack_[fieldStack_.back().root].code;
+  if (Is(c, "w:t")) {
+    Text text;
+    DecodeUtf8(c.text().get(), text);
+    KeepSavableChars(text);
+    code += text;
+  } else if (Is(c, "w:tab")) {
+    code += u'\t';
+  }
+  return true;
+}
+
+// A simple field: its code an attribute, its runs its result.
+void DocxReader::SimpleField(Story& s, pugi::xml_node n) {
+  BeginField(n, /*simple=*/true);
+  FieldCode(AttrText(n, "w:instr"));
+  SeparateField(s);
+  Inline(s, n);
+  EndField(s);
 }
 
 }  // namespace word::ooxml

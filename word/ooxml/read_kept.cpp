@@ -31,15 +31,26 @@ void DocxReader::KeepUnread(const std::vector<Relationship>& rootRels) {
     if (!IsRelationshipType(r.type, "officeDocument")) d_.keptPackageRels.push_back(Carry(r));
   }
   for (const Relationship& r : rels_) {
-    if (!Regenerated(r) && !mainNamed_.count(r.id)) d_.keptDocumentRels.push_back(Carry(r));
+    if (!Regenerated(r) && !mainBeingRead_->named.count(r.id)) d_.keptDocumentRels.push_back(Carry(r));
   }
+}
+
+// Whether the part a relationship names can be carried: one the package
+// holds that the writer does not make anew. The package's own parts (a
+// relationships part, the content types), which the writer always makes,
+// cannot: the relationship that names one is dropped, and the user told.
+bool DocxReader::Carriable(const std::string& part) {
+  if (!pkg_.Has(part) || regenerated_.count(LowerAscii(part))) return false;
+  if (!IsPackageStructure(part)) return true;
+  Note(u"指向关系部件或内容类型部件的关系");
+  return false;
 }
 
 // A relationship as kept content names it: the part it names carried, with
 // every part that part names in turn (read once each, however many name it).
 KeptRelation DocxReader::Carry(const Relationship& rel) {
   KeptRelation kept{rel.type, nullptr, carried_, rel.target, rel.external};
-  if (rel.external || !pkg_.Has(rel.target) || regenerated_.count(LowerAscii(rel.target))) return kept;
+  if (rel.external || !Carriable(rel.target)) return kept;
   std::vector<std::string> pending{rel.target};
   while (!pending.empty()) {
     const std::string name = std::move(pending.back());
@@ -52,9 +63,7 @@ KeptRelation DocxReader::Carry(const Relationship& rel) {
     part->bytes = pkg_.Read(name, PartUse::Carried);
     for (const Relationship& r : ReadRelationships(pkg_, name)) {
       part->rels.push_back({r.id, r.type, r.target, r.external});
-      const std::string inner = LowerAscii(r.target);
-      if (!r.external && pkg_.Has(r.target) && !regenerated_.count(inner) && !carried_->parts.count(inner))
-        pending.push_back(r.target);
+      if (!r.external && !carried_->parts.count(LowerAscii(r.target)) && Carriable(r.target)) pending.push_back(r.target);
     }
     Charge(sizeof(KeptPart) + kNodeBytes + part->rels.size() * (sizeof(KeptPart::Relation) + 64));
     carried_->parts.emplace(key, std::move(part));
@@ -63,12 +72,54 @@ KeptRelation DocxReader::Carry(const Relationship& rel) {
   return kept;
 }
 
-// An element kept as it was read, in the part being read.
+// The relationship of the part being read an id in its kept content names,
+// carried; none for an id of no relationship.
+KeptRelation DocxReader::CarryNamed(std::string_view id) {
+  const Relationship* r = part_->rels.Find(id);
+  if (!r) return {};
+  part_->named.insert(r->id);
+  return Carry(*r);
+}
+
+// An element kept as it was read, in the part being read. The footnotes that
+// references of the main text's kept content name are kept with it.
 std::shared_ptr<KeptXml> DocxReader::Keep(pugi::xml_node node, KeptLevel level, bool withContent) {
-  auto kept = std::make_shared<KeptXml>(
-      KeepXml(node, level, *partRels_, [this](const Relationship& r) { return Carry(r); }, partNamed_, withContent));
+  const KeepNote notes = [this](std::string_view id) { return KeptNoteOf(id); };
+  const bool main = part_ == mainBeingRead_.get();
+  auto kept = std::make_shared<KeptXml>(KeepXml(node, level, part_->namespaces,
+                                                [this](std::string_view id) { return CarryNamed(id); }, withContent,
+                                                main ? &notes : nullptr));
   Charge(KeptCharge(*kept));
+  // Each reference writes its note again: a note named from many places is
+  // counted at each, so that what a save writes stays within the limits.
+  for (const auto& note : kept->notes)
+    for (const KeptXml& block : note->content) Charge(KeptCharge(block));
   return kept;
+}
+
+// The footnote of an id as kept content names it: its content kept as read
+// in the footnotes' part, once for all that name it; an empty paragraph, as a
+// save writes it, where it holds nothing or none has that id. References
+// inside it are kept as they are.
+std::shared_ptr<const KeptNote> DocxReader::KeptNoteOf(std::string_view id) {
+  auto [at, fresh] = keptNotes_.try_emplace(std::string(id));
+  if (!fresh) return at->second;
+  auto note = std::make_shared<KeptNote>();
+  if (auto found = footnoteNodes_.find(id); found != footnoteNodes_.end() && footnotesBeingRead_) {
+    InPart in(*this, *footnotesBeingRead_);
+    for (pugi::xml_node c : found->second.children()) {
+      if (c.type() != pugi::node_element) continue;
+      note->content.push_back(*Keep(c, KeptLevel::Block));
+    }
+  }
+  if (note->content.empty()) {
+    note->content.emplace_back();
+    note->content.back().xml = "<w:p/>";
+    note->content.back().level = KeptLevel::Block;
+  }
+  Charge(sizeof(KeptNote) + kNodeBytes);
+  at->second = note;
+  return note;
 }
 
 // The children `keeps` takes of properties the model read, kept unless
@@ -77,10 +128,13 @@ std::shared_ptr<KeptXml> DocxReader::Keep(pugi::xml_node node, KeptLevel level, 
 std::shared_ptr<const KeptProps> DocxReader::KeepUnlessMade(pugi::xml_node props, const PropsXml& made,
                                                               const std::function<bool(pugi::xml_node)>& keeps,
                                                               bool always) {
-  const std::size_t before = keptProps_.Bytes();
-  std::shared_ptr<const KeptProps> kept = keptProps_.KeepUnlessMade(props, made, keeps, always);
-  Charge(keptProps_.Bytes() - before);
-  return kept;
+  return ChargedProps([&] { return keptProps_.KeepUnlessMade(props, made, keeps, part_->namespaces, always); });
+}
+
+// The same where OwnWriting found them not to be what the writer makes.
+std::shared_ptr<const KeptProps> DocxReader::KeepNotMade(pugi::xml_node props, const PropsXml& made,
+                                                           const std::function<bool(pugi::xml_node)>& keeps) {
+  return ChargedProps([&] { return keptProps_.KeepNotMade(props, made, keeps, part_->namespaces); });
 }
 
 // A kept object as one character, in the format given.
@@ -116,10 +170,9 @@ void DocxReader::KeepMark(Story& s, pugi::xml_node n) {
 
 // Property children kept beside the model's (kept_props.h).
 std::shared_ptr<const KeptProps> DocxReader::KeepProps(pugi::xml_node props, const PropsXml& made, bool whole) {
-  const std::size_t before = keptProps_.Bytes();
-  std::shared_ptr<const KeptProps> kept = whole ? keptProps_.KeepWhole(props, made) : keptProps_.Keep(props, made);
-  Charge(keptProps_.Bytes() - before);
-  return kept;
+  return ChargedProps([&] {
+    return whole ? keptProps_.KeepWhole(props, made, part_->namespaces) : keptProps_.Keep(props, made, part_->namespaces);
+  });
 }
 
 // A run's child kept as one character: an inline drawing takes its extent in the line.

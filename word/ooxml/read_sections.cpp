@@ -125,7 +125,7 @@ std::unique_ptr<SectionData> DocxReader::Section(pugi::xml_node sp) {
   for (pugi::xml_node ref : sp.children()) {
     const bool header = Is(ref, "w:headerReference");
     if (!header && !Is(ref, "w:footerReference")) continue;
-    const Relationship* rel = FindRelationshipById(rels_, ref.attribute("r:id").value());
+    const Relationship* rel = mainBeingRead_->rels.Find(ref.attribute("r:id").value());
     if (!rel || rel->external || !pkg_.Has(rel->target)) continue;
     if (!IsRelationshipType(rel->type, "header") && !IsRelationshipType(rel->type, "footer")) {
       RaiseNotOfItsKind(rel->target, header ? u"页眉" : u"页脚");

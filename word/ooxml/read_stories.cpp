@@ -26,7 +26,7 @@ void DocxReader::Separator(pugi::xml_node sep) {
       }
     }
   }
-  InPart in(*this, footnoteRels_, footnotesNamed_);
+  InPart in(*this, *footnotesBeingRead_);
   if (plain) {
     d_.keptProps.footnoteSeparator = KeepChildren(sep, [](pugi::xml_node) { return true; }, KeptLevel::Block);
     return;
@@ -38,7 +38,7 @@ void DocxReader::Separator(pugi::xml_node sep) {
 
 // The model does not edit the continuation separator: kept as read.
 void DocxReader::ContinuationSeparator(pugi::xml_node sep) {
-  InPart in(*this, footnoteRels_, footnotesNamed_);
+  InPart in(*this, *footnotesBeingRead_);
   d_.keptProps.continuationSeparator = KeepChildren(sep, [](pugi::xml_node) { return true; }, KeptLevel::Block);
 }
 
@@ -60,9 +60,8 @@ std::shared_ptr<Story> DocxReader::HeaderFooter(int slot, const Relationship& re
   auto story = std::make_shared<Story>();
   story->type = kStoryTypes[k];
   pageSide_ = !oddEven_ ? 0 : slot % 3 == 0 ? 1 : slot % 3 == 2 ? 2 : 0;
-  const std::vector<Relationship> rels = ReadRelationships(pkg_, rel.target);
-  std::set<std::string> named;
-  InPart in(*this, rels, named);
+  PartBeingRead headerFooter(ReadRelationships(pkg_, rel.target));
+  InPart in(*this, headerFooter);
   ReadStory(*story, part.Root());
   pageSide_ = 0;
   read->second = story;
@@ -72,8 +71,17 @@ std::shared_ptr<Story> DocxReader::HeaderFooter(int slot, const Relationship& re
 // Returns true when the custom mark follows as text in the run.
 bool DocxReader::FootnoteReference(Story& s, pugi::xml_node ref, std::uint32_t fmt) {
   auto found = footnoteNodes_.find(ref.attribute("w:id").value());
-  if (found == footnoteNodes_.end() || &s != &d_.main) return false;
-  if (!footnotesUsed_.insert(found->first).second) return false;  // one footnote, one reference
+  if (found == footnoteNodes_.end()) return false;
+  if (&s != &d_.main) {
+    // The model's footnotes are referred to from the main text: one in a text
+    // box is kept with a copy of the note it names (KeptNote).
+    if (part_ == mainBeingRead_.get()) KeepDrawing(s, ref, fmt);
+    return false;
+  }
+  if (!footnotesUsed_.insert(found->first).second) {  // one footnote, one reference
+    Note(u"对同一脚注的再次引用");
+    return false;
+  }
   // A footnote whose custom mark never came (another reference followed)
   // keeps what was read as its mark: every footnote gets its text.
   FinishFootnoteMark(s);
@@ -103,7 +111,7 @@ void DocxReader::FinishFootnoteMark(Story& s) {
   fn.text = std::make_unique<Story>();
   fn.text->type = 2;
   currentMark_ = fn.mark;
-  InPart in(*this, footnoteRels_, footnotesNamed_);
+  InPart in(*this, *footnotesBeingRead_);
   ReadStory(*fn.text, node);
   currentMark_.clear();
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "word/model/utf8.h"
 #include "word/ooxml/format_names.h"
 #include "word/ooxml/number_ranges.h"
 #include "word/ooxml/numbering_props.h"
@@ -87,63 +88,87 @@ void DocxReader::Numbering(const std::unique_ptr<XmlPart>& doc) {
     for (pugi::xml_node lvl : abs.children("w:lvl")) {
       const long i = ParseLong(lvl.attribute("w:ilvl").value(), -1);
       if (i < 0 || i > 8) continue;
-      ListLevelData& l = t->levels[static_cast<std::size_t>(i)];
-      l.startAt = static_cast<int>(ParseLongIn(lvl.child("w:start").attribute("w:val").value(), 1, range::kStartNumber));
-      l.numberStyle = ValueFor(kListNumberFormats, lvl.child("w:numFmt").attribute("w:val").value(), 0);
-      l.resetOnHigher = ParseLong(lvl.child("w:lvlRestart").attribute("w:val").value(), 1) != 0;
-      pendingLinks_.emplace_back(&l, lvl.child("w:pStyle").attribute("w:val").value());
-      const std::string_view suff = lvl.child("w:suff").attribute("w:val").value();
-      l.trailingCharacter = suff == "space" ? 1 : suff == "nothing" ? 2 : 0;
-      l.numberFormat = AttrText(lvl.child("w:lvlText"), "w:val");
-      const std::string_view jc = lvl.child("w:lvlJc").attribute("w:val").value();
-      l.alignment = jc == "center" ? 1 : (jc == "right" || jc == "end") ? 2 : 0;
-      pugi::xml_node pPr = lvl.child("w:pPr");
-      l.tabPosition = 9999999.f;
-      for (pugi::xml_node tab : pPr.child("w:tabs").children("w:tab")) {
-        if (std::string_view(tab.attribute("w:val").value()) == "num") {
-          l.tabPosition = FromTwips(ParseLongIn(tab.attribute("w:pos").value(), 0, range::kOffset));
-        }
-      }
-      pugi::xml_node ind = pPr.child("w:ind");
-      const long left = ParseLongIn((ind.attribute("w:left") ? ind.attribute("w:left") : ind.attribute("w:start")).value(), 0, range::kOffset);
-      long number = left;
-      if (ind.attribute("w:hanging")) number = left - ParseLongIn(ind.attribute("w:hanging").value(), 0, range::kDistance);
-      else if (ind.attribute("w:firstLine")) number = left + ParseLongIn(ind.attribute("w:firstLine").value(), 0, range::kDistance);
-      l.textPosition = FromTwips(left);
-      l.numberPosition = FromTwips(number);
-      l.font = FontOf(lvl.child("w:rPr"));
-      KeepLevel(lvl, l);
+      Level(lvl, t->levels[static_cast<std::size_t>(i)]);
     }
     KeepTemplate(abs, *t);
     abstracts.try_emplace(abs.attribute("w:abstractNumId").value(), t);
     d_.listTemplates.push_back(t);
   }
   // Lists of one template that override none of its levels number on
-  // from one another: read as the first of them, as the model numbers them.
+  // from the first of them, as other writers mean them; each is a list of
+  // its own, written back as read.
   std::map<const ListTemplateData*, int> plainList;
   for (pugi::xml_node num : root.children("w:num")) {
     const long id = ParseLong(num.attribute("w:numId").value(), 0);
     auto found = abstracts.find(num.child("w:abstractNumId").attribute("w:val").value());
     if (id <= 0 || id > INT_MAX || found == abstracts.end() || d_.lists.count(static_cast<int>(id))) continue;
-    if (!num.child("w:lvlOverride")) {
-      const auto [first, isFirst] = plainList.try_emplace(found->second.get(), static_cast<int>(id));
-      if (!isFirst) {
-        listAliases_.try_emplace(static_cast<int>(id), first->second);
-        continue;
-      }
-    }
     Charge(sizeof(ListData) + kNodeBytes);
-    d_.lists.try_emplace(static_cast<int>(id), ListData{found->second});
+    ListData list{found->second, Overrides(num), 0};
+    if (list.overrides->empty()) {
+      const auto [first, isFirst] = plainList.try_emplace(found->second.get(), static_cast<int>(id));
+      if (!isFirst) list.numbersOn = first->second;
+    }
+    d_.lists.try_emplace(static_cast<int>(id), std::move(list));
     d_.nextId = std::max(d_.nextId, static_cast<int>(id) + 1);
   }
+}
+
+// A list's overrides of its template's levels (w:lvlOverride): the number a
+// level starts at, a level of its own.
+std::shared_ptr<const std::vector<ListLevelOverride>> DocxReader::Overrides(pugi::xml_node num) {
+  auto out = std::make_shared<std::vector<ListLevelOverride>>();
+  for (pugi::xml_node o : num.children("w:lvlOverride")) {
+    const long i = ParseLong(o.attribute("w:ilvl").value(), -1);
+    if (i < 0 || i > 8) continue;
+    Charge(sizeof(ListLevelOverride));
+    ListLevelOverride& level = out->emplace_back();
+    level.level = static_cast<int>(i);
+    if (pugi::xml_node start = o.child("w:startOverride"))
+      level.startAt = static_cast<int>(ParseLongIn(start.attribute("w:val").value(), 0, range::kStartNumber));
+    if (pugi::xml_node lvl = o.child("w:lvl")) {
+      Charge(sizeof(ListLevelData));
+      auto definition = std::make_shared<ListLevelData>();
+      Level(lvl, *definition);
+      level.definition = std::move(definition);
+    }
+  }
+  return out;
+}
+
+// A level of a list template, or of a list's override.
+void DocxReader::Level(pugi::xml_node lvl, ListLevelData& l) {
+  l.startAt = static_cast<int>(ParseLongIn(lvl.child("w:start").attribute("w:val").value(), 1, range::kStartNumber));
+  l.numberStyle = ValueFor(kListNumberFormats, lvl.child("w:numFmt").attribute("w:val").value(), 0);
+  l.resetOnHigher = ParseLong(lvl.child("w:lvlRestart").attribute("w:val").value(), 1) != 0;
+  pendingLinks_.emplace_back(&l, lvl.child("w:pStyle").attribute("w:val").value());
+  const std::string_view suff = lvl.child("w:suff").attribute("w:val").value();
+  l.trailingCharacter = suff == "space" ? 1 : suff == "nothing" ? 2 : 0;
+  l.numberFormat = AttrText(lvl.child("w:lvlText"), "w:val");
+  const std::string_view jc = lvl.child("w:lvlJc").attribute("w:val").value();
+  l.alignment = jc == "center" ? 1 : (jc == "right" || jc == "end") ? 2 : 0;
+  pugi::xml_node pPr = lvl.child("w:pPr");
+  l.tabPosition = 9999999.f;
+  for (pugi::xml_node tab : pPr.child("w:tabs").children("w:tab")) {
+    if (std::string_view(tab.attribute("w:val").value()) == "num") {
+      l.tabPosition = FromTwips(ParseLongIn(tab.attribute("w:pos").value(), 0, range::kOffset));
+    }
+  }
+  pugi::xml_node ind = pPr.child("w:ind");
+  const long left = ParseLongIn((ind.attribute("w:left") ? ind.attribute("w:left") : ind.attribute("w:start")).value(), 0, range::kOffset);
+  long number = left;
+  if (ind.attribute("w:hanging")) number = left - ParseLongIn(ind.attribute("w:hanging").value(), 0, range::kDistance);
+  else if (ind.attribute("w:firstLine")) number = left + ParseLongIn(ind.attribute("w:firstLine").value(), 0, range::kDistance);
+  l.textPosition = FromTwips(left);
+  l.numberPosition = FromTwips(number);
+  l.font = FontOf(lvl.child("w:rPr"));
+  KeepLevel(lvl, l);
 }
 
 // The model's list a numId of the file names; 0 for none.
 int DocxReader::ListOf(pugi::xml_node numPr) const {
   const long numId = ParseLong(numPr.child("w:numId").attribute("w:val").value(), 0);
   if (numId <= 0 || numId > INT_MAX) return 0;
-  const auto alias = listAliases_.find(static_cast<int>(numId));
-  const int id = alias != listAliases_.end() ? alias->second : static_cast<int>(numId);
+  const int id = static_cast<int>(numId);
   return d_.lists.count(id) ? id : 0;
 }
 
@@ -233,8 +258,9 @@ void DocxReader::Styles(const std::unique_ptr<XmlPart>& doc) {
     const bool isDefault = SwitchedOn(st.attribute("w:default"));
     if (isDefault && s->type == 1) defaultStyle_ = s;
     keptStyles.push_back(KeptStyleOf(st, *s, isDefault));
-    // What kept content names the style by, where no other style took it.
-    if (idFirst) keptStyles.back()->id = st.attribute("w:styleId").value();
+    // What kept content names the style by, where no other style took it:
+    // as kept content's XML holds it, each byte that makes no UTF-8 U+FFFD.
+    if (idFirst) keptStyles.back()->id = ToUtf8(AttrText(st, "w:styleId"));
     s->kept = keptStyles.back();
     read.emplace_back(s, st);
   }
@@ -309,7 +335,7 @@ std::uint32_t DocxReader::InternOf(pugi::xml_node rPr) {
   if (!OwnWriting(rPr, KeepsRunChild, WrittenOf(writtenFonts_, f, PropsKind::Run, WriteOwnFontProps))) {
     PropsXml made(PropsKind::Run);
     WriteOwnFontProps(made, f);
-    f.kept = KeepUnlessMade(rPr, made, KeepsRunChild);
+    f.kept = KeepNotMade(rPr, made, KeepsRunChild);
   }
   return Intern(f);
 }

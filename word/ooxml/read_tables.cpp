@@ -56,9 +56,7 @@ void DocxReader::Table(Story& s, pugi::xml_node tbl, bool main) {
       pugi::xml_node tcPr = tc.child("w:tcPr");
       CellData c = ReadCellProps(tcPr);
       c.merged = spans.Next(tc) - 1;
-      PropsXml made(PropsKind::Cell);
-      WriteCellProps(made, c);
-      c.kept = KeepProps(tcPr, made);
+      c.kept = KeepPropsOf(tcPr, c, writtenCells_, PropsKind::Cell, WriteCellProps);
       Count(cells_, limits_.max_cells, TooManyCells);
       Charge(sizeof(CellData));
       t.cells.back().push_back(std::move(c));
@@ -73,9 +71,7 @@ void DocxReader::Table(Story& s, pugi::xml_node tbl, bool main) {
     // gets one that fills the grid.
     RowData& r = t.rows.back();
     if (t.cells.back().empty()) r.gridBefore = r.gridAfter = 0;
-    PropsXml made(PropsKind::Row);
-    WriteRowProps(made, r);
-    r.kept = KeepProps(trPr, made);
+    r.kept = KeepPropsOf(trPr, r, writtenRows_, PropsKind::Row, WriteRowProps);
     if (pugi::xml_node exceptions = tr.child("w:tblPrEx")) r.exceptions = KeepProps(exceptions, PropsXml(PropsKind::Table));
     FillGrid(s, t.cells.back(), grid - r.gridBefore - r.gridAfter, id, row);
     // The end-of-row mark stands in a paragraph of its own.

@@ -14,15 +14,22 @@ std::size_t HeadingEntries(const model::TocData& t) {
   return lower >= upper ? static_cast<std::size_t>(lower - upper + 1) : 0;
 }
 
+struct Switch {
+  char16_t name;  // in lower case
+  Text arg;
+  std::size_t from, to;  // where it stands in the code
+};
+
 // The switches of a code: each backslash letter with its argument, if any.
-std::vector<std::pair<char16_t, Text>> Switches(const Text& code) {
-  std::vector<std::pair<char16_t, Text>> out;
+std::vector<Switch> Switches(const Text& code) {
+  std::vector<Switch> out;
   std::size_t i = 0;
   while (i < code.size()) {
     if (code[i] != u'\\' || i + 1 >= code.size()) {
       ++i;
       continue;
     }
+    const std::size_t from = i;
     const char16_t name = static_cast<char16_t>(code[i + 1] | 0x20);
     i += 2;
     while (i < code.size() && code[i] == u' ') ++i;
@@ -31,14 +38,19 @@ std::vector<std::pair<char16_t, Text>> Switches(const Text& code) {
       const std::size_t close = code.find(u'"', i + 1);
       const std::size_t end = close == Text::npos ? code.size() : close;
       arg = code.substr(i + 1, end - i - 1);
-      i = end + 1;
+      i = std::min(end + 1, code.size());
     } else {
       while (i < code.size() && code[i] != u' ' && code[i] != u'\\') arg += code[i++];
     }
-    out.emplace_back(name, arg);
+    std::size_t to = i;
+    while (to > from && code[to - 1] == u' ') --to;
+    out.push_back({name, std::move(arg), from, to});
   }
   return out;
 }
+
+// Switches a table's settings hold.
+bool Held(char16_t name) { return name == u'o' || name == u't' || name == u'f' || name == u'n' || name == u'p'; }
 
 }  // namespace
 
@@ -68,7 +80,9 @@ void ReadTocFieldCode(const Text& code, model::TocData& t) {
   t.includePageNumbers = true;
   t.rightAlignPageNumbers = true;
   std::vector<std::pair<Text, int>> added;
-  for (const auto& [name, arg] : Switches(code)) {
+  for (const Switch& s : Switches(code)) {
+    const char16_t name = s.name;
+    const Text& arg = s.arg;
     if (name == u'o') {
       t.useHeadingStyles = true;
       const std::size_t dash = arg.find(u'-');
@@ -108,6 +122,21 @@ void ReadTocFieldCode(const Text& code, model::TocData& t) {
   if (t.useHeadingStyles) {
     for (int l = t.upperHeadingLevel; l <= t.lowerHeadingLevel; ++l) t.headingStyles.emplace_back(u"标题 " + Num(l), l);
   }
+}
+
+}  // namespace word::ooxml
+
+namespace word::ooxml {
+
+Text TocWrittenCode(const model::TocData& t) {
+  if (t.codeRead.empty()) return TocFieldCode(t);
+  model::TocData read;
+  ReadTocFieldCode(t.codeRead, read);
+  Text made = TocFieldCode(t);
+  if (made == TocFieldCode(read)) return t.codeRead;
+  for (const Switch& s : Switches(t.codeRead))
+    if (!Held(s.name)) made += t.codeRead.substr(s.from, s.to - s.from) + u" ";
+  return made;
 }
 
 }  // namespace word::ooxml

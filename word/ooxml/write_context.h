@@ -4,6 +4,7 @@
 // footnote references, shapes) that stand in each story.
 #include <pugixml.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -43,10 +44,25 @@ struct WriteContext {
   // Per bookmark: ids given in the order the bookmarks are written, so that a
   // file read and written again numbers them alike.
   std::vector<int> bookmarkIds;
-  std::vector<int> footnoteIds;  // per data.footnotes: its id in the file
+  // The footnotes written, by id less one: a footnote of the model, or a note
+  // a reference of kept content names. Ids are given in the order the
+  // references are written (the office suite pairs notes with references by
+  // that order), each reference of kept content a note of its own.
+  struct WrittenNote {
+    std::size_t footnote = SIZE_MAX;  // into data.footnotes
+    const model::KeptNote* kept = nullptr;
+  };
+  std::vector<WrittenNote> notes;
+  std::vector<int> footnoteIds;  // per data.footnotes: its id in the file (0: none yet)
   std::vector<std::size_t> footnoteOrder;  // data.footnotes indexes in the order of their references
-  // The codes of the fields, then of the tables of contents (written as TOC fields).
+  // The id of data.footnotes[i], given when first asked.
+  int FootnoteId(std::size_t i);
+  // The ids of the notes one occurrence of kept XML names, given afresh.
+  std::vector<int> KeptNoteIds(const model::KeptXml& kept);
+  // The codes of the fields, then of the tables of contents (written as TOC
+  // fields), and what their begins say beside.
   std::vector<Text> fieldCodes;
+  std::vector<const model::FieldMarks*> fieldMarks;
   // Bookmarks' and drawings' ids, the writer's own and kept content's alike.
   FileIds ids;
   // The pages the story being written stands on: 0 any, 1 odd, 2 even (the

@@ -8,6 +8,7 @@
 #include "word/model/formulas.h"
 #include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/drawing_xml.h"
+#include "word/ooxml/field_code_text.h"
 #include "word/ooxml/framed_section_start.h"
 #include "word/ooxml/kept_props.h"
 #include "word/ooxml/parts.h"
@@ -145,10 +146,12 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
   std::vector<const std::shared_ptr<model::Anchor>*> results;
   for (const auto& f : d.fields) {
     fieldCodes.push_back(f->code);
+    fieldMarks.push_back(&f->marks);
     results.push_back(&f->result);
   }
   for (const auto& t : d.tocs) {
-    fieldCodes.push_back(TocFieldCode(*t));
+    fieldCodes.push_back(TocWrittenCode(*t));
+    fieldMarks.push_back(&t->marks);
     results.push_back(&t->range);
   }
   for (std::size_t i = 0; i < results.size(); ++i) {
@@ -193,7 +196,6 @@ WriteContext::WriteContext(const DocData& d) : data(d) {
   std::stable_sort(footnoteOrder.begin(), footnoteOrder.end(),
                    [&](std::size_t x, std::size_t y) { return place(x) < place(y); });
   footnoteIds.resize(d.footnotes.size());
-  for (std::size_t k = 0; k < footnoteOrder.size(); ++k) footnoteIds[footnoteOrder[k]] = static_cast<int>(k) + 1;
   for (auto& [story, m] : marks) {
     std::stable_sort(m.begin(), m.end(), [](const Mark& x, const Mark& y) {
       if (x.pos != y.pos) return x.pos < y.pos;
@@ -217,28 +219,30 @@ const std::string& WriteContext::StyleName(const model::StyleData* s) const {
   return found == styleNames.end() ? kNoStyleId : found->second;
 }
 
+int WriteContext::FootnoteId(std::size_t i) {
+  int& id = footnoteIds[i];
+  if (id == 0) {
+    notes.push_back({i, nullptr});
+    id = static_cast<int>(notes.size());
+  }
+  return id;
+}
+
+std::vector<int> WriteContext::KeptNoteIds(const model::KeptXml& kept) {
+  std::vector<int> given;
+  for (const auto& note : kept.notes) {
+    notes.push_back({SIZE_MAX, note.get()});
+    given.push_back(static_cast<int>(notes.size()));
+  }
+  return given;
+}
+
 const std::string& WriteContext::StyleIdByName(const Text& name) const {
   auto found = styleIdsByName.find(name);
   return found == styleIdsByName.end() ? kNoStyleId : found->second;
 }
 
 namespace {
-
-// A switch that follows a word directly ("\\* ALPHABETIC\\c") is written with
-// a blank in front: the office suite otherwise takes the word and the switch
-// for one unknown format. Switches that follow switches ("\\h\\r") it reads.
-Text SpacedSwitches(const Text& code) {
-  Text out;
-  bool quoted = false;
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    const char16_t c = code[i];
-    if (c == u'"') quoted = !quoted;
-    const bool afterWord = i >= 1 && code[i - 1] != u' ' && code[i - 1] != u'"' && (i < 2 || code[i - 2] != u'\\');
-    if (c == u'\\' && !quoted && afterWord) out += u' ';
-    out += c;
-  }
-  return out;
-}
 
 // A sequence field with \h shows nothing: its runs are hidden text, so that
 // a reader which computes the number anyway does not show it.
@@ -426,7 +430,7 @@ class StoryWriter {
     for (int at = NextBlockObject(start, mark); at >= 0; at = NextBlockObject(start, mark)) {
       if (at > start) WriteParagraphPiece(index, start, at);
       EmitMarksUpTo(at);
-      out_->Raw(WriteKeptXml(*ObjectAt(at), *ctx_.rels, ctx_.ids));
+      out_->Raw(KeptXmlOut(*ObjectAt(at)));
       start = at + 1;
       blocks = true;
     }
@@ -764,13 +768,21 @@ class StoryWriter {
     if (kept.level == model::KeptLevel::Block) return;  // written in front of the paragraph
     if (kept.level == model::KeptLevel::Run) {
       StartRun(fmt);
-      out_->Raw(WriteKeptXml(kept, *ctx_.rels, ctx_.ids));
+      out_->Raw(KeptXmlOut(kept));
       EndRun();
       return;
     }
     SyncWrappers(WrapperOf(fmt));
     EndRun();
-    out_->Raw(WriteKeptXml(kept, *ctx_.rels, ctx_.ids));
+    out_->Raw(KeptXmlOut(kept));
+  }
+
+  // A kept object as this place of the file holds it: the footnotes its
+  // references name are written as notes of their own.
+  std::string KeptXmlOut(const model::KeptXml& kept) {
+    if (kept.notes.empty()) return WriteKeptXml(kept, *ctx_.rels, ctx_.ids);
+    const std::vector<int> noteIds = ctx_.KeptNoteIds(kept);
+    return WriteKeptXml(kept, *ctx_.rels, ctx_.ids, &noteIds);
   }
 
   void StartRun(std::uint32_t fmt) {
@@ -836,11 +848,57 @@ class StoryWriter {
     FieldRun(hidden).Leaf("w:fldChar", "w:fldCharType", type).Close();
   }
 
+  // A field's begin with its lock, dirty mark and form data, its code, and
+  // its separate.
   void FieldCode(int index, bool hidden = false) {
-    FieldChar("begin", hidden);
-    const std::string code = ToUtf8(SpacedSwitches(ctx_.fieldCodes[static_cast<std::size_t>(index)]));
-    FieldRun(hidden).Open("w:instrText").Attr("xml:space", "preserve").Text(code).Close().Close();
+    const model::FieldMarks& marks = *ctx_.fieldMarks[static_cast<std::size_t>(index)];
+    XmlWriter& begin = FieldRun(hidden).Open("w:fldChar").Attr("w:fldCharType", "begin");
+    if (marks.locked) begin.Attr("w:fldLock", "1");
+    if (marks.dirty) begin.Attr("w:dirty", "1");
+    for (const model::KeptXml& data : marks.data) begin.Raw(WriteKeptXml(data, *ctx_.rels, ctx_.ids));
+    begin.Close().Close();
+    CodeRuns(ctx_.fieldCodes[static_cast<std::size_t>(index)], hidden);
     FieldChar("separate", hidden);
+  }
+
+  // A field's code: its text in w:instrText, the fields nested in it (see
+  // model::kFieldBegin) as fields, their results as text. A nested field
+  // left open is closed.
+  void CodeRuns(const Text& unspaced, bool hidden) {
+    const Text code = SpacedFieldCode(unspaced);
+    std::vector<bool> inResult;  // of each nested field open
+    std::size_t from = 0;
+    auto flush = [&](std::size_t to) {
+      if (to > from) {
+        const Text piece = code.substr(from, to - from);
+        const bool result = !inResult.empty() && inResult.back();
+        FieldRun(hidden)
+            .Open(result ? "w:t" : "w:instrText")
+            .Attr("xml:space", "preserve")
+            .Text(ToUtf8(piece))
+            .Close()
+            .Close();
+      }
+      from = to + 1;
+    };
+    for (std::size_t i = 0; i < code.size(); ++i) {
+      const char16_t c = code[i];
+      if (c == model::kFieldBegin) {
+        flush(i);
+        FieldChar("begin", hidden);
+        inResult.push_back(false);
+      } else if (c == model::kFieldSeparator && !inResult.empty() && !inResult.back()) {
+        flush(i);
+        FieldChar("separate", hidden);
+        inResult.back() = true;
+      } else if (c == model::kFieldEnd && !inResult.empty()) {
+        flush(i);
+        FieldChar("end", hidden);
+        inResult.pop_back();
+      }
+    }
+    flush(code.size());
+    for (; !inResult.empty(); inResult.pop_back()) FieldChar("end", hidden);
   }
 
   // The marks up to pos, and no further than the limit-th.
@@ -927,7 +985,7 @@ class StoryWriter {
     XmlWriter& ref = out_->Open("w:footnoteReference");
     const std::uint32_t fmt = FmtAt(start);
     if (!f.numbered) ref.Attr("w:customMarkFollows", "1");
-    ref.Attr("w:id", ctx_.footnoteIds[static_cast<std::size_t>(index)]).Close();
+    ref.Attr("w:id", ctx_.FootnoteId(static_cast<std::size_t>(index))).Close();
     if (!f.numbered) {
       pending_ = Text(kMarkInNextRun);
       EndRun();

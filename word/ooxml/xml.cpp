@@ -4,11 +4,14 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "word/ooxml/char_references.h"
 #include "word/ooxml/errors.h"
+#include "word/ooxml/lookup_steps.h"
 #include "word/ooxml/parallel_shares.h"
 #include "word/ooxml/xml_chars.h"
 
@@ -47,10 +50,8 @@ constexpr Canonical kCanonical[] = {
     {"http://www.w3.org/XML/1998/namespace", "xml"},
 };
 
-// A namespace the mapping never reads keeps the prefix its writer gave it,
-// so that what is carried as it was read can declare it again; but a prefix
-// of this layer's own, bound to another namespace, becomes "_" (its names
-// must never read as this layer's).
+// The canonical prefix of a namespace the mapping never reads: its names keep
+// the prefix their writer gave them (RenamedPrefix).
 constexpr char kKeepPrefix[] = "";
 
 const char* CanonicalPrefix(std::string_view uri) {
@@ -64,33 +65,53 @@ bool IsOwnPrefix(std::string_view prefix) {
   for (const Canonical& c : kCanonical) {
     if (prefix == c.prefix) return true;
   }
-  return prefix == "_";
+  return false;
 }
 
-struct Binding {
-  std::string prefix;  // "" for the default namespace
-  const char* canonical;
-  int depth;
+// The prefix that names written with `prefix` take, where it is bound to a
+// namespace of `canonical` prefix (kKeepPrefix for one the mapping never
+// reads, null where it is bound to none). A namespace this layer reads takes
+// its prefix; another keeps its writer's, so that what is carried as read
+// can declare it again, unless that is one of this layer's (its names must
+// never read as this layer's): then "_" goes in front ("_w"), which no prefix
+// of this layer's has, so that two namespaces take one prefix only where
+// their writer bound both "w" and "_w" (and a file this layer wrote reads
+// back as it was). Unprefixed names of no namespace or another stay as they are.
+std::string RenamedPrefix(std::string_view prefix, const char* canonical) {
+  if (canonical && canonical != kKeepPrefix) return canonical;
+  if (prefix.empty()) return {};
+  return IsOwnPrefix(prefix) ? "_" + std::string(prefix) : std::string(prefix);
+}
+
+// Prefixes looked up by the views of names, without a copy.
+struct PrefixHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
 };
+template <typename T>
+using ByPrefix = std::unordered_map<std::string, T, PrefixHash, std::equal_to<>>;
 
 class Normaliser {
  public:
+  Normaliser() { bound_["xml"].push_back("xml"); }
+  Normaliser(Normaliser&&) = default;
+  Normaliser& operator=(Normaliser&&) = default;
+
+  // The lookups and bindings made so far (lookup_steps.h).
+  std::uint64_t Steps() const { return steps_; }
+
   // Returns false when the tree nests too deep.
-  bool Run(pugi::xml_node root) {
-    bindings_.push_back({"xml", "xml", -1});
-    return Walk(root, 0);
-  }
+  bool Run(pugi::xml_node root) { return Walk(root, 0); }
 
   // The same for a large tree: the root and its children here, the subtrees
   // under them shared among the cores, the renames those find made here once
   // all are done (the tree allocates the names). Were there many renames, the
   // subtrees are renamed here one after the other instead.
   bool RunShared(pugi::xml_node root) {
-    bindings_.push_back({"xml", "xml", -1});
     Enter(root, 0);
-    // The grandchildren in order, by their parent's bindings.
+    // The grandchildren in order, with what their parent declares.
     struct Group {
-      std::vector<Binding> scope;
+      Declarations parent;
       pugi::xml_node first;
       std::size_t count = 0;
     };
@@ -99,7 +120,7 @@ class Normaliser {
     for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
       if (child.type() != pugi::node_element) continue;
       Enter(child, 1);
-      Group group{bindings_, child.first_child(), 0};
+      Group group{DeclaredAt(1), child.first_child(), 0};
       for (pugi::xml_node n = group.first; n; n = n.next_sibling()) ++group.count;
       total += group.count;
       if (group.count > 0) groups.push_back(std::move(group));
@@ -119,33 +140,36 @@ class Normaliser {
         if (index == total * share / shares) starts[share++] = {g, n};
       }
     }
-    // Walks the `count` grandchildren from `start` on with `worker`.
+    // Walks the `count` grandchildren from `start` on with `worker`, which
+    // holds the root's bindings.
     auto walk = [&](Normaliser& worker, Start start, std::size_t count) {
-      worker.bindings_ = groups[start.group].scope;
-      worker.cached_ = false;
+      worker.EnterGroup(groups[start.group].parent);
       for (std::size_t k = 0; k < count; ++k) {
         if (!worker.Walk(start.node, 2) || worker.overflow_) return false;
         start.node = start.node.next_sibling();
         if (!start.node && ++start.group < groups.size()) {
           start.node = groups[start.group].first;
-          worker.bindings_ = groups[start.group].scope;
-          worker.cached_ = false;
+          worker.EnterGroup(groups[start.group].parent);
         }
       }
       return true;
     };
-    std::vector<Normaliser> workers(shares);
+    std::vector<Normaliser> workers;
+    for (std::size_t k = 0; k < shares; ++k) workers.push_back(RootOnly());
     std::vector<char> deep(shares, 0);
     RunShares(shares, [&](std::size_t k) {
       workers[k].defer_ = true;
       deep[k] = !walk(workers[k], starts[k], total * (k + 1) / shares - total * k / shares) && !workers[k].overflow_;
     });
+    for (const Normaliser& worker : workers) steps_ += worker.steps_;
     if (std::find(deep.begin(), deep.end(), 1) != deep.end()) return false;
     const bool overflow = std::any_of(workers.begin(), workers.end(), [](const Normaliser& w) { return w.overflow_; });
     if (overflow) {
       workers.clear();
-      Normaliser serial;
-      return walk(serial, starts[0], total);
+      Normaliser serial = RootOnly();
+      const bool walked = walk(serial, starts[0], total);
+      steps_ += serial.steps_;
+      return walked;
     }
     for (Normaliser& worker : workers) {
       for (auto& [node, name] : worker.renamedNodes_) node.set_name(name.c_str());
@@ -155,6 +179,36 @@ class Normaliser {
   }
 
  private:
+  // Declarations of prefixes: each with the canonical prefix of its namespace.
+  using Declarations = std::vector<std::pair<std::string, const char*>>;
+
+  // A worker for the subtrees under the root's children: the bindings this
+  // one holds at the root (between the root's children), which the worker's
+  // walks never leave.
+  Normaliser RootOnly() const {
+    Normaliser out;
+    out.bound_ = bound_;
+    out.steps_ = bound_.size();
+    return out;
+  }
+
+  // What was declared at `depth`, the deepest (the latest bindings, at the end).
+  Declarations DeclaredAt(int depth) {
+    Declarations out;
+    for (auto d = declared_.rbegin(); d != declared_.rend() && d->depth == depth; ++d) {
+      out.emplace_back(d->entry->first, d->entry->second.back());
+      ++steps_;
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+  }
+
+  // A worker's bindings for the subtrees of the next root child: that child's alone.
+  void EnterGroup(const Declarations& parent) {
+    Leave(1);
+    for (const auto& [prefix, canonical] : parent) Bind(prefix, canonical, 1);
+  }
+
   // Renames `top` (standing at `depth`) and everything under it; false when
   // it nests too deep.
   bool Walk(pugi::xml_node top, int depth) {
@@ -195,14 +249,22 @@ class Normaliser {
     return name[0] == 'x' && std::strncmp(name, "xmlns", 5) == 0 && (name[5] == '\0' || name[5] == ':');
   }
 
+  void Bind(std::string_view prefix, const char* canonical, int depth) {
+    auto found = bound_.find(prefix);
+    if (found == bound_.end()) found = bound_.emplace(std::string(prefix), std::vector<const char*>()).first;
+    found->second.push_back(canonical);
+    declared_.push_back({&*found, depth});
+    cached_ = false;
+    ++steps_;
+  }
+
   void Enter(pugi::xml_node element, int depth) {
     bool declares = false;
     for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
       const char* name = a.name();
       if (!Declares(name)) continue;
       declares = true;
-      bindings_.push_back({name[5] == ':' ? std::string(name + 6) : std::string(), CanonicalPrefix(a.value()), depth});
-      cached_ = false;
+      Bind(name[5] == ':' ? std::string_view(name + 6) : std::string_view(), CanonicalPrefix(a.value()), depth);
     }
     Rename(/*is_attribute=*/false, element.name(), [&](std::string n) {
       if (defer_) {
@@ -227,27 +289,24 @@ class Normaliser {
   }
 
   void Leave(int depth) {
-    while (!bindings_.empty() && bindings_.back().depth >= depth) {
-      bindings_.pop_back();
+    while (!declared_.empty() && declared_.back().depth >= depth) {
+      declared_.back().entry->second.pop_back();
+      declared_.pop_back();
       cached_ = false;
     }
   }
 
-  // Looks up the canonical prefix `prefix` is bound to here (null when it is
-  // unbound) into cachedCanonical_, and whether it is `prefix` itself into
-  // cachedSame_. Names mostly share a prefix: the last answer holds while the
-  // bindings do.
+  // Looks up the prefix names written with `prefix` take here into
+  // cachedRenamed_, and whether it is `prefix` itself into cachedSame_. Names
+  // mostly share a prefix: the last answer holds while the bindings do.
   void Lookup(std::string_view prefix) {
     if (cached_ && cachedPrefix_ == prefix) return;
-    cachedCanonical_ = nullptr;
-    for (auto it = bindings_.rbegin(); it != bindings_.rend(); ++it) {
-      if (it->prefix == prefix) {
-        cachedCanonical_ = it->canonical;
-        break;
-      }
-    }
+    ++steps_;
+    const auto found = bound_.find(prefix);
+    const char* canonical = found != bound_.end() && !found->second.empty() ? found->second.back() : nullptr;
+    cachedRenamed_ = RenamedPrefix(prefix, canonical);
     cachedPrefix_.assign(prefix);
-    cachedSame_ = cachedCanonical_ && (cachedCanonical_ == kKeepPrefix ? !IsOwnPrefix(prefix) : prefix == cachedCanonical_);
+    cachedSame_ = cachedRenamed_ == prefix;
     cached_ = true;
   }
 
@@ -260,23 +319,25 @@ class Normaliser {
     const std::string_view prefix = *colon ? std::string_view(name, static_cast<std::size_t>(colon - name)) : std::string_view();
     Lookup(prefix);
     if (cachedSame_) return;
-    const char* canonical = cachedCanonical_;
-    if (!canonical || canonical == kKeepPrefix) {
-      if (prefix.empty()) return;  // no default namespace, or one never read: leave the bare name
-      canonical = "_";
-    }
-    if (prefix == canonical) return;
-    std::string renamed(canonical);
+    std::string renamed = cachedRenamed_;
     renamed += ':';
     renamed += *colon ? colon + 1 : name;
     set(std::move(renamed));
   }
 
-  std::vector<Binding> bindings_;
+  // Every prefix bound, by hash, with its bindings innermost last; and the
+  // bindings made, in order, with the depth of the element that made them.
+  struct Declared {
+    std::pair<const std::string, std::vector<const char*>>* entry;
+    int depth;
+  };
+  ByPrefix<std::vector<const char*>> bound_;
+  std::vector<Declared> declared_;
   bool cached_ = false;
   std::string cachedPrefix_;
-  const char* cachedCanonical_ = nullptr;
+  std::string cachedRenamed_;
   bool cachedSame_ = false;
+  std::uint64_t steps_ = 0;  // lookups and bindings made (lookup_steps.h)
   // Counts a rename found on a share's thread, made once all shares are
   // done; past kMostDeferred it gives up (what they would take is bounded).
   void Defer() { overflow_ = overflow_ || renamedNodes_.size() + renamedAttributes_.size() >= kMostDeferred; }
@@ -320,9 +381,9 @@ void CheckParsed(pugi::xml_document& doc, const pugi::xml_parse_result& result, 
   }
   if (!doc.document_element()) RaiseUnreadable(file, where + u"不是格式正确的 XML。");
   Normaliser normaliser;
-  if (!(large ? normaliser.RunShared(doc.document_element()) : normaliser.Run(doc.document_element()))) {
-    RaiseUnreadable(file, where + u"嵌套过深。");
-  }
+  const bool renamed = large ? normaliser.RunShared(doc.document_element()) : normaliser.Run(doc.document_element());
+  CountLookupSteps(normaliser.Steps());
+  if (!renamed) RaiseUnreadable(file, where + u"嵌套过深。");
 }
 
 }  // namespace
@@ -382,16 +443,86 @@ const char* NamespaceOfOwnPrefix(std::string_view prefix) {
   return nullptr;
 }
 
-std::string PrefixAfterRenaming(std::string_view prefix, pugi::xml_node scope) {
-  const std::string attribute = prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
-  for (pugi::xml_node n = scope; n && n.type() == pugi::node_element; n = n.parent()) {
-    if (pugi::xml_attribute a = n.attribute(attribute.c_str())) {
-      const char* canonical = CanonicalPrefix(a.value());
-      if (canonical != kKeepPrefix) return canonical;
-      return IsOwnPrefix(prefix) ? "_" : std::string(prefix);
+const PartNamespaces::Scope* PartNamespaces::ScopeOf(pugi::xml_node element) {
+  // The elements up to the first whose scope is known, then their scopes
+  // from the outermost in.
+  std::vector<pugi::xml_node> path;
+  const Scope* scope = nullptr;
+  std::uint64_t steps = 0;
+  for (pugi::xml_node n = element; n && n.type() == pugi::node_element; n = n.parent()) {
+    ++steps;
+    if (auto known = scopes_.find(n.internal_object()); known != scopes_.end()) {
+      scope = known->second;
+      break;
     }
+    path.push_back(n);
   }
-  return prefix == "xml" ? "xml" : "_";
+  for (auto n = path.rbegin(); n != path.rend(); ++n) {
+    std::unordered_map<std::string_view, const char*> declared;
+    for (pugi::xml_attribute a : n->attributes()) {
+      ++steps;
+      const std::string_view name = a.name();
+      if (name == "xmlns") declared.try_emplace(std::string_view(), a.value());
+      if (name.starts_with("xmlns:")) declared.try_emplace(name.substr(6), a.value());
+    }
+    if (!declared.empty()) scope = &made_.emplace_back(Scope{std::move(declared), scope});
+    scopes_.emplace(n->internal_object(), scope);
+  }
+  CountLookupSteps(steps);
+  return scope;
+}
+
+const char* PartNamespaces::Binding(pugi::xml_node element, std::string_view prefix) {
+  std::uint64_t steps = 0;
+  const char* uri = nullptr;
+  for (const Scope* s = ScopeOf(element); s && !uri; s = s->outer) {
+    ++steps;
+    if (auto found = s->declared.find(prefix); found != s->declared.end()) uri = found->second;
+  }
+  CountLookupSteps(steps);
+  return uri;
+}
+
+std::string PrefixRenamedFor(std::string_view prefix, std::string_view uri) {
+  return RenamedPrefix(prefix, CanonicalPrefix(uri));
+}
+
+std::string PartNamespaces::Renamed(pugi::xml_node element, std::string_view prefix) {
+  if (prefix == "xml") return "xml";
+  const char* uri = Binding(element, prefix);
+  return RenamedPrefix(prefix, uri ? CanonicalPrefix(uri) : nullptr);
+}
+
+std::optional<std::string> PartNamespaces::NamespaceOfRenamed(pugi::xml_node element, std::string_view renamed) {
+  // Renaming puts "_" in front of a prefix of this layer's or leaves it.
+  const bool ownWritten = renamed.starts_with('_') && IsOwnPrefix(renamed.substr(1));
+  const std::string_view written = ownWritten ? renamed.substr(1) : renamed;
+  if (written.empty() || Renamed(element, written) != renamed) return std::nullopt;
+  if (const char* uri = Binding(element, written)) return std::string(uri);
+  return "urn:tesmara:word:unbound:" + std::string(written);
+}
+
+const std::set<std::string>& PartNamespaces::IgnorableAtRoot(pugi::xml_node element) {
+  if (!ignorable_) {
+    ignorable_.emplace();
+    pugi::xml_node root = element.root().first_child();
+    while (root && root.type() != pugi::node_element) root = root.next_sibling();
+    for (std::string_view prefix : SpaceSeparated(root.attribute("mc:Ignorable").value()))
+      ignorable_->insert(Renamed(root, prefix));
+  }
+  return *ignorable_;
+}
+
+std::vector<std::string_view> SpaceSeparated(std::string_view list) {
+  std::vector<std::string_view> out;
+  std::size_t start = 0;
+  while (start < list.size()) {
+    std::size_t end = list.find(' ', start);
+    if (end == std::string_view::npos) end = list.size();
+    if (end > start) out.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
 }
 
 void KeepSavableChars(Text& text) {

@@ -5,12 +5,18 @@
 // ("w:", "r:", "wp:", "a:", "v:" …), whatever prefix the writer chose, so the
 // mapping compares plain names. Names of other namespaces keep their writer's
 // prefix and its declaration, so that what is carried as read can be written
-// with it (unless the prefix is one of this layer's: then "_").
+// with it (a prefix of this layer's bound elsewhere, or to nothing, takes "_"
+// in front: "_w").
 #include <pugixml.hpp>
 
+#include <deque>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "word/model/text.h"
 #include "word/ooxml/bytes.h"
@@ -83,9 +89,45 @@ void AppendXmlFragment(pugi::xml_node parent, std::string_view xml);
 // null for any other prefix.
 const char* NamespaceOfOwnPrefix(std::string_view prefix);
 
-// The prefix that names written with `prefix` at `scope` have after the
-// renaming (what the declarations in scope bind it to).
-std::string PrefixAfterRenaming(std::string_view prefix, pugi::xml_node scope);
+// The prefix names written with `prefix` take after the renaming where a
+// declaration binds it to `uri`.
+std::string PrefixRenamedFor(std::string_view prefix, std::string_view uri);
+
+// The namespaces declared around the elements of one parsed part, for what
+// is kept as read to declare them again (kept_xml.h): looked up by hash, each
+// element's declarations read once, when first asked for, so that many
+// declarations or deep nesting cost each lookup no more. Holds the part's
+// nodes: it lives no longer than the part, and is asked of its elements alone.
+class PartNamespaces {
+ public:
+  // The namespace `prefix`, as its writer wrote it ("" the default one), is
+  // bound to at `element`; null where none is.
+  const char* Binding(pugi::xml_node element, std::string_view prefix);
+  // The prefix names written with `prefix` at `element` take after the renaming.
+  std::string Renamed(pugi::xml_node element, std::string_view prefix);
+  // The namespace names of the renamed prefix `renamed`, used at `element`,
+  // stand for where this layer does not read it: the writer's, or one of
+  // this layer's own for a prefix bound to none. Null where the prefix at
+  // `element` gives names of another prefix (one bound again inside it).
+  std::optional<std::string> NamespaceOfRenamed(pugi::xml_node element, std::string_view renamed);
+  // The renamed prefixes the root of the part says a reader may ignore.
+  const std::set<std::string>& IgnorableAtRoot(pugi::xml_node element);
+
+ private:
+  // What the elements from one that declares something down to the next
+  // that does have in scope: its declarations, and what stands outside it.
+  struct Scope {
+    std::unordered_map<std::string_view, const char*> declared;
+    const Scope* outer;
+  };
+  const Scope* ScopeOf(pugi::xml_node element);
+  std::unordered_map<const void*, const Scope*> scopes_;  // by element
+  std::deque<Scope> made_;
+  std::optional<std::set<std::string>> ignorable_;
+};
+
+// A list of prefixes or names in an attribute (mc:Ignorable, Requires …), split at spaces.
+std::vector<std::string_view> SpaceSeparated(std::string_view list);
 
 // Small accessors the mapping uses everywhere.
 inline bool Is(pugi::xml_node node, const char* name) {

@@ -648,6 +648,186 @@ def blocks_last():
             parts={"chunk.txt": ("aFChunk", "Imported words.")}, rels={"chunk": ("aFChunk", "chunk.txt")})
 
 
+# Fields as other writers leave them: locked and dirty, nested in another
+# field's code (in the body and in a header), form fields with their data,
+# and a table of contents with switches the program does not set.
+def instr(code):
+    return f'<w:r><w:instrText xml:space="preserve">{code}</w:instrText></w:r>'
+
+
+def field_char(kind, attributes="", inside=""):
+    if inside:
+        return f'<w:r><w:fldChar w:fldCharType="{kind}"{attributes}>{inside}</w:fldChar></w:r>'
+    return f'<w:r><w:fldChar w:fldCharType="{kind}"{attributes}/></w:r>'
+
+
+def complex_field(code, result="", attributes="", data="", separate=True):
+    """A field of begin, code, separate, result and end; `code` and `result`
+    are runs (a code given as a string is one run of it)."""
+    if not code.startswith("<"):
+        code = instr(code)
+    if result and not result.startswith("<"):
+        result = f'<w:r><w:t xml:space="preserve">{result}</w:t></w:r>'
+    return (field_char("begin", attributes, data) + code + (field_char("separate") if separate else "") + result +
+            field_char("end"))
+
+
+def nested_page_fields():
+    """IF { PAGE } = 1 "…" "…" and = { PAGE } + 100: fields with a PAGE field
+    in their code, and that field's result."""
+    page = complex_field(" PAGE ", "1")
+    choice = complex_field(instr(" IF ") + page + instr(' = 1 "on the first page" "on another page" '),
+                           "on the first page")
+    sum_ = complex_field(instr(" = ") + page + instr(" + 100 "), "101")
+    return choice, sum_
+
+
+def fields():
+    locked = ' w:fldLock="1"'
+    date = complex_field(' DATE \\@ "yyyy-MM-dd" ', "2001-02-03", locked)
+    printed = complex_field(' PRINTDATE \\@ "yyyy-MM-dd" ', "2002-03-04", locked)
+    dirty = complex_field(" NUMPAGES ", "7", ' w:dirty="true"')
+    simple = ('<w:fldSimple w:instr=" DATE \\@ &quot;yyyy&quot; " w:fldLock="1"><w:r><w:t>1999</w:t></w:r>'
+              '</w:fldSimple>')
+    choice, sum_ = nested_page_fields()
+    form = '<w:name w:val="{0}"/><w:enabled/><w:calcOnExit w:val="0"/>{1}'
+    text_input = complex_field(" FORMTEXT ", "water", data="<w:ffData>" + form.format(
+        "Sample", '<w:textInput><w:default w:val="water"/><w:maxLength w:val="20"/></w:textInput>') + "</w:ffData>")
+    check_box = complex_field(" FORMCHECKBOX ", data="<w:ffData>" + form.format(
+        "Weighed", '<w:checkBox><w:sizeAuto/><w:default w:val="1"/></w:checkBox>') + "</w:ffData>", separate=False)
+    drop_down = complex_field(" FORMDROPDOWN ", data="<w:ffData>" + form.format(
+        "Material", '<w:ddList><w:result w:val="1"/><w:listEntry w:val="water"/><w:listEntry w:val="aluminium"/>'
+        '<w:listEntry w:val="glass"/></w:ddList>') + "</w:ffData>", separate=False)
+
+    def line(text, *content):
+        return f'<w:p><w:r><w:t xml:space="preserve">{text}</w:t></w:r>{"".join(content)}</w:p>'
+
+    header = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:hdr {NAMESPACES}>' +
+              line("Fixed date ", date) + line("Page plus a hundred: ", sum_) + line("Which page: ", choice) +
+              "</w:hdr>")
+    package("hand-fields.docx",
+            line("A date the writer fixed: ", date) + line("Printed on: ", printed) +
+            line("A simple field fixed: ", simple) + line("Pages, to be updated: ", dirty) +
+            line("Which page: ", choice) + line("Page plus a hundred: ", sum_) +
+            line("Sample ", text_input, '<w:r><w:t xml:space="preserve"> weighed </w:t></w:r>', check_box,
+                 '<w:r><w:t xml:space="preserve"> of </w:t></w:r>', drop_down),
+            parts={"header1.xml": ("header", header)},
+            rels={"rh": ("header", "header1.xml")},
+            header_refs='<w:headerReference w:type="default" r:id="rh"/>')
+
+
+def contents():
+    """A table of contents as the word processor writes it: \\o "1-3" \\h \\z \\u,
+    its entries links to the headings' bookmarks with their page numbers."""
+    headings = [("_Toc100", "1 Scope", 1), ("_Toc101", "1.1 Samples", 2), ("_Toc102", "2 Method", 1)]
+
+    def entry(anchor, text, level, first=False, last=False):
+        opening = complex_field(' TOC \\o "1-3" \\h \\z \\u ', "")[:-len(field_char("end"))] if first else ""
+        page = complex_field(f" PAGEREF {anchor} \\h ", "1")
+        return (f'<w:p><w:pPr><w:pStyle w:val="TOC{level}"/><w:tabs><w:tab w:val="right" w:leader="dot" '
+                f'w:pos="9016"/></w:tabs></w:pPr>{opening}<w:hyperlink w:anchor="{anchor}" w:history="1">'
+                f'<w:r><w:t>{text}</w:t></w:r><w:r><w:tab/></w:r>{page}</w:hyperlink></w:p>')
+
+    toc = "".join(entry(*h, first=i == 0) for i, h in enumerate(headings))
+    toc += f'<w:p>{field_char("end")}</w:p>'
+    body = p("Contents", '<w:pPr><w:pStyle w:val="TOCHeading"/></w:pPr>') + toc
+    for i, (anchor, text, level) in enumerate(headings):
+        body += (f'<w:p><w:pPr><w:pStyle w:val="Heading{level}"/></w:pPr><w:bookmarkStart w:id="{i}" '
+                 f'w:name="{anchor}"/><w:r><w:t>{text}</w:t></w:r><w:bookmarkEnd w:id="{i}"/></w:p>')
+        body += p(SENTENCES[i])
+    style = ('<w:style w:type="paragraph" w:styleId="{0}"><w:name w:val="{1}"/><w:basedOn w:val="Normal"/>'
+             '<w:next w:val="Normal"/><w:pPr>{2}</w:pPr></w:style>')
+    package("hand-contents.docx", body, parts={"styles.xml": ("styles", styles(
+        style.format("Heading1", "heading 1", '<w:outlineLvl w:val="0"/>') +
+        style.format("Heading2", "heading 2", '<w:outlineLvl w:val="1"/>') +
+        style.format("TOCHeading", "TOC Heading", "") +
+        style.format("TOC1", "toc 1", "") + style.format("TOC2", "toc 2", '<w:ind w:left="220"/>')))})
+
+
+# Footnotes whose references stand in content the program keeps as it was
+# read: a tracked deletion, a tracked move (from and to), a nested table and
+# alternate content, among footnotes referenced from plain text.
+def footnotes_in_kept_content():
+    revision = 'w:author="Editor" w:date="2024-03-01T10:00:00Z"'
+
+    def ref(n):
+        return f'<w:r><w:rPr><w:rStyle w:val="FootnoteReference"/></w:rPr><w:footnoteReference w:id="{n}"/></w:r>'
+
+    def words(text, deleted=False):
+        tag = "w:delText" if deleted else "w:t"
+        return f'<w:r><{tag} xml:space="preserve">{text}</{tag}></w:r>'
+
+    notes = {1: "The first note, of plain text.", 2: "A note of deleted words.", 3: "A note of words moved away.",
+             4: "A note of words moved here.", 5: "A note in a nested table.", 6: "A note in alternate content.",
+             7: "The last note, of plain text again."}
+    grid = '<w:tblPr><w:tblW w:w="6000" w:type="dxa"/></w:tblPr><w:tblGrid><w:gridCol w:w="6000"/></w:tblGrid>'
+    cell = '<w:tc><w:tcPr><w:tcW w:w="6000" w:type="dxa"/></w:tcPr>{}</w:tc>'
+    inner = f'<w:tbl>{grid}<w:tr>{cell.format("<w:p>" + words("Inside the inner table") + ref(5) + "</w:p>")}</w:tr></w:tbl>'
+    body = ("<w:p>" + words("Plain text with a note") + ref(1) + words(".") + "</w:p>"
+            "<w:p>" + words("Text of which ") + f'<w:del w:id="21" {revision}>' + words("some words", True) + ref(2) +
+            words(" went", True) + "</w:del>" + words(" away.") + "</w:p>"
+            "<w:p>" + f'<w:moveFromRangeStart w:id="22" w:name="move1" {revision}/><w:moveFrom w:id="23" {revision}>' +
+            words("Words moved", True).replace("w:delText", "w:t") + ref(3) + '</w:moveFrom><w:moveFromRangeEnd w:id="22"/>' +
+            words(" from here.") + "</w:p>"
+            "<w:p>" + words("To here: ") + f'<w:moveToRangeStart w:id="24" w:name="move1" {revision}/>'
+            f'<w:moveTo w:id="25" {revision}>' + words("words moved") + ref(4) + '</w:moveTo><w:moveToRangeEnd w:id="24"/>'
+            "</w:p>"
+            f'<w:tbl>{grid}<w:tr>{cell.format(p("The outer table holds a table.") + inner + p("Under it."))}</w:tr></w:tbl>'
+            "<w:p>" + words("Alternate content: ") + '<mc:AlternateContent><mc:Choice Requires="w14">' +
+            words("chosen words") + ref(6) + "</mc:Choice><mc:Fallback>" + words("fallback words") + ref(6) +
+            "</mc:Fallback></mc:AlternateContent>" + words(" and after.") + "</w:p>"
+            "<w:p>" + words("The last plain note") + ref(7) + words(".") + "</w:p>")
+    footnotes = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:footnotes {NAMESPACES}>'
+                 '<w:footnote w:type="separator" w:id="-1"><w:p><w:r><w:separator/></w:r></w:p></w:footnote>'
+                 '<w:footnote w:type="continuationSeparator" w:id="0"><w:p><w:r><w:continuationSeparator/></w:r>'
+                 '</w:p></w:footnote>' +
+                 "".join(f'<w:footnote w:id="{n}"><w:p><w:pPr><w:pStyle w:val="FootnoteText"/></w:pPr><w:r><w:rPr>'
+                         f'<w:rStyle w:val="FootnoteReference"/></w:rPr><w:footnoteRef/></w:r><w:r>'
+                         f'<w:t xml:space="preserve"> {text}</w:t></w:r></w:p></w:footnote>'
+                         for n, text in notes.items()) + "</w:footnotes>")
+    note_styles = styles(
+        '<w:style w:type="paragraph" w:styleId="FootnoteText"><w:name w:val="footnote text"/><w:basedOn w:val="Normal"/>'
+        '<w:rPr><w:sz w:val="18"/></w:rPr></w:style>'
+        '<w:style w:type="character" w:styleId="FootnoteReference"><w:name w:val="footnote reference"/>'
+        '<w:rPr><w:vertAlign w:val="superscript"/></w:rPr></w:style>')
+    package("hand-footnotes-kept.docx", body,
+            parts={"styles.xml": ("styles", note_styles), "footnotes.xml": ("footnotes", footnotes)})
+
+
+# Lists of one template: one that starts at 5 by an override of its level's
+# start, lists that override nothing, and one that overrides the level's
+# form (letters).
+def list_overrides():
+    numbering_type = "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml"
+    CONTENT_TYPE.setdefault("numbering", numbering_type)
+    level = ('<w:lvl w:ilvl="{0}"><w:start w:val="1"/><w:numFmt w:val="{1}"/><w:lvlText w:val="{2}"/>'
+             '<w:lvlJc w:val="left"/><w:pPr><w:ind w:left="{3}" w:hanging="360"/></w:pPr></w:lvl>')
+    numbering = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:numbering xmlns:w="{W}">'
+                 '<w:abstractNum w:abstractNumId="0"><w:multiLevelType w:val="hybridMultilevel"/>' +
+                 level.format(0, "decimal", "%1)", 720) + level.format(1, "lowerRoman", "%2.", 1440) +
+                 '</w:abstractNum>'
+                 '<w:num w:numId="1"><w:abstractNumId w:val="0"/><w:lvlOverride w:ilvl="0">'
+                 '<w:startOverride w:val="5"/></w:lvlOverride></w:num>'
+                 '<w:num w:numId="2"><w:abstractNumId w:val="0"/></w:num>'
+                 '<w:num w:numId="3"><w:abstractNumId w:val="0"/></w:num>'
+                 '<w:num w:numId="4"><w:abstractNumId w:val="0"/><w:lvlOverride w:ilvl="0">'
+                 '<w:startOverride w:val="3"/>' + level.format(0, "upperLetter", "%1.", 720) +
+                 '</w:lvlOverride></w:num></w:numbering>')
+
+    def item(num, text, ilvl=0):
+        return p(text, f'<w:pPr><w:numPr><w:ilvl w:val="{ilvl}"/><w:numId w:val="{num}"/></w:numPr></w:pPr>')
+
+    body = (p("A list that starts at five:") + "".join(item(1, f"Step {k} of the first list") for k in range(4)) +
+            p("A list of the same template that overrides nothing:") +
+            item(2, "First of the second list") + item(2, "A point under it", 1) + item(2, "Second of the second list") +
+            p("Another list of the template that overrides nothing:") +
+            item(3, "First of the third list") + item(3, "Second of the third list") +
+            p("A list whose level is overridden to letters from C:") +
+            "".join(item(4, f"Lettered item {k}") for k in range(3)) + p("After the lists."))
+    package("hand-list-overrides.docx", body, parts={"numbering.xml": ("numbering", numbering)},
+            rels={"rn": ("numbering", "numbering.xml")})
+
+
 os.makedirs(OUT, exist_ok=True)
 try:
     python_docx()
@@ -660,5 +840,9 @@ try:
     added_by_the_program()
     no_styles()
     blocks_last()
+    fields()
+    contents()
+    footnotes_in_kept_content()
+    list_overrides()
 finally:
     shutil.rmtree(WORK, ignore_errors=True)
