@@ -219,6 +219,12 @@ const std::vector<TableCase>& TableCases() {
       {"cells and table automatic", 0,
        TableXml("<w:tblW w:w=\"0\" w:type=\"auto\"/>", {1500, 2500, 3500}, "<w:tcW w:w=\"0\" w:type=\"auto\"/>", 2),
        7500},
+      {"a row that skips the grid's first column", 0,
+       "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"2000\"/>"
+       "<w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid><w:tr><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc>"
+       "<w:tc><w:p/></w:tc></w:tr><w:tr><w:trPr><w:gridBefore w:val=\"1\"/></w:trPr><w:tc><w:p/></w:tc>"
+       "<w:tc><w:p/></w:tc></w:tr></w:tbl>",
+       8000},
   };
   return cases;
 }

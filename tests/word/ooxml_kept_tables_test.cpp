@@ -328,6 +328,38 @@ TEST_F(OoxmlKeptTables, RowsJoinedToAnotherWritersTableAreAsWideAsItIsDrawn) {
   EXPECT_NEAR(drawn.width, 2410, 2);
 }
 
+// A row of another writer's table that skips the grid's first column stands
+// where that column ends however often its neighbours' widths change, in the
+// same session or with the document saved and opened between the changes.
+TEST_F(OoxmlKeptTables, ARowThatSkipsAColumnStaysWhereItEndsWhenWidthsChange) {
+  auto cell = [](int twips) {
+    return "<w:tc><w:tcPr><w:tcW w:w='" + std::to_string(twips) + "' w:type='dxa'/></w:tcPr><w:p/></w:tc>";
+  };
+  const std::string body =
+      "<w:tbl><w:tblPr><w:tblW w:w='8000' w:type='dxa'/></w:tblPr><w:tblGrid><w:gridCol w:w='2000'/>"
+      "<w:gridCol w:w='3000'/><w:gridCol w:w='3000'/></w:tblGrid><w:tr>" + cell(2000) + cell(3000) + cell(3000) +
+      "</w:tr><w:tr><w:trPr><w:gridBefore w:val='1'/></w:trPr>" + cell(3000) + cell(3000) + "</w:tr></w:tbl>" +
+      P("after");
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "reopened between the changes" : "in one session");
+    word::Document* doc = &OpenBody(body);
+    for (const float width : {100.f, 125.f}) {
+      SCOPED_TRACE(width);
+      doc->Tables()(1).Cell(1, 3).SetWidth(width);
+      const fs::path file = folder / "changed.docx";
+      doc->SaveAs(word::FromUtf8(file.string()));
+      const testing_support::DrawnCell drawn = testing_support::LastRowsCell(
+          word::ooxml::PackageReader(testing_support::FileBytes(file), u"saved").Read("word/document.xml"));
+      EXPECT_EQ(drawn.left, 2000);
+      if (reopened) {
+        doc->Close();
+        doc = &app.Documents().Open(word::FromUtf8(file.string()));
+      }
+    }
+    doc->Close();
+  }
+}
+
 // --- a table nested in a cell (hand-tables.docx: the second row's second cell) ---
 
 TEST_F(OoxmlKeptTables, TextTypedAroundANestedTableStaysWhereItWasTyped) {

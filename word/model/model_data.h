@@ -571,6 +571,9 @@ struct RowData {
   float height = 0;
   int alignment = 0;
   int gridBefore = 0, gridAfter = 0;  // grid columns the row leaves empty before and after its cells
+  // Where a file's row that skips columns starts (points) once the table is
+  // placed by its widths (PlaceRowsOnGrid); -1: where its alignment puts it.
+  float skippedTo = -1;
   bool heading = false;    // repeated at the top of each page the table runs on to
   bool cantSplit = false;  // never split over two pages
   std::shared_ptr<const KeptProps> kept{};        // its properties' children

@@ -13,8 +13,12 @@ namespace word::model {
 // give (CellData::merged, RowData::gridBefore and gridAfter, and the
 // columns' widths, TableData::gridWidths): where a row is
 // narrower or wider than another, or the grid was given so before
-// (TableData::gridOfWidths). A table whose cells' widths are not all known,
-// or whose rows skip grid columns of a file's, keeps the grid it has.
+// (TableData::gridOfWidths). A file's row that skips columns of its grid
+// stands where they end (RowData::skippedTo) until it is given an alignment.
+// A table whose cells' widths are
+// not all known, or whose rows skip columns of a file's grid not known (fewer
+// columns than the rows take, or the table's width a percent), keeps the
+// grid it has.
 // O(cells log cells).
 void PlaceRowsOnGrid(TableData& t);
 
