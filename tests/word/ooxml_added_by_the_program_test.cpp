@@ -122,15 +122,19 @@ TEST(OoxmlAddedByTheProgram, APackageWithoutSettingsIsSavedWithoutThemUntilOneIs
 // The separators above the footnotes come back as the file held them,
 // whatever ids it gave them: each paragraph with its properties, a separator
 // that draws no line (the office suite then draws none), the continuation
-// separator. A second save writes them as the first did.
+// separator, and the notice of footnotes continued on the next page (the
+// notes then counting on from its id). A second save writes them as the
+// first did.
 TEST(OoxmlAddedByTheProgram, TheFilesFootnoteSeparatorsAreWrittenAsRead) {
   constexpr char kSeparator[] = R"(<w:p><w:pPr><w:spacing w:after="0"/></w:pPr></w:p>)";
   constexpr char kContinuation[] =
       R"(<w:p><w:pPr><w:spacing w:before="120" w:after="0"/></w:pPr><w:r><w:rPr><w:color w:val="FF0000"/>)"
       R"(</w:rPr><w:continuationSeparator/></w:r></w:p>)";
+  constexpr char kNotice[] = R"(<w:p><w:pPr><w:jc w:val="right"/></w:pPr><w:r><w:t>(continued)</w:t></w:r></w:p>)";
   testing_support::PackageParts parts = TwoParagraphs();
   parts.footnotes = std::string("<w:footnote w:type='separator' w:id='0'>") + kSeparator + "</w:footnote>"
                     "<w:footnote w:type='continuationSeparator' w:id='1'>" + kContinuation + "</w:footnote>"
+                    "<w:footnote w:type='continuationNotice' w:id='5'>" + kNotice + "</w:footnote>"
                     "<w:footnote w:id='2'><w:p><w:r><w:t>note</w:t></w:r></w:p></w:footnote>";
   parts.body = "<w:p><w:r><w:t>text</w:t></w:r><w:r><w:footnoteReference w:id='2'/></w:r></w:p>";
   const std::unique_ptr<word::model::DocData> read =
@@ -143,6 +147,11 @@ TEST(OoxmlAddedByTheProgram, TheFilesFootnoteSeparatorsAreWrittenAsRead) {
   EXPECT_NE(footnotes.find(std::string("w:type=\"continuationSeparator\" w:id=\"0\">") + kContinuation +
                            "</w:footnote>"),
             std::string::npos) << footnotes;
+  EXPECT_NE(footnotes.find(std::string("w:type=\"continuationNotice\" w:id=\"1\">") + kNotice + "</w:footnote>"),
+            std::string::npos) << footnotes;
+  // The note takes the next id, and the reference names it.
+  EXPECT_NE(footnotes.find("<w:footnote w:id=\"2\"><w:p>"), std::string::npos) << footnotes;
+  EXPECT_NE(Part(saved, "word/document.xml").find("<w:footnoteReference w:id=\"2\"/>"), std::string::npos);
   EXPECT_EQ(Part(Saved(*word::ooxml::ReadDocx(saved, u"added.docx")), "word/footnotes.xml"), footnotes);
 }
 

@@ -5,6 +5,7 @@
 // not hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +89,34 @@ TEST(OoxmlKeptFields, AFieldNestedInAnotherFieldsCodeStaysInThatCodeWithItsResul
     EXPECT_EQ(ToUtf8(d->main.Slice(0, d->main.Size() - 1)), "a " + c.result + " b");
     const auto back = ooxml::ReadDocx(Saved(*d), u"saved.docx");
     EXPECT_EQ(ooxml_test::Differences(*d, *back), "");
+  }
+}
+
+// A field nested in another's code is text of that code: its lock, dirty
+// mark and form data are not kept, which opening tells (the outer field's
+// are kept, and nothing is told of them).
+TEST(OoxmlKeptFields, TheMarksOfAFieldNestedInACodeAreToldOnOpening) {
+  const std::u16string kTold = u"域代码中的域的锁定、更新标记或窗体数据";
+  const struct {
+    const char* name;
+    std::string paragraph;
+    bool told;
+  } cases[] = {
+      {"locked", Field(Code(" IF ") + Field(Code(" PAGE "), T("1"), " w:fldLock='1'") + Code(" = 1 a b "), T("a")), true},
+      {"dirty", Field(Code(" = ") + Field(Code(" PAGE "), T("1"), " w:dirty='true'") + Code(" + 1 "), T("2")), true},
+      {"form data",
+       Field(Code(" IF ") + Field(Code(" FORMTEXT "), T("x"), "", "<w:ffData><w:name w:val='F'/></w:ffData>") +
+                 Code(" = x a b "),
+             T("a")),
+       true},
+      {"no marks", Field(Code(" IF ") + kPage + Code(" = 1 a b "), T("a")), false},
+      {"the outer field's", Field(Code(" IF ") + kPage + Code(" = 1 a b "), T("a"), " w:fldLock='1' w:dirty='1'"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto d = ooxml::ReadDocx(testing_support::PackageOf({P(c.paragraph)}), u"fields.docx");
+    const bool told = std::find(d->passedOver.begin(), d->passedOver.end(), kTold) != d->passedOver.end();
+    EXPECT_EQ(told, c.told);
   }
 }
 

@@ -672,8 +672,9 @@ struct KeptDocumentProps {
   std::vector<KeptXml> numbering;  // the pictures of picture bullets
   // The paragraphs of the separator above the footnotes where the model holds
   // no story of it (it draws the separator's line or nothing), and of the
-  // continuation separator; none read: the writer's own.
-  std::optional<std::vector<KeptXml>> footnoteSeparator, continuationSeparator;
+  // continuation separator; none read: the writer's own. The notice of
+  // footnotes continued on the next page: none read, none written.
+  std::optional<std::vector<KeptXml>> footnoteSeparator, continuationSeparator, continuationNotice;
   bool noSettings = false;  // the package had no settings part
 };
 

@@ -70,13 +70,15 @@ void DocxReader::Read() {
     footnotesBeingRead_ = std::make_unique<PartBeingRead>(ReadRelationships(pkg_, r->target));
     // The separators by their kind, whatever ids the file gave them (the
     // first of each kind); no reference makes one a note.
-    bool separator = false, continuation = false;
+    bool separator = false, continuation = false, notice = false;
     for (pugi::xml_node fn : footnotesDoc_->Root().children("w:footnote")) {
       const std::string_view kind = fn.attribute("w:type").value();
       if (kind == "separator") {
         if (!std::exchange(separator, true)) Separator(fn);
       } else if (kind == "continuationSeparator") {
-        if (!std::exchange(continuation, true)) ContinuationSeparator(fn);
+        if (!std::exchange(continuation, true)) KeepSeparator(fn, d_.keptProps.continuationSeparator);
+      } else if (kind == "continuationNotice") {
+        if (!std::exchange(notice, true)) KeepSeparator(fn, d_.keptProps.continuationNotice);
       } else {
         footnoteNodes_.try_emplace(fn.attribute("w:id").value(), fn);
       }

@@ -475,12 +475,14 @@ class PackageWriter {
     Separator(out, "separator", "-1", "w:separator", d_.footnoteSeparator.get(), d_.keptProps.footnoteSeparator);
     Separator(out, "continuationSeparator", "0", "w:continuationSeparator", nullptr,
               d_.keptProps.continuationSeparator);
+    if (d_.keptProps.continuationNotice)
+      Separator(out, "continuationNotice", "1", nullptr, nullptr, d_.keptProps.continuationNotice);
     // Footnotes whose reference was not written follow those whose was.
     for (std::size_t i : ctx_.footnoteOrder) ctx_.FootnoteId(i);
     // Writing a note may name more (kept content in a note): the list grows.
     for (std::size_t k = 0; k < ctx_.notes.size(); ++k) {
       const WriteContext::WrittenNote note = ctx_.notes[k];
-      out.Open("w:footnote").Attr("w:id", static_cast<long long>(k + 1));
+      out.Open("w:footnote").Attr("w:id", static_cast<long long>(k) + ctx_.firstNoteId);
       const model::FootnoteData* footnote = note.kept ? nullptr : d_.footnotes[note.footnote].get();
       if (footnote && footnote->text) {
         WriteStory(ctx_, *footnote->text, out);

@@ -154,7 +154,7 @@ class DocxReader {
 
   // --- the other stories: headers, footers, footnotes (read_stories.cpp) ---
   void Separator(pugi::xml_node sep);
-  void ContinuationSeparator(pugi::xml_node sep);
+  void KeepSeparator(pugi::xml_node sep, std::optional<std::vector<model::KeptXml>>& kept);
   std::shared_ptr<model::Story> HeaderFooter(int slot, const Relationship& rel);
   bool FootnoteReference(model::Story& s, pugi::xml_node ref, std::uint32_t fmt);
   void FinishFootnoteMark(model::Story& s);

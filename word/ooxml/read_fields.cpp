@@ -126,6 +126,11 @@ void DocxReader::BeginField(pugi::xml_node begin, bool simple) {
     f.nested = f.codeAround = true;
     f.root = outer.nested ? outer.root : fieldStack_.size() - 1;
     fieldStack_[f.root].code += kFieldBegin;
+    // Text of the outer code, it keeps no marks of its own: said on opening.
+    const bool data = simple ? static_cast<bool>(begin.child("w:fldData"))
+                             : static_cast<bool>(begin.find_child([](pugi::xml_node c) { return c.type() == pugi::node_element; }));
+    if (SwitchedOn(begin.attribute("w:fldLock")) || SwitchedOn(begin.attribute("w:dirty")) || data)
+      Note(u"域代码中的域的锁定、更新标记或窗体数据");
   } else {
     f.marks.locked = SwitchedOn(begin.attribute("w:fldLock"));
     f.marks.dirty = SwitchedOn(begin.attribute("w:dirty"));

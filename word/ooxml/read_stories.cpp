@@ -36,10 +36,11 @@ void DocxReader::Separator(pugi::xml_node sep) {
   ReadStory(*d_.footnoteSeparator, sep);
 }
 
-// The model does not edit the continuation separator: kept as read.
-void DocxReader::ContinuationSeparator(pugi::xml_node sep) {
+// The model does not edit the continuation separator nor the continuation
+// notice: kept as read.
+void DocxReader::KeepSeparator(pugi::xml_node sep, std::optional<std::vector<KeptXml>>& kept) {
   InPart in(*this, *footnotesBeingRead_);
-  d_.keptProps.continuationSeparator = KeepChildren(sep, [](pugi::xml_node) { return true; }, KeptLevel::Block);
+  kept = KeepChildren(sep, [](pugi::xml_node) { return true; }, KeptLevel::Block);
 }
 
 // The story of a header or footer part named in `slot`: null when the

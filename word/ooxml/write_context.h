@@ -44,7 +44,7 @@ struct WriteContext {
   // Per bookmark: ids given in the order the bookmarks are written, so that a
   // file read and written again numbers them alike.
   std::vector<int> bookmarkIds;
-  // The footnotes written, by id less one: a footnote of the model, or a note
+  // The footnotes written, by id less firstNoteId: a footnote of the model, or a note
   // a reference of kept content names. Ids are given in the order the
   // references are written (the office suite pairs notes with references by
   // that order), each reference of kept content a note of its own.
@@ -53,6 +53,7 @@ struct WriteContext {
     const model::KeptNote* kept = nullptr;
   };
   std::vector<WrittenNote> notes;
+  int firstNoteId = 1;  // behind the separators, and the continuation notice where there is one
   std::vector<int> footnoteIds;  // per data.footnotes: its id in the file (0: none yet)
   std::vector<std::size_t> footnoteOrder;  // data.footnotes indexes in the order of their references
   // The id of data.footnotes[i], given when first asked.

@@ -103,7 +103,7 @@ int FieldEndPlace(const Story& s, int end, bool contents) {
 
 }  // namespace
 
-WriteContext::WriteContext(const DocData& d) : data(d) {
+WriteContext::WriteContext(const DocData& d) : data(d), firstNoteId(d.keptProps.continuationNotice ? 2 : 1) {
   // The styles kept whole, and those read, keep their ids (tables and other
   // kept content name them); the program's own styles take others.
   std::set<std::string> taken;
@@ -223,7 +223,7 @@ int WriteContext::FootnoteId(std::size_t i) {
   int& id = footnoteIds[i];
   if (id == 0) {
     notes.push_back({i, nullptr});
-    id = static_cast<int>(notes.size());
+    id = static_cast<int>(notes.size()) - 1 + firstNoteId;
   }
   return id;
 }
@@ -232,7 +232,7 @@ std::vector<int> WriteContext::KeptNoteIds(const model::KeptXml& kept) {
   std::vector<int> given;
   for (const auto& note : kept.notes) {
     notes.push_back({SIZE_MAX, note.get()});
-    given.push_back(static_cast<int>(notes.size()));
+    given.push_back(static_cast<int>(notes.size()) - 1 + firstNoteId);
   }
   return given;
 }
