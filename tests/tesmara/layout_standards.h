@@ -2,8 +2,9 @@
 // Small standards, each written to put one kind of page break where the
 // contents show it, run after new-standard.session: a table whose rows break
 // over a page, one-line clauses that fill the body's first page under its
-// framed title, and many tables of empty rows and a notes row. Each makes its
-// contents last, listing the chapters and clauses.
+// framed title, many tables of empty rows and a notes row, clauses each over
+// such a table, and clause footnotes among paragraphs of three lines. Each
+// makes its contents last, listing the chapters and clauses.
 #include <string>
 
 namespace tesmara_test {
@@ -54,14 +55,59 @@ inline std::string ClausesUnderTheTitle(const std::string& saved) {
   return UnderRequirements() + Clauses(90) + ContentsAndSave(saved);
 }
 
-// 13 lines, then 19 tables of four empty rows and a notes row.
-inline std::string TablesOfEmptyRows(const std::string& saved) {
+// `lines` lines under 要求, then 30 clauses of two paragraphs of three lines,
+// the first of every `every`th clause with a clause footnote: pages end above
+// one, two and three notes under the standard's separator, some within a
+// paragraph.
+inline std::string ClauseFootnotes(int lines, int every, const std::string& saved) {
+  const std::string sentence = "本条规定的要求适用于各类产品的设计、制造和检验，";
+  const std::string text = sentence + sentence + sentence + sentence + "并在报告中给出结果和判定依据。";
+  const int clauses = 30;
+  std::string s = UnderRequirements();
+  for (int i = 0; i < lines; ++i) s += "goto paragraph-end\nenter\ntype 一行。\n";
+  for (int j = 1; j <= clauses; ++j) {
+    s += "goto paragraph-end\nenter\ntype 条款" + std::to_string(j) + "\nclick 条1\n";
+    for (int i = 0; i < 2; ++i) s += "goto paragraph-end\nenter\nclick 段\ntype " + text + "\n";
+  }
+  // The text under 要求 is the bookmark's tenth paragraph; each clause takes three.
+  for (int j = 0; j < clauses; j += every) {
+    s += "goto bookmark BzSecZW5\n";
+    for (int i = 0; i < 11 + lines + 3 * j; ++i) s += "goto next-paragraph\n";
+    s += "goto paragraph-end\nclick 其它样式 > 条文脚注\n  dialog frmJZ\n    click cmdOk\n  end\n"
+         "type 本条所述的产品包括按照本部分规定的方法生产的各种规格的产品。\n";
+  }
+  return s + ContentsAndSave(saved);
+}
+inline std::string FootnotesEveryThirdClause(const std::string& saved) { return ClauseFootnotes(0, 3, saved); }
+inline std::string FootnotesEverySecondClause(const std::string& saved) { return ClauseFootnotes(4, 2, saved); }
+
+// Behind the text under 要求, a table of four empty rows and a notes row.
+inline std::string TableOfEmptyRows(int number) {
+  return "goto paragraph-end\nenter\nclick 段\nclick 表格\n  dialog tablefrm\n    set Textrow = 5\n    set Textcol = 3\n"
+         "    set Textbt = 表" +
+         std::to_string(number) + "\n    click Checkzu\n    click CommandButton1\n  end\ntype 表中的注。\ngoto next-paragraph\n";
+}
+
+// 13 lines of text under 要求.
+inline std::string ThirteenLines() {
   std::string s = UnderRequirements();
   for (int i = 0; i < 13; ++i) s += "goto paragraph-end\nenter\ntype 一行。\n";
-  for (int i = 1; i <= 19; ++i)
-    s += "goto paragraph-end\nenter\nclick 段\nclick 表格\n  dialog tablefrm\n    set Textrow = 5\n    set Textcol = 3\n"
-         "    set Textbt = 表" +
-         std::to_string(i) + "\n    click Checkzu\n    click CommandButton1\n  end\ntype 表中的注。\ngoto next-paragraph\n";
+  return s;
+}
+
+// 13 lines, then 19 tables of four empty rows and a notes row.
+inline std::string TablesOfEmptyRows(const std::string& saved) {
+  std::string s = ThirteenLines();
+  for (int i = 1; i <= 19; ++i) s += TableOfEmptyRows(i);
+  return s + ContentsAndSave(saved);
+}
+
+// 13 lines, then 16 clauses, each over a table of four empty rows and a
+// notes row: rows end pages, and the body's last page holds the chapters
+// behind 要求.
+inline std::string ClausesOverTablesOfEmptyRows(const std::string& saved) {
+  std::string s = ThirteenLines();
+  for (int i = 1; i <= 16; ++i) s += "goto paragraph-end\nenter\ntype 条款" + std::to_string(i) + "\nclick 条1\n" + TableOfEmptyRows(i);
   return s + ContentsAndSave(saved);
 }
 

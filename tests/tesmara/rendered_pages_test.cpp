@@ -624,10 +624,12 @@ void WriteHeadingsKeptWithTheNext(const fs::path& docx) {
 // Small standards made to break pages where the layout once differed from
 // the office suite's (tests/tesmara/layout_standards.h): rows that break over
 // a page within their cells, clauses under the framed title on the body's
-// first page, tables of empty rows and notes rows; and headings kept with
-// the next paragraph in another writer's document. Each contents page gives
-// the pages the layout gives once the document is opened again, and, where
-// the office suite is installed, the pages it shows every heading on.
+// first page, tables of empty rows and notes rows, alone and under clauses
+// (where rows end pages a little further down than lines do), clause
+// footnotes under the standard's own separator; and headings kept with the
+// next paragraph in another writer's document. Each contents page gives the
+// pages the layout gives once the document is opened again, and, where the
+// office suite is installed, the pages it shows every heading on.
 TEST_F(RenderedPagesTest, TheContentsGiveThePagesWhereRowsBreakUnderTheTitleAmongTablesAndBehindKeptHeadings) {
   Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
   ASSERT_EQ(made.status, 0) << made.out;
@@ -638,7 +640,10 @@ TEST_F(RenderedPagesTest, TheContentsGiveThePagesWhereRowsBreakUnderTheTitleAmon
     std::size_t entries;
   } standards[] = {{ls::RowsOverPages, "rows.docx", 45},
                    {ls::ClausesUnderTheTitle, "clauses.docx", 95},
-                   {ls::TablesOfEmptyRows, "tables.docx", 5}};
+                   {ls::TablesOfEmptyRows, "tables.docx", 5},
+                   {ls::ClausesOverTablesOfEmptyRows, "clauses-over-tables.docx", 22},
+                   {ls::FootnotesEveryThirdClause, "footnotes-every-third.docx", 35},
+                   {ls::FootnotesEverySecondClause, "footnotes-every-second.docx", 35}};
   std::vector<fs::path> docs;
   for (const auto& standard : standards) {
     SCOPED_TRACE(standard.saved);

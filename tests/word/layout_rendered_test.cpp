@@ -189,13 +189,19 @@ TEST_F(RenderedLayout, FormulasTypedAsTextTakeTheirFontsWidths) {
 // line only where the paragraph has left or right borders too (as the
 // standard's styles give all four), none above and below alone.
 // Behind 10 lines and 32 such paragraphs, numbered lines show where the
-// pages end.
+// pages end. A run set over pages keeps the space at the foot and head of
+// each page too, where the office suite closes its borders and opens them
+// again: there the numbered lines are the run's own.
 TEST_F(RenderedLayout, TheSpaceOfBordersDrawnOrNotTakesItsRoomAboveAndBelowEachRun) {
   const struct {
     const char* name;
     int lineStyle, space;  // the bordered paragraphs' top and bottom borders, in points
     bool sides;            // with left and right borders that draw no line
-  } cases[] = {{"borders-nil", 0, 3, true}, {"borders-single", 1, 2, false}, {"borders-nil-above-and-below", 0, 3, false}};
+    bool overPages;        // one run of 90 numbered lines
+  } cases[] = {{"borders-nil", 0, 3, true, false},
+               {"borders-single", 1, 2, false, false},
+               {"borders-nil-above-and-below", 0, 3, false, false},
+               {"borders-nil-over-pages", 0, 3, true, true}};
   for (const auto& c : cases)
     AddDocument(c.name, [&] {
       word::ParaProps bordered, indented;
@@ -207,6 +213,13 @@ TEST_F(RenderedLayout, TheSpaceOfBordersDrawnOrNotTakesItsRoomAboveAndBelowEachR
       }
       indented = bordered;
       indented.leftIndent = 21.f;
+      if (c.overPages) {
+        for (int i = 1; i <= 90; ++i) {
+          Para(u"第" + word::Num(i) + u"行").paraFormat = Format(bordered);
+          Mark(u"第" + word::Num(i) + u"行");
+        }
+        return;
+      }
       Lines(10);
       for (int i = 0; i < 8; ++i) {
         Para(layout_test::kLine).paraFormat = Format(bordered);

@@ -335,7 +335,9 @@ TEST_F(Layout, AFootnoteTakesItsLinesFromTheFootOfItsReferencesPage) {
 // grid's pitch of 15.85 points, 679.6 points of body): the first line of a
 // note as high as its number makes it, the others as the note's own 9-point
 // text, and the separator's room above them. The lines of text it leaves
-// above notes of each size, as its renderings show them.
+// above notes of each size, as its renderings show them; a separator of the
+// document's own text (the standard's line in the body's style) takes a line
+// of the grid.
 TEST_F(Layout, FootnotesTakeTheRoomTheOfficeSuiteGivesThem) {
   struct Case {
     int notes, linesEach, linesAbove;
@@ -360,6 +362,11 @@ TEST_F(Layout, FootnotesTakeTheRoomTheOfficeSuiteGivesThem) {
     auto pages = Laid();
     EXPECT_EQ(pages.PageOfParagraph(c.linesAbove - 1), 0);
     EXPECT_EQ(pages.PageOfParagraph(c.linesAbove), 1);
+    if (c.notes != 1 || c.linesEach != 1) continue;
+    doc->Footnotes().Separator().SetText(Text(13, u'\u2500'));
+    pages = Laid();
+    EXPECT_EQ(pages.PageOfParagraph(c.linesAbove - 2), 0);
+    EXPECT_EQ(pages.PageOfParagraph(c.linesAbove - 1), 1);
   }
 }
 
@@ -626,9 +633,17 @@ TEST_F(Layout, AFooterHigherThanItsRoomTakesLinesFromTheBody) {
   auto footer = std::make_unique<word::model::Story>();
   footer->type = 9;
   for (int i = 0; i < 3; ++i) ooxml_test::AddParagraph(doc->Data(), *footer, u"页脚", u"正文");
+  word::model::Story& shown = *footer;
   doc->Data().sections.front()->headersFooters[3] = std::move(footer);
   EXPECT_EQ(Laid().PageOfParagraph(last - 1), 0);  // 41 lines stay
   EXPECT_EQ(Laid().PageOfParagraph(last), 1);
+  // Framed, as the standard's page number beside its empty paragraph, two
+  // of them stand beside the third and take no room.
+  word::model::FrameData number;
+  number.id = 3;
+  doc->Data().frames[number.id] = number;
+  for (int k : {0, 1}) shown.Para(k).frameId = number.id;
+  EXPECT_EQ(Laid().PageOfParagraph(last), 0);
 }
 
 // A page shows one footer (odd or even): the body gives up room once, for

@@ -50,6 +50,7 @@ class FlowBuilder {
       for (std::size_t slot = 0; slot < kSlots; ++slot)
         if (const Story* own = data_.sections[i]->headersFooters[slot].get()) shown[slot] = own;
       MakeRoomForHeadersAndFooters(i, shown);
+      MeasureNoteSeparator(flow_.geometry[i]);
     }
     for (auto& f : data_.footnotes)
       if (f->reference && f->reference->story == &s_ && !f->reference->dead && f->text)
@@ -195,29 +196,47 @@ class FlowBuilder {
       const bool footer = slot >= kSlots / 2;
       const float room = std::max(0.f, footer ? ps.bottomMargin - ps.footerDistance : ps.topMargin - ps.headerDistance);
       // Past the body and its room a header takes all the body can give.
-      taken[footer] = std::max(taken[footer], StoryHeight(*shown[slot], g, g.bodyHeight + room) - room);
+      taken[footer] = std::max(taken[footer], StoryHeight(*shown[slot], footer, g, g.bodyHeight + room) - room);
     }
     g.bodyHeight = std::max(36.f, g.bodyHeight - taken[0] - taken[1]);
   }
 
-  // The height of a story's paragraphs one below the other, off the grid
-  // (framed ones too: the office suite sets a header's frame above its text),
-  // as far as it reaches past `enough`. Each story is measured once at each
-  // width, however many sections show it: a later section that needs more of
-  // it goes on where the last one stopped.
-  float StoryHeight(const Story& story, const Geometry& page, float enough) {
+  // The height of a header's or footer's paragraphs one below the other,
+  // off the grid (a header's framed ones too: the office suite sets a
+  // header's frame above its text), as far as it reaches past `enough`. A
+  // footer's frames take no room: the office suite sets them beside its text
+  // (the standard's page number beside an empty paragraph). Each story is
+  // measured once at each width, however many sections show it: a later
+  // section that needs more of it goes on where the last one stopped.
+  float StoryHeight(const Story& story, bool footer, const Geometry& page, float enough) {
     Geometry g = page;
     g.pitch = 0;
     StoryMeasured& m = storyHeights_[{&story, g.bodyWidth}];
     for (; m.next < story.ParaCount() && m.height <= enough; ++m.next) {
       ++storyWork_;
       const int k = m.next;
-      if (story.Para(k).tableId != 0) continue;
-      ParaLines lines = measure_.Lines(story, k, g.bodyWidth);
-      const ParaProps& props = measure_.Props(story.Para(k));
-      m.height += props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) + measure_.LinesHeight(g, story.Para(k), lines);
+      if (story.Para(k).tableId != 0 || (footer && story.Para(k).frameId != 0)) continue;
+      m.height += ParaHeight(measure_, story, k, g);
     }
     return m.height;
+  }
+
+  // The separator above the footnotes where the document gives its own text
+  // (the standard's line of box-drawing characters): its paragraphs' lines,
+  // on the grid where they snap to it, as the office suite sets them.
+  void MeasureNoteSeparator(Geometry& g) {
+    const Story* separator = data_.footnoteSeparator.get();
+    if (!separator || separator->ParaCount() == 0) return;
+    float h = 0;
+    for (int k = 0; k < separator->ParaCount(); ++k) h += ParaHeight(measure_, *separator, k, g);
+    g.noteSeparator = h;
+  }
+
+  // Paragraph k of a story at the page's width, with its spacing.
+  static float ParaHeight(ParagraphMeasurer& measure, const Story& story, int k, const Geometry& g) {
+    const ParaLines lines = measure.Lines(story, k, g.bodyWidth);
+    const ParaProps& props = measure.Props(story.Para(k));
+    return props.spaceBefore.value_or(0) + props.spaceAfter.value_or(0) + measure.LinesHeight(g, story.Para(k), lines);
   }
 
   // A footnote's text at the foot of the page: its own lines, off the grid,
@@ -331,12 +350,15 @@ class FlowBuilder {
       };
       // Without a top or a bottom border, no room on that side, whatever the neighbours.
       const model::ParaData* above = borders.top && k > 0 ? &s_.Para(k - 1) : nullptr;
-      if (borders.top && (!above || !same(*above))) {
+      if (borders.top) {
         const bool bordersAbove = above && InTheBody(*above) && Given(measure.Borders(*above));
-        b.borderAbove = BorderRoom(borders, borders.top, borders.spaceTop, !bordersAbove);
+        b.borderHead = BorderRoom(borders, borders.top, borders.spaceTop, !bordersAbove);
+        if (!above || !same(*above)) b.borderAbove = b.borderHead;
       }
-      if (borders.bottom && (k + 1 >= s_.ParaCount() || !same(s_.Para(k + 1))))
-        b.after += BorderRoom(borders, borders.bottom, borders.spaceBottom, false);
+      if (borders.bottom) {
+        b.borderFoot = BorderRoom(borders, borders.bottom, borders.spaceBottom, false);
+        if (k + 1 >= s_.ParaCount() || !same(s_.Para(k + 1))) b.after += b.borderFoot;
+      }
     }
     b.keepNext = props.keepWithNext.value_or(0) != 0;
     b.keepTogether = props.keepTogether.value_or(0) != 0;

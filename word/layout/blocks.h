@@ -39,7 +39,11 @@ struct Block {
   std::vector<float> notes;         // height of the footnotes whose references stand on each line; empty: none
   std::vector<int> pageBreaks;      // lines behind which a page break stands
   float before = 0, after = 0;
-  float borderAbove = 0;            // the room its borders keep above its text, which a page's head keeps too
+  float borderAbove = 0;            // the room its borders keep above its text where their run begins
+  // The room its borders keep above its text at a page's head and below it
+  // at a page's foot, where they close around its lines on the page, also
+  // within a run of the same borders or a paragraph.
+  float borderHead = 0, borderFoot = 0;
   bool keepNext = false, keepTogether = false, widowControl = false, breakBefore = false;
   float clearTo = -1;               // a frame at the top of the page: the text goes on below this
   float clearBesideNotes = -1;      // the same on a page with footnotes

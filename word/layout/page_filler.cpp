@@ -7,9 +7,6 @@ namespace word::layout {
 namespace {
 
 constexpr float kSlack = 0.05f;
-// The separator above a page's footnotes with its spacing, as the office
-// suite leaves it (its renderings put it between 11 and 13.8 points).
-constexpr float kNoteSeparator = 12.5f;
 
 }  // namespace
 
@@ -84,7 +81,7 @@ class PageFiller::Filler {
   // How far the text may reach on this page above `notes` of footnotes (and
   // their separator).
   float Room(float notes) const {
-    const float reserve = notes > 0 ? notes + kNoteSeparator : 0;
+    const float reserve = notes > 0 ? notes + Geo().noteSeparator : 0;
     return std::min(Geo().TextHeight(), Geo().bodyHeight - reserve) + kSlack;
   }
 
@@ -197,8 +194,9 @@ class PageFiller::Filler {
   // own rules, and (added to `notes`) the footnotes of that part: its first
   // line; all its lines where they are kept together (a row that cannot
   // break, or may not split: the row); the first two where no single first
-  // or last line may stand apart (all of two or three); a row that may break,
-  // the least one of its cells puts there.
+  // or last line may stand apart (all of two or three), with the room its
+  // borders keep below them at the page's foot; a row that may break, the
+  // least one of its cells puts there.
   static float Opening(const Block& b, float& notes) {
     if (b.kind == Block::Kind::Row && !b.cells.empty() && !b.cantSplit) {
       float least = b.lineHeight;
@@ -209,7 +207,7 @@ class PageFiller::Filler {
     if (b.keepTogether) lines = b.lineCount;
     else if (b.widowControl && b.lineCount >= 2) lines = b.lineCount <= 3 ? b.lineCount : 2;
     if (!b.pageBreaks.empty()) lines = std::min(lines, b.pageBreaks.front() + 1);
-    float height = b.before + b.borderAbove;
+    float height = b.before + b.borderAbove + b.borderFoot;
     for (int n = 0; n < lines; ++n) {
       notes += b.Note(static_cast<std::size_t>(n));
       height += b.Line(static_cast<std::size_t>(n));
@@ -306,16 +304,19 @@ class PageFiller::Filler {
     for (std::size_t i = from; i < static_cast<std::size_t>(b.lineCount); ++i) {
       y += b.Line(i);
       notes += b.Note(i);
-      if (y + ShiftFor(notes) > Room(notes)) break;
+      if (y + b.borderFoot + ShiftFor(notes) > Room(notes)) break;
       ++n;
       if (BreaksAt(b, at, i)) break;
     }
     return n;
   }
 
+  // A paragraph's borders close around its lines at a page's foot and open
+  // again at the next page's head, also within a run of paragraphs of the
+  // same borders, as the office suite sets them.
   void Place(const Block& b) {
     if (placed_ || !flowedOn_) y_ += b.before;
-    y_ += b.borderAbove;
+    y_ += placed_ ? b.borderAbove : b.borderHead;
     const auto total = static_cast<std::size_t>(b.lineCount);
     bool marked = false;
     bool movedWhole = false;
@@ -335,7 +336,7 @@ class PageFiller::Filler {
         if (move || fit == 0) {
           movedWhole = movedWhole || i == 0;
           FlowOn();
-          if (i == 0) y_ += b.borderAbove;  // the room of its borders stays at the page's head
+          y_ += b.borderHead;
           continue;
         }
       }
@@ -352,6 +353,7 @@ class PageFiller::Filler {
       i += fit;
       if (broken) NewPage();
       else if (i < total) FlowOn();
+      if (i < total) y_ += b.borderHead;
     }
     y_ += b.after;
   }

@@ -14,6 +14,10 @@ struct Geometry {
   float pitch = 0;          // 0: no line grid
   float lineFactor = 1.3f;  // a single line, in font sizes: the standard's fonts with their leading
   float gridHeight = 0;      // the whole lines of the grid the page's body holds (before headers and footers take room)
+  // The separator above the page's footnotes with its spacing: the office
+  // suite's own line takes 12.5 points (its renderings put it between 11 and
+  // 13.8); a separator of the document's own text takes its lines.
+  float noteSeparator = 12.5f;
   // How far the text's lines may reach: on the grid, its whole lines (the
   // body's rest below them is left to the footnotes), within the body.
   float TextHeight() const { return pitch > 0 ? std::min(gridHeight, bodyHeight) : bodyHeight; }
