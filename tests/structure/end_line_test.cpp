@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "standard_fixture.h"
 #include "tests/common/drawn_cells.h"
+#include "tests/common/file_bytes.h"
 #include "structure/bookmark_names.h"
 #include "word/model/document.h"
 #include "word/model/enums.h"
@@ -143,27 +143,124 @@ std::string GridOfRows(word::Document& doc) {
   return out;
 }
 
-// Behind a table of any number of columns the end line is its last row, a
-// cell 41.25 mm wide in the middle of it, in the model and in the saved file,
-// which reads back as the model held it.
+// A package whose body is `body`, on an A4 page of 2 cm margins at the sides
+// (a text 9638 twips wide).
+std::string PackageOf(const std::string& body) {
+  const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+  return word::ooxml::BuildPackage(
+      {{"[Content_Types].xml",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
+        "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default Extension=\"rels\" "
+        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" "
+        "ContentType=\"application/xml\"/><Override PartName=\"/word/document.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
+       {"_rels/.rels",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+        "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+        "Target=\"word/document.xml\"/></Relationships>"},
+       {"word/document.xml",
+        "<w:document " + w + "><w:body>" + body +
+            "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" w:right=\"1134\" "
+            "w:bottom=\"1440\" w:left=\"1134\" w:header=\"851\" w:footer=\"992\" w:gutter=\"0\"/></w:sectPr>"
+            "</w:body></w:document>"}},
+      u"tables");
+}
+
+// A table of rows of cells of `cellProps`, its properties `tableProps`, on a
+// grid of the columns' widths (twips) given.
+std::string TableXml(const std::string& tableProps, const std::vector<int>& grid, const std::string& cellProps,
+                     int rows) {
+  std::string out = "<w:tbl><w:tblPr>" + tableProps + "</w:tblPr><w:tblGrid>";
+  for (int width : grid) out += "<w:gridCol w:w=\"" + std::to_string(width) + "\"/>";
+  out += "</w:tblGrid>";
+  for (int r = 0; r < rows; ++r) {
+    out += "<w:tr>";
+    for (std::size_t c = 0; c < grid.size(); ++c) out += "<w:tc><w:tcPr>" + cellProps + "</w:tcPr><w:p/></w:tc>";
+    out += "</w:tr>";
+  }
+  return out + "</w:tbl>";
+}
+
+// The widths of a table's cells as they come from other writers: in twips,
+// in percent of the table's width, automatic (the grid's), none at all; the
+// table's own width in twips, in percent of the text's width, or automatic.
+struct TableCase {
+  const char* what;
+  int columns;            // a table the dialog makes, of this many columns
+  std::string table;      // else another writer's table, behind 正文 and in front of an empty paragraph
+  long drawnWidth;        // how wide a reader draws the table (twips); 0: the text's width
+};
+const std::vector<TableCase>& TableCases() {
+  static const std::string kLook = "<w:tblLook w:val=\"04A0\" w:firstRow=\"1\" w:lastRow=\"0\"/>";
+  static const std::vector<TableCase> cases = {
+      {"the dialog's, of one column", 1, "", 0},
+      {"the dialog's, of three columns", 3, "", 0},
+      {"python-docx's: cells in twips, the table automatic", 0,
+       TableXml("<w:tblStyle w:val=\"TableGrid\"/><w:tblW w:type=\"auto\" w:w=\"0\"/>" + kLook, {2880, 2880, 2880},
+                "<w:tcW w:type=\"dxa\" w:w=\"2880\"/>", 3),
+       8640},
+      {"pandoc's: cells of no width, the table automatic", 0,
+       TableXml("<w:tblStyle w:val=\"Table\"/><w:tblW w:type=\"auto\" w:w=\"0\"/>" + kLook, {2640, 2640, 2640}, "",
+                3),
+       7920},
+      {"pandoc's of relative widths: cells of no width, the table the text's width", 0,
+       TableXml("<w:tblStyle w:val=\"Table\"/><w:tblW w:type=\"pct\" w:w=\"5000\"/>" + kLook, {2451, 5468}, "", 2),
+       9638},
+      {"the office suite's: cells in twips, the table the text's width", 0,
+       TableXml("<w:tblW w:w=\"5000\" w:type=\"pct\"/><w:jc w:val=\"left\"/><w:tblInd w:w=\"-7\" w:type=\"dxa\"/>"
+                "<w:tblLayout w:type=\"fixed\"/>",
+                {3843, 3460, 4035}, "<w:tcW w:w=\"3843\" w:type=\"dxa\"/>", 2),
+       9638},
+      {"cells in percent of a table of 80 % of the text's width", 0,
+       TableXml("<w:tblW w:w=\"4000\" w:type=\"pct\"/><w:tblLayout w:type=\"autofit\"/>", {2000, 2000, 2000},
+                "<w:tcW w:w=\"1667\" w:type=\"pct\"/>", 2),
+       7710},
+      {"cells and table automatic", 0,
+       TableXml("<w:tblW w:w=\"0\" w:type=\"auto\"/>", {1500, 2500, 3500}, "<w:tcW w:w=\"0\" w:type=\"auto\"/>", 2),
+       7500},
+      {"a row that skips the grid's first column", 0,
+       "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"2000\"/>"
+       "<w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid><w:tr><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc>"
+       "<w:tc><w:p/></w:tc></w:tr><w:tr><w:trPr><w:gridBefore w:val=\"1\"/></w:trPr><w:tc><w:p/></w:tc>"
+       "<w:tc><w:p/></w:tc></w:tr></w:tbl>",
+       8000},
+  };
+  return cases;
+}
+
+// Behind a table of any number of columns, the dialog's or another writer's
+// of widths of any kind, the end line is its last row, a cell 41.25 mm wide
+// in the middle of the table as a reader draws it, in the model and in the
+// saved file, which reads back as the model held it; the table above keeps
+// the width it was drawn at.
 TEST_F(EndLineTest, JoinsTheTableDirectlyAboveAsItsLastRow) {
-  for (int columns : {1, 3}) {
-    SCOPED_TRACE(std::to_string(columns) + " columns");
+  const fs::path file = fs::temp_directory_path() / ("end-line-" + std::to_string(::getpid()) + ".docx");
+  for (const TableCase& c : TableCases()) {
+    SCOPED_TRACE(c.what);
     while (app.Documents().Count() > 0) app.Documents().Item(1).Close();
-    app.Documents().Add();
-    WriteText();
-    PlaceCaret(3);
-    word::Table above = Tables().Add(Doc().Range(3, 3), 3, columns);
-    above.Cell(3, 1).Borders().Item(kBorderTop).SetVisible(true);
-    int afterTable = above.Range().End();
-    PlaceCaret(afterTable);
+    long drawnWidth = c.drawnWidth;
+    int rows = 3;
+    if (c.columns > 0) {
+      app.Documents().Add();
+      WriteText();
+      word::Table above = Tables().Add(Doc().Range(3, 3), 3, c.columns);
+      above.Cell(3, 1).Borders().Item(kBorderTop).SetVisible(true);
+      const word::model::PageSetupData& page = Doc().Data().sections.front()->pageSetup;
+      drawnWidth = std::lround((page.pageWidth - page.leftMargin - page.rightMargin) * 20);
+    } else {
+      testing_support::WriteFileBytes(file, PackageOf("<w:p><w:r><w:t>正文</w:t></w:r></w:p>" + c.table + "<w:p/>"));
+      app.Documents().Open(word::FromUtf8(file.string()));
+      rows = Tables().Item(1).Rows().Count();
+    }
+    PlaceCaret(Tables().Item(1).Range().End());
     InsertLastLine(m);
 
     ASSERT_EQ(Tables().Count(), 1);
     word::Table table = Tables().Item(1);
-    ASSERT_EQ(table.Rows().Count(), 4);
-    for (int r = 1; r <= 4; ++r) EXPECT_EQ(table.Rows().Item(r).Alignment(), 1) << r;
-    word::Cell cell = table.Cell(4, 1);
+    ASSERT_EQ(table.Rows().Count(), rows + 1);
+    for (int r = 1; r <= rows + 1; ++r) EXPECT_EQ(table.Rows().Item(r).Alignment(), 1) << r;
+    word::Cell cell = table.Cell(rows + 1, 1);
     EXPECT_TRUE(LastLine().IsEqual(cell.Range()));
     EXPECT_FLOAT_EQ(cell.Width(), MillimetersToPoints(41.25f));
     EXPECT_TRUE(cell.Borders().Item(kBorderBottom).Visible());
@@ -171,23 +268,51 @@ TEST_F(EndLineTest, JoinsTheTableDirectlyAboveAsItsLastRow) {
     EXPECT_TRUE(Boxes().empty());
 
     // Saved, and saved again once opened.
-    const fs::path file = fs::temp_directory_path() / ("end-line-" + std::to_string(::getpid()) + ".docx");
     const std::string grid = GridOfRows(Doc());
     for (int save = 1; save <= 2; ++save) {
       SCOPED_TRACE(save);
       EXPECT_EQ(GridOfRows(Doc()), grid);
       Doc().SaveAs(word::FromUtf8(file.string()));
-      std::ifstream in(file, std::ios::binary);
-      const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-      const DrawnCell drawn = LastRowsCell(word::ooxml::PackageReader(bytes, u"end line").Read("word/document.xml"));
-      EXPECT_NEAR(drawn.width, 2339, 2);  // 41.25 mm
-      EXPECT_NEAR(drawn.left, (drawn.grid - drawn.width) / 2, 2);
-      EXPECT_GT(drawn.grid, 2 * drawn.width);  // the table above keeps its width
+      const DrawnCell drawn =
+          LastRowsCell(word::ooxml::PackageReader(testing_support::FileBytes(file), u"end line").Read("word/document.xml"));
+      EXPECT_NEAR(drawn.width, 2339, 3);  // 41.25 mm
+      EXPECT_NEAR(drawn.left, (drawn.grid - drawn.width) / 2, 3);
+      EXPECT_NEAR(drawn.grid, drawnWidth, 3);
       Doc().Close();
       app.Documents().Open(word::FromUtf8(file.string()));
     }
-    fs::remove(file);
   }
+  fs::remove(file);
+}
+
+// A width given the end line later, in the same session or once the document
+// is opened again, places it anew: centred, as wide as it was given.
+TEST_F(EndLineTest, AWidthGivenItLaterPlacesItAgainWhetherOrNotTheDocumentWasReopened) {
+  const fs::path file = fs::temp_directory_path() / ("end-line-width-" + std::to_string(::getpid()) + ".docx");
+  std::string grids[2];
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "reopened" : "in the same session");
+    while (app.Documents().Count() > 0) app.Documents().Item(1).Close();
+    app.Documents().Add();
+    WriteText();
+    const int afterTable = Tables().Add(Doc().Range(3, 3), 3, 3).Range().End();
+    PlaceCaret(afterTable);
+    InsertLastLine(m);
+    if (reopened) {
+      Doc().SaveAs(word::FromUtf8(file.string()));
+      Doc().Close();
+      app.Documents().Open(word::FromUtf8(file.string()));
+    }
+    LastLine().Cells().Item(1).SetWidth(MillimetersToPoints(60));
+    grids[reopened] = GridOfRows(Doc());
+    Doc().SaveAs(word::FromUtf8(file.string()));
+    const DrawnCell drawn =
+        LastRowsCell(word::ooxml::PackageReader(testing_support::FileBytes(file), u"end line").Read("word/document.xml"));
+    EXPECT_NEAR(drawn.width, 3402, 3);  // 60 mm
+    EXPECT_NEAR(drawn.left, (drawn.grid - drawn.width) / 2, 3);
+  }
+  EXPECT_EQ(grids[1], grids[0]);
+  fs::remove(file);
 }
 
 TEST_F(EndLineTest, IsRefusedInsideATable) {

@@ -175,6 +175,46 @@ TEST_F(OoxmlKeptTables, TheCursorAndTypingTakeACellMergedDownAsTheOneCellAReader
   }
 }
 
+// Text put through a range where a cell that a merge down takes in stands
+// goes where the selection's typing goes, to the end of the merge's first
+// cell, and the range holds it there: a reader shows no text of a cell taken
+// in.
+TEST_F(OoxmlKeptTables, TextPutThroughARangeInACellTakenInGoesToTheMergesFirstCell) {
+  struct Case {
+    const char* what;
+    std::function<void(word::Document&, word::Range&)> put;
+    const char* held;  // what the range holds afterwards
+    const char* saved;
+  } cases[] = {
+      {"inserted after", [](word::Document&, word::Range& r) { r.InsertAfter(u"X"); }, "X",
+       "mergedX|one||two|three|four|after|"},
+      {"inserted before", [](word::Document&, word::Range& r) { r.InsertBefore(u"X"); }, "X",
+       "mergedX|one||two|three|four|after|"},
+      {"set as its text", [](word::Document&, word::Range& r) { r.SetText(u"X"); }, "X",
+       "mergedX|one||two|three|four|after|"},
+      {"a paragraph inserted after", [](word::Document&, word::Range& r) { r.InsertParagraphAfter(); }, "\r",
+       "merged||one||two|three|four|after|"},
+      {"pasted",
+       [](word::Document& doc, word::Range& r) {
+         word::Range four = doc.Tables()(1).Cell(3, 2).Range();
+         four.MoveEnd(word::wd::kCharacter, -1);
+         four.Copy();
+         r.Paste();
+       },
+       "four", "mergedfour|one||two|three|four|after|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    word::Document& doc = OpenBody(kMerged);
+    const int at = doc.Tables()(1).Cell(2, 1).Range().Start();
+    word::Range range = doc.Range(at, at);
+    c.put(doc, range);
+    EXPECT_EQ(word::ToUtf8(range.Text()), c.held);
+    EXPECT_EQ(Joined(SavedTwice(doc)), c.saved);
+    EXPECT_EQ(Count(kContinued), 1);
+  }
+}
+
 TEST_F(OoxmlKeptTables, ARowWhoseMergedCellHoldsTextIsNotDeletedWhileTheMergeGoesOn) {
   word::Document& doc = OpenBody(kMerged);
   ExpectRefused(doc, [&] { doc.Tables()(1).Rows()(1).Delete(); });
@@ -265,6 +305,59 @@ TEST_F(OoxmlKeptTables, ANarrowRowJoinedToAnotherWritersTableStandsWhereItsAlign
   EXPECT_EQ(drawn.left, 2000);
   EXPECT_EQ(Count(kFirst), 1);
   EXPECT_EQ(Count(kContinued), 1);
+}
+
+// Rows joined to another writer's table as wide as half the text, its cells'
+// widths automatic, are as wide as the table: it keeps its width, and a
+// reader of the cells' widths sees them so.
+TEST_F(OoxmlKeptTables, RowsJoinedToAnotherWritersTableAreAsWideAsItIsDrawn) {
+  word::Document& doc = OpenBody(
+      "<w:tbl><w:tblPr><w:tblW w:w='2500' w:type='pct'/></w:tblPr><w:tblGrid><w:gridCol w:w='3000'/>"
+      "<w:gridCol w:w='3000'/></w:tblGrid><w:tr><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr></w:tbl>" + P("after") +
+      "<w:sectPr><w:pgSz w:w='11906' w:h='16838'/><w:pgMar w:top='1440' w:right='1134' w:bottom='1440' "
+      "w:left='1134' w:header='851' w:footer='992' w:gutter='0'/></w:sectPr>");
+  const int after = doc.Tables()(1).Range().End();
+  word::Table table = doc.Tables().Add(doc.Range(after, after), 1, 2);
+  ASSERT_EQ(table.Rows().Count(), 2);
+  for (int column : {1, 2}) EXPECT_NEAR(table.Cell(2, column).Width(), 4819 / 40.f, 0.1f) << column;
+  SavedTwice(doc);
+  const testing_support::DrawnCell drawn =
+      testing_support::LastRowsCell(word::ooxml::PackageReader(saved, u"saved").Read("word/document.xml"));
+  EXPECT_NEAR(drawn.grid, 4819, 2);  // half of a text 9638 twips wide
+  EXPECT_EQ(drawn.left, 0);
+  EXPECT_NEAR(drawn.width, 2410, 2);
+}
+
+// A row of another writer's table that skips the grid's first column stands
+// where that column ends however often its neighbours' widths change, in the
+// same session or with the document saved and opened between the changes.
+TEST_F(OoxmlKeptTables, ARowThatSkipsAColumnStaysWhereItEndsWhenWidthsChange) {
+  auto cell = [](int twips) {
+    return "<w:tc><w:tcPr><w:tcW w:w='" + std::to_string(twips) + "' w:type='dxa'/></w:tcPr><w:p/></w:tc>";
+  };
+  const std::string body =
+      "<w:tbl><w:tblPr><w:tblW w:w='8000' w:type='dxa'/></w:tblPr><w:tblGrid><w:gridCol w:w='2000'/>"
+      "<w:gridCol w:w='3000'/><w:gridCol w:w='3000'/></w:tblGrid><w:tr>" + cell(2000) + cell(3000) + cell(3000) +
+      "</w:tr><w:tr><w:trPr><w:gridBefore w:val='1'/></w:trPr>" + cell(3000) + cell(3000) + "</w:tr></w:tbl>" +
+      P("after");
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "reopened between the changes" : "in one session");
+    word::Document* doc = &OpenBody(body);
+    for (const float width : {100.f, 125.f}) {
+      SCOPED_TRACE(width);
+      doc->Tables()(1).Cell(1, 3).SetWidth(width);
+      const fs::path file = folder / "changed.docx";
+      doc->SaveAs(word::FromUtf8(file.string()));
+      const testing_support::DrawnCell drawn = testing_support::LastRowsCell(
+          word::ooxml::PackageReader(testing_support::FileBytes(file), u"saved").Read("word/document.xml"));
+      EXPECT_EQ(drawn.left, 2000);
+      if (reopened) {
+        doc->Close();
+        doc = &app.Documents().Open(word::FromUtf8(file.string()));
+      }
+    }
+    doc->Close();
+  }
 }
 
 // --- a table nested in a cell (hand-tables.docx: the second row's second cell) ---

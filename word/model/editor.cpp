@@ -345,7 +345,8 @@ int Editor::OutsideMarks(const Story& s, int p) {
   p = OffRowEnd(s, p);  // nothing is put into a row's end mark
   // Nor into a footnote's reference mark, which stands as one character.
   if (const Anchor* r = ReferenceAround(s, p, p)) p = r->End();
-  return p;
+  // Nor into a cell a merge down takes in: the merge's first cell shows in its place.
+  return EndOfMergesFirstCell(Data(), s, p);
 }
 
 // The footnotes stand in the order of their references in the main text, so

@@ -130,7 +130,8 @@ class Editor {
   };
   void ReplaceSpans(std::vector<SpanText> spans);
   // Where text for p goes: behind a row's end mark or a footnote's reference
-  // mark p stands in.
+  // mark p stands in; at the end of the merge's first cell where p stands in
+  // a cell that a merge down takes in, which no reader shows.
   int OutsideMarks(const Story& s, int p);
   // Puts text in place of [start, end) of s in format fmt, in front of the
   // old text, so that what stands at either end of it stays on its side;

@@ -571,6 +571,9 @@ struct RowData {
   float height = 0;
   int alignment = 0;
   int gridBefore = 0, gridAfter = 0;  // grid columns the row leaves empty before and after its cells
+  // Where a file's row that skips columns starts (points) once the table is
+  // placed by its widths (PlaceRowsOnGrid); -1: where its alignment puts it.
+  float skippedTo = -1;
   bool heading = false;    // repeated at the top of each page the table runs on to
   bool cantSplit = false;  // never split over two pages
   std::shared_ptr<const KeptProps> kept{};        // its properties' children
@@ -595,6 +598,13 @@ inline int GridSpan(const std::vector<CellData>& row) {
   for (const CellData& c : row) n += 1 + c.merged;
   return n;
 }
+// How wide a table's file has it drawn (w:tblW): as wide as its grid, in
+// points, or in percent of the text's width.
+struct TableWidth {
+  enum class Kind : std::uint8_t { Auto, Points, Percent };
+  Kind kind = Kind::Auto;
+  float value = 0;
+};
 struct TableData {
   std::vector<RowData> rows;
   std::vector<std::vector<CellData>> cells;   // [row][col]
@@ -605,6 +615,10 @@ struct TableData {
   // not a file's: they are given again when a width or an alignment changes.
   bool gridOfWidths = false;
   std::vector<float> gridWidths;  // the columns' widths (points) that grid gives
+  // What a reader draws of a file's table: its own width and its grid's
+  // columns' widths (points), which it stretches or shrinks to that width.
+  TableWidth width{};
+  std::vector<float> fileGrid;
   std::shared_ptr<const KeptProps> kept{};      // its properties' children
   std::shared_ptr<const KeptProps> keptGrid{};  // its grid (one child, w:tblGrid)
 };

@@ -10,6 +10,7 @@
 #include "word/model/error.h"
 #include "word/model/field_codes.h"
 #include "word/model/format_targets.h"
+#include "word/model/merged_cells.h"
 #include "word/model/movement.h"
 #include "word/model/paragraphs.h"
 #include "word/model/sections.h"
@@ -17,6 +18,16 @@
 #include "word/model/styles.h"
 
 namespace word {
+
+namespace {
+
+// The format of text put at p: that of the place it goes to, which for p in a
+// cell that a merge down takes in is the end of the merge's first cell.
+std::uint32_t FormatOfTextPut(word::Document& doc, model::Story& s, int p) {
+  return doc.Editor().InsertionFormat(s, model::EndOfMergesFirstCell(doc.Data(), s, p));
+}
+
+}  // namespace
 
 Range::Range(word::Document* doc, model::Story* story, int start, int end) : doc_(doc) {
   int size = story->Size();
@@ -80,7 +91,7 @@ void Range::SetText(const word::Text& t) {
   auto& ed = doc_->Editor();
   auto& s = *anchor_->story;
   int start = anchor_->Start();
-  std::uint32_t fmt = ed.InsertionFormat(s, start);
+  std::uint32_t fmt = FormatOfTextPut(*doc_, s, start);
   ed.Delete(s, start, anchor_->End());
   int p = ed.Insert(s, start, t, fmt);
   anchor_->Set(p, p + static_cast<int>(t.size()));
@@ -104,15 +115,17 @@ bool Range::IsEqual(const Range& o) const {
 void Range::InsertAfter(const word::Text& t) {
   auto& ed = doc_->Editor();
   int start = anchor_->Start();
-  int p = ed.Insert(*anchor_->story, anchor_->End(), t, ed.InsertionFormat(*anchor_->story, anchor_->End()));
+  int p = ed.Insert(*anchor_->story, anchor_->End(), t, FormatOfTextPut(*doc_, *anchor_->story, anchor_->End()));
   anchor_->Set(std::min(start, p), p + static_cast<int>(t.size()));
 }
 
 void Range::InsertBefore(const word::Text& t) {
   auto& ed = doc_->Editor();
-  int len = anchor_->End() - anchor_->Start();
-  int p = ed.Insert(*anchor_->story, anchor_->Start(), t, ed.InsertionFormat(*anchor_->story, anchor_->Start()));
-  anchor_->Set(p, p + static_cast<int>(t.size()) + len);
+  const int start = anchor_->Start(), len = anchor_->End() - start, n = static_cast<int>(t.size());
+  int p = ed.Insert(*anchor_->story, start, t, FormatOfTextPut(*doc_, *anchor_->story, start));
+  // Text that went elsewhere (into the cell a merge down shows in place of
+  // the one the range began in) is held with what lies up to the range's end.
+  anchor_->Set(p, p == start || len == 0 ? p + n + len : std::max(p + n, anchor_->End()));
 }
 
 void Range::InsertParagraphAfter() { InsertAfter(word::Text(1, model::kParagraphMark)); }

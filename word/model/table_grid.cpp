@@ -12,6 +12,21 @@ constexpr long kSameEdge = 2;   // in twentieths of a point: two edges this clos
 
 long Twentieths(float points) { return std::lround(static_cast<double>(points) * 20.0); }
 
+// The widths (points) a reader draws the columns of a file's grid at: as the
+// file gives them, stretched or shrunk to the table's width in points; none
+// where the grid is not the rows' or the table's width is a percent.
+std::vector<float> DrawnColumns(const TableData& t) {
+  float sum = 0;
+  for (float w : t.fileGrid) sum += w;
+  if (sum < 1 || t.width.kind == TableWidth::Kind::Percent) return {};
+  for (std::size_t r = 0; r < t.cells.size(); ++r)
+    if (static_cast<std::size_t>(RowGridSpan(t, r)) > t.fileGrid.size()) return {};
+  std::vector<float> columns = t.fileGrid;
+  if (t.width.kind == TableWidth::Kind::Points && t.width.value >= 1)
+    for (float& w : columns) w *= t.width.value / sum;
+  return columns;
+}
+
 }  // namespace
 
 void PlaceRowsOnGrid(TableData& t) {
@@ -29,17 +44,37 @@ void PlaceRowsOnGrid(TableData& t) {
     narrowest = r == 0 ? width : std::min(narrowest, width);
     rowWidths.push_back(width);
   }
-  if (t.cells.empty() || (skips && !t.gridOfWidths) || (!t.gridOfWidths && widest - narrowest <= kSlack)) return;
-  // Each row where its alignment puts it within the widest, and the edges of
-  // its cells; the grid's columns lie between the edges of all rows.
+  if (t.cells.empty() || (!t.gridOfWidths && widest - narrowest <= kSlack)) return;
   t.rows.resize(std::max(t.rows.size(), t.cells.size()));
-  auto rowStart = [&](std::size_t r) {
-    const float room = widest - rowWidths[r];
-    return t.rows[r].alignment == 1 ? room / 2 : t.rows[r].alignment == 2 ? room : 0.f;
-  };
+  // A file's row that skips columns of its grid stands where they end, as a
+  // reader draws it, and stays there when the table is placed again; a
+  // file's grid not known so keeps the table as it is.
+  if (skips && !t.gridOfWidths) {
+    const std::vector<float> columns = DrawnColumns(t);
+    if (columns.empty()) return;
+    for (RowData& row : t.rows) {
+      if (row.gridBefore == 0 && row.gridAfter == 0) continue;
+      row.skippedTo = 0;
+      for (int c = 0; c < row.gridBefore; ++c) row.skippedTo += columns[static_cast<std::size_t>(c)];
+    }
+  }
+  std::vector<float> rowStarts(t.cells.size(), -1.f);
+  float tableWidth = widest;
+  for (std::size_t r = 0; r < t.cells.size(); ++r)
+    if (t.rows[r].skippedTo >= 0) {
+      rowStarts[r] = t.rows[r].skippedTo;
+      tableWidth = std::max(tableWidth, rowStarts[r] + rowWidths[r]);
+    }
+  // Each other row where its alignment puts it within the table, and the
+  // edges of its cells; the grid's columns lie between the edges of all rows.
+  for (std::size_t r = 0; r < t.cells.size(); ++r) {
+    if (rowStarts[r] >= 0) continue;
+    const float room = tableWidth - rowWidths[r];
+    rowStarts[r] = t.rows[r].alignment == 1 ? room / 2 : t.rows[r].alignment == 2 ? room : 0.f;
+  }
   std::vector<long> edges;
   for (std::size_t r = 0; r < t.cells.size(); ++r) {
-    float x = rowStart(r);
+    float x = rowStarts[r];
     edges.push_back(Twentieths(x));
     for (const CellData& c : t.cells[r]) edges.push_back(Twentieths(x += c.width));
   }
@@ -52,7 +87,7 @@ void PlaceRowsOnGrid(TableData& t) {
   };
   const int columns = static_cast<int>(grid.size()) - 1;
   for (std::size_t r = 0; r < t.cells.size(); ++r) {
-    float x = rowStart(r);
+    float x = rowStarts[r];
     int at = column(x);
     t.rows[r].gridBefore = at;
     for (CellData& c : t.cells[r]) {
@@ -65,6 +100,61 @@ void PlaceRowsOnGrid(TableData& t) {
   t.gridWidths.clear();
   for (std::size_t c = 1; c < grid.size(); ++c) t.gridWidths.push_back(static_cast<float>(grid[c] - grid[c - 1]) / 20.f);
   t.gridOfWidths = true;
+}
+
+bool GridIsOfWidths(const TableData& t) {
+  TableData placed;
+  placed.rows = t.rows;
+  placed.cells = t.cells;
+  placed.gridOfWidths = true;
+  PlaceRowsOnGrid(placed);
+  if (placed.gridWidths.empty()) return false;  // a width not known
+  for (std::size_t r = 0; r < t.cells.size(); ++r) {
+    const bool hasRow = r < t.rows.size();
+    if ((hasRow ? t.rows[r].gridBefore : 0) != placed.rows[r].gridBefore ||
+        (hasRow ? t.rows[r].gridAfter : 0) != placed.rows[r].gridAfter)
+      return false;
+    for (std::size_t c = 0; c < t.cells[r].size(); ++c)
+      if (t.cells[r][c].merged != placed.cells[r][c].merged) return false;
+  }
+  return true;
+}
+
+float WidestRow(const TableData& t) {
+  float widest = 0;
+  for (const auto& row : t.cells) {
+    float width = 0;
+    for (const CellData& c : row) {
+      if (c.width < 1) return 0;
+      width += c.width;
+    }
+    widest = std::max(widest, width);
+  }
+  return widest;
+}
+
+void GiveCellsTheirDrawnWidths(TableData& t, float textWidth) {
+  const float widest = WidestRow(t);
+  const bool unknown = widest < 1;
+  const float own = t.width.kind == TableWidth::Kind::Points    ? t.width.value
+                    : t.width.kind == TableWidth::Kind::Percent ? t.width.value / 100.f * textWidth
+                                                                : 0.f;
+  if (!unknown && (own < 1 || std::abs(own - widest) <= kSlack)) return;
+  float gridWidth = 0;
+  for (float w : t.fileGrid) gridWidth += w;
+  if (gridWidth < 1) return;
+  for (std::size_t r = 0; r < t.cells.size(); ++r)
+    if (static_cast<std::size_t>(RowGridSpan(t, r)) > t.fileGrid.size()) return;
+  const float drawn = own >= 1 ? own : gridWidth;
+  for (std::size_t r = 0; r < t.cells.size(); ++r) {
+    std::size_t column = r < t.rows.size() ? static_cast<std::size_t>(t.rows[r].gridBefore) : 0;
+    for (CellData& c : t.cells[r]) {
+      float width = 0;
+      for (int k = 0; k <= c.merged; ++k) width += t.fileGrid[column++];
+      c.width = width * drawn / gridWidth;
+    }
+  }
+  t.width = {TableWidth::Kind::Points, drawn};
 }
 
 }  // namespace word::model

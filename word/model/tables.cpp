@@ -226,9 +226,16 @@ static model::RowData& RowOf(word::Document* doc, int t, int r) {
   return d.rows[static_cast<std::size_t>(r) - 1];
 }
 
+// A row given an alignment stands where it puts it, no longer where the
+// columns its file skipped end.
+static void Align(model::RowData& row, int alignment) {
+  row.alignment = alignment;
+  row.skippedTo = -1;
+}
+
 int Row::Alignment() const { return RowOf(doc_, table_, index_).alignment; }
 void Row::SetAlignment(int v) {
-  RowOf(doc_, table_, index_).alignment = v;
+  Align(RowOf(doc_, table_, index_), v);
   model::PlaceRowsOnGrid(Data(doc_, table_));
 }
 int Row::HeightRule() const { return RowOf(doc_, table_, index_).heightRule; }
@@ -264,7 +271,7 @@ Row Rows::Item(int index) const {
 }
 
 void Rows::SetAlignment(int v) {
-  for (int i = 1; i <= Count(); ++i) RowOf(doc_, table_, first_ + i - 1).alignment = v;
+  for (int i = 1; i <= Count(); ++i) Align(RowOf(doc_, table_, first_ + i - 1), v);
   model::PlaceRowsOnGrid(Data(doc_, table_));
 }
 void Rows::SetHeightRule(int v) {
@@ -351,10 +358,17 @@ Table Tables::Add(const word::Range& range, int rows, int columns) {
     ++k;
   }
   auto& data = doc_->Data();
+  const auto& ps = data.sections[static_cast<std::size_t>(ed.SectionIndexAt(p))]->pageSetup;
+  float tableWidth = ps.pageWidth - ps.leftMargin - ps.rightMargin;
   int id = 0, firstRow = 1;
   if (k > 0 && s.Para(k - 1).kind == ParaEnd::RowEnd) {
+    // Rows joined to a table stand on its grid as a reader draws it, as wide
+    // as its widest row.
     id = s.Para(k - 1).tableId;
-    firstRow = static_cast<int>(data.tables[id].rows.size()) + 1;
+    model::TableData& joined = data.tables[id];
+    firstRow = static_cast<int>(joined.rows.size()) + 1;
+    model::GiveCellsTheirDrawnWidths(joined, tableWidth);
+    if (const float widest = model::WidestRow(joined); widest >= 1) tableWidth = widest;
   } else {
     id = data.nextId++;
     model::TableData t;
@@ -375,8 +389,7 @@ Table Tables::Add(const word::Range& range, int rows, int columns) {
       s.SetChar(s.ParaEnd(at) - 1, model::kCellMark);
     }
   auto& t = data.tables[id];
-  const auto& ps = data.sections[static_cast<std::size_t>(ed.SectionIndexAt(p))]->pageSetup;
-  float width = (ps.pageWidth - ps.leftMargin - ps.rightMargin) / static_cast<float>(columns);
+  const float width = tableWidth / static_cast<float>(columns);
   // Rows of another number of columns still fill the table's grid: the last
   // cell of the narrower rows spans the columns they lack.
   const int grid = t.cells.empty() ? columns : model::RowGridSpan(t, 0);

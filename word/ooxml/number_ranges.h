@@ -31,6 +31,8 @@ inline constexpr NumberRange kBorderEighths{0, 96};
 inline constexpr NumberRange kOutlineLevel{0, 9};
 inline constexpr NumberRange kGridSpan{1, 63};                   // columns a cell spans
 inline constexpr NumberRange kGridSkip{0, 63};                   // columns a row skips before or after its cells
+inline constexpr NumberRange kTablePercent{0, 1000};              // a table's width, percent of the text's
+inline constexpr NumberRange kTableFiftiethsPercent{0, 50000};    // the same in fiftieths of a percent
 inline constexpr NumberRange kEmuExtent{0, kMaxTwips * 635L};    // a drawing's size: 22 inches in EMUs
 }  // namespace range
 

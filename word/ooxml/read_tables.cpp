@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "word/model/table_grid.h"
 #include "word/ooxml/content_wrappers.h"
 #include "word/ooxml/read_context.h"
 #include "word/ooxml/table_grid.h"
@@ -26,8 +27,11 @@ void DocxReader::Table(Story& s, pugi::xml_node tbl, bool main) {
   TableData& t = d_.tables[id];
   pugi::xml_node tblPr = tbl.child("w:tblPr");
   t.borders = ReadTableBorders(tblPr);
+  t.width = ReadTableWidth(tblPr);
   // Every row fills one grid (TableGrid).
   const int grid = TableGrid(tbl);
+  t.fileGrid = ReadGridColumns(tbl.child("w:tblGrid"), grid);
+  Charge(t.fileGrid.size() * sizeof(float));
   int row = 0;
   ForEachThroughWrappers(tbl, [&](pugi::xml_node tr) {
     // Bookmarks between rows begin or end at the next row's start.
@@ -80,6 +84,14 @@ void DocxReader::Table(Story& s, pugi::xml_node tbl, bool main) {
     CountParagraph();
     s.AppendPara(p);
   });
+  // Rows that skip columns where their cells' widths and alignments put
+  // them (a table this layer placed so) are placed again when those change.
+  bool skips = false;
+  for (const RowData& r : t.rows) skips = skips || r.gridBefore > 0 || r.gridAfter > 0;
+  if (skips && GridIsOfWidths(t)) {
+    t.gridOfWidths = true;
+    PlaceRowsOnGrid(t);  // the columns' widths
+  }
   const std::vector<float> widths = GridWidths(t);
   PropsXml made(PropsKind::Table), madeGrid(PropsKind::Table);
   WriteTableProps(made, t, widths);

@@ -1,6 +1,7 @@
 #include "word/ooxml/table_props.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "word/ooxml/number_ranges.h"
@@ -35,6 +36,33 @@ void WriteBorders(PropsXml& props, const char* name, const std::array<BorderData
 }  // namespace
 
 std::array<BorderData, 6> ReadTableBorders(pugi::xml_node tblPr) { return ReadBorders<6>(tblPr.child("w:tblBorders")); }
+
+model::TableWidth ReadTableWidth(pugi::xml_node tblPr) {
+  pugi::xml_node w = tblPr.child("w:tblW");
+  const std::string_view type = w.attribute("w:type").value();
+  const char* value = w.attribute("w:w").value();
+  if (w && (type.empty() || type == "dxa"))
+    return {model::TableWidth::Kind::Points, FromTwips(ParseLongIn(value, 0, range::kDistance))};
+  if (type != "pct") return {};
+  // Fiftieths of a percent, or a percent written as such ("80%").
+  const std::string_view text = value;
+  if (!text.empty() && text.back() == '%') {
+    const std::string percent(text.substr(0, text.size() - 1));
+    return {model::TableWidth::Kind::Percent,
+            static_cast<float>(ParseLongIn(percent.c_str(), 0, range::kTablePercent))};
+  }
+  return {model::TableWidth::Kind::Percent,
+          static_cast<float>(ParseLongIn(value, 0, range::kTableFiftiethsPercent)) / 50.f};
+}
+
+std::vector<float> ReadGridColumns(pugi::xml_node tblGrid, int columns) {
+  std::vector<float> widths;
+  for (pugi::xml_node c : tblGrid.children("w:gridCol")) {
+    if (static_cast<int>(widths.size()) >= columns) break;
+    widths.push_back(FromTwips(ParseLongIn(c.attribute("w:w").value(), 0, range::kDistance)));
+  }
+  return widths;
+}
 
 model::RowData ReadRowProps(pugi::xml_node trPr) {
   model::RowData r;

@@ -14,6 +14,11 @@ namespace word::ooxml {
 
 // The table's borders (top, left, bottom, right, inside h, inside v).
 std::array<BorderData, 6> ReadTableBorders(pugi::xml_node tblPr);
+// The table's own width (w:tblW); another kind than twips or a percent is
+// automatic.
+model::TableWidth ReadTableWidth(pugi::xml_node tblPr);
+// The widths of the first `columns` columns of the grid (w:tblGrid).
+std::vector<float> ReadGridColumns(pugi::xml_node tblGrid, int columns);
 // The row's height, alignment, the grid columns it leaves empty, whether it
 // is a heading row and whether it may split.
 model::RowData ReadRowProps(pugi::xml_node trPr);
