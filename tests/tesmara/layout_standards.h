@@ -3,9 +3,11 @@
 // contents show it, run after new-standard.session: a table whose rows break
 // over a page, one-line clauses that fill the body's first page under its
 // framed title, many tables of empty rows and a notes row, clauses each over
-// such a table, and clause footnotes among paragraphs of three lines. Each
-// makes its contents last, listing the chapters and clauses.
+// such a table, clause footnotes among paragraphs of three lines, and such
+// footnotes among tables and a figure. Each makes its contents last, listing
+// the chapters and clauses.
 #include <string>
+#include <vector>
 
 namespace tesmara_test {
 
@@ -109,6 +111,49 @@ inline std::string ClausesOverTablesOfEmptyRows(const std::string& saved) {
   std::string s = ThirteenLines();
   for (int i = 1; i <= 16; ++i) s += "goto paragraph-end\nenter\ntype 条款" + std::to_string(i) + "\nclick 条1\n" + TableOfEmptyRows(i);
   return s + ContentsAndSave(saved);
+}
+
+// `lines` lines under 要求, then 24 clauses of two paragraphs of three lines,
+// a clause footnote on the first of every `every`th, a table of four empty
+// rows and a notes row behind every `tables`th and a figure behind the
+// seventh.
+inline std::string FootnotesTablesAndAFigure(int lines, int every, int tables, const std::string& saved) {
+  const std::string sentence = "本条规定的要求适用于各类产品的设计、制造和检验，";
+  const std::string text = sentence + sentence + sentence + sentence + "并在报告中给出结果和判定依据。";
+  std::string s = UnderRequirements();
+  for (int i = 0; i < lines; ++i) s += "goto paragraph-end\nenter\ntype 一行。\n";
+  // Paragraphs counted from the text under 要求 (the bookmark's tenth).
+  int at = lines;
+  std::vector<int> noted;
+  int table = 0;
+  for (int j = 1; j <= 24; ++j) {
+    s += "goto paragraph-end\nenter\ntype 条款" + std::to_string(j) + "\nclick 条1\n";
+    if (j % every == 0) noted.push_back(at + 2);
+    for (int i = 0; i < 2; ++i) s += "goto paragraph-end\nenter\nclick 段\ntype " + text + "\n";
+    at += 3;
+    if (j % tables == 0) {
+      s += TableOfEmptyRows(++table);
+      at += 15;
+    }
+    if (j == 7) {
+      s += "goto paragraph-end\nenter\ntype 图中文字\nselect paragraph\nclick 其它样式 > 图中字体\ngoto paragraph-end\n"
+           "click 图题\ntype \"  结构示意图\"\n";
+      at += 2;
+    }
+  }
+  for (int n : noted) {
+    s += "goto bookmark BzSecZW5\n";
+    for (int i = 0; i < 9 + n; ++i) s += "goto next-paragraph\n";
+    s += "goto paragraph-end\nclick 其它样式 > 条文脚注\n  dialog frmJZ\n    click cmdOk\n  end\n"
+         "type 本条所述的产品包括按照本部分规定的方法生产的各种规格的产品。\n";
+  }
+  return s + ContentsAndSave(saved);
+}
+inline std::string NotesTablesAndAFigureEveryThirdClause(const std::string& saved) {
+  return FootnotesTablesAndAFigure(0, 3, 4, saved);
+}
+inline std::string NotesTablesAndAFigureEverySecondClause(const std::string& saved) {
+  return FootnotesTablesAndAFigure(1, 2, 4, saved);
 }
 
 }  // namespace layout_standards

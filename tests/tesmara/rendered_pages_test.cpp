@@ -643,7 +643,9 @@ TEST_F(RenderedPagesTest, TheContentsGiveThePagesWhereRowsBreakUnderTheTitleAmon
                    {ls::TablesOfEmptyRows, "tables.docx", 5},
                    {ls::ClausesOverTablesOfEmptyRows, "clauses-over-tables.docx", 22},
                    {ls::FootnotesEveryThirdClause, "footnotes-every-third.docx", 35},
-                   {ls::FootnotesEverySecondClause, "footnotes-every-second.docx", 35}};
+                   {ls::FootnotesEverySecondClause, "footnotes-every-second.docx", 35},
+                   {ls::NotesTablesAndAFigureEveryThirdClause, "notes-tables-figure-third.docx", 30},
+                   {ls::NotesTablesAndAFigureEverySecondClause, "notes-tables-figure-second.docx", 30}};
   std::vector<fs::path> docs;
   for (const auto& standard : standards) {
     SCOPED_TRACE(standard.saved);

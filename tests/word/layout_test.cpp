@@ -336,8 +336,8 @@ TEST_F(Layout, AFootnoteTakesItsLinesFromTheFootOfItsReferencesPage) {
 // note as high as its number makes it, the others as the note's own 9-point
 // text, and the separator's room above them. The lines of text it leaves
 // above notes of each size, as its renderings show them; a separator of the
-// document's own text (the standard's line in the body's style) takes a line
-// of the grid.
+// document's own text (the standard's line in the body's style) changes
+// nothing: the office suite draws its own line in its place.
 TEST_F(Layout, FootnotesTakeTheRoomTheOfficeSuiteGivesThem) {
   struct Case {
     int notes, linesEach, linesAbove;
@@ -365,8 +365,8 @@ TEST_F(Layout, FootnotesTakeTheRoomTheOfficeSuiteGivesThem) {
     if (c.notes != 1 || c.linesEach != 1) continue;
     doc->Footnotes().Separator().SetText(Text(13, u'\u2500'));
     pages = Laid();
-    EXPECT_EQ(pages.PageOfParagraph(c.linesAbove - 2), 0);
-    EXPECT_EQ(pages.PageOfParagraph(c.linesAbove - 1), 1);
+    EXPECT_EQ(pages.PageOfParagraph(c.linesAbove - 1), 0);
+    EXPECT_EQ(pages.PageOfParagraph(c.linesAbove), 1);
   }
 }
 

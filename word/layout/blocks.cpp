@@ -50,7 +50,6 @@ class FlowBuilder {
       for (std::size_t slot = 0; slot < kSlots; ++slot)
         if (const Story* own = data_.sections[i]->headersFooters[slot].get()) shown[slot] = own;
       MakeRoomForHeadersAndFooters(i, shown);
-      MeasureNoteSeparator(flow_.geometry[i]);
     }
     for (auto& f : data_.footnotes)
       if (f->reference && f->reference->story == &s_ && !f->reference->dead && f->text)
@@ -221,17 +220,6 @@ class FlowBuilder {
     return m.height;
   }
 
-  // The separator above the footnotes where the document gives its own text
-  // (the standard's line of box-drawing characters): its paragraphs' lines,
-  // on the grid where they snap to it, as the office suite sets them.
-  void MeasureNoteSeparator(Geometry& g) {
-    const Story* separator = data_.footnoteSeparator.get();
-    if (!separator || separator->ParaCount() == 0) return;
-    float h = 0;
-    for (int k = 0; k < separator->ParaCount(); ++k) h += ParaHeight(measure_, *separator, k, g);
-    g.noteSeparator = h;
-  }
-
   // Paragraph k of a story at the page's width, with its spacing.
   static float ParaHeight(ParagraphMeasurer& measure, const Story& story, int k, const Geometry& g) {
     const ParaLines lines = measure.Lines(story, k, g.bodyWidth);
@@ -371,9 +359,9 @@ class FlowBuilder {
   // there and holds the text below its foot and its distance from the text,
   // as the office suite sets it: from the line of the grid nearest to them
   // on (the text may begin inside the distance), and on a page with
-  // footnotes right below them. One that moves with its paragraph takes its
-  // height in the text, with its distance above and below, ending on a line
-  // of the grid.
+  // footnotes from the grid's line below them. One that moves with its
+  // paragraph takes its height in the text, with its distance above and
+  // below, ending on a line of the grid.
   void PlaceFramed(Block& b, int k, const model::FrameData& frame, const Geometry& g) {
     const int id = s_.Para(k).frameId;
     const bool first = k == 0 || s_.Para(k - 1).frameId != id;
@@ -395,7 +383,7 @@ class FlowBuilder {
       b.lineCount = 0;
       b.notes.clear();
       b.clearTo = g.pitch > 0 ? std::round(below / g.pitch) * g.pitch : below;
-      b.clearBesideNotes = below;
+      b.clearBesideNotes = onGrid(below);
       return;
     }
     b.lineCount = 1;

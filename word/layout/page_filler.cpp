@@ -36,6 +36,7 @@ class PageFiller::Filler {
           y_ = clear;
           placed_ = true;
         }
+        underFrame_ = underFrame_ || b.clearTo >= 0;
         if (notes_ == 0) noteShift_ = std::max(noteShift_, b.clearBesideNotes - b.clearTo);
         Mark(b);
         continue;
@@ -118,6 +119,7 @@ class PageFiller::Filler {
     y_ = 0;
     notes_ = 0;
     noteShift_ = 0;
+    underFrame_ = false;
     placed_ = false;
     flowedOn_ = false;
   }
@@ -329,10 +331,13 @@ class PageFiller::Filler {
       if (fit < rest && placed_ && !broken) {
         bool move = false;
         if (i == 0 && (b.keepTogether || b.kind == Block::Kind::Row)) move = !movedWhole;
-        if (b.widowControl && rest >= 2) {
-          if (rest - fit == 1 && fit >= 2) --fit;  // no single last line at the next page's head
-          if (i == 0 && fit == 1) move = true;     // nor a single first line at a page's foot, then
-        }
+        // No single last line at the next page's head under widow control,
+        // nor a single first line at a page's foot, then; on the page of a
+        // frame the text stands under, the office suite holds that one back
+        // without widow control too.
+        if (b.widowControl && rest >= 2 && rest - fit == 1 && fit >= 2) --fit;
+        const bool noOrphan = b.widowControl || (underFrame_ && b.kind != Block::Kind::Row);
+        if (noOrphan && rest >= 2 && i == 0 && fit == 1) move = true;
         if (move || fit == 0) {
           movedWhole = movedWhole || i == 0;
           FlowOn();
@@ -365,6 +370,7 @@ class PageFiller::Filler {
   int section_ = 0;
   float y_ = 0;
   float notes_ = 0;
+  bool underFrame_ = false;  // the page has a frame against its top that the text stands under
   float noteShift_ = 0;  // ShiftFor: the text's move on this page once it has footnotes
   bool placed_ = false;
   bool flowedOn_ = false;  // the page was begun by the text flowing on (FlowOn)

@@ -16,7 +16,8 @@ struct Geometry {
   float gridHeight = 0;      // the whole lines of the grid the page's body holds (before headers and footers take room)
   // The separator above the page's footnotes with its spacing: the office
   // suite's own line takes 12.5 points (its renderings put it between 11 and
-  // 13.8); a separator of the document's own text takes its lines.
+  // 13.8). It draws that line in place of a separator of the document's own
+  // text (the standard's line of box-drawing characters) and keeps its room.
   float noteSeparator = 12.5f;
   // How far the text's lines may reach: on the grid, its whole lines (the
   // body's rest below them is left to the footnotes), within the body.
