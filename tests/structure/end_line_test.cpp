@@ -11,6 +11,7 @@
 #include "standard_fixture.h"
 #include "tests/common/drawn_cells.h"
 #include "tests/common/file_bytes.h"
+#include "tests/common/package_parts.h"
 #include "structure/bookmark_names.h"
 #include "word/model/document.h"
 #include "word/model/enums.h"
@@ -146,25 +147,9 @@ std::string GridOfRows(word::Document& doc) {
 // A package whose body is `body`, on an A4 page of 2 cm margins at the sides
 // (a text 9638 twips wide).
 std::string PackageOf(const std::string& body) {
-  const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
-  return word::ooxml::BuildPackage(
-      {{"[Content_Types].xml",
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
-        "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default Extension=\"rels\" "
-        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" "
-        "ContentType=\"application/xml\"/><Override PartName=\"/word/document.xml\" "
-        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
-       {"_rels/.rels",
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
-        "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
-        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-        "Target=\"word/document.xml\"/></Relationships>"},
-       {"word/document.xml",
-        "<w:document " + w + "><w:body>" + body +
-            "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" w:right=\"1134\" "
-            "w:bottom=\"1440\" w:left=\"1134\" w:header=\"851\" w:footer=\"992\" w:gutter=\"0\"/></w:sectPr>"
-            "</w:body></w:document>"}},
-      u"tables");
+  return testing_support::PackageOf(
+      {body + "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" w:right=\"1134\" "
+              "w:bottom=\"1440\" w:left=\"1134\" w:header=\"851\" w:footer=\"992\" w:gutter=\"0\"/></w:sectPr>"});
 }
 
 // A table of rows of cells of `cellProps`, its properties `tableProps`, on a

@@ -15,15 +15,8 @@ namespace {
 // Just short of the reader's limit for one part.
 constexpr std::size_t kPartBytes = 15u << 20;
 
-constexpr char kNamespaces[] =
-    " xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main'"
-    " xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'"
-    " xmlns:v='urn:schemas-microsoft-com:vml'"
-    " xmlns:m='http://schemas.openxmlformats.org/officeDocument/2006/math'"
-    " xmlns:wp='http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing'"
-    " xmlns:a='http://schemas.openxmlformats.org/drawingml/2006/main'"
-    " xmlns:pic='http://schemas.openxmlformats.org/drawingml/2006/picture'";
-constexpr char kRelationshipType[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+constexpr const char* kNamespaces = kPackagePartNamespaces;
+constexpr const char* kRelationshipType = kOfficeRelationshipType;
 
 using Parts = PackageParts;
 
@@ -36,50 +29,6 @@ std::string Repeated(const std::function<std::string(int)>& element, std::size_t
 
 }  // namespace
 
-std::string PackageOf(const Parts& parts) {
-  const std::string rels =
-      "<?xml version='1.0' encoding='UTF-8'?>"
-      "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>";
-  std::string documentRels = rels;
-  std::vector<word::ooxml::PackagePart> out = {
-      {"[Content_Types].xml",
-       "<?xml version='1.0' encoding='UTF-8'?><Types "
-       "xmlns='http://schemas.openxmlformats.org/package/2006/content-types'>"
-       "<Default Extension='rels' ContentType='application/vnd.openxmlformats-package.relationships+xml'/>"
-       "<Default Extension='xml' ContentType='application/xml'/>"
-       "<Override PartName='/word/document.xml' "
-       "ContentType='application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml'/></Types>"},
-      {"_rels/.rels", rels + "<Relationship Id='rId1' Type='" + kRelationshipType +
-                          "officeDocument' Target='word/document.xml'/></Relationships>"},
-      {"word/document.xml",
-       std::string("<w:document") + kNamespaces + parts.declarations + ">" + parts.beforeBody + "<w:body>" +
-           parts.body + "</w:body></w:document>"}};
-  if (!parts.footnotes.empty()) {
-    documentRels += std::string("<Relationship Id='rIdF' Type='") + kRelationshipType +
-                    "footnotes' Target='footnotes.xml'/>";
-    out.push_back({"word/footnotes.xml", std::string("<w:footnotes") + kNamespaces + ">" + parts.footnotes +
-                                             "</w:footnotes>"});
-  }
-  for (std::size_t i = 0; i < parts.headers.size(); ++i) {
-    const std::string n = std::to_string(i + 1);
-    documentRels += std::string("<Relationship Id='rIdH") + n + "' Type='" + kRelationshipType +
-                    "header' Target='header" + n + ".xml'/>";
-    out.push_back({"word/header" + n + ".xml",
-                   std::string("<w:hdr") + kNamespaces + ">" + parts.headers[i] + "</w:hdr>"});
-  }
-  const std::pair<const std::string*, const char*> named[] = {
-      {&parts.styles, "styles"}, {&parts.numbering, "numbering"}, {&parts.settings, "settings"}};
-  for (const auto& [inside, kind] : named) {
-    if (inside->empty()) continue;
-    documentRels += std::string("<Relationship Id='rId") + kind + "' Type='" + kRelationshipType + kind +
-                    "' Target='" + kind + ".xml'/>";
-    out.push_back({std::string("word/") + kind + ".xml",
-                   std::string("<w:") + kind + kNamespaces + ">" + *inside + "</w:" + kind + ">"});
-  }
-  out.push_back({"word/_rels/document.xml.rels", documentRels + parts.relationships + "</Relationships>"});
-  for (const auto& [name, bytes] : parts.more) out.push_back({name, bytes});
-  return word::ooxml::BuildPackage(out, u"dense.docx");
-}
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/common/package_parts.h"
+
 namespace testing_support {
 
 struct DensePackage {
@@ -14,20 +16,6 @@ struct DensePackage {
   std::string bytes;  // the .docx
 };
 
-// The insides of a package's parts; "" leaves a part out.
-struct PackageParts {
-  std::string body{};                  // the inside of w:body
-  std::string footnotes{};             // the inside of w:footnotes
-  std::vector<std::string> headers{};  // the inside of each w:hdr, as header1.xml, header2.xml … (rIdH1, rIdH2 …)
-  std::string styles{};                // the inside of w:styles
-  std::string numbering{};             // the inside of w:numbering
-  std::string relationships{};         // more of the main part's relationships, behind those of the parts above
-  std::string settings{};              // the inside of w:settings
-  std::vector<std::pair<std::string, std::string>> more{};  // more parts, by name
-  std::string declarations{};          // more namespace declarations on the main part's root
-  std::string beforeBody{};            // more children of the main part's root, in front of w:body
-};
-std::string PackageOf(const PackageParts& parts);
 
 // One package per kind: empty paragraphs, sections (past the reader's bound
 // and at it), a header per section, one large header all sections show,
