@@ -247,20 +247,19 @@ std::optional<Text> CodeWithValues(TextView code, const Anchor& at, FieldContext
     (open.empty() ? oneWord : open.back().oneWord) &= OneWord(f.result);
     valueText() += f.result;
   };
-  for (const char16_t c : code) {
-    if (c == kFieldBegin) {
-      written += c;
-      open.emplace_back();
-    } else if (c == kFieldSeparator && !open.empty() && open.back().resultAt == Text::npos) {
-      written += c;
-      open.back().resultAt = written.size();
-    } else if (c == kFieldEnd && !open.empty()) {
-      close();
-    } else {
-      written += c;
-      valueText() += c;
-    }
-  }
+  WalkNestedFields(
+      code,
+      [&](std::size_t from, std::size_t to, bool) {
+        const TextView text = code.substr(from, to - from);
+        written += text;
+        valueText() += text;
+      },
+      [&](char16_t c) {
+        if (c == kFieldEnd) return close();
+        written += c;
+        if (c == kFieldBegin) open.emplace_back();
+        else open.back().resultAt = written.size();
+      });
   while (!open.empty()) close();
   return oneWord ? std::optional<Text>(std::move(values)) : std::nullopt;
 }

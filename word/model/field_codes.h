@@ -21,6 +21,37 @@ std::vector<Text> FieldTokens(TextView code);
 int FieldTypeOf(TextView code);
 Text FieldKeyword(int type);
 
+// Walks a field's code that holds fields nested in it (kFieldBegin, their
+// code, kFieldSeparator, their result, kFieldEnd): `stretch(from, to,
+// inResult)` for each stretch of text between the nested fields' marks
+// (inResult: the stretch is a nested field's result; it may be empty), and
+// `mark(c)` for each mark that opens, separates or closes a nested field (a
+// separator or an end that does neither is text). Returns how many nested
+// fields are left open at the code's end. O(code).
+template <typename Stretch, typename Mark>
+std::size_t WalkNestedFields(TextView code, Stretch&& stretch, Mark&& mark) {
+  std::vector<bool> inResult;  // of each nested field open
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char16_t c = code[i];
+    const bool separates = c == kFieldSeparator && !inResult.empty() && !inResult.back();
+    const bool ends = c == kFieldEnd && !inResult.empty();
+    if (c != kFieldBegin && !separates && !ends) continue;
+    stretch(from, i, !inResult.empty() && inResult.back());
+    mark(c);
+    from = i + 1;
+    if (c == kFieldBegin) {
+      inResult.push_back(false);
+    } else if (separates) {
+      inResult.back() = true;
+    } else {
+      inResult.pop_back();
+    }
+  }
+  stretch(from, code.size(), !inResult.empty() && inResult.back());
+  return inResult.size();
+}
+
 // The running SEQ counters while fields are computed in document order.
 using SeqCounters = std::map<Text, int, std::less<>>;
 

@@ -53,18 +53,22 @@ CellAt CellOfParagraph(const DocData& d, const Story& s, int k) {
   return {&t, r, c};
 }
 
-}  // namespace
-
-bool InCellTakenIn(const DocData& d, const Story& s, int p) {
-  if (p < 0 || p >= s.Size()) return false;
+// The same of the paragraph position p stands in, where that cell is one a
+// merge down takes in; no cell elsewhere.
+CellAt CellTakenInAt(const DocData& d, const Story& s, int p) {
+  if (p < 0 || p >= s.Size()) return {};
   const CellAt at = CellOfParagraph(d, s, s.ParaIndexAt(p));
-  return at.table && at.table->cells[at.row][at.col].vMerge == VMerge::Continue;
+  return at.table && at.table->cells[at.row][at.col].vMerge == VMerge::Continue ? at : CellAt{};
 }
 
+}  // namespace
+
+bool InCellTakenIn(const DocData& d, const Story& s, int p) { return CellTakenInAt(d, s, p).table != nullptr; }
+
 int EndOfMergesFirstCell(const DocData& d, const Story& s, int p) {
-  if (!InCellTakenIn(d, s, p)) return p;
+  const CellAt at = CellTakenInAt(d, s, p);
+  if (!at.table) return p;
   const int k = s.ParaIndexAt(p);
-  const CellAt at = CellOfParagraph(d, s, k);
   const TableData& t = *at.table;
   int column = at.row < t.rows.size() ? t.rows[at.row].gridBefore : 0;
   for (std::size_t c = 0; c < at.col; ++c) column += 1 + t.cells[at.row][c].merged;

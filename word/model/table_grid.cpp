@@ -12,15 +12,38 @@ constexpr long kSameEdge = 2;   // in twentieths of a point: two edges this clos
 
 long Twentieths(float points) { return std::lround(static_cast<double>(points) * 20.0); }
 
+// The width (points) of each row, its cells' widths summed; none where a
+// cell's width is not known.
+std::vector<float> RowWidths(const TableData& t) {
+  std::vector<float> widths;
+  widths.reserve(t.cells.size());
+  for (const auto& row : t.cells) {
+    float width = 0;
+    for (const CellData& c : row) {
+      if (c.width < 1) return {};
+      width += c.width;
+    }
+    widths.push_back(width);
+  }
+  return widths;
+}
+
+// The width (points) of a file's grid, its columns summed; 0 where it has no
+// width or a row takes more columns than it has.
+float FileGridWidth(const TableData& t) {
+  float sum = 0;
+  for (float w : t.fileGrid) sum += w;
+  for (std::size_t r = 0; r < t.cells.size(); ++r)
+    if (static_cast<std::size_t>(RowGridSpan(t, r)) > t.fileGrid.size()) return 0;
+  return sum;
+}
+
 // The widths (points) a reader draws the columns of a file's grid at: as the
 // file gives them, stretched or shrunk to the table's width in points; none
 // where the grid is not the rows' or the table's width is a percent.
 std::vector<float> DrawnColumns(const TableData& t) {
-  float sum = 0;
-  for (float w : t.fileGrid) sum += w;
+  const float sum = FileGridWidth(t);
   if (sum < 1 || t.width.kind == TableWidth::Kind::Percent) return {};
-  for (std::size_t r = 0; r < t.cells.size(); ++r)
-    if (static_cast<std::size_t>(RowGridSpan(t, r)) > t.fileGrid.size()) return {};
   std::vector<float> columns = t.fileGrid;
   if (t.width.kind == TableWidth::Kind::Points && t.width.value >= 1)
     for (float& w : columns) w *= t.width.value / sum;
@@ -30,21 +53,13 @@ std::vector<float> DrawnColumns(const TableData& t) {
 }  // namespace
 
 void PlaceRowsOnGrid(TableData& t) {
-  float widest = 0, narrowest = 0;
+  const std::vector<float> rowWidths = RowWidths(t);
+  if (rowWidths.empty()) return;
+  const auto [narrowest, widest] = std::minmax_element(rowWidths.begin(), rowWidths.end());
+  if (!t.gridOfWidths && *widest - *narrowest <= kSlack) return;
   bool skips = false;
-  std::vector<float> rowWidths;
-  for (std::size_t r = 0; r < t.cells.size(); ++r) {
-    skips = skips || (r < t.rows.size() && (t.rows[r].gridBefore > 0 || t.rows[r].gridAfter > 0));
-    float width = 0;
-    for (const CellData& c : t.cells[r]) {
-      if (c.width < 1) return;
-      width += c.width;
-    }
-    widest = r == 0 ? width : std::max(widest, width);
-    narrowest = r == 0 ? width : std::min(narrowest, width);
-    rowWidths.push_back(width);
-  }
-  if (t.cells.empty() || (!t.gridOfWidths && widest - narrowest <= kSlack)) return;
+  for (std::size_t r = 0; r < t.cells.size() && r < t.rows.size(); ++r)
+    skips = skips || t.rows[r].gridBefore > 0 || t.rows[r].gridAfter > 0;
   t.rows.resize(std::max(t.rows.size(), t.cells.size()));
   // A file's row that skips columns of its grid stands where they end, as a
   // reader draws it, and stays there when the table is placed again; a
@@ -59,7 +74,7 @@ void PlaceRowsOnGrid(TableData& t) {
     }
   }
   std::vector<float> rowStarts(t.cells.size(), -1.f);
-  float tableWidth = widest;
+  float tableWidth = *widest;
   for (std::size_t r = 0; r < t.cells.size(); ++r)
     if (t.rows[r].skippedTo >= 0) {
       rowStarts[r] = t.rows[r].skippedTo;
@@ -121,16 +136,8 @@ bool GridIsOfWidths(const TableData& t) {
 }
 
 float WidestRow(const TableData& t) {
-  float widest = 0;
-  for (const auto& row : t.cells) {
-    float width = 0;
-    for (const CellData& c : row) {
-      if (c.width < 1) return 0;
-      width += c.width;
-    }
-    widest = std::max(widest, width);
-  }
-  return widest;
+  const std::vector<float> widths = RowWidths(t);
+  return widths.empty() ? 0.f : *std::max_element(widths.begin(), widths.end());
 }
 
 void GiveCellsTheirDrawnWidths(TableData& t, float textWidth) {
@@ -140,11 +147,8 @@ void GiveCellsTheirDrawnWidths(TableData& t, float textWidth) {
                     : t.width.kind == TableWidth::Kind::Percent ? t.width.value / 100.f * textWidth
                                                                 : 0.f;
   if (!unknown && (own < 1 || std::abs(own - widest) <= kSlack)) return;
-  float gridWidth = 0;
-  for (float w : t.fileGrid) gridWidth += w;
+  const float gridWidth = FileGridWidth(t);
   if (gridWidth < 1) return;
-  for (std::size_t r = 0; r < t.cells.size(); ++r)
-    if (static_cast<std::size_t>(RowGridSpan(t, r)) > t.fileGrid.size()) return;
   const float drawn = own >= 1 ? own : gridWidth;
   for (std::size_t r = 0; r < t.cells.size(); ++r) {
     std::size_t column = r < t.rows.size() ? static_cast<std::size_t>(t.rows[r].gridBefore) : 0;

@@ -1,8 +1,6 @@
 #include "word/ooxml/field_code_text.h"
 
-#include <vector>
-
-#include "word/model/model_data.h"
+#include "word/model/field_codes.h"
 
 namespace word::ooxml {
 
@@ -26,32 +24,16 @@ void AppendSpaced(Text& out, const Text& code, std::size_t from, std::size_t to)
 Text SpacedFieldCode(const Text& code) {
   Text out;
   out.reserve(code.size() + 8);
-  std::vector<bool> inResult;  // of each nested field open
-  std::size_t from = 0;
-  auto stretch = [&](std::size_t to) {
-    if (!inResult.empty() && inResult.back()) {
-      out.append(code, from, to - from);
-    } else {
-      AppendSpaced(out, code, from, to);
-    }
-  };
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    const char16_t c = code[i];
-    const bool mark = c == model::kFieldBegin || (c == model::kFieldSeparator && !inResult.empty() && !inResult.back()) ||
-                      (c == model::kFieldEnd && !inResult.empty());
-    if (!mark) continue;
-    stretch(i);
-    out += c;
-    from = i + 1;
-    if (c == model::kFieldBegin) {
-      inResult.push_back(false);
-    } else if (c == model::kFieldSeparator) {
-      inResult.back() = true;
-    } else {
-      inResult.pop_back();
-    }
-  }
-  stretch(code.size());
+  model::WalkNestedFields(
+      code,
+      [&](std::size_t from, std::size_t to, bool inResult) {
+        if (inResult) {
+          out.append(code, from, to - from);
+        } else {
+          AppendSpaced(out, code, from, to);
+        }
+      },
+      [&](char16_t mark) { out += mark; });
   return out;
 }
 

@@ -866,39 +866,21 @@ class StoryWriter {
   // left open is closed.
   void CodeRuns(const Text& unspaced, bool hidden) {
     const Text code = SpacedFieldCode(unspaced);
-    std::vector<bool> inResult;  // of each nested field open
-    std::size_t from = 0;
-    auto flush = [&](std::size_t to) {
-      if (to > from) {
-        const Text piece = code.substr(from, to - from);
-        const bool result = !inResult.empty() && inResult.back();
-        FieldRun(hidden)
-            .Open(result ? "w:t" : "w:instrText")
-            .Attr("xml:space", "preserve")
-            .Text(ToUtf8(piece))
-            .Close()
-            .Close();
-      }
-      from = to + 1;
-    };
-    for (std::size_t i = 0; i < code.size(); ++i) {
-      const char16_t c = code[i];
-      if (c == model::kFieldBegin) {
-        flush(i);
-        FieldChar("begin", hidden);
-        inResult.push_back(false);
-      } else if (c == model::kFieldSeparator && !inResult.empty() && !inResult.back()) {
-        flush(i);
-        FieldChar("separate", hidden);
-        inResult.back() = true;
-      } else if (c == model::kFieldEnd && !inResult.empty()) {
-        flush(i);
-        FieldChar("end", hidden);
-        inResult.pop_back();
-      }
-    }
-    flush(code.size());
-    for (; !inResult.empty(); inResult.pop_back()) FieldChar("end", hidden);
+    const std::size_t open = model::WalkNestedFields(
+        code,
+        [&](std::size_t from, std::size_t to, bool inResult) {
+          if (to == from) return;
+          FieldRun(hidden)
+              .Open(inResult ? "w:t" : "w:instrText")
+              .Attr("xml:space", "preserve")
+              .Text(ToUtf8(TextView(code).substr(from, to - from)))
+              .Close()
+              .Close();
+        },
+        [&](char16_t mark) {
+          FieldChar(mark == model::kFieldBegin ? "begin" : mark == model::kFieldSeparator ? "separate" : "end", hidden);
+        });
+    for (std::size_t i = 0; i < open; ++i) FieldChar("end", hidden);
   }
 
   // The marks up to pos, and no further than the limit-th.

@@ -4,6 +4,7 @@
 #include "word/model/error.h"
 #include "word/model/font.h"
 #include "word/model/selection.h"
+#include "word/model/steps.h"
 #include "word/shell/commandbars.h"
 #include "word/shell/dialog_host.h"
 #include "word/shell/platform.h"
@@ -27,20 +28,20 @@ void ToggleRaised(Selection& selection, bool superscript) {
 }  // namespace
 
 void RunBuiltInCommand(Platform& platform, int id, const Text& caption) {
-  try {
-    switch (id) {
-      case cb::kSuperscript:
-        return ToggleRaised(platform.App().Selection(), true);
-      case cb::kSubscript:
-        return ToggleRaised(platform.App().Selection(), false);
-      case cb::kEquationEditor:
-        return platform.App().Selection().InsertFormula();
-      default:
-        Raise(err::kNotAvailable, u"“" + caption + u"”（内置命令 " + Num(id) + u"）不能在这里执行。");
-    }
-  } catch (const Error& e) {
-    platform.MsgBox(e.Description(), mb::kExclamation);
-  }
+  TryStep(
+      [&] {
+        switch (id) {
+          case cb::kSuperscript:
+            return ToggleRaised(platform.App().Selection(), true);
+          case cb::kSubscript:
+            return ToggleRaised(platform.App().Selection(), false);
+          case cb::kEquationEditor:
+            return platform.App().Selection().InsertFormula();
+          default:
+            Raise(err::kNotAvailable, u"“" + caption + u"”（内置命令 " + Num(id) + u"）不能在这里执行。");
+        }
+      },
+      [&](const Error& e) { platform.MsgBox(e.Description(), mb::kExclamation); });
 }
 
 }  // namespace word
