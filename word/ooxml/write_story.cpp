@@ -252,12 +252,44 @@ bool HiddenSequence(const Text& code) {
   return std::any_of(tokens.begin(), tokens.end(), [](const Text& t) { return t == u"\\h" || t == u"\\H"; });
 }
 
+// Wrappers around runs (hyperlinks, insertions, content controls, formulas
+// …) are chains, each naming the one around it: the innermost stands for
+// the chain, null for none.
+int Depth(const model::KeptXml* w) {
+  int n = 0;
+  for (; w; w = w->outer.get()) ++n;
+  return n;
+}
+
+// The wrappers two chains share.
+const model::KeptXml* Shared(const model::KeptXml* a, const model::KeptXml* b) {
+  if (a == b) return a;
+  int da = Depth(a), db = Depth(b);
+  for (; da > db; --da) a = a->outer.get();
+  for (; db > da; --db) b = b->outer.get();
+  while (a != b) {
+    a = a->outer.get();
+    b = b->outer.get();
+  }
+  return a;
+}
+
+// The wrappers of a chain that a mark or a field may stand in: those outside
+// any formula, whose markup holds only its own runs.
+const model::KeptXml* OutsideFormulas(const model::KeptXml* w) {
+  const model::KeptXml* out = w;
+  for (; w; w = w->outer.get())
+    if (model::IsFormula(w)) out = w->outer.get();
+  return out;
+}
+
 class StoryWriter {
  public:
   StoryWriter(WriteContext& ctx, const Story& s, const SectionPropsWriter& sectPr)
       : ctx_(ctx), d_(ctx.data), s_(s), sectPr_(sectPr) {
     auto found = ctx.marks.find(&s);
     if (found != ctx.marks.end()) marks_ = &found->second;
+    PlaceFields();
   }
 
   void Write(XmlWriter& out) {
@@ -280,6 +312,84 @@ class StoryWriter {
 
  private:
   int ParaStart(int i) const { return i == 0 ? 0 : s_.ParaEnd(i - 1); }
+
+  // --- where marks stand among the wrappers ---
+  // The wrappers a mark may stand in beside the character at pos.
+  const model::KeptXml* MarkWrappersAt(int pos) const { return OutsideFormulas(WrapperOf(s_.FmtAt(pos))); }
+
+  // The wrappers each field's begin and end stand in (fieldWrappers_, by
+  // mark): those every character of its result stands in, outside formulas,
+  // and none where it spans paragraphs; so a field is written whole where it
+  // stood, inside a hyperlink or beside a formula. One walk of the story:
+  // each character counts for the innermost field open, a field for the one
+  // around it.
+  void PlaceFields() {
+    if (!marks_) return;
+    fieldWrappers_.assign(marks_->size(), nullptr);
+    struct Open {
+      std::size_t mark;
+      int pos;
+      const model::KeptXml* wrappers = nullptr;
+      bool any = false;  // of a character yet
+    };
+    std::vector<Open> open;
+    auto take = [](Open& f, const model::KeptXml* w) {
+      f.wrappers = f.any ? Shared(f.wrappers, w) : w;
+      f.any = true;
+    };
+    int walked = 0;
+    for (std::size_t k = 0; k < marks_->size(); ++k) {
+      const Mark& m = (*marks_)[k];
+      if (m.kind != Mark::FieldBegin && m.kind != Mark::FieldEnd) continue;
+      if (!open.empty() && m.pos > walked) {
+        const std::uint32_t* fmts = s_.FmtsIn(walked, m.pos, fmtScratch_);
+        for (int i = 0; i < m.pos - walked; ++i)
+          if (i == 0 || fmts[i] != fmts[i - 1]) take(open.back(), OutsideFormulas(WrapperOf(fmts[i])));
+      }
+      walked = std::max(walked, m.pos);
+      if (m.kind == Mark::FieldBegin) {
+        open.push_back({k, m.pos});
+        continue;
+      }
+      auto begin = std::find_if(open.rbegin(), open.rend(),
+                                [&](const Open& f) { return (*marks_)[f.mark].index == m.index; });
+      if (begin == open.rend()) continue;
+      Open f = *begin;
+      open.erase(std::next(begin).base(), open.end());
+      if (s_.ParaIndexAt(f.pos) != s_.ParaIndexAt(std::min(m.pos, s_.Size() - 1))) f.wrappers = nullptr;
+      fieldWrappers_[f.mark] = fieldWrappers_[k] = f.wrappers;
+      if (!open.empty()) take(open.back(), f.wrappers);
+    }
+  }
+
+  // The wrappers a mark at pos stands in: those around the characters on
+  // both sides of it in the paragraph, outside formulas, and at least those
+  // of the field open around it.
+  const model::KeptXml* PointWrappers(int pos) const {
+    const model::KeptXml* left = pos > paraFrom_ ? MarkWrappersAt(pos - 1) : nullptr;
+    const model::KeptXml* right = pos < paraTo_ ? MarkWrappersAt(pos) : nullptr;
+    const model::KeptXml* w = Shared(left, right);
+    if (!openFields_.empty() && Shared(w, openFields_.back()) == w) w = openFields_.back();
+    return w;
+  }
+
+  // Opens and closes the wrappers the k-th mark stands in, inside a
+  // paragraph (between paragraphs none is open). A footnote's reference is
+  // a run, which opens its own.
+  void PlaceMark(std::size_t k, const Mark& m) {
+    const bool field = m.kind == Mark::FieldBegin || m.kind == Mark::FieldEnd;
+    if (paraFrom_ >= 0 && m.kind != Mark::FootnoteRef && m.kind != Mark::FootnoteNumber)
+      SyncWrappers(field ? fieldWrappers_[k] : PointWrappers(m.pos));
+    if (m.kind == Mark::FieldBegin) openFields_.push_back(fieldWrappers_[k]);
+    if (m.kind == Mark::FieldEnd && !openFields_.empty()) openFields_.pop_back();
+  }
+
+  // The characters of the paragraph (or piece) being written, whose
+  // neighbouring wrappers the marks among them stand in.
+  void Within(int from, int to) {
+    paraFrom_ = from;
+    paraTo_ = to;
+  }
 
   // --- frames around tables ---
   // True when paragraph i opens a section of the main text with framed
@@ -441,6 +551,7 @@ class StoryWriter {
     }
     out_->Open("w:p");
     if (blockMark) out_->Attr(kBlockMark, "1");
+    Within(start, mark);
     inRun_ = false;
     PropsXml& pPr = paraProps_;
     pPr.Clear();
@@ -488,6 +599,7 @@ class StoryWriter {
     }
     EndRun();
     SyncWrappers(nullptr);
+    Within(-1, -1);
     out_->Close();
     if (!trailing_.empty()) {
       out_->Raw(trailing_);
@@ -547,6 +659,7 @@ class StoryWriter {
   void WriteParagraphPiece(int index, int start, int end) {
     const ParaData& p = s_.Para(index);
     out_->Open("w:p");
+    Within(start, end);
     inRun_ = false;
     PropsXml& pPr = paraProps_;
     pPr.Clear();
@@ -557,6 +670,7 @@ class StoryWriter {
     EmitMarksUpTo(end);
     EndRun();
     SyncWrappers(nullptr);
+    Within(-1, -1);
     out_->Close();
   }
 
@@ -785,9 +899,10 @@ class StoryWriter {
     return WriteKeptXml(kept, *ctx_.rels, ctx_.ids, &noteIds);
   }
 
-  void StartRun(std::uint32_t fmt) {
+  void StartRun(std::uint32_t fmt) { StartRun(fmt, WrapperOf(fmt)); }
+  void StartRun(std::uint32_t fmt, const model::KeptXml* wrappers) {
     EndRun();
-    SyncWrappers(WrapperOf(fmt));
+    SyncWrappers(wrappers);
     out_->Open(inFormula_ ? "m:r" : "w:r");
     inRun_ = true;
     runFmt_ = fmt;
@@ -887,7 +1002,8 @@ class StoryWriter {
   void EmitMarksUpTo(int pos, std::size_t limit = SIZE_MAX) {
     if (!marks_) return;
     while (next_ < std::min(limit, marks_->size()) && (*marks_)[next_].pos <= pos) {
-      const Mark& m = (*marks_)[next_++];
+      const Mark& m = (*marks_)[next_];
+      PlaceMark(next_++, m);
       switch (m.kind) {
         case Mark::BookmarkStart:
         case Mark::BookmarkPoint: {
@@ -963,15 +1079,17 @@ class StoryWriter {
     const model::FootnoteData& f = *d_.footnotes[static_cast<std::size_t>(index)];
     const int start = f.reference->Start();
     const int end = std::max(start, f.reference->End());
-    StartRun(FmtAt(start));
-    XmlWriter& ref = out_->Open("w:footnoteReference");
+    // The reference's runs stand outside a formula it was typed at.
     const std::uint32_t fmt = FmtAt(start);
+    const model::KeptXml* wrappers = OutsideFormulas(WrapperOf(fmt));
+    StartRun(fmt, wrappers);
+    XmlWriter& ref = out_->Open("w:footnoteReference");
     if (!f.numbered) ref.Attr("w:customMarkFollows", "1");
     ref.Attr("w:id", ctx_.FootnoteId(static_cast<std::size_t>(index))).Close();
     if (!f.numbered) {
       pending_ = Text(kMarkInNextRun);
       EndRun();
-      StartRun(fmt);
+      StartRun(fmt, wrappers);
     }
     for (int p = start; p < end && !f.numbered && p < s_.Size(); ++p) {
       const char16_t c = s_.CharAt(p);
@@ -1009,6 +1127,9 @@ class StoryWriter {
   XmlWriter trailingOut_{trailing_};
   bool inRun_ = false;
   std::uint32_t runFmt_ = 0;
+  std::vector<const model::KeptXml*> fieldWrappers_;  // by mark: see PlaceFields
+  std::vector<const model::KeptXml*> openFields_;    // the wrappers of the fields open, innermost last
+  int paraFrom_ = -1, paraTo_ = -1;                  // see Within; -1 between paragraphs
   std::vector<std::pair<const model::KeptXml*, std::string>> openWrappers_;  // outermost first, with the end tag
   bool inFormula_ = false;  // the innermost wrapper open is a formula's
   Text pending_;

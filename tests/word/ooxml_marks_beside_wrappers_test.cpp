@@ -1,0 +1,150 @@
+// Bookmarks, fields and footnote references at the edge of a formula stand
+// outside it in the saved file, and come back working when it is opened
+// again: the bookmark can be gone to, the field is a field, the note a note.
+// A document written in one sitting and one saved and opened again between
+// its edits have the same document part.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/common/file_bytes.h"
+#include "word/model/application.h"
+#include "word/model/bookmarks.h"
+#include "word/model/document.h"
+#include "word/model/fields.h"
+#include "word/model/footnotes.h"
+#include "word/model/kept_content.h"
+#include "word/model/selection.h"
+#include "word/ooxml/package.h"
+
+namespace marks_beside_wrappers {
+
+namespace fs = std::filesystem;
+using word::Text;
+
+class MarksBesideFormulas : public ::testing::Test {
+ protected:
+  MarksBesideFormulas() {
+    folder = fs::temp_directory_path() / ("marks-beside-formulas-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+  }
+  ~MarksBesideFormulas() override { fs::remove_all(folder); }
+
+  // Saves the document under `name` and closes it: its document part.
+  std::string SavedAndClosed(word::Document& doc, const std::string& name) {
+    const fs::path file = folder / name;
+    doc.SaveAs(word::FromUtf8(file.string()));
+    doc.Close();
+    return word::ooxml::PackageReader(testing_support::FileBytes(file), u"saved").Read("word/document.xml");
+  }
+  word::Document& Reopened(const std::string& name) {
+    return app.Documents().Open(word::FromUtf8((folder / name).string()));
+  }
+
+  word::Application app;
+  fs::path folder;
+};
+
+// What the saved body holds inside its formulas of the marks that must stand
+// outside them ("" for none).
+std::string MarksInsideFormulas(const std::string& body) {
+  std::string found;
+  for (std::size_t at = body.find("<m:oMath"); at != std::string::npos; at = body.find("<m:oMath", at + 1)) {
+    const std::string formula = body.substr(at, body.find("</m:oMath>", at) - at);
+    for (const char* mark : {"w:bookmarkStart", "w:bookmarkEnd", "w:fldChar", "w:instrText", "w:footnoteReference"})
+      if (formula.find(mark) != std::string::npos) found += std::string(" ") + mark;
+  }
+  return found;
+}
+
+// The edits of a formula-dense paragraph, each beside a formula: a bookmark
+// spanning text made a formula, a PAGE field typed in front of, a footnote
+// behind and a bookmark at the end of a formula, and formulas of nothing but
+// a field's neighbour.
+const std::vector<std::pair<const char*, std::function<void(word::Document&)>>>& Edits() {
+  static const std::vector<std::pair<const char*, std::function<void(word::Document&)>>> edits = {
+      {"a formula made over the text a bookmark spans",
+       [](word::Document& doc) {
+         word::Selection& sel = doc.Selection();
+         sel.TypeText(u"面积 S=ab。");
+         doc.Bookmarks().Add(u"面积公式", doc.Range(3, 7));
+         doc.Range(3, 7).Select();
+         sel.InsertFormula();
+         sel.EndKey();
+       }},
+      {"a formula typed right in front of a PAGE field",
+       [](word::Document& doc) {
+         word::Selection& sel = doc.Selection();
+         const int at = doc.Content().End() - 1;
+         doc.Range(at, at).Select();
+         sel.TypeText(u"第页");
+         doc.Fields().Add(doc.Range(at + 1, at + 1), 33);
+         doc.Range(at + 1, at + 1).Select();
+         sel.InsertFormula();
+         sel.TypeText(u"n+1");
+         sel.EndKey();
+       }},
+      {"a bookmark and a footnote right behind a formula just typed",
+       [](word::Document& doc) {
+         word::Selection& sel = doc.Selection();
+         const int at = doc.Content().End() - 1;
+         doc.Range(at, at).Select();
+         sel.TypeText(u"体积");
+         sel.InsertFormula();
+         sel.TypeText(u"V=abc");
+         doc.Bookmarks().Add(u"体积之后", sel.Range());
+         doc.Footnotes().Add(sel.Range(), u"1)", u"体积的注。");
+         sel.EndKey();
+       }},
+  };
+  return edits;
+}
+
+TEST_F(MarksBesideFormulas, StandOutsideTheFormulaAndWorkOnceReopened) {
+  for (const auto& [what, edit] : Edits()) {
+    SCOPED_TRACE(what);
+    word::Document& doc = app.Documents().Add();
+    edit(doc);
+    const std::string body = SavedAndClosed(doc, "one.docx");
+    ASSERT_NE(body.find("<m:oMath"), std::string::npos) << body;
+    EXPECT_EQ(MarksInsideFormulas(body), "") << body;
+  }
+  // All of them in one document, opened again: each mark works.
+  word::Document& doc = app.Documents().Add();
+  for (const auto& edit : Edits()) edit.second(doc);
+  SavedAndClosed(doc, "all.docx");
+  word::Document& again = Reopened("all.docx");
+  ASSERT_TRUE(again.Bookmarks().Exists(u"面积公式"));
+  EXPECT_EQ(again.Bookmarks()(u"面积公式").Range().Text(), Text(1, word::model::kObjectChar));
+  ASSERT_TRUE(again.Bookmarks().Exists(u"体积之后"));
+  const int after = again.Bookmarks()(u"体积之后").Start();
+  EXPECT_EQ(again.Range(after - 1, after).Text(), Text(1, word::model::kObjectChar));
+  ASSERT_EQ(again.Fields().Count(), 1);
+  EXPECT_EQ(again.Fields()(1).Type(), 33);
+  EXPECT_EQ(again.Fields()(1).Result().Text(), u"1");
+  ASSERT_EQ(again.Footnotes().Count(), 1);
+  EXPECT_EQ(again.Footnotes()(1).Range().Text(), u"体积的注。");
+  again.Close();
+}
+
+TEST_F(MarksBesideFormulas, ADocumentWrittenInOneSittingAndOverThreeHasTheSameDocumentPart) {
+  word::Document& doc = app.Documents().Add();
+  for (const auto& edit : Edits()) edit.second(doc);
+  const std::string oneSitting = SavedAndClosed(doc, "one-sitting.docx");
+  bool first = true;
+  for (const auto& edit : Edits()) {
+    word::Document& sitting = first ? app.Documents().Add() : Reopened("sittings.docx");
+    first = false;
+    edit.second(sitting);
+    SavedAndClosed(sitting, "sittings.docx");
+  }
+  const std::string threeSittings =
+      word::ooxml::PackageReader(testing_support::FileBytes(folder / "sittings.docx"), u"saved").Read("word/document.xml");
+  EXPECT_EQ(threeSittings, oneSitting);
+}
+
+}  // namespace marks_beside_wrappers
