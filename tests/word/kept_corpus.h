@@ -88,6 +88,16 @@ inline const std::vector<KeptFixture>& KeptCorpus() {
       {"hand-list-overrides.docx",
        {"numbering: level override lvlOverride(ilvl=0 startOverride(val=5))",
         "document: lists the paragraphs number in (w:numId)"}},
+      {"hand-fields-in-wrappers.docx",
+       {"document: fields whole inside w:hyperlink", "document: fields whole inside w:sdt",
+        "document: fields whole inside w:ins", "document: bookmarks (w:bookmarkStart)"}},
+      {"python-docx-page-break.docx", {"document: text characters (w:t)"}},
+      {"hand-marks-in-formulas.docx",
+       {"document: equations (m:oMath)", "document: bookmarks (w:bookmarkStart)",
+        "document: field code characters (w:instrText, w:fldSimple)"}},
+      {"hand-field-end-deleted.docx",
+       {"document: deletions (w:del)", "document: deleted characters (w:delText)", "document: field locks (w:fldLock)",
+        "document: field code characters (w:instrText, w:fldSimple)"}},
   };
   return corpus;
 }

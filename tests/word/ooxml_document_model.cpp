@@ -443,6 +443,7 @@ std::string KeptText(const word::model::KeptXml* kept) {
 std::string FieldMarksText(const word::model::FieldMarks& marks) {
   std::string out = std::string(marks.locked ? "locked " : "") + (marks.dirty ? "dirty " : "");
   for (const word::model::KeptXml& data : marks.data) out += KeptText(&data);
+  if (marks.endRevision) out += " ended in " + KeptText(marks.endRevision.get());
   return out;
 }
 

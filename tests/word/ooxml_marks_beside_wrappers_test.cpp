@@ -2,7 +2,9 @@
 // outside it in the saved file, and come back working when it is opened
 // again: the bookmark can be gone to, the field is a field, the note a note.
 // A document written in one sitting and one saved and opened again between
-// its edits have the same document part.
+// its edits have the same document part. Another writer's marks inside a
+// formula, and a field's end inside a tracked deletion, are read so that
+// they work.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "tests/common/file_bytes.h"
+#include "tests/word/kept_edits.h"
 #include "word/model/application.h"
 #include "word/model/bookmarks.h"
 #include "word/model/document.h"
@@ -26,13 +29,13 @@ namespace marks_beside_wrappers {
 namespace fs = std::filesystem;
 using word::Text;
 
-class MarksBesideFormulas : public ::testing::Test {
+class OoxmlMarksBesideFormulas : public ::testing::Test {
  protected:
-  MarksBesideFormulas() {
+  OoxmlMarksBesideFormulas() {
     folder = fs::temp_directory_path() / ("marks-beside-formulas-" + std::to_string(::getpid()));
     fs::create_directories(folder);
   }
-  ~MarksBesideFormulas() override { fs::remove_all(folder); }
+  ~OoxmlMarksBesideFormulas() override { fs::remove_all(folder); }
 
   // Saves the document under `name` and closes it: its document part.
   std::string SavedAndClosed(word::Document& doc, const std::string& name) {
@@ -104,7 +107,7 @@ const std::vector<std::pair<const char*, std::function<void(word::Document&)>>>&
   return edits;
 }
 
-TEST_F(MarksBesideFormulas, StandOutsideTheFormulaAndWorkOnceReopened) {
+TEST_F(OoxmlMarksBesideFormulas, StandOutsideTheFormulaAndWorkOnceReopened) {
   for (const auto& [what, edit] : Edits()) {
     SCOPED_TRACE(what);
     word::Document& doc = app.Documents().Add();
@@ -131,7 +134,7 @@ TEST_F(MarksBesideFormulas, StandOutsideTheFormulaAndWorkOnceReopened) {
   again.Close();
 }
 
-TEST_F(MarksBesideFormulas, ADocumentWrittenInOneSittingAndOverThreeHasTheSameDocumentPart) {
+TEST_F(OoxmlMarksBesideFormulas, ADocumentWrittenInOneSittingAndOverThreeHasTheSameDocumentPart) {
   word::Document& doc = app.Documents().Add();
   for (const auto& edit : Edits()) edit.second(doc);
   const std::string oneSitting = SavedAndClosed(doc, "one-sitting.docx");
@@ -145,6 +148,35 @@ TEST_F(MarksBesideFormulas, ADocumentWrittenInOneSittingAndOverThreeHasTheSameDo
   const std::string threeSittings =
       word::ooxml::PackageReader(testing_support::FileBytes(folder / "sittings.docx"), u"saved").Read("word/document.xml");
   EXPECT_EQ(threeSittings, oneSitting);
+}
+
+class OoxmlMarksInsideKeptContent : public testing_support::KeptEdits {};
+
+TEST_F(OoxmlMarksInsideKeptContent, AnotherWritersMarksInsideFormulasWork) {
+  word::Document& doc = Open("hand-marks-in-formulas.docx");
+  const Text formula(1, word::model::kObjectChar);
+  ASSERT_TRUE(doc.Bookmarks().Exists(u"Area"));
+  EXPECT_EQ(doc.Bookmarks()(u"Area").Range().Text(), formula);
+  ASSERT_TRUE(doc.Bookmarks().Exists(u"Volume"));
+  EXPECT_EQ(doc.Bookmarks()(u"Volume").Range().Text(), u"The volume reads" + formula);
+  ASSERT_EQ(doc.Fields().Count(), 1);
+  EXPECT_EQ(doc.Fields()(1).Type(), 33);
+  const int page = doc.Fields()(1).Result().Start();
+  EXPECT_EQ(doc.Range(page - 1, page + 1).Text(), formula + u"1");
+  SavedTwice(doc);
+  EXPECT_EQ(MarksInsideFormulas(word::ooxml::PackageReader(saved, u"saved").Read("word/document.xml")), "");
+  EXPECT_EQ(Count("document: equations (m:oMath)"), Original("document: equations (m:oMath)"));
+}
+
+TEST_F(OoxmlMarksInsideKeptContent, AFieldWhoseEndIsDeletedKeepsItsCode) {
+  word::Document& doc = Open("hand-field-end-deleted.docx");
+  ASSERT_EQ(doc.Fields().Count(), 1);
+  EXPECT_EQ(doc.Fields()(1).Code(), u" DATE \\@ \"yyyy-MM-dd\" ");
+  EXPECT_EQ(doc.Fields()(1).Result().Text(), u"2024-03-01" + Text(1, word::model::kObjectChar));
+  SavedTwice(doc);
+  EXPECT_EQ(Count("document: field code characters (w:instrText, w:fldSimple)"), 22);
+  EXPECT_EQ(Count("document: field ends without a begin"), 0);
+  EXPECT_EQ(Count("document: deleted characters (w:delText)"), 21);
 }
 
 }  // namespace marks_beside_wrappers

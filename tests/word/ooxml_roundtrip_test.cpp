@@ -198,7 +198,7 @@ TEST(OoxmlRoundTrip, APageBreakOpeningAParagraphIsWrittenAsTheBreakBeforeIt) {
          for (const char16_t* code : {u"SEQ 附录 \\h", u"SEQ 附录表 \\h\\r"}) AddField(d, code, start + 1, start + 1);
          AddBookmark(d, u"前段", 0, start);
        }},
-      {"the break alone in its paragraph", u"\f", true, [](DocData&, int) {}},
+      {"the break alone in its paragraph", u"\f", false, [](DocData&, int) {}},
 
       {"a bookmark beginning at the break", u"\f乙", false,
        [](DocData& d, int start) { AddBookmark(d, u"附录", start, start + 2); }},

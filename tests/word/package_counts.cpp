@@ -221,7 +221,10 @@ class PartWalk {
            const CountedPackage* original, IdsSeen& ids, CountedPackage& out, NotesNamed& notes)
       : kind_(std::move(kind)), rels_(rels), parts_(parts), original_(original), ids_(ids), out_(out), notes_(notes) {}
 
-  ~PartWalk() { Add("lists the paragraphs number in (w:numId)", static_cast<long long>(numIds_.size())); }
+  ~PartWalk() {
+    Add("lists the paragraphs number in (w:numId)", static_cast<long long>(numIds_.size()));
+    Add("fields never ended", static_cast<long long>(openFields_.size()));
+  }
 
   void Walk(pugi::xml_node element) {
     const int declared = names_.Enter(element);
@@ -233,12 +236,15 @@ class PartWalk {
     CheckRelationships(element);
     bool inCell = false, inStyle = false, inDefaults = false;
     std::string* outerNote = note_;
+    bool wrapper = false;
     if (uri == kW) {
       inCell = local == "tc";
       inStyle = local == "style";
       inDefaults = local == "rPrDefault";
       Word(element, local);
       Note(element, local);
+      wrapper = IsRunWrapper(local);
+      if (wrapper) wrappers_.push_back({local == "sdtContent" ? "sdt" : std::string(local), ++wrappersEntered_});
     } else if (uri == kM) {
       if (local == "oMath") Add("equations (m:oMath)");
       if (local == "t") Add("equation characters (m:t)", CodePoints(TextOf(element)));
@@ -251,6 +257,7 @@ class PartWalk {
       if (child.type() == pugi::node_element) Walk(child);
     cells_ -= inCell;
     defaults_ -= inDefaults;
+    if (wrapper) wrappers_.pop_back();
     note_ = outerNote;
     if (inStyle) EndStyle();
     names_.Leave(declared);
@@ -327,22 +334,45 @@ class PartWalk {
     if (local == "style") style_ = {true, "", ""};
   }
 
-  // Field characters: their locks and dirty marks, and the fields that
-  // begin in another field's code (IF { PAGE } = 1 …).
+  // Wrappers around runs, which a field stands whole inside or beside.
+  static bool IsRunWrapper(std::string_view local) {
+    for (const char* name : {"hyperlink", "sdtContent", "smartTag", "customXml", "ins", "moveTo", "dir", "bdo"})
+      if (local == name) return true;
+    return false;
+  }
+  std::string InnermostWrapper() const { return wrappers_.empty() ? "" : wrappers_.back().first; }
+  long long InnermostWrapperEntered() const { return wrappers_.empty() ? 0 : wrappers_.back().second; }
+
+  // Field characters: their locks and dirty marks, the fields that begin in
+  // another field's code (IF { PAGE } = 1 …), the fields whole inside a
+  // wrapper around runs, and those whose characters do not pair.
   void Field(pugi::xml_node e, std::string_view local) {
     if (local != "fldChar" && local != "fldSimple") return;
     if (SwitchedOn(W(e, "fldLock"))) Add("field locks (w:fldLock)");
     if (SwitchedOn(W(e, "dirty"))) Add("fields marked dirty (w:dirty)");
-    if (local == "fldSimple") return;
+    if (local == "fldSimple") {
+      if (!wrappers_.empty()) Add("fields whole inside w:" + InnermostWrapper());
+      return;
+    }
     const std::string_view type = W(e, "fldCharType");
     if (type == "begin") {
       if (std::find(openFields_.begin(), openFields_.end(), true) != openFields_.end())
         Add("fields in a field's code");
       openFields_.push_back(true);
+      fieldWrappers_.push_back(InnermostWrapperEntered());
     } else if (type == "separate" && !openFields_.empty()) {
       openFields_.back() = false;
-    } else if (type == "end" && !openFields_.empty()) {
+    } else if (type == "end" && openFields_.empty()) {
+      Add("field ends without a begin");
+    } else if (type == "end") {
+      // Begun and ended among the same wrappers, or astride a wrapper's edge.
+      if (fieldWrappers_.back() != InnermostWrapperEntered()) {
+        Add("fields astride a wrapper's edge");
+      } else if (!wrappers_.empty()) {
+        Add("fields whole inside w:" + InnermostWrapper());
+      }
       openFields_.pop_back();
+      fieldWrappers_.pop_back();
     }
   }
 
@@ -439,6 +469,11 @@ class PartWalk {
   NotesNamed& notes_;
   std::string* note_ = nullptr;  // the text of the note being walked
   std::vector<bool> openFields_;  // in their code
+  std::vector<long long> fieldWrappers_;  // of each open field: the innermost wrapper at its begin
+  // The wrappers around runs open, innermost last, each with its number
+  // among those entered.
+  std::vector<std::pair<std::string, long long>> wrappers_;
+  long long wrappersEntered_ = 0;
   std::set<std::string> numIds_;
   Namespaces names_;
   int cells_ = 0, defaults_ = 0;

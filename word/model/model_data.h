@@ -507,6 +507,9 @@ struct FieldMarks {
   bool locked = false;  // its result is never updated
   bool dirty = false;   // its result is out of date: a reader is to update it
   std::vector<KeptXml> data;  // what the begin holds as read: a form field's data, …
+  // The tracked deletion or move away its end stood in, as read (a wrapper):
+  // written around the end again.
+  std::shared_ptr<const KeptXml> endRevision;
 };
 
 struct FieldData {

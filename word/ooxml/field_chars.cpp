@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "word/ooxml/content_wrappers.h"
+#include "word/ooxml/lifted_marks.h"
 #include "word/ooxml/xml.h"
 
 namespace word::ooxml {
@@ -41,8 +42,26 @@ void FieldChars::Inline(pugi::xml_node parent, Scope& scope) {
       Run(n, scope);
     } else if (pugi::xml_node inside = InlineContent(n)) {
       Inline(inside, scope);
+    } else if (LiftsMarks(n)) {
+      RunsWithin(n, scope);
     }
   }
+}
+
+// The runs at any depth (a formula's fraction holds runs of its own).
+void FieldChars::RunsWithin(pugi::xml_node parent, Scope& scope) {
+  for (pugi::xml_node n : parent.children()) {
+    if (Is(n, "w:r")) {
+      Run(n, scope);
+    } else if (n.type() == pugi::node_element) {
+      RunsWithin(n, scope);
+    }
+  }
+}
+
+FieldChars::Field FieldChars::FieldOf(pugi::xml_node fldChar) const {
+  auto found = matched_.find(fldChar.internal_object());
+  return found == matched_.end() ? Field{} : fields_[found->second];
 }
 
 // A run's content, and an alternate block's chosen content read as a run.
@@ -68,8 +87,9 @@ void FieldChars::Close(Scope& scope) {
     } else if (type == "separate" && !open.empty() && !open.back().separate) {
       open.back().separate = c;
     } else if (type == "end" && !open.empty()) {
+      fields_.push_back({open.back().begin, open.back().separate, c});
       for (pugi::xml_node matched : {open.back().begin, open.back().separate, c}) {
-        if (matched) matched_.insert(matched.internal_object());
+        if (matched) matched_.emplace(matched.internal_object(), fields_.size() - 1);
       }
       open.pop_back();
     }

@@ -7,10 +7,13 @@
 // cell, one story, or (in the main text) one section, a begin takes the next
 // end at its level and the first separate between. Only the characters of a
 // field matched so count; the others are passed over and the text around
-// them stays text.
+// them stays text. The characters inside a formula, a tracked deletion or a
+// move away count too: the reader moves those that stand astride its edges
+// out of it (lifted_marks.h).
 #include <pugixml.hpp>
 
-#include <unordered_set>
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace word::ooxml {
@@ -25,14 +28,23 @@ class FieldChars {
   // True for a w:fldChar of a matched field.
   bool Counts(pugi::xml_node fldChar) const { return matched_.count(fldChar.internal_object()) != 0; }
 
+  // The characters of the field a matched w:fldChar is one of (separate
+  // empty where it has none); all empty for one of no field.
+  struct Field {
+    pugi::xml_node begin, separate, end;
+  };
+  Field FieldOf(pugi::xml_node fldChar) const;
+
  private:
   using Scope = std::vector<pugi::xml_node>;
   void Blocks(pugi::xml_node container, bool sections, Scope& scope);
   void Inline(pugi::xml_node parent, Scope& scope);
+  void RunsWithin(pugi::xml_node parent, Scope& scope);
   void Run(pugi::xml_node r, Scope& scope);
   void Close(Scope& scope);
 
-  std::unordered_set<const pugi::xml_node_struct*> matched_;
+  std::unordered_map<const pugi::xml_node_struct*, std::size_t> matched_;  // into fields_
+  std::vector<Field> fields_;
 };
 
 }  // namespace word::ooxml

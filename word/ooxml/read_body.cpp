@@ -12,6 +12,7 @@
 #include "word/ooxml/drawing_xml.h"
 #include "word/ooxml/errors.h"
 #include "word/ooxml/framed_section_start.h"
+#include "word/ooxml/lifted_marks.h"
 #include "word/ooxml/number_ranges.h"
 #include "word/ooxml/parallel_shares.h"
 #include "word/ooxml/parts.h"
@@ -314,7 +315,8 @@ void DocxReader::Inline(Story& s, pugi::xml_node parent) { InlineFrom(s, parent.
 
 // The content from `first` to the last of its siblings.
 void DocxReader::InlineFrom(Story& s, pugi::xml_node first) {
-  for (pugi::xml_node n = first; n; n = n.next_sibling()) {
+  for (pugi::xml_node n = first, next; n; n = next) {
+    next = n.next_sibling();
     const std::string_view name = n.name();
     if (name == "w:r") {
       Run(s, n);
@@ -337,7 +339,13 @@ void DocxReader::InlineFrom(Story& s, pugi::xml_node first) {
     } else if (IsKeptMark(name)) {
       KeepMark(s, n);
     } else if (n.type() == pugi::node_element && !PassedOverAmongRuns(name) && !InFieldCode()) {
-      // A formula, deleted text, alternate content …: kept where it stands.
+      // A formula, deleted text, alternate content …: kept where it stands,
+      // the marks in it read beside it (those moved in front first).
+      if (pugi::xml_node front = LiftsMarks(n) ? LiftMarks(n, fieldChars_, endRevisions_) : pugi::xml_node()) {
+        next = front;
+        continue;
+      }
+      next = n.next_sibling();  // the marks moved behind it
       AppendObject(s, 0, Keep(n, KeptLevel::Paragraph));
     }
   }
@@ -383,11 +391,11 @@ void DocxReader::RunContent(Story& s, pugi::xml_node r, std::uint32_t fmt) {
       } else if (type == "separate") {
         SeparateField(s);
       } else if (type == "end") {
-        EndField(s);
+        EndField(s, r);
       }
       continue;
     }
-    if (name == "w:instrText") {
+    if (name == "w:instrText" || name == "w:delInstrText") {  // a deleted field's code, moved out of its deletion
       FieldCode(ElementText(c));
       continue;
     }

@@ -28,6 +28,7 @@
 #include "word/ooxml/field_chars.h"
 #include "word/ooxml/kept_props.h"
 #include "word/ooxml/kept_xml.h"
+#include "word/ooxml/lifted_marks.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/package.h"
 #include "word/ooxml/props_xml.h"
@@ -176,7 +177,7 @@ class DocxReader {
   void BeginField(pugi::xml_node begin, bool simple);
   void FieldCode(const Text& code);
   void SeparateField(model::Story& s);
-  void EndField(model::Story& s);
+  void EndField(model::Story& s, pugi::xml_node run = {});
   bool NestedFieldResult(pugi::xml_node c);
   void SimpleField(model::Story& s, pugi::xml_node n);
 
@@ -349,6 +350,7 @@ class DocxReader {
   Text run_;  // a run's text as decoded, reused from run to run
   ByName<std::size_t> openBookmarks_;
   FieldChars fieldChars_;  // of the story being read
+  EndRevisions endRevisions_;  // fields' ends moved out of revisions (lifted_marks.h)
   std::vector<OpenField> fieldStack_;
   std::string lastHeaderParts_[6];
   std::array<std::map<std::string, std::shared_ptr<model::Story>>, 6> headerFooterStories_;  // by slot, by part

@@ -157,13 +157,19 @@ void DocxReader::SeparateField(Story& s) {
   f.start = s.Size();
 }
 
-void DocxReader::EndField(Story& s) {
+// A field's end; `run` the run that held it, which may have stood in a
+// tracked revision (endRevisions_).
+void DocxReader::EndField(Story& s, pugi::xml_node run) {
   if (fieldStack_.empty()) return;
   OpenField f = std::move(fieldStack_.back());
   fieldStack_.pop_back();
   if (f.nested) {
     fieldStack_[f.root].code += kFieldEnd;
     return;
+  }
+  if (auto found = endRevisions_.find(run.internal_object()); run && found != endRevisions_.end()) {
+    f.marks.endRevision = Keep(found->second, KeptLevel::Paragraph, /*withContent=*/false);
+    endRevisions_.erase(found);
   }
   const int end = s.Size();
   AddField(s, f.code, f.inCode ? end : f.start, end, f.slot, std::move(f.marks));

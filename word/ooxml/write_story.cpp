@@ -609,7 +609,10 @@ class StoryWriter {
 
   // True when the page break that opens paragraph `index` is written as the
   // break before it (see kBreakCharacterMark): a paragraph of the text, not
-  // of a table or a frame, that neither it nor its style breaks before, the
+  // of a table or a frame, that neither it nor its style breaks before, with
+  // text behind the break (a break alone in its paragraph is written as read:
+  // as the break before an empty paragraph it would leave that paragraph's
+  // line at the next page's head), the
   // break in the format of what follows it (which reading gives it back), and
   // nothing in front of it but the ends of bookmarks, which reading puts in
   // front of it again, and hidden sequence fields, which it puts behind (where
@@ -619,7 +622,7 @@ class StoryWriter {
   bool BreakWrittenBefore(int index, int mark, const ParaProps& direct) const {
     const ParaData& p = s_.Para(index);
     const int start = ParaStart(index);
-    if (start >= mark || s_.CharAt(start) != model::kBreakChar || p.tableId != 0 || p.frameId != 0) return false;
+    if (start + 1 >= mark || s_.CharAt(start) != model::kBreakChar || p.tableId != 0 || p.frameId != 0) return false;
     if (s_.FmtAt(start) != s_.FmtAt(start + 1) || direct.pageBreakBefore) return false;
     for (const model::StyleData* st = p.style; st; st = st->base) {
       if (st->para.pageBreakBefore) {
@@ -870,15 +873,16 @@ class StoryWriter {
     if (c == model::kCellMark) throw UnwritableText{kCellMarkInParagraph};
     if (c < 0x20) return;  // no meaning outside the layer's own structure
     if (const model::KeptXml* kept = ObjectAt(pos)) {
-      WriteObject(*kept, fmt);
+      WriteObject(*kept, fmt, pos);
       return;
     }
     if (!inRun_ || runFmt_ != fmt) StartRun(fmt);
     pending_ += c;
   }
 
-  // A kept object where it stood: in a run of its own format, or between runs.
-  void WriteObject(const model::KeptXml& kept, std::uint32_t fmt) {
+  // A kept object where it stood: in a run of its own format, or between
+  // runs. The ends of fields read inside a revision it is go back into it.
+  void WriteObject(const model::KeptXml& kept, std::uint32_t fmt, int pos) {
     if (kept.level == model::KeptLevel::Block) return;  // written in front of the paragraph
     if (kept.level == model::KeptLevel::Run) {
       StartRun(fmt);
@@ -888,7 +892,35 @@ class StoryWriter {
     }
     SyncWrappers(WrapperOf(fmt));
     EndRun();
-    out_->Raw(KeptXmlOut(kept));
+    const std::string xml = KeptXmlOut(kept);
+    const std::size_t ends = EndsReadIn(xml, pos + 1);
+    if (ends == 0) {
+      out_->Raw(xml);
+      return;
+    }
+    const auto [open, close] = WrapperTags(xml);
+    out_->Raw(open);
+    inRevision_ = true;
+    EmitMarksUpTo(pos + 1, next_ + ends);
+    inRevision_ = false;
+    out_->Raw(close);
+  }
+
+  // How many of the marks next are ends, at pos, of fields read in the
+  // revision written as `xml` (one of its start tag), standing among the
+  // wrappers open.
+  std::size_t EndsReadIn(const std::string& xml, int pos) {
+    std::size_t n = 0;
+    const model::KeptXml* open = openWrappers_.empty() ? nullptr : openWrappers_.back().first;
+    for (std::size_t k = next_; marks_ && k < marks_->size(); ++k, ++n) {
+      const Mark& m = (*marks_)[k];
+      if (m.pos != pos || m.kind != Mark::FieldEnd || fieldWrappers_[k] != open) break;
+      const model::KeptXml* revision = ctx_.fieldMarks[static_cast<std::size_t>(m.index)]->endRevision.get();
+      if (!revision) break;
+      const std::string tag = WrapperTags(WriteKeptXml(*revision, *ctx_.rels, ctx_.ids)).first;
+      if (!WrapperTags(xml).first.starts_with(tag)) break;
+    }
+    return n;
   }
 
   // A kept object as this place of the file holds it: the footnotes its
@@ -976,6 +1008,17 @@ class StoryWriter {
     FieldChar("separate", hidden);
   }
 
+  // A field's end, inside the revision it was read in.
+  void FieldEnd(int index, bool hidden = false) {
+    const model::KeptXml* revision = ctx_.fieldMarks[static_cast<std::size_t>(index)]->endRevision.get();
+    if (!revision || inRevision_) return FieldChar("end", hidden);
+    EndRun();
+    auto [open, close] = WrapperTags(WriteKeptXml(*revision, *ctx_.rels, ctx_.ids));
+    out_->Raw(open);
+    FieldChar("end", hidden);
+    out_->Raw(close);
+  }
+
   // A field's code: its text in w:instrText, the fields nested in it (see
   // model::kFieldBegin) as fields, their results as text. A nested field
   // left open is closed.
@@ -1025,11 +1068,11 @@ class StoryWriter {
         case Mark::FieldPoint: {
           const bool hidden = HiddenSequence(ctx_.fieldCodes[static_cast<std::size_t>(m.index)]);
           FieldCode(m.index, hidden);
-          FieldChar("end", hidden);
+          FieldEnd(m.index, hidden);
           break;
         }
         case Mark::FieldEnd:
-          FieldChar("end");
+          FieldEnd(m.index);
           break;
         case Mark::Shape: {
           EndRun();
@@ -1130,6 +1173,7 @@ class StoryWriter {
   std::vector<const model::KeptXml*> fieldWrappers_;  // by mark: see PlaceFields
   std::vector<const model::KeptXml*> openFields_;    // the wrappers of the fields open, innermost last
   int paraFrom_ = -1, paraTo_ = -1;                  // see Within; -1 between paragraphs
+  bool inRevision_ = false;                          // fields' ends go into the revision being written
   std::vector<std::pair<const model::KeptXml*, std::string>> openWrappers_;  // outermost first, with the end tag
   bool inFormula_ = false;  // the innermost wrapper open is a formula's
   Text pending_;

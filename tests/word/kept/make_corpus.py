@@ -828,6 +828,73 @@ def list_overrides():
             rels={"rn": ("numbering", "numbering.xml")})
 
 
+# Fields that stand first in a wrapper around runs: a simple field first in a
+# hyperlink, a field of begin and end first in a content control and wholly
+# in a tracked insertion, each showing its page's number.
+def fields_in_wrappers():
+    revision = 'w:author="Editor" w:date="2024-03-01T10:00:00Z"'
+    page = complex_field(" PAGE ", "1")
+    body = (f'<w:p><w:bookmarkStart w:id="0" w:name="Target"/><w:r><w:t>The target.</w:t></w:r>'
+            '<w:bookmarkEnd w:id="0"/></w:p>'
+            '<w:p><w:r><w:t xml:space="preserve">The target is on page </w:t></w:r><w:hyperlink w:anchor="Target">'
+            '<w:fldSimple w:instr=" PAGE "><w:r><w:t>1</w:t></w:r></w:fldSimple><w:r><w:t xml:space="preserve">, '
+            'see there</w:t></w:r></w:hyperlink><w:r><w:t>.</w:t></w:r></w:p>'
+            '<w:p><w:r><w:t xml:space="preserve">A content control holds page </w:t></w:r><w:sdt><w:sdtPr>'
+            '<w:alias w:val="Page"/><w:id w:val="41"/></w:sdtPr><w:sdtContent>' + page +
+            '</w:sdtContent></w:sdt><w:r><w:t>.</w:t></w:r></w:p>'
+            '<w:p><w:r><w:t xml:space="preserve">An insertion holds page </w:t></w:r>'
+            f'<w:ins w:id="42" {revision}>' + page + '</w:ins><w:r><w:t>.</w:t></w:r></w:p>')
+    package("hand-fields-in-wrappers.docx", body)
+
+
+# python-docx's page break: a paragraph that holds nothing but the break,
+# before a heading that must open the next page.
+def python_docx_page_break():
+    try:
+        import docx
+    except ImportError:
+        print("python3-docx is not installed: its page break is not made", file=sys.stderr)
+        return
+    d = docx.Document()
+    d.add_heading("Measuring density", level=1)
+    d.add_paragraph(prose(1)[0])
+    d.add_page_break()
+    d.add_heading("Reporting the results", level=1)
+    d.add_paragraph(SENTENCES[7])
+    d.save(os.path.join(OUT, "python-docx-page-break.docx"))
+
+
+# Marks inside formulas: a bookmark wholly inside one, one that ends inside a
+# display formula, and a PAGE field whose begin, code and separate stand at
+# the end of a formula in front of it (as this program once saved them).
+def marks_in_formulas():
+    math = 'xmlns:m="http://schemas.openxmlformats.org/officeDocument/2006/math"'
+
+    def math_run(text):
+        return f'<m:r><m:t>{text}</m:t></m:r>'
+
+    body = ('<w:p><w:r><w:t xml:space="preserve">The area </w:t></w:r>'
+            f'<m:oMath {math}><w:bookmarkStart w:id="0" w:name="Area"/>{math_run("S=ab")}<w:bookmarkEnd w:id="0"/>'
+            '</m:oMath><w:r><w:t xml:space="preserve"> is drawn.</w:t></w:r></w:p>'
+            '<w:p><w:bookmarkStart w:id="1" w:name="Volume"/><w:r><w:t>The volume reads</w:t></w:r>'
+            f'<m:oMathPara {math}><m:oMath>{math_run("V=abc")}<w:bookmarkEnd w:id="1"/></m:oMath></m:oMathPara></w:p>'
+            '<w:p><w:r><w:t xml:space="preserve">On page </w:t></w:r>'
+            f'<m:oMath {math}>{math_run("n+1")}' + field_char("begin") + instr("PAGE") + field_char("separate") +
+            '</m:oMath><w:r><w:t>1</w:t></w:r>' + field_char("end") + '<w:r><w:t xml:space="preserve"> of the text.</w:t></w:r></w:p>')
+    package("hand-marks-in-formulas.docx", body)
+
+
+# A field whose end lies inside a tracked deletion, with the deleted words of
+# its result in front of the end.
+def field_end_deleted():
+    revision = 'w:author="Editor" w:date="2024-03-01T10:00:00Z"'
+    body = ('<w:p><w:r><w:t xml:space="preserve">Weighed on </w:t></w:r>' + field_char("begin", ' w:fldLock="1"') +
+            instr(' DATE \\@ "yyyy-MM-dd" ') + field_char("separate") + '<w:r><w:t>2024-03-01</w:t></w:r>'
+            f'<w:del w:id="51" {revision}><w:r><w:delText xml:space="preserve"> (the first weighing)</w:delText></w:r>' +
+            field_char("end") + '</w:del><w:r><w:t xml:space="preserve"> and again later.</w:t></w:r></w:p>')
+    package("hand-field-end-deleted.docx", body)
+
+
 os.makedirs(OUT, exist_ok=True)
 try:
     python_docx()
@@ -844,5 +911,9 @@ try:
     contents()
     footnotes_in_kept_content()
     list_overrides()
+    fields_in_wrappers()
+    python_docx_page_break()
+    marks_in_formulas()
+    field_end_deleted()
 finally:
     shutil.rmtree(WORK, ignore_errors=True)
