@@ -9,11 +9,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/common/file_bytes.h"
+#include "tests/common/rendered_pages.h"
+#include "tests/common/shell.h"
 #include "tests/word/kept_edits.h"
 #include "word/model/application.h"
 #include "word/model/bookmarks.h"
@@ -150,6 +153,40 @@ TEST_F(OoxmlMarksBesideFormulas, ADocumentWrittenInOneSittingAndOverThreeHasTheS
   EXPECT_EQ(threeSittings, oneSitting);
 }
 
+// The other readers: the Python reader finds the bookmarks and the field's
+// characters among the paragraph's runs, the converter the formulas, the
+// field's result and the note, the office suite draws them.
+TEST_F(OoxmlMarksBesideFormulas, OtherReadersShowThemAsTyped) {
+  word::Document& doc = app.Documents().Add();
+  for (const auto& edit : Edits()) edit.second(doc);
+  SavedAndClosed(doc, "edges.docx");
+  const fs::path saved = folder / "edges.docx";
+  if (const std::string python = testing_support::PythonWith("docx"); !python.empty()) {
+    const fs::path script = folder / "marks.py";
+    std::ofstream(script) << "import sys, docx\n"
+                             "from docx.oxml.ns import qn\n"
+                             "p = docx.Document(sys.argv[1]).paragraphs[0]._p\n"
+                             "print(' '.join(b.get(qn('w:name')) for b in p.iterchildren(qn('w:bookmarkStart'))))\n"
+                             "print(' '.join(c.get(qn('w:fldCharType')) for r in p.iterchildren(qn('w:r'))\n"
+                             "               for c in r.iterchildren(qn('w:fldChar'))))\n";
+    const auto [read, status] =
+        testing_support::Shell(python + " " + testing_support::Quoted(script) + " " + testing_support::Quoted(saved));
+    ASSERT_EQ(status, 0) << read;
+    EXPECT_EQ(read, "面积公式 体积之后\nbegin separate end\n");
+  }
+  if (testing_support::Shell("command -v pandoc").second == 0) {
+    const auto [markdown, status] = testing_support::Shell("pandoc -t markdown " + testing_support::Quoted(saved));
+    ASSERT_EQ(status, 0) << markdown;
+    for (const char* shown : {"面积 $S = ab$。", "第$n + 1$", "1页体积$V = abc$[^1]", "[^1]: ^1)^体积的注。"})
+      EXPECT_NE(markdown.find(shown), std::string::npos) << shown << " in\n" << markdown;
+  }
+  if (!testing_support::CanRenderPages()) return;
+  std::string pages;
+  for (const std::string& page : testing_support::RenderedPages(saved, folder / "pages")) pages += page;
+  for (const char* shown : {"S=ab", "n+1", "体积的注"})
+    EXPECT_NE(pages.find(shown), std::string::npos) << shown << " in\n" << pages;
+}
+
 class OoxmlMarksInsideKeptContent : public testing_support::KeptEdits {};
 
 TEST_F(OoxmlMarksInsideKeptContent, AnotherWritersMarksInsideFormulasWork) {
@@ -177,6 +214,18 @@ TEST_F(OoxmlMarksInsideKeptContent, AFieldWhoseEndIsDeletedKeepsItsCode) {
   EXPECT_EQ(Count("document: field code characters (w:instrText, w:fldSimple)"), 22);
   EXPECT_EQ(Count("document: field ends without a begin"), 0);
   EXPECT_EQ(Count("document: deleted characters (w:delText)"), 21);
+  EXPECT_EQ(Count("document: deletions (w:del)"), 1);  // the end back in the deletion it was read in
+
+  // The deleted words removed, the end stands in a deletion of its own.
+  word::Document& edited = Open("hand-field-end-deleted.docx");
+  const int end = edited.Fields()(1).Result().End();
+  edited.Range(end - 1, end).Delete();
+  SavedTwice(edited);
+  EXPECT_EQ(Count("document: deleted characters (w:delText)"), 0);
+  EXPECT_EQ(Count("document: deletions (w:del)"), 1);
+  EXPECT_EQ(Count("document: field ends without a begin") + Count("document: fields never ended"), 0);
+  const std::string body = word::ooxml::PackageReader(saved, u"saved").Read("word/document.xml");
+  EXPECT_NE(body.find("w:fldCharType=\"end\"/></w:r></w:del>"), std::string::npos) << body;
 }
 
 }  // namespace marks_beside_wrappers
