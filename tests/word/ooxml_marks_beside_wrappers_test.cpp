@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/common/file_bytes.h"
+#include "tests/common/package_parts.h"
 #include "tests/common/rendered_pages.h"
 #include "tests/common/shell.h"
 #include "tests/word/kept_edits.h"
@@ -24,7 +25,9 @@
 #include "word/model/fields.h"
 #include "word/model/footnotes.h"
 #include "word/model/kept_content.h"
+#include "word/model/model_data.h"
 #include "word/model/selection.h"
+#include "word/ooxml/docx_reader.h"
 #include "word/ooxml/package.h"
 
 namespace marks_beside_wrappers {
@@ -191,6 +194,7 @@ class OoxmlMarksInsideKeptContent : public testing_support::KeptEdits {};
 
 TEST_F(OoxmlMarksInsideKeptContent, AnotherWritersMarksInsideFormulasWork) {
   word::Document& doc = Open("hand-marks-in-formulas.docx");
+  EXPECT_TRUE(doc.Data().passedOver.empty());  // at the formulas' edges, they stand as they stood
   const Text formula(1, word::model::kObjectChar);
   ASSERT_TRUE(doc.Bookmarks().Exists(u"Area"));
   EXPECT_EQ(doc.Bookmarks()(u"Area").Range().Text(), formula);
@@ -226,6 +230,49 @@ TEST_F(OoxmlMarksInsideKeptContent, AFieldWhoseEndIsDeletedKeepsItsCode) {
   EXPECT_EQ(Count("document: field ends without a begin") + Count("document: fields never ended"), 0);
   const std::string body = word::ooxml::PackageReader(saved, u"saved").Read("word/document.xml");
   EXPECT_NE(body.find("w:fldCharType=\"end\"/></w:r></w:del>"), std::string::npos) << body;
+}
+
+// Marks read beside a revision or a formula where they cannot stand as they
+// stood are told on opening: a field begun in a deletion and ended outside
+// it is a field, no longer deleted at its begin; a bookmark begun amid a
+// formula takes in the whole formula. A field wholly deleted stays in its
+// deletion, as read, and marks at a formula's edge stand as they stood.
+TEST(OoxmlMarksInsideRevisions, WhatCannotStandAsItStoodIsToldOnOpening) {
+  const std::string del = "<w:del w:id='7' w:author='A' w:date='2024-03-01T10:00:00Z'>";
+  const std::string begin = "<w:r><w:fldChar w:fldCharType='begin'/></w:r>"
+                            "<w:r><w:delInstrText xml:space='preserve'> PAGE </w:delInstrText></w:r>"
+                            "<w:r><w:fldChar w:fldCharType='separate'/></w:r>";
+  const std::string result = "<w:r><w:t>1</w:t></w:r>", end = "<w:r><w:fldChar w:fldCharType='end'/></w:r>";
+  auto math = [](const char* text) { return std::string("<m:r><m:t>") + text + "</m:t></m:r>"; };
+  const std::string mark = "<w:bookmarkStart w:id='1' w:name='B'/>", markEnd = "<w:bookmarkEnd w:id='1'/>";
+  const struct {
+    const char* what;
+    std::string paragraph;
+    std::size_t fields;
+    std::vector<Text> told;
+  } cases[] = {
+      {"a field begun in a deletion", "<w:p>" + del + begin + "</w:del>" + result + end + "</w:p>", 1,
+       {u"域开始处的删除或移动修订"}},
+      {"a field wholly deleted", "<w:p>" + del + begin + "<w:r><w:delText>1</w:delText></w:r>" + end + "</w:del></w:p>",
+       0, {}},
+      {"a bookmark begun amid a formula",
+       "<w:p><m:oMath>" + math("a") + mark + math("b") + "</m:oMath>" + markEnd + "</w:p>", 0,
+       {u"公式或修订中间的书签和域的位置"}},
+      {"a bookmark at a formula's edges", "<w:p><m:oMath>" + mark + math("ab") + markEnd + "</m:oMath></w:p>", 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::PackageParts parts;
+    parts.body = c.paragraph;
+    const auto read = word::ooxml::ReadDocx(testing_support::PackageOf(parts), u"t.docx");
+    EXPECT_EQ(read->passedOver, c.told);
+    ASSERT_EQ(read->fields.size(), c.fields);
+    for (const auto& field : read->fields) EXPECT_EQ(field->code, u" PAGE ");
+    if (c.paragraph.find("w:bookmarkStart") == std::string::npos) continue;
+    ASSERT_EQ(read->bookmarks.size(), 1u);
+    EXPECT_EQ(read->bookmarks[0].anchor->Start(), 0);  // the formula's character
+    EXPECT_EQ(read->bookmarks[0].anchor->End(), 1);
+  }
 }
 
 }  // namespace marks_beside_wrappers

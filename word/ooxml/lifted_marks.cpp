@@ -24,7 +24,7 @@ class Lifter {
   Lifter(pugi::xml_node element, const FieldChars& fields, EndRevisions& endRevisions)
       : element_(element), fields_(fields), endRevisions_(endRevisions), formula_(IsFormulaElement(element)) {}
 
-  pugi::xml_node Lift() {
+  LiftedMarks Lift() {
     Walk(element_);
     pugi::xml_node parent = element_.parent(), first, behind = element_;
     for (const Mark& m : marks_) {
@@ -32,6 +32,7 @@ class Lifter {
       const bool before = decides.contentBefore > 0, after = decides.contentBefore < content_;
       // A start takes in what follows it, an end what stands before it.
       const bool front = decides.start ? after || !before : !before && after;
+      fromAmid_ = fromAmid_ || (before && after);
       if (front) {
         parent.insert_move_before(m.node, element_);
         if (!first) first = m.node;
@@ -39,7 +40,7 @@ class Lifter {
         behind = parent.insert_move_after(m.node, behind);
       }
     }
-    return first;
+    return {first, undeleted_, fromAmid_};
   }
 
  private:
@@ -95,7 +96,8 @@ class Lifter {
     if (!formula_ && Inside(f.begin, element_) && Inside(f.end, element_)) return false;
     const std::string_view type = c.attribute("w:fldCharType").value();
     Add(r, type != "end");
-    if (type == "end" && !formula_) endRevisions_[r.internal_object()] = element_;
+    if (!formula_ && type == "end") endRevisions_[r.internal_object()] = element_;
+    if (!formula_ && type != "end") undeleted_ = true;
     codeUntil_ = f.separate ? f.separate : f.end;
     if (type == "begin" && codeUntil_.parent() != r) codeOf_ = marks_.size() - 1;
     return true;
@@ -106,6 +108,7 @@ class Lifter {
   EndRevisions& endRevisions_;
   const bool formula_;
   std::vector<Mark> marks_;
+  bool undeleted_ = false, fromAmid_ = false;
   std::size_t content_ = 0;      // text and empty elements of the element seen so far
   std::size_t codeOf_ = kNone;   // the begin whose code the runs are
   pugi::xml_node codeUntil_;     // the separate (or end) that closes that code
@@ -117,7 +120,7 @@ bool LiftsMarks(pugi::xml_node element) {
   return IsFormulaElement(element) || Is(element, "w:del") || Is(element, "w:moveFrom");
 }
 
-pugi::xml_node LiftMarks(pugi::xml_node element, const FieldChars& fields, EndRevisions& endRevisions) {
+LiftedMarks LiftMarks(pugi::xml_node element, const FieldChars& fields, EndRevisions& endRevisions) {
   return Lifter(element, fields, endRevisions).Lift();
 }
 

@@ -25,11 +25,16 @@ bool LiftsMarks(pugi::xml_node element);
 // it where anything of it stands before them, and each the other way round
 // where not. From a formula every field goes, from a revision the fields
 // whose characters stand on both sides of its edge: a field wholly deleted
-// stays deleted. Returns the first mark moved in front of `element`, which
-// the reader reads next; empty where none was. The run of a field's end
-// moved out of a revision is added to `endRevisions` with the revision, for
-// the end to be written inside it again.
+// stays deleted. The run of a field's end moved out of a revision is added
+// to `endRevisions` with the revision, for the end to be written inside it
+// again; a field's begin or separate moved out of one is no longer deleted,
+// and a mark that stood amid what the element shows moves to its edge.
 using EndRevisions = std::unordered_map<const pugi::xml_node_struct*, pugi::xml_node>;
-pugi::xml_node LiftMarks(pugi::xml_node element, const FieldChars& fields, EndRevisions& endRevisions);
+struct LiftedMarks {
+  pugi::xml_node front;  // the first mark moved in front of the element, which the reader reads next
+  bool undeleted = false;  // a field's begin or separate moved out of a revision
+  bool fromAmid = false;   // a mark moved from amid the element's content
+};
+LiftedMarks LiftMarks(pugi::xml_node element, const FieldChars& fields, EndRevisions& endRevisions);
 
 }  // namespace word::ooxml

@@ -341,8 +341,11 @@ void DocxReader::InlineFrom(Story& s, pugi::xml_node first) {
     } else if (n.type() == pugi::node_element && !PassedOverAmongRuns(name) && !InFieldCode()) {
       // A formula, deleted text, alternate content …: kept where it stands,
       // the marks in it read beside it (those moved in front first).
-      if (pugi::xml_node front = LiftsMarks(n) ? LiftMarks(n, fieldChars_, endRevisions_) : pugi::xml_node()) {
-        next = front;
+      const LiftedMarks lifted = LiftsMarks(n) ? LiftMarks(n, fieldChars_, endRevisions_) : LiftedMarks{};
+      if (lifted.undeleted) Note(u"域开始处的删除或移动修订");
+      if (lifted.fromAmid) Note(u"公式或修订中间的书签和域的位置");
+      if (lifted.front) {
+        next = lifted.front;
         continue;
       }
       next = n.next_sibling();  // the marks moved behind it
