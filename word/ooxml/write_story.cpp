@@ -255,16 +255,16 @@ bool HiddenSequence(const Text& code) {
 // Wrappers around runs (hyperlinks, insertions, content controls, formulas
 // …) are chains, each naming the one around it: the innermost stands for
 // the chain, null for none.
-int Depth(const model::KeptXml* w) {
+int WrapperDepth(const model::KeptXml* w) {
   int n = 0;
   for (; w; w = w->outer.get()) ++n;
   return n;
 }
 
 // The wrappers two chains share.
-const model::KeptXml* Shared(const model::KeptXml* a, const model::KeptXml* b) {
+const model::KeptXml* SharedWrappers(const model::KeptXml* a, const model::KeptXml* b) {
   if (a == b) return a;
-  int da = Depth(a), db = Depth(b);
+  int da = WrapperDepth(a), db = WrapperDepth(b);
   for (; da > db; --da) a = a->outer.get();
   for (; db > da; --db) b = b->outer.get();
   while (a != b) {
@@ -334,7 +334,7 @@ class StoryWriter {
     };
     std::vector<Open> open;
     auto take = [](Open& f, const model::KeptXml* w) {
-      f.wrappers = f.any ? Shared(f.wrappers, w) : w;
+      f.wrappers = f.any ? SharedWrappers(f.wrappers, w) : w;
       f.any = true;
     };
     int walked = 0;
@@ -368,8 +368,8 @@ class StoryWriter {
   const model::KeptXml* PointWrappers(int pos) const {
     const model::KeptXml* left = pos > paraFrom_ ? MarkWrappersAt(pos - 1) : nullptr;
     const model::KeptXml* right = pos < paraTo_ ? MarkWrappersAt(pos) : nullptr;
-    const model::KeptXml* w = Shared(left, right);
-    if (!openFields_.empty() && Shared(w, openFields_.back()) == w) w = openFields_.back();
+    const model::KeptXml* w = SharedWrappers(left, right);
+    if (!openFields_.empty() && SharedWrappers(w, openFields_.back()) == w) w = openFields_.back();
     return w;
   }
 
@@ -912,13 +912,14 @@ class StoryWriter {
   std::size_t EndsReadIn(const std::string& xml, int pos) {
     std::size_t n = 0;
     const model::KeptXml* open = openWrappers_.empty() ? nullptr : openWrappers_.back().first;
+    std::string inside;  // the object as far as its end tag, once a field's end may go into it
     for (std::size_t k = next_; marks_ && k < marks_->size(); ++k, ++n) {
       const Mark& m = (*marks_)[k];
       if (m.pos != pos || m.kind != Mark::FieldEnd || fieldWrappers_[k] != open) break;
       const model::KeptXml* revision = ctx_.fieldMarks[static_cast<std::size_t>(m.index)]->endRevision.get();
       if (!revision) break;
-      const std::string tag = WrapperTags(WriteKeptXml(*revision, *ctx_.rels, ctx_.ids)).first;
-      if (!WrapperTags(xml).first.starts_with(tag)) break;
+      if (inside.empty()) inside = WrapperTags(xml).first;
+      if (!inside.starts_with(WrapperTags(WriteKeptXml(*revision, *ctx_.rels, ctx_.ids)).first)) break;
     }
     return n;
   }
