@@ -192,6 +192,26 @@ std::vector<DensePackage> DensePackages(double share) {
                  }, bytes),
                  "",
                  {}});
+  // Formats that differ in one or two fields only: runs of one paragraph in
+  // their spacing and scale, paragraphs in the space of their borders.
+  add("runs differing in spacing and scale",
+      {"<w:p>" + Repeated([](int i) {
+         return "<w:r><w:rPr><w:spacing w:val='" + N(i % 1000) + "'/><w:w w:val='" + N(1 + i / 1000 % 600) +
+                "'/></w:rPr><w:t>x</w:t></w:r>";
+       }, bytes) + "</w:p>",
+       "",
+       {}});
+  add("paragraphs differing in their borders' space",
+      {Repeated([](int i) {
+         std::string sides;
+         for (int k = 0; k < 4; ++k) {
+           sides += std::string("<w:") + (k == 0 ? "top" : k == 1 ? "left" : k == 2 ? "bottom" : "right") +
+                    " w:val='single' w:space='" + N(i >> (5 * k) & 31) + "'/>";
+         }
+         return "<w:p><w:pPr><w:pBdr>" + sides + "</w:pBdr></w:pPr></w:p>";
+       }, bytes),
+       "",
+       {}});
   add("one-cell tables",
       {Repeated([](int) { return "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:p/>"; }, bytes), "", {}});
   add("table rows", {"<w:tbl>" + Repeated([](int) { return "<w:tr><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr>"; }, bytes) +

@@ -21,7 +21,8 @@ struct DensePackage {
 // and at it), a header per section, one large header all sections show,
 // bookmarks, fields (side by side, at one place, nested in results and in
 // codes), footnotes and deleted text referring to one footnote,
-// styles, list templates linked to styles, frames, one-cell tables, table rows,
+// styles, list templates linked to styles, frames, runs and paragraphs whose
+// formats differ in one or two fields, one-cell tables, table rows,
 // kept objects (formulas, pictures, hyperlinks, comments' marks), kept
 // content's namespaces (declarations unused, prefixes each naming an
 // element), pictures naming relationships of their own and one media part,
