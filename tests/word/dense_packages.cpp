@@ -34,6 +34,12 @@ namespace {
 
 std::string N(int i) { return std::to_string(i); }
 
+// A paragraph numbered in the list of the id, at its first level.
+std::string Numbered(int list) {
+  return "<w:p><w:pPr><w:numPr><w:ilvl w:val='0'/><w:numId w:val='" + N(list) + "'/></w:numPr></w:pPr>"
+         "<w:r><w:t>x</w:t></w:r></w:p>";
+}
+
 constexpr char kSectionBreak[] = "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>";
 
 // `count` sections, each with references to header parts; `reference(i)`
@@ -186,6 +192,24 @@ std::vector<DensePackage> DensePackages(double share) {
              "'/><w:pPr><w:numPr><w:numId w:val='" + N(i + 1) + "'/></w:numPr></w:pPr></w:style>";
     }, 0, count);
     add("list templates linked to styles", parts);
+  }
+  {
+    // One list's level overridden again and again, over numbered paragraphs.
+    const std::string level =
+        "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'><w:lvlText w:val='%1.'/></w:lvl></w:abstractNum>";
+    Parts overrides{Repeated([](int) { return Numbered(1); }, bytes / 2), "", {}};
+    overrides.numbering = level + "<w:num w:numId='1'><w:abstractNumId w:val='0'/>" +
+                          Repeated([](int) { return std::string("<w:lvlOverride w:ilvl='0'/>"); }, bytes / 2) +
+                          "</w:num>";
+    add("overrides of one list's level", overrides);
+    // Lists of one paragraph each, each restarting the template's level.
+    const int count = static_cast<int>(bytes / 160);
+    Parts lists{Repeated([](int i) { return Numbered(i + 1); }, 0, count), "", {}};
+    lists.numbering = level + Repeated([](int i) {
+      return "<w:num w:numId='" + N(i + 1) + "'><w:abstractNumId w:val='0'/><w:lvlOverride w:ilvl='0'>"
+             "<w:startOverride w:val='1'/></w:lvlOverride></w:num>";
+    }, 0, count);
+    add("lists of one paragraph each", lists);
   }
   add("frames", {Repeated([](int i) {
                    return "<w:p><w:pPr><w:framePr w:w='" + N(100 + i % 2) + "'/></w:pPr></w:p>";
