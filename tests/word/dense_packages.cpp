@@ -148,6 +148,20 @@ std::vector<DensePackage> DensePackages(double share) {
          {}});
   }
   {
+    // A PAGE field in a header nested in the codes of macro buttons, each
+    // showing a letter and the value of the one inside it (what a save
+    // computes for the page number).
+    const std::string begin = "<w:r><w:fldChar w:fldCharType='begin'/></w:r>";
+    const std::string code = "<w:r><w:instrText>MACROBUTTON m x</w:instrText></w:r>";
+    const std::string end = "<w:r><w:fldChar w:fldCharType='end'/></w:r>";
+    const int count = static_cast<int>(bytes / (begin.size() + code.size() + end.size()));
+    const std::string header = "<w:p>" + Repeated([&](int) { return begin + code; }, 0, count) + begin +
+                               "<w:r><w:instrText xml:space='preserve'> PAGE </w:instrText></w:r>" + end +
+                               Repeated([&](int) { return end; }, 0, count) + "</w:p>";
+    add("a page number nested in macro buttons' codes",
+        {"<w:p/><w:sectPr><w:headerReference w:type='default' r:id='rIdH1'/></w:sectPr>", "", {header}});
+  }
+  {
     // Deleted text, each piece referring to one footnote, which a save
     // writes again for each.
     add("deleted text referring to one footnote",
