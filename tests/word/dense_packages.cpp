@@ -34,6 +34,12 @@ namespace {
 
 std::string N(int i) { return std::to_string(i); }
 
+// A paragraph numbered in the list of the id, at its first level.
+std::string Numbered(int list) {
+  return "<w:p><w:pPr><w:numPr><w:ilvl w:val='0'/><w:numId w:val='" + N(list) + "'/></w:numPr></w:pPr>"
+         "<w:r><w:t>x</w:t></w:r></w:p>";
+}
+
 constexpr char kSectionBreak[] = "<w:p><w:pPr><w:sectPr/></w:pPr></w:p>";
 
 // `count` sections, each with references to header parts; `reference(i)`
@@ -142,6 +148,20 @@ std::vector<DensePackage> DensePackages(double share) {
          {}});
   }
   {
+    // A PAGE field in a header nested in the codes of macro buttons, each
+    // showing a letter and the value of the one inside it (what a save
+    // computes for the page number).
+    const std::string begin = "<w:r><w:fldChar w:fldCharType='begin'/></w:r>";
+    const std::string code = "<w:r><w:instrText>MACROBUTTON m x</w:instrText></w:r>";
+    const std::string end = "<w:r><w:fldChar w:fldCharType='end'/></w:r>";
+    const int count = static_cast<int>(bytes / (begin.size() + code.size() + end.size()));
+    const std::string header = "<w:p>" + Repeated([&](int) { return begin + code; }, 0, count) + begin +
+                               "<w:r><w:instrText xml:space='preserve'> PAGE </w:instrText></w:r>" + end +
+                               Repeated([&](int) { return end; }, 0, count) + "</w:p>";
+    add("a page number nested in macro buttons' codes",
+        {"<w:p/><w:sectPr><w:headerReference w:type='default' r:id='rIdH1'/></w:sectPr>", "", {header}});
+  }
+  {
     // Deleted text, each piece referring to one footnote, which a save
     // writes again for each.
     add("deleted text referring to one footnote",
@@ -187,11 +207,49 @@ std::vector<DensePackage> DensePackages(double share) {
     }, 0, count);
     add("list templates linked to styles", parts);
   }
+  {
+    // One list's level overridden again and again, over numbered paragraphs.
+    const std::string level =
+        "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'><w:lvlText w:val='%1.'/></w:lvl></w:abstractNum>";
+    Parts overrides{Repeated([](int) { return Numbered(1); }, bytes / 2), "", {}};
+    overrides.numbering = level + "<w:num w:numId='1'><w:abstractNumId w:val='0'/>" +
+                          Repeated([](int) { return std::string("<w:lvlOverride w:ilvl='0'/>"); }, bytes / 2) +
+                          "</w:num>";
+    add("overrides of one list's level", overrides);
+    // Lists of one paragraph each, each restarting the template's level.
+    const int count = static_cast<int>(bytes / 160);
+    Parts lists{Repeated([](int i) { return Numbered(i + 1); }, 0, count), "", {}};
+    lists.numbering = level + Repeated([](int i) {
+      return "<w:num w:numId='" + N(i + 1) + "'><w:abstractNumId w:val='0'/><w:lvlOverride w:ilvl='0'>"
+             "<w:startOverride w:val='1'/></w:lvlOverride></w:num>";
+    }, 0, count);
+    add("lists of one paragraph each", lists);
+  }
   add("frames", {Repeated([](int i) {
                    return "<w:p><w:pPr><w:framePr w:w='" + N(100 + i % 2) + "'/></w:pPr></w:p>";
                  }, bytes),
                  "",
                  {}});
+  // Formats that differ in one or two fields only: runs of one paragraph in
+  // their spacing and scale, paragraphs in the space of their borders.
+  add("runs differing in spacing and scale",
+      {"<w:p>" + Repeated([](int i) {
+         return "<w:r><w:rPr><w:spacing w:val='" + N(i % 1000) + "'/><w:w w:val='" + N(1 + i / 1000 % 600) +
+                "'/></w:rPr><w:t>x</w:t></w:r>";
+       }, bytes) + "</w:p>",
+       "",
+       {}});
+  add("paragraphs differing in their borders' space",
+      {Repeated([](int i) {
+         std::string sides;
+         for (int k = 0; k < 4; ++k) {
+           sides += std::string("<w:") + (k == 0 ? "top" : k == 1 ? "left" : k == 2 ? "bottom" : "right") +
+                    " w:val='single' w:space='" + N(i >> (5 * k) & 31) + "'/>";
+         }
+         return "<w:p><w:pPr><w:pBdr>" + sides + "</w:pBdr></w:pPr></w:p>";
+       }, bytes),
+       "",
+       {}});
   add("one-cell tables",
       {Repeated([](int) { return "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:p/>"; }, bytes), "", {}});
   add("table rows", {"<w:tbl>" + Repeated([](int) { return "<w:tr><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr>"; }, bytes) +

@@ -20,8 +20,11 @@ struct DensePackage {
 // One package per kind: empty paragraphs, sections (past the reader's bound
 // and at it), a header per section, one large header all sections show,
 // bookmarks, fields (side by side, at one place, nested in results and in
-// codes), footnotes and deleted text referring to one footnote,
-// styles, list templates linked to styles, frames, one-cell tables, table rows,
+// codes, a page number nested in macro buttons' codes), footnotes and deleted
+// text referring to one footnote, styles, list templates linked to styles, a
+// list's level overridden again and again, lists of one paragraph each, frames,
+// runs and paragraphs whose formats differ in one or two fields, one-cell
+// tables, table rows,
 // kept objects (formulas, pictures, hyperlinks, comments' marks), kept
 // content's namespaces (declarations unused, prefixes each naming an
 // element), pictures naming relationships of their own and one media part,

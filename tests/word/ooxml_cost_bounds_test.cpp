@@ -2,12 +2,14 @@
 // that grows no faster than its size: packages that repeat each kind of
 // element up to the reader's limits, against the same at an eighth of the
 // size, and the fuzz targets' corpora and kept findings, against a package at
-// the limits. Costs are processor times compared within one run, never with a
-// bound of their own: the times themselves are the benchmarks' (bench/).
+// the limits. Costs are processor times (and the dense packages' peak memory)
+// compared within one run, never with a bound of their own: the times
+// themselves are the benchmarks' (bench/).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +44,9 @@ constexpr std::int64_t kMemoryBudget = std::int64_t{1} << 30;
 // growth costs eight times as much, a square 64 times.
 constexpr double kSmallShare = 1.0 / 8;
 constexpr double kLargestGrowth = 24;
+// The same of the peak memory, against no less than what opening and saving
+// a small file takes with the program's tables and threads.
+constexpr std::int64_t kLeastPeak = std::int64_t{24} << 20;
 // The sanitized build, which measures no memory, compares a quarter of each
 // package with a thirty-second: the growth says the same at a fraction of the
 // checks' cost.
@@ -105,10 +110,14 @@ TEST(OoxmlCostBounds, EveryDensePackageCostsInProportionToItsSizeWithinTheMemory
   ASSERT_EQ(small.size(), full.size());
   for (std::size_t i = 0; i < full.size(); ++i) {
     SCOPED_TRACE(full[i].name);
-    const double smallCost = CostWithinTheMemoryBudget(full[i].name, small[i].bytes).processorSeconds;
+    const testing_support::Cost smallCost = CostWithinTheMemoryBudget(full[i].name, small[i].bytes);
     const testing_support::Cost cost = CostWithinTheMemoryBudget(full[i].name, full[i].bytes);
-    EXPECT_LT(cost.processorSeconds, kLargestGrowth * smallCost)
-        << cost.processorSeconds << " s of processor time against " << smallCost << " s at an eighth";
+    EXPECT_LT(cost.processorSeconds, kLargestGrowth * smallCost.processorSeconds)
+        << cost.processorSeconds << " s of processor time against " << smallCost.processorSeconds << " s at an eighth";
+    if (testing_support::kMemoryIsMeasured) {
+      EXPECT_LT(cost.peakBytes, kLargestGrowth * std::max(smallCost.peakBytes, kLeastPeak))
+          << (cost.peakBytes >> 20) << " MiB against " << (smallCost.peakBytes >> 20) << " MiB at an eighth";
+    }
     testing::Test::RecordProperty(full[i].name, std::to_string(cost.processorSeconds) + " s, " +
                                                     std::to_string(cost.peakBytes >> 20) + " MiB");
   }

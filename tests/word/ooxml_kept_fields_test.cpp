@@ -5,6 +5,8 @@
 // not hold.
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -134,14 +136,74 @@ TEST(OoxmlKeptFields, UpdatingAFieldUsesTheValuesOfTheFieldsInItsCode) {
   EXPECT_EQ(doc.Data().fields[0]->code, u"IF \x13 PAGE \x14" u"5\x15 = 5 \"fifth\" \"other\"");
   EXPECT_EQ(doc.Data().fields[2]->code, u"= \x13 PAGE \x14" u"1\x15 + 1");  // locked: as read
 
-  // In a header, the page number is that of the first page it stands on.
-  const std::string header = P(Field(Code(" = ") + kPage + Code(" + 100 "), T("101")));
+  // In a header, the page number is that of the first page it stands on,
+  // a PAGE field's code spaced or not.
+  const std::string unspaced = "<w:fldSimple w:instr='PAGE'>" + T("1") + "</w:fldSimple>";
+  const std::string header = P(Field(Code(" = ") + kPage + Code(" + 100 "), T("101"))) +
+                             P(Field(Code("=") + unspaced + Code("+200"), T("201")));
   Document& headed = Open(app, {P(T("body")) + "<w:sectPr><w:headerReference w:type='default' r:id='rIdH1'/>"
                                                    "<w:pgNumType w:start='5'/></w:sectPr>",
                                 {}, {header}});
   UpdateHeaderFooterPageFields(headed);
-  ASSERT_EQ(headed.Data().fields.size(), 1u);
+  ASSERT_EQ(headed.Data().fields.size(), 2u);
   EXPECT_EQ(ResultOf(*headed.Data().fields[0]), "105");
+  EXPECT_EQ(ResultOf(*headed.Data().fields[1]), "205");
+}
+
+// A page number nested `depth` deep in the codes of macro buttons in a
+// footer, each button showing a letter and the value of the one inside it.
+testing_support::PackageParts PageInButtons(int depth) {
+  std::string footer = "<w:p>";
+  for (int i = 0; i < depth; ++i) footer += Char("begin") + Code("MACROBUTTON m x");
+  footer += Char("begin") + Code(" PAGE ") + Char("end");
+  for (int i = 0; i < depth; ++i) footer += Char("end");
+  testing_support::PackageParts parts{
+      P(T("body")) + "<w:sectPr><w:footerReference w:type='default' r:id='rIdF1'/></w:sectPr>"};
+  parts.relationships = std::string("<Relationship Id='rIdF1' Type='") + testing_support::kOfficeRelationshipType +
+                        "footer' Target='footer1.xml'/>";
+  parts.more.push_back({"word/footer1.xml", std::string("<w:ftr") + testing_support::kPackagePartNamespaces + ">" +
+                                                footer + "</w:p></w:ftr>"});
+  return parts;
+}
+
+// The text of a part's runs, as a reader that knows no fields reads it.
+std::string RunsText(const std::string& xml) {
+  pugi::xml_document part;
+  part.load_string(xml.c_str());
+  std::string out;
+  for (const pugi::xpath_node& t : part.select_nodes("//*[name()='w:t']")) out += t.node().text().get();
+  return out;
+}
+
+// Fields nested in codes are computed from the values of the fields nested
+// in them, carried up to a bound, and a macro button nested in a code keeps
+// the result it has (none here: its text stands in its code): however deep
+// they nest, a save (which updates the page numbers of footers) writes each
+// once, and the file grows as the fields.
+TEST(OoxmlKeptFields, FieldsNestedDeepInAFootersCodeAreSavedAsTheyGrow) {
+  const struct {
+    int depth;
+    const char* shown;  // the outermost button's text
+  } cases[] = {{3, "xxx1"}, {2000, ""}, {16000, ""}};
+  std::vector<std::size_t> footerBytes;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.depth);
+    Application app;
+    Document& doc = Open(app, PageInButtons(c.depth));
+    UpdateHeaderFooterPageFields(doc);
+    ASSERT_EQ(doc.Data().fields.size(), 1u);
+    const std::string shown = ResultOf(*doc.Data().fields[0]);
+    EXPECT_TRUE(shown == c.shown) << shown.size() << " characters shown";
+    std::string saved;
+    ASSERT_NO_THROW(saved = Saved(doc.Data()));
+    const std::string footer = ooxml::PackageReader(saved, u"saved").Read("word/footer1.xml");
+    footerBytes.push_back(footer.size());
+    // The page number's result, and the outermost button's where it has one.
+    EXPECT_EQ(RunsText(footer), std::string("1") + c.shown);
+    const auto back = ooxml::ReadDocx(saved, u"saved.docx");
+    EXPECT_EQ(ooxml_test::Differences(doc.Data(), *back), "");
+  }
+  EXPECT_LT(footerBytes[2], 12 * footerBytes[1]) << footerBytes[1] << " bytes at 2,000 deep";
 }
 
 TEST(OoxmlKeptFields, FormulasAndComparisonsGiveWhatIsCertainAndNothingElse) {

@@ -70,5 +70,39 @@ TEST(OoxmlKeptLists, AListsOverridesOfItsTemplateNumberItAndComeBackAsRead) {
   EXPECT_EQ(ooxml_test::Differences(doc.Data(), back.Data()), "");
 }
 
+// A level overridden again and again numbers by its last override, which
+// alone is kept: what a save writes and the count looks an override up among.
+TEST(OoxmlKeptLists, ALevelOverriddenAgainNumbersByItsLastOverrideAlone) {
+  std::string repeated;
+  for (int i = 0; i < 1000; ++i) repeated += "<w:lvlOverride w:ilvl='0'><w:startOverride w:val='5'/></w:lvlOverride>";
+  const std::string numbering =
+      "<w:abstractNum w:abstractNumId='0'>" + Level(0, "decimal", "%1)") + Level(1, "lowerRoman", "%2.") +
+      "</w:abstractNum>"
+      "<w:num w:numId='1'><w:abstractNumId w:val='0'/>" + repeated +
+      "<w:lvlOverride w:ilvl='1'><w:startOverride w:val='2'/></w:lvlOverride>"
+      "<w:lvlOverride w:ilvl='0'><w:startOverride w:val='7'/>" + Level(0, "upperLetter", "%1.") +
+      "</w:lvlOverride></w:num>"
+      "<w:num w:numId='2'><w:abstractNumId w:val='0'/><w:lvlOverride w:ilvl='0'><w:startOverride w:val='3'/>"
+      "</w:lvlOverride><w:lvlOverride w:ilvl='0'/></w:num>";
+  const std::string body = Item(1, "a") + Item(1, "b", 1) + Item(1, "c") + Item(2, "d") + Item(2, "e") + "<w:sectPr/>";
+  Application app;
+  const std::string package = testing_support::PackageOf({body, "", {}, "", numbering});
+  Document& doc = app.Documents().Add(ooxml::ReadDocx(package, u"lists.docx"), u"lists.docx");
+  const std::vector<std::string> numbers = {"G.", "ii.", "H.", "1)", "2)"};
+  EXPECT_EQ(Numbers(doc), numbers);
+  EXPECT_EQ(doc.Data().lists.at(1).overrides->size(), 2u);
+  EXPECT_EQ(doc.Data().lists.at(2).overrides->size(), 1u);
+
+  const std::string saved = ooxml::WriteDocx(doc.Data(), u"lists.docx");
+  const testing_support::PackageCounts counts = testing_support::CountPackage(saved).counts;
+  long long overrides = 0;
+  for (const auto& [key, count] : counts)
+    if (key.starts_with("numbering: level override")) overrides += count;
+  EXPECT_EQ(overrides, 3);
+  Document& back = app.Documents().Add(ooxml::ReadDocx(saved, u"saved.docx"), u"saved.docx");
+  EXPECT_EQ(Numbers(back), numbers);
+  EXPECT_EQ(ooxml_test::Differences(doc.Data(), back.Data()), "");
+}
+
 }  // namespace
 }  // namespace ooxml_kept_lists

@@ -201,19 +201,38 @@ std::optional<Text> ResultOfCode(const Text& fieldCode, const Anchor& place, Fie
   return ComparisonResult(fieldCode);
 }
 
-// A value that stands in its code as one word: what a comparison or a
-// formula may take apart from the words around it.
-bool OneWord(TextView value) {
-  return !value.empty() && value.find_first_of(u" \t\"\\\u3000") == TextView::npos;
+// Whether a field shows text of its own code: a macro button its display
+// text, a comparison the text it chooses. Nested in another's code, such a
+// field keeps the result it has: its text stands in its code already, with
+// the fields nested in it, which a result would hold a second time.
+bool ShowsTextOfItsCode(TextView code) {
+  std::size_t i = 0;
+  TextView keyword;
+  return NextToken(code, i, keyword) && (EqualsNoCase(keyword, u"MACROBUTTON") || EqualsNoCase(keyword, u"IF"));
+}
+
+// The longest value a nested field gives the code around it: the value of a
+// field that shows text of its code holds the values of the fields nested in
+// that text, so that without a bound fields nested D deep would give values
+// of D²/2 characters in all.
+constexpr std::size_t kLongestNestedValue = 255;
+
+// A value the code around its field is computed from: one word, which a
+// comparison or a formula may take apart from the words around it, and no
+// longer than the bound.
+bool Carried(TextView value) {
+  return !value.empty() && value.size() <= kLongestNestedValue &&
+         value.find_first_of(u" \t\"\\\u3000") == TextView::npos;
 }
 
 // The code with each field nested in it given the value computed for it
 // where one is (innermost first, so that an outer one is computed from the
-// inner's value), as it is written into `written`; returns the code with
-// each nested field in place of its result, which the field's own result is
-// computed from (none where a nested value would not stand as one word).
-// Walked once, each character written once and a result replaced at most
-// once, however deep the fields nest.
+// inner's value) but for the fields that show text of their codes, as it is
+// written into `written`; returns the code with each nested field in place of
+// its result, which the field's own result is computed from (none where a
+// nested value is not carried). Walked once, each character written once and
+// a result replaced at most once, however deep the fields nest; each value
+// carried into the code around it is bounded.
 std::optional<Text> CodeWithValues(TextView code, const Anchor& at, FieldContext& context, Text& written) {
   struct Open {
     Text code, result;                    // each with the nested fields' values in their places
@@ -235,17 +254,20 @@ std::optional<Text> CodeWithValues(TextView code, const Anchor& at, FieldContext
     Open f = std::move(open.back());
     open.pop_back();
     if (std::optional<Text> value = f.oneWord ? ResultOfCode(f.code, at, context) : std::nullopt) {
-      if (f.resultAt == Text::npos) {
-        written += kFieldSeparator;
-      } else {
-        written.resize(f.resultAt);
+      if (!ShowsTextOfItsCode(f.code)) {
+        if (f.resultAt == Text::npos) {
+          written += kFieldSeparator;
+        } else {
+          written.resize(f.resultAt);
+        }
+        written += *value;
       }
-      written += *value;
       f.result = std::move(*value);
     }
     written += kFieldEnd;
-    (open.empty() ? oneWord : open.back().oneWord) &= OneWord(f.result);
-    valueText() += f.result;
+    const bool carried = Carried(f.result);
+    (open.empty() ? oneWord : open.back().oneWord) &= carried;
+    if (carried) valueText() += f.result;
   };
   WalkNestedFields(
       code,
@@ -305,7 +327,9 @@ Text BalancedFieldCode(TextView code) {
 
 bool HoldsPageField(TextView code) {
   for (std::size_t at = code.find(kFieldBegin); at != TextView::npos; at = code.find(kFieldBegin, at + 1)) {
-    if (FieldTypeOf(code.substr(at + 1)) == 33) return true;
+    // The nested field's own code ends at the next mark (`PAGE` right in front of its separator or end).
+    const std::size_t end = code.find_first_of(u"\x13\x14\x15", at + 1);
+    if (FieldTypeOf(code.substr(at + 1, end == TextView::npos ? TextView::npos : end - at - 1)) == 33) return true;
   }
   return false;
 }

@@ -99,7 +99,9 @@ class FieldContext {
 // of the fields nested in it (kFieldBegin …) in their places; SEQ fields
 // advance the counters. None for a locked field and for a field this layer
 // does not compute: it keeps the result it has. Given `code`, the code with
-// each nested field given the value computed for it goes there.
+// each nested field given the value computed for it goes there (but a macro
+// button or a comparison, whose text stands in its code already: it keeps its
+// result).
 std::optional<Text> FieldResult(const FieldData& f, FieldContext& context, Text* code = nullptr);
 // FieldResult, with the nested fields' values written into the field's code
 // and its dirty mark cleared where it gets a result.

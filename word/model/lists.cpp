@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -52,19 +53,24 @@ Text Letters(int n, bool upper) {
 
 std::uint64_t templateEpoch = 1;
 
-// The counters of every list met so far, by list id.
+// The counters of every list met so far, by list id: while counting, a map
+// (a list met first costs what another does, in whatever order the lists
+// come); kept, a vector in the same order.
 struct Counters {
   std::array<int, 9> value{};
   std::array<bool, 9> started{};
   bool operator==(const Counters&) const = default;
 };
-using CountState = std::vector<std::pair<int, Counters>>;  // sorted by list id
+using CountState = std::map<int, Counters>;
+using KeptState = std::vector<std::pair<int, Counters>>;
 
-// The counters in front of every kStateEvery-th paragraph are kept, so that
-// after an edit the numbers are counted again from the last such paragraph in
-// front of it, and only until the counters agree with those kept for the same
-// paragraph before the edit: from there on every number is as it was.
-constexpr int kStateEvery = 128;
+// The counters in front of a paragraph are kept every kStateEvery paragraphs,
+// or every so many as they hold lists where more lists count, so that what is
+// kept grows as the paragraphs, however many lists there are. After an edit the
+// numbers are counted again from the last paragraph kept in front of it, and
+// only until the counters agree with those kept for the same paragraph before
+// the edit: from there on every number is as it was.
+constexpr std::size_t kStateEvery = 128;
 
 constexpr int kUnnumbered = -1;
 const ParaNumber kNoNumber{};
@@ -79,7 +85,7 @@ struct Cache {
   std::vector<int> slots;
   std::vector<ParaNumber> numbered;
   std::vector<int> unused;            // places in `numbered` free again
-  std::vector<std::pair<int, CountState>> states;  // by paragraph index, ascending
+  std::vector<std::pair<int, KeptState>> states;  // by paragraph index, ascending
 
   // The place of paragraph k's number, taken when it had none.
   ParaNumber& Numbered(int k) {
@@ -232,13 +238,6 @@ int NewList(Document& doc, const std::shared_ptr<ListTemplateData>& tmpl) {
 
 namespace {
 
-Counters& CountersOf(CountState& state, int listId) {
-  auto it = std::lower_bound(state.begin(), state.end(), listId,
-                             [](const std::pair<int, Counters>& x, int id) { return x.first < id; });
-  if (it == state.end() || it->first != listId) it = state.insert(it, {listId, Counters{}});
-  return it->second;
-}
-
 // The list a paragraph numbers in and its level, with the list's template
 // (none: not numbered). The last list found is kept: paragraphs in a row
 // mostly number in one.
@@ -285,7 +284,7 @@ class Membership {
 // whose text keeps its room from the number that stood there.
 void Count(const Membership& m, CountState& state, ParaNumber& n) {
   const ListData& list = *m.list;
-  Counters& cnt = CountersOf(state, list.numbersOn ? list.numbersOn : m.listId);
+  Counters& cnt = state[list.numbersOn ? list.numbersOn : m.listId];
   auto li = static_cast<std::size_t>(m.level - 1);
   const ListLevelData& level = LevelOf(list, li);
   const int current = cnt.value[li];
@@ -345,11 +344,25 @@ std::vector<std::uint64_t> Basis(const DocData& d) {
   return b;
 }
 
-using KeptCounters = std::pair<int, CountState>;  // the counters in front of a paragraph, by its index
+using KeptCounters = std::pair<int, KeptState>;  // the counters in front of a paragraph, by its index
 
 // Keeps the counters in front of paragraph k, unless kept already.
-void Keep(Cache& c, int k, CountState state) {
+void Keep(Cache& c, int k, KeptState state) {
   if (c.states.empty() || c.states.back().first < k) c.states.emplace_back(k, std::move(state));
+}
+
+// Keeps the counters in front of paragraph k where the last kept are far
+// enough in front.
+void KeepAfterGap(Cache& c, int k, const CountState& state) {
+  if (!c.states.empty() &&
+      static_cast<std::size_t>(k - c.states.back().first) < std::max(kStateEvery, state.size()))
+    return;
+  c.states.emplace_back(k, KeptState(state.begin(), state.end()));
+}
+
+bool SameCounters(const KeptState& kept, const CountState& state) {
+  return std::equal(kept.begin(), kept.end(), state.begin(), state.end(),
+                    [](const auto& a, const auto& b) { return a.first == b.first && a.second == b.second; });
 }
 
 // Counts the paragraphs of the changed spans (in order and apart, as the
@@ -374,7 +387,7 @@ void Recount(Document& doc, const Story& s, Cache& c, const std::vector<Story::P
                                 [](int at, const KeptCounters& x) { return at < x.first; });
   if (later != old.begin()) {
     k = std::prev(later)->first;
-    state = std::prev(later)->second;
+    state = CountState(std::prev(later)->second.begin(), std::prev(later)->second.end());
     c.states.assign(std::make_move_iterator(old.begin()), std::make_move_iterator(later));
   }
   std::size_t i = 0;  // the span counted last
@@ -384,7 +397,7 @@ void Recount(Document& doc, const Story& s, Cache& c, const std::vector<Story::P
       const int shift = behind[i];
       later = std::lower_bound(later, old.end(), k - shift,
                                [](const KeptCounters& x, int at) { return x.first < at; });
-      if (later != old.end() && later->first + shift == k && later->second == state) {
+      if (later != old.end() && later->first + shift == k && SameCounters(later->second, state)) {
         // The counters agree: up to the next span the numbers and the kept
         // counters are as they were; the count goes on from the last of them.
         const int next = i + 1 < spans.size() ? spans[i + 1].from : count;
@@ -392,11 +405,11 @@ void Recount(Document& doc, const Story& s, Cache& c, const std::vector<Story::P
           Keep(c, later->first + shift, std::move(later->second));
         if (i + 1 == spans.size()) return;  // behind the last span: all of them
         k = c.states.back().first;
-        state = c.states.back().second;
+        state = CountState(c.states.back().second.begin(), c.states.back().second.end());
         continue;
       }
     }
-    if (k % kStateEvery == 0) Keep(c, k, state);
+    KeepAfterGap(c, k, state);
     if (member.Of(s.Para(k))) Count(member, state, c.Numbered(k));
     else c.Unnumber(k);
     ++k;

@@ -211,9 +211,10 @@ struct ListData {
            std::shared_ptr<const std::vector<ListLevelOverride>> read = nullptr, int on = 0)
       : tmpl(std::move(t)), overrides(std::move(read)), numbersOn(on) {}
   std::shared_ptr<ListTemplateData> tmpl;
-  // A list read from a file: its overrides as read (written back as read,
-  // none as none). Null for a list the program made: every one after the
-  // first of its template is written to restart it.
+  // A list read from a file: its overrides as read, one for each level it
+  // overrides (written back as read, none as none). Null for a list the
+  // program made: every one after the first of its template is written to
+  // restart it.
   std::shared_ptr<const std::vector<ListLevelOverride>> overrides;
   // A list read from a file that overrides nothing numbers on from the first
   // such list of its template (its id here), as other writers mean them: it

@@ -31,6 +31,7 @@
 #include "word/ooxml/lifted_marks.h"
 #include "word/ooxml/opc.h"
 #include "word/ooxml/package.h"
+#include "word/ooxml/props_hash.h"
 #include "word/ooxml/props_xml.h"
 #include "word/ooxml/style_names.h"
 #include "word/ooxml/xml.h"
@@ -64,62 +65,6 @@ class DocxReader {
   };
   template <typename T>
   using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
-
-  // Formats are interned by a hash of their most telling fields; equality
-  // settles the rest.
-  struct FontPropsHash {
-    std::size_t operator()(const FontProps& f) const noexcept {
-      std::size_t h = 0;
-      auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-      for (const std::optional<Text>* name : {&f.name, &f.nameFarEast, &f.nameAscii, &f.nameOther}) {
-        mix(*name ? std::hash<Text>{}(**name) : 1);
-      }
-      mix(f.size ? std::hash<float>{}(*f.size) : 2);
-      for (const std::optional<int>* v : {&f.bold, &f.italic, &f.underline, &f.colorIndex, &f.superscript, &f.subscript, &f.hidden}) {
-        mix(*v ? std::hash<int>{}(**v) : 3);
-      }
-      // Every kept object has a format of its own.
-      mix(std::hash<const void*>{}(f.object.get()));
-      mix(std::hash<const void*>{}(f.wrapper.get()));
-      mix(std::hash<const void*>{}(f.kept.get()));
-      return h;
-    }
-  };
-  // The same of rows' and cells' values.
-  struct RowHash {
-    std::size_t operator()(const model::RowData& r) const noexcept {
-      return std::hash<float>{}(r.height) ^ (static_cast<std::size_t>(r.heightRule) << 1) ^
-             (static_cast<std::size_t>(r.gridBefore) << 4) ^ (static_cast<std::size_t>(r.gridAfter) << 8) ^
-             (static_cast<std::size_t>(r.alignment) << 12) ^ (std::size_t{r.heading} << 16) ^ (std::size_t{r.cantSplit} << 17);
-    }
-  };
-  struct CellHash {
-    std::size_t operator()(const model::CellData& c) const noexcept {
-      std::size_t h = std::hash<float>{}(c.width) ^ (static_cast<std::size_t>(c.merged) << 1) ^
-                      (static_cast<std::size_t>(c.vMerge) << 8);
-      for (const BorderData& b : c.borders)
-        h = h * 31 + static_cast<std::size_t>(b.lineStyle * 1009 + b.lineWidth * 31 + b.colorIndex);
-      return h;
-    }
-  };
-  // The same of paragraph formats.
-  struct ParaPropsHash {
-    std::size_t operator()(const ParaProps& p) const noexcept {
-      std::size_t h = 0;
-      auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-      for (const std::optional<float>* v : {&p.leftIndent, &p.rightIndent, &p.firstLineIndent, &p.spaceBefore,
-                                            &p.spaceAfter, &p.lineSpacing}) {
-        mix(*v ? std::hash<float>{}(**v) : 1);
-      }
-      for (const std::optional<int>* v : {&p.lineSpacingRule, &p.alignment, &p.outlineLevel, &p.keepWithNext,
-                                          &p.pageBreakBefore}) {
-        mix(*v ? std::hash<int>{}(**v) : 2);
-      }
-      mix(p.tabStops ? p.tabStops->size() : 3);
-      mix(std::hash<const void*>{}(p.kept.get()));
-      return h;
-    }
-  };
 
   // --- the package and its parts (docx_reader.cpp) ---
   std::unique_ptr<XmlPart> Parse(const Relationship& r, const PartKind& kind);

@@ -1,6 +1,7 @@
 // Styles (the file's definitions over the built-in ones), lists and the
 // formats of runs, with what the file held of them beside the model's values.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <map>
 #include <memory>
@@ -114,12 +115,21 @@ void DocxReader::Numbering(const std::unique_ptr<XmlPart>& doc) {
 }
 
 // A list's overrides of its template's levels (w:lvlOverride): the number a
-// level starts at, a level of its own.
+// level starts at, a level of its own. A level overridden again takes its
+// last override, as the format reads them, in the place of its first.
 std::shared_ptr<const std::vector<ListLevelOverride>> DocxReader::Overrides(pugi::xml_node num) {
-  auto out = std::make_shared<std::vector<ListLevelOverride>>();
+  std::array<pugi::xml_node, 9> last;
+  std::vector<std::size_t> levels;  // in the order of their first override
   for (pugi::xml_node o : num.children("w:lvlOverride")) {
     const long i = ParseLong(o.attribute("w:ilvl").value(), -1);
     if (i < 0 || i > 8) continue;
+    pugi::xml_node& at = last[static_cast<std::size_t>(i)];
+    if (!at) levels.push_back(static_cast<std::size_t>(i));
+    at = o;
+  }
+  auto out = std::make_shared<std::vector<ListLevelOverride>>();
+  for (const std::size_t i : levels) {
+    const pugi::xml_node o = last[i];
     Charge(sizeof(ListLevelOverride));
     ListLevelOverride& level = out->emplace_back();
     level.level = static_cast<int>(i);
