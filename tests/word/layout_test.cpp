@@ -204,23 +204,28 @@ TEST_F(Layout, AParagraphSplitsOverAPageAsItsLineRulesSay) {
 }
 
 // Closing punctuation never begins a line: the character in front of it goes
-// to the next line with it. Opening punctuation and letters may begin one.
+// to the next line with it, and so does a whole run of such marks ("）。").
+// Opening punctuation and letters may begin one.
 // The line is five points short of the body, so that the narrowest marks
 // (a closing quote: a fifth of an em) do not fit behind 44 characters.
 TEST_F(Layout, ClosingPunctuationNeverBeginsALine) {
   struct Case {
-    Text last;  // behind a full line of 44 characters
+    Text last;  // behind `before` characters (a full line)
     int firstLineEnd;
+    int before = 44;
   } cases[] = {
       {u"。", 43}, {u"，", 43}, {u"、", 43}, {u"；", 43}, {u"：", 43}, {u"？", 43}, {u"！", 43},
       {u"）", 43}, {u"》", 43}, {u"】", 43}, {u"”", 43}, {u"’", 43},
       {u"字", 44}, {u"（", 44}, {u"“", 44}, {u"《", 44},
+      // A run of closing marks goes along whole: behind 43 characters "）"
+      // fits and "。" does not.
+      {u"）。", 42, 43}, {u"”。", 42, 43}, {u"）”。", 41, 42},
   };
   for (const Case& c : cases) {
     Restart();
     word::ParaProps shorter;
     shorter.rightIndent = 5.f;
-    Para(kFullLine + c.last).paraFormat = Format(shorter);
+    Para(Text(static_cast<std::size_t>(c.before), u'字') + c.last).paraFormat = Format(shorter);
     Open();
     const float width = word::layout::GeometryOf(doc->Data().sections.front()->pageSetup).bodyWidth;
     word::layout::ParagraphMeasurer measurer(*doc);

@@ -418,8 +418,13 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, const model::Par
     if (pos > lineStart && Spaced(before, cls, spaced)) w += f->size * kAutoSpace;
     if (x + w > limit && pos > lineStart && c != u' ') {
       int at = lastBreak >= lineStart ? lastBreak + 1 : pos;
-      // Closing punctuation does not begin a line: the character before it goes along.
-      if (at == pos && NoLineStart(c) && pos - 1 > lineStart) --at;
+      // Closing punctuation does not begin a line: the whole run of it ("）。")
+      // and the character in front of it go along.
+      if (NoLineStart(charAt(at))) {
+        int first = at;
+        while (first - 1 > lineStart && NoLineStart(charAt(first - 1))) --first;
+        if (first - 1 > lineStart) at = first - 1;
+      }
       lineStart = endLine(at);
       lastBreak = -1;
       x = left + widthOf(at, pos, scriptBefore(at));
