@@ -1,6 +1,7 @@
 #include "word/layout/paragraph_lines.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <type_traits>
 
@@ -44,12 +45,12 @@ struct Cursor {
 };
 
 // What a run of characters of one format is measured with.
-template <typename Measured>
 struct RunFormat {
   std::uint32_t id;
-  const float* widths;            // by width class, where no font is found
-  const Measured* const* points;  // by script * 256 + page (PointWidths)
-  float autoSpace;                // the space between Chinese text and Latin letters or digits
+  const float* widths;                         // by width class, where no font is found
+  const std::atomic<const Measured*>* points;  // by script * 256 + page (ScriptWidths), in ems
+  float emScale, emSpacing;                    // points of an em width: em * emScale + emSpacing
+  float autoSpace;                             // the space between Chinese text and Latin letters or digits
 };
 
 // Goes over the characters of format `run` that are neither marks nor breaks
@@ -59,13 +60,14 @@ struct RunFormat {
 // comes, at the latest at the paragraph's mark, a control character. With
 // `kFonts`, the characters take their fonts' widths, else their classes'.
 // `text` and `fmts` hold the paragraph from position `base` on.
-template <bool kFonts, typename Measured>
+template <bool kFonts>
 [[gnu::noinline]] Cursor PlainRun(Cursor c, const char16_t* text, const std::uint32_t* fmts, int base,
-                                  const RunFormat<Measured>& run, const std::uint16_t* classes, int spaced, float limit,
+                                  const RunFormat& run, const std::uint16_t* classes, int spaced, float limit,
                                   int lineStart) {
   const std::uint32_t id = run.id;
   const float* const widths = run.widths;
-  const Measured* const* const points = run.points;
+  const std::atomic<const Measured*>* const points = run.points;
+  const float emScale = run.emScale, emSpacing = run.emSpacing;
   // The space in front of a character by the two characters' ideograph,
   // letter and digit bits together (Spaced(): an ideograph is neither a
   // letter nor a digit, so the bits of both tell it).
@@ -89,12 +91,12 @@ template <bool kFonts, typename Measured>
     float w;
     if constexpr (kFonts) {
       // The page of the script in front: a character of a script of its own
-      // has the same width in each (PointWidths).
-      const Measured& m = points[script | ch >> 8][ch & 0xFF];
+      // has the same width in each (ScriptWidths).
+      const Measured& m = points[script | ch >> 8].load(std::memory_order_acquire)[ch & 0xFF];
       cls = m.cls;
       if (cls & Measured::kStop) return false;  // a mark or a break, or a page of widths not made yet
       script = cls & kScripts ? cls & kScripts : script;
-      w = m.width;
+      w = m.em * emScale + emSpacing;
     } else {
       if (ch < 0x20) return false;
       cls = classes[ch];
@@ -176,6 +178,18 @@ const ParagraphMeasurer::GivenBorders& ParagraphMeasurer::Borders(const model::P
   return lastBorders_->second;
 }
 
+void ParagraphMeasurer::PrepareFonts(const model::DocData& d) {
+  std::vector<std::pair<Text, bool>> families;  // with whether a run names it as its East Asian font
+  auto add = [&families](const FontProps& f) {
+    if (f.nameAscii) families.emplace_back(*f.nameAscii, false);
+    if (f.name) families.emplace_back(*f.name, false);
+    if (f.nameFarEast) families.emplace_back(*f.nameFarEast, true);
+  };
+  for (const FontProps& f : d.fonts) add(f);
+  for (const auto& style : d.styles) add(style->font);
+  FontFaces::Process().Prepare(families);
+}
+
 const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::StyleData* style, std::uint32_t fmt) {
   auto key = std::make_pair(style, fmt);
   if (lastFormat_ && lastFormat_->first == key) return lastFormat_->second;
@@ -213,12 +227,9 @@ const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::Styl
     const FaceWidths* latin = fonts.Find(f.nameAscii ? *f.nameAscii : f.name.value_or(Text()), bold, italic, false);
     const FaceWidths* eastAsian = fonts.Find(f.nameFarEast.value_or(Text()), bold, italic, true);
     if (latin && eastAsian) {
-      PointWidths& points = pointWidths_[{latin, eastAsian, c.size * c.scale, c.spacing * c.scale}];
-      points.faces[0] = latin;
-      points.faces[1] = eastAsian;
-      points.scale = c.size * c.scale;
-      points.spacing = c.spacing * c.scale;
-      c.points = &points;
+      c.points = &ScriptWidths::Of(*latin, *eastAsian);
+      c.emScale = c.size * c.scale;
+      c.emSpacing = c.spacing * c.scale;
     }
   }
   lastFormat_ = &*formats_.emplace(key, c).first;
@@ -267,37 +278,6 @@ const ListMark& ParagraphMeasurer::MarkOf(const model::Story& s, int k) {
   mark_.text = &n.text;
   mark_.trailing = n.levelData ? n.levelData->trailingCharacter : 0;
   return mark_;
-}
-
-const ParagraphMeasurer::Measured* ParagraphMeasurer::PointWidths::NotMade() {
-  static const auto page = [] {
-    std::array<Measured, 256> p;
-    p.fill(Measured{0.f, Measured::kStop});
-    return p;
-  }();
-  return page.data();
-}
-
-const ParagraphMeasurer::Measured* ParagraphMeasurer::PointWidths::Page(unsigned script, unsigned page) {
-  auto measured = std::make_unique<Measured[]>(256);
-  const std::uint16_t* const classes = CharClasses() + (page << 8);
-  // The fonts the page's characters are set in, read as far as it needs them.
-  bool uses[3] = {};
-  for (unsigned i = 0; i < 256; ++i) uses[ScriptAfter(script, classes[i])] = true;
-  const float* const ems[3] = {nullptr, uses[kLatin] ? faces[0]->Page(page) : nullptr,
-                               uses[kAsian] ? faces[1]->Page(page) : nullptr};
-  bool weak = false;  // whether a character of the page takes the script in front
-  for (unsigned i = 0; i < 256; ++i) {
-    const unsigned own = static_cast<unsigned>(classes[i] >> kScriptShift);
-    weak = weak || own == kWeak;
-    measured[i] = {ems[own != kWeak ? own : script][i] * scale + spacing, classes[i]};
-  }
-  for (unsigned i = 0; page == 0 && i < 0x20; ++i) measured[i].cls |= Measured::kStop;  // marks and breaks
-  // A page of Chinese characters (or of Latin letters) is the same page
-  // behind text of either script.
-  for (unsigned s : {kLatin, kAsian})
-    if (s == script || !weak) pages[s << 8 | page] = measured.get();
-  return made.emplace_back(std::move(measured)).get();
 }
 
 // The list number stands in front of the first line, then its tab or blank,
@@ -382,7 +362,8 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, const model::Par
   const bool marked = charAt(end - 1) < 0x20;
   for (int pos = start; pos < end - 1; ++pos) {
     if (marked) {
-      const RunFormat<Measured> format{lastFmt, f->widths, f->points ? f->points->pages.data() : nullptr, f->size * kAutoSpace};
+      const RunFormat format{lastFmt, f->widths, f->points ? f->points->Pages() : nullptr, f->emScale, f->emSpacing,
+                             f->size * kAutoSpace};
       const Cursor from{pos, x, lastBreak, before, script};
       const Cursor run = f->points ? PlainRun<true>(from, text, fmts, start, format, classes, spaced, limit, lineStart)
                                    : PlainRun<false>(from, text, fmts, start, format, classes, spaced, limit, lineStart);
