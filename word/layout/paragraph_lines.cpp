@@ -8,6 +8,7 @@
 #include "word/layout/text_measure.h"
 #include "word/model/document.h"
 #include "word/model/editor.h"
+#include "word/model/formulas.h"
 #include "word/model/lists.h"
 
 namespace word::layout {
@@ -210,7 +211,9 @@ const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::Styl
   c.spacing = f.spacing.value_or(0);
   c.scale = std::clamp(f.scaling.value_or(100), 1, 600) / 100.f;
   c.hidden = f.hidden.value_or(0) != 0;
-  if (f.superscript.value_or(0) || f.subscript.value_or(0)) c.size *= 0.65f;
+  c.raised = f.superscript.value_or(0) || f.subscript.value_or(0);
+  if (c.raised) c.size *= 0.65f;
+  if (model::IsFormula(f.wrapper.get())) c.formula = f.wrapper.get();
   for (int em = 0; em < 3; ++em) c.widths[em] = c.hidden ? 0.f : (static_cast<float>(em) / 2 * c.size + c.spacing) * c.scale;
   // A kept object (its character alone has its format) takes its own width in
   // the line, and its height; one placed on the page, none; one of no known
@@ -218,6 +221,9 @@ const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::Styl
   if (const auto& object = f.object; object && !c.hidden) {
     if (object->anchored) std::fill(std::begin(c.widths), std::end(c.widths), 0.f);
     else if (object->width > 0) std::fill(std::begin(c.widths), std::end(c.widths), object->width);
+    // A formula read from a file, measured as drawn: as the same typed in.
+    else if (model::IsFormula(object.get()))
+      std::fill(std::begin(c.widths), std::end(c.widths), FormulaWidth(FormulaPieces(object->xml, MathFonts()), MathFonts()));
     if (!object->anchored) c.objectHeight = object->height;
   } else if (!c.hidden) {
     // The fonts the run names, Latin and East Asian; where either is not
@@ -234,6 +240,22 @@ const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::Styl
   }
   lastFormat_ = &*formats_.emplace(key, c).first;
   return lastFormat_->second;
+}
+
+const FormulaFonts& ParagraphMeasurer::MathFonts() {
+  if (!formulaFonts_) formulaFonts_ = FormulaFonts::Process();
+  return *formulaFonts_;
+}
+
+float ParagraphMeasurer::TypedFormulaWidth(const model::StyleData* style, const char16_t* text,
+                                           const std::uint32_t* fmts, int from, int to) {
+  std::vector<FormulaPiece> pieces;
+  for (int i = from; i < to; ++i) {
+    const auto kind = Format(style, fmts[i]).raised ? FormulaPiece::Kind::Script : FormulaPiece::Kind::Text;
+    if (pieces.empty() || pieces.back().kind != kind) pieces.push_back({kind, Text(), 0});
+    pieces.back().text += text[i];
+  }
+  return FormulaWidth(pieces, MathFonts());
 }
 
 float ParagraphMeasurer::TabTo(const ParaProps& props, float x, float afterWidth) const {
@@ -343,10 +365,27 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, const model::Par
       if (const unsigned own = static_cast<unsigned>(classes[charAt(q)] >> kScriptShift)) return own;
     return kLatin;
   };
+  // One past the characters from `pos` on, up to `to`, of the typed formula
+  // they stand in: they are measured together as it is drawn.
+  auto formulaEnd = [&](int pos, int to) {
+    const void* formula = formatAt(pos).formula;
+    int q = pos + 1;
+    while (q < to && charAt(q) >= 0x20 && Format(p.style, fmts[q - start]).formula == formula) ++q;
+    return q;
+  };
+  auto formulaWidth = [&](int from, int to) { return TypedFormulaWidth(p.style, text, fmts, from - start, to - start); };
   // The widths of the characters [from, to), the script they follow given.
   auto widthOf = [&](int from, int to, unsigned script) {
     float w = 0;
-    for (int q = from; q < to; ++q) w += formatAt(q).Width(charAt(q), script);
+    for (int q = from; q < to; ++q) {
+      if (formatAt(q).formula) {
+        const int after = formulaEnd(q, to);
+        w += formulaWidth(q, after);
+        q = after - 1;
+      } else {
+        w += formatAt(q).Width(charAt(q), script);
+      }
+    }
     return w;
   };
   // A line ends at `at`. The loop's state (x, lineStart, lastBreak) is set
@@ -361,7 +400,7 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, const model::Par
   // paragraph; where one did not, every character takes the slow path.
   const bool marked = charAt(end - 1) < 0x20;
   for (int pos = start; pos < end - 1; ++pos) {
-    if (marked) {
+    if (marked && !f->formula) {
       const RunFormat format{lastFmt, f->widths, f->points ? f->points->Pages() : nullptr, f->emScale, f->emSpacing,
                              f->size * kAutoSpace};
       const Cursor from{pos, x, lastBreak, before, script};
@@ -393,10 +432,14 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, const model::Par
         continue;
       }
     }
-    float w = formatAt(pos).Width(c, script);
-    if ((cls & kBreakBefore) && !(before & kOpening)) lastBreak = pos - 1;
+    // A typed formula is one piece of the line, which may break on either
+    // side of it.
+    const int unitEnd = formatAt(pos).formula ? formulaEnd(pos, end - 1) : pos + 1;
+    const bool formula = f->formula != nullptr;
+    float w = formula ? formulaWidth(pos, unitEnd) : f->Width(c, script);
+    if (formula || ((cls & kBreakBefore) && !(before & kOpening))) lastBreak = pos - 1;
     // The space between Chinese text and Latin letters or digits.
-    if (pos > lineStart && Spaced(before, cls, spaced)) w += f->size * kAutoSpace;
+    if (!formula && pos > lineStart && Spaced(before, cls, spaced)) w += f->size * kAutoSpace;
     if (x + w > limit && pos > lineStart && c != u' ') {
       int at = lastBreak >= lineStart ? lastBreak + 1 : pos;
       // Closing punctuation does not begin a line: the whole run of it ("）。")
@@ -406,11 +449,20 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, const model::Par
         while (first - 1 > lineStart && NoLineStart(charAt(first - 1))) --first;
         if (first - 1 > lineStart) at = first - 1;
       }
+      // A typed formula goes along whole.
+      const void* unit = Format(p.style, fmts[at - start]).formula;
+      while (unit && at - 1 > lineStart && Format(p.style, fmts[at - 1 - start]).formula == unit) --at;
       lineStart = endLine(at);
       lastBreak = -1;
       x = left + widthOf(at, pos, scriptBefore(at));
     }
     x += w;
+    if (formula) {
+      lastBreak = unitEnd - 1;
+      before = 0;
+      pos = unitEnd - 1;
+      continue;
+    }
     if (cls & kBreakAfter) lastBreak = pos;
     before = cls;
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "word/layout/font_faces.h"
+#include "word/layout/formula_width.h"
 #include "word/layout/script_widths.h"
 #include "word/layout/page_geometry.h"
 #include "word/layout/text_measure.h"
@@ -91,6 +92,10 @@ class ParagraphMeasurer {
     bool hidden = false;
     float widths[3] = {};  // of a character of each class (zero, half, full width), where no font is found
     float objectHeight = 0;  // a kept object's in the line (0: none, anchored, or not known)
+    // The formula typed text of this format stands in (its wrapper), whose
+    // characters are measured together as it is drawn; nullptr: none.
+    const void* formula = nullptr;
+    bool raised = false;  // a superscript or subscript
     // The widths of the fonts that set its Latin and East Asian text, in
     // ems, and what makes points of them (em * emScale + emSpacing: its size
     // and spacing); nullptr: no font found, its characters take their
@@ -110,6 +115,11 @@ class ParagraphMeasurer {
     }
   };
   const CharFormat& Format(const model::StyleData* style, std::uint32_t fmt);
+  // The width of the typed formula whose characters are [from, to) of a
+  // paragraph's `text`, in their formats `fmts`.
+  float TypedFormulaWidth(const model::StyleData* style, const char16_t* text, const std::uint32_t* fmts, int from,
+                          int to);
+  const FormulaFonts& MathFonts();
   void LinesInto(const model::Story& s, int k, const model::ParaData& p, float width, ParaLines& out);
   void ObjectHeights(const model::ParaData& p, const char16_t* text, const std::uint32_t* fmts, int start,
                      ParaLines& out);
@@ -134,6 +144,7 @@ class ParagraphMeasurer {
   const model::NumbersByStory* numbers_ = nullptr;
   ListMark mark_;
   ParaLines reused_;
+  std::optional<FormulaFonts> formulaFonts_;
 };
 
 }  // namespace word::layout
