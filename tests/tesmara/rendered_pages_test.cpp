@@ -694,6 +694,42 @@ TEST_F(RenderedPagesTest, TheContentsGiveThePagesWhereRowsBreakUnderTheTitleAmon
   }
 }
 
+// A standard dense in formulas, symbols and Latin words written in one
+// sitting and over three, each of which opens what the one before saved (its
+// formulas read back as kept objects): the saved documents' parts are the
+// same, their contents' page numbers among them; and, where the office suite
+// is installed, they give the pages it shows the headings on.
+TEST_F(RenderedPagesTest, AFormulaDenseStandardWrittenOverThreeSittingsIsTheSameAsInOne) {
+  Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
+  ASSERT_EQ(made.status, 0) << made.out;
+  namespace ls = tesmara_test::layout_standards;
+  const fs::path one = root / "one.session";
+  std::ofstream(one) << ls::FormulasSymbolsAndLatin("one-sitting.docx");
+  Result r = RunSession(one, "--quiet");
+  ASSERT_EQ(r.status, 0) << r.out;
+  int part = 0;
+  for (const std::string& sitting : ls::FormulasSymbolsAndLatinInThreeSittings("three-sittings.docx")) {
+    const fs::path session = root / ("sitting" + std::to_string(++part) + ".session");
+    std::ofstream(session) << sitting;
+    r = RunSession(session, "--quiet");
+    ASSERT_EQ(r.status, 0) << r.out;
+  }
+  const fs::path docs[] = {root / "out" / "one-sitting.docx", root / "out" / "three-sittings.docx"};
+  auto documentPart = [](const fs::path& docx) {
+    return RunShell("unzip -p " + testing_support::Quoted(docx) + " word/document.xml").out;
+  };
+  const std::string inOne = documentPart(docs[0]);
+  ASSERT_NE(inOne.find("<m:oMath"), std::string::npos);
+  EXPECT_TRUE(inOne == documentPart(docs[1])) << "the document parts differ";
+  const auto entries = ContentsEntries(docs[0]);
+  ASSERT_EQ(entries.size(), 30u);
+  EXPECT_EQ(entries, ContentsEntries(docs[1]));
+  const auto rendered = testing_support::RenderedPagesOfEach({docs[0]}, root / "pages");
+  if (rendered.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  const ContentsFit fit = FitOfContents(entries, rendered[0]);
+  EXPECT_EQ(fit.exact, fit.total) << fit.report;
+}
+
 // Standards written by the program with the machine's own fonts, as a user's
 // machine lays them out, against the office suite's rendering with the same
 // fonts: the realistic standards, whose contents were made first or last,
@@ -715,6 +751,7 @@ TEST_F(RenderedPagesTest, WrittenStandardsContentsGiveTheOfficeSuitesPagesWithTh
       {ls::ClausesUnderTheTitle, "clauses.docx"},
       {ls::FootnotesEveryThirdClause, "footnotes-every-third.docx"},
       {ls::NotesTablesAndAFigureEverySecondClause, "notes-tables-figure-second.docx"},
+      {ls::FormulasSymbolsAndLatin, "formulas.docx"},
   };
   std::vector<fs::path> docs;
   std::vector<std::vector<std::pair<std::string, std::string>>> entries;
