@@ -32,15 +32,15 @@ constexpr std::u16string_view kFunctions[] = {u"sin", u"cos", u"tan", u"cot", u"
                                               u"arctan", u"sinh", u"cosh", u"tanh", u"ln", u"lg", u"log", u"exp",
                                               u"lim", u"max", u"min", u"det"};
 
-bool Operator(char16_t c) { return std::u16string_view(u"+-\u2212\u00D7\u00B7\u00B1\u00F7\u2213\u2219\u22C5").find(c) != std::u16string_view::npos; }
-bool Relation(char16_t c) {
+bool MathOperator(char16_t c) { return std::u16string_view(u"+-\u2212\u00D7\u00B7\u00B1\u00F7\u2213\u2219\u22C5").find(c) != std::u16string_view::npos; }
+bool MathRelation(char16_t c) {
   return std::u16string_view(u"=<>\u2264\u2265\u2260\u2248\u2261\u221D\u2192").find(c) != std::u16string_view::npos;
 }
-bool Letter(char16_t c) {
+bool MathLetter(char16_t c) {
   return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= 0x0391 && c <= 0x03C9);
 }
 
-float Em(const FaceWidths* font, char16_t c) { return font ? font->Em(c) : EmWidth(c); }
+float MathEm(const FaceWidths* font, char16_t c) { return font ? font->Em(c) : EmWidth(c); }
 
 // The width of a line of formula text at `size`.
 float LineWidth(std::u16string_view text, const FormulaFonts& fonts, float size) {
@@ -55,22 +55,22 @@ float LineWidth(std::u16string_view text, const FormulaFonts& fonts, float size)
     }
     const auto function = std::find_if(std::begin(kFunctions), std::end(kFunctions),
                                        [&](std::u16string_view f) { return text.substr(i).starts_with(f); });
-    const bool isLetter = Letter(c) && function == std::end(kFunctions);
+    const bool isLetter = MathLetter(c) && function == std::end(kFunctions);
     if (italic && !isLetter) spaces += kItalicEnd;
     italic = isLetter;
     if (function != std::end(kFunctions)) {
-      for (char16_t f : *function) ems += Em(fonts.upright, f);
+      for (char16_t f : *function) ems += MathEm(fonts.upright, f);
       spaces += kFunctionSpace;
       i += function->size();
       continue;
     }
-    if (isLetter) ems += Em(fonts.italic, c);
-    else if (c == u'/') ems += Em(fonts.symbol, c), spaces += kSlashSpace;
-    else if (Operator(c)) ems += Em(fonts.symbol, c == u'-' ? u'\u2212' : c), spaces += kOperatorSpace;
-    else if (Relation(c)) ems += Em(fonts.symbol, c), spaces += kRelationSpace;
-    else if (c == u',' || c == u';') ems += Em(fonts.upright, c), spaces += kCommaSpace;
-    else if (std::u16string_view(u"()[]{}").find(c) != std::u16string_view::npos) ems += Em(fonts.upright, c), spaces += kBracketSpace;
-    else ems += Em(fonts.upright, c);
+    if (isLetter) ems += MathEm(fonts.italic, c);
+    else if (c == u'/') ems += MathEm(fonts.symbol, c), spaces += kSlashSpace;
+    else if (MathOperator(c)) ems += MathEm(fonts.symbol, c == u'-' ? u'\u2212' : c), spaces += kOperatorSpace;
+    else if (MathRelation(c)) ems += MathEm(fonts.symbol, c), spaces += kRelationSpace;
+    else if (c == u',' || c == u';') ems += MathEm(fonts.upright, c), spaces += kCommaSpace;
+    else if (std::u16string_view(u"()[]{}").find(c) != std::u16string_view::npos) ems += MathEm(fonts.upright, c), spaces += kBracketSpace;
+    else ems += MathEm(fonts.upright, c);
     ++i;
   }
   if (italic) spaces += kItalicEnd;
