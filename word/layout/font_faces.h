@@ -86,7 +86,9 @@ class FontFaces {
   Work Done();
 
   // A set of fonts of its own, found with the fontconfig configuration of
-  // `configFile` alone (the tests' machines of other fonts).
+  // `configFile` alone (the tests' machines of other fonts). Its widths are
+  // read directly: the line breaker's tables (script_widths.h) are made of
+  // the process's fonts only.
   explicit FontFaces(const std::string& configFile);
   ~FontFaces();
   FontFaces(const FontFaces&) = delete;
