@@ -125,7 +125,9 @@ class FontFaces::Impl {
   // Which of `names` (asked for with or without the Chinese language) the
   // configuration knows nothing of, learnt for many at a time.
   void Learn(std::vector<std::string> names, bool chinese) {
-    std::erase_if(names, [&](const std::string& name) { return name.empty() || Installed(name) || Unknown(name, chinese); });
+    std::erase_if(names, [&](const std::string& name) {
+      return name.empty() || Installed(name) || Unknown(name, chinese).has_value();
+    });
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     if (names.size() < kNamesWorthABatch) return;
