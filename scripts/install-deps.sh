@@ -17,8 +17,10 @@ if [[ "${TESMARA_BENCHMARKS:-0}" == 1 ]]; then
 fi
 if [[ "${TESMARA_WITH_OFFICE:-0}" == 1 ]]; then
   # python3-uno: the tests drive the office suite through it to encrypt a package;
-  # libreoffice-math-nogui: it draws the formulas of a document (without it they are left out).
-  packages+=(libreoffice-writer-nogui libreoffice-math-nogui python3-uno poppler-utils pandoc)
+  # libreoffice-math-nogui: it draws the formulas of a document (without it they are left out);
+  # fonts-noto-cjk: the Chinese font a user's machine draws the standard with, for the tests
+  # that lay out and render with the machine's own fonts rather than the pinned set.
+  packages+=(libreoffice-writer-nogui libreoffice-math-nogui python3-uno poppler-utils pandoc fonts-noto-cjk)
 fi
 missing=()
 for p in "${packages[@]}"; do

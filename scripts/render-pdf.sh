@@ -16,8 +16,14 @@ if [[ -z "$office" ]]; then
   echo "needs libreoffice-writer-nogui (TESMARA_WITH_OFFICE=1 scripts/install-deps.sh)" >&2
   exit 1
 fi
-# The fonts come from our own configuration, not from what the machine has.
-export FONTCONFIG_FILE="$(cd "$(dirname "$0")" && pwd)/render-fonts.conf"
+# The fonts come from our own configuration, not from what the machine has,
+# unless TESMARA_RENDER_FONTS=machine asks for the machine's own (as a user's
+# office suite draws with them).
+if [[ "${TESMARA_RENDER_FONTS:-pinned}" == machine ]]; then
+  unset FONTCONFIG_FILE
+else
+  export FONTCONFIG_FILE="$(cd "$(dirname "$0")" && pwd)/render-fonts.conf"
+fi
 # A profile of its own: two conversions at once cannot share one.
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT

@@ -12,10 +12,12 @@
 namespace testing_support {
 
 // Renders the documents into `folder` with scripts/render-pdf.sh, in one start
-// of the office suite; their PDFs' paths, in the same order.
+// of the office suite, with the tests' pinned fonts or (`machineFonts`) the
+// machine's own; their PDFs' paths, in the same order.
 inline std::vector<std::filesystem::path> RenderToPdfs(const std::vector<std::filesystem::path>& docs,
-                                                       const std::filesystem::path& folder) {
-  std::string command = Quoted(std::filesystem::path(TESMARA_SOURCE_DIR) / "scripts" / "render-pdf.sh") + " " +
+                                                       const std::filesystem::path& folder, bool machineFonts = false) {
+  std::string command = std::string(machineFonts ? "TESMARA_RENDER_FONTS=machine " : "") +
+                        Quoted(std::filesystem::path(TESMARA_SOURCE_DIR) / "scripts" / "render-pdf.sh") + " " +
                         Quoted(folder);
   std::vector<std::filesystem::path> pdfs;
   for (const std::filesystem::path& docx : docs) {
@@ -62,10 +64,11 @@ inline std::vector<std::string> RenderedPages(const std::filesystem::path& docx,
 // The pages of each document, all rendered in one start of the office suite
 // (documents of different names), or nothing when the tools are missing.
 inline std::vector<std::vector<std::string>> RenderedPagesOfEach(const std::vector<std::filesystem::path>& docs,
-                                                                 const std::filesystem::path& pages) {
+                                                                 const std::filesystem::path& pages,
+                                                                 bool machineFonts = false) {
   std::vector<std::vector<std::string>> out;
   if (!CanRenderPages() || docs.empty()) return out;
-  for (const std::filesystem::path& pdf : RenderToPdfs(docs, pages)) out.push_back(PagesOf(pdf));
+  for (const std::filesystem::path& pdf : RenderToPdfs(docs, pages, machineFonts)) out.push_back(PagesOf(pdf));
   return out;
 }
 

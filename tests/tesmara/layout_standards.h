@@ -156,6 +156,66 @@ inline std::string NotesTablesAndAFigureEverySecondClause(const std::string& sav
   return FootnotesTablesAndAFigure(1, 2, 4, saved);
 }
 
+// A paragraph with a formula typed through 公式编辑 between its text.
+inline std::string WithFormula(const std::string& before, const std::string& formula, const std::string& after) {
+  return "goto paragraph-end\nenter\nclick 段\ntype " + before + "\nclick 公式编辑\ntype " + formula +
+         "\ngoto paragraph-end\ntype " + after + "\n";
+}
+
+// Clauses [from, to] of a standard dense in formulas, symbols and Latin
+// words: each a heading, a paragraph holding a formula, one of units and
+// symbols and one citing standards in Latin words, of one to four lines.
+inline std::string FormulaClauses(int from, int to) {
+  const char* formulas[] = {"P=U×I×cosφ", "σ=F/S", "ρ=m/V", "η=P/Q×100%", "R=U/I", "Q=cmΔt", "E=mc", "v=s/t"};
+  std::string s;
+  for (int j = from; j <= to; ++j) {
+    s += "goto paragraph-end\nenter\ntype 条款" + std::to_string(j) + "\nclick 条1\n";
+    std::string words;
+    for (int i = 0; i <= j % 5; ++i) words += "试验结果按下式计算并修约到小数点后两位，";
+    s += WithFormula(words + "其中功率按下式计算：", formulas[j % 8], "，或按");
+    s += "click 公式编辑\ntype " + std::string(formulas[(j + 3) % 8]) + "\ngoto paragraph-end\ntype ，式中各量的单位见表 " +
+         std::to_string(j) + "，结果取三次测量的平均值。\n";
+    s += "goto paragraph-end\nenter\nclick 段\ntype 试样在（23±2）℃、相对湿度（50±5）%的环境中放置 24 h，尺寸偏差不大于 ±0.05 mm，"
+         "温度 t≤40 ℃ 时电阻 R≥10 MΩ，比值为 1∶1000‰。\n";
+    std::string latin;
+    for (int i = 0; i <= j % 6; ++i)
+      latin += i % 2 ? "和 ISO 9001:2015 Quality management systems—Requirements " : "按 GB/T 2423.1—2008 Environmental testing—Part 2: Test methods ";
+    s += "goto paragraph-end\nenter\nclick 段\ntype 试验" + latin + "的规定进行" +
+         std::string(j % 3 == 0 ? "，样品数量 n≥3，取 Type B uncertainty 的评定结果。" : "。") + "\n";
+  }
+  return s;
+}
+inline constexpr int kFormulaClauses = 24;
+
+// The 24 clauses written in one sitting, the contents made last.
+inline std::string FormulasSymbolsAndLatin(const std::string& saved) {
+  return UnderRequirements() + FormulaClauses(1, kFormulaClauses) + ContentsAndSave(saved);
+}
+
+// The same over three sittings: each but the first opens what the one
+// before saved (sitting1-, sitting2- in front of `saved`), goes on behind its
+// last clause and saves; the last makes the contents and saves as `saved`.
+inline std::vector<std::string> FormulasSymbolsAndLatinInThreeSittings(const std::string& saved) {
+  std::vector<std::string> sittings;
+  const int third = kFormulaClauses / 3;
+  for (int part = 0; part < 3; ++part) {
+    std::string s;
+    if (part == 0) {
+      s = UnderRequirements();
+    } else {
+      // The text under 要求 is the bookmark's tenth paragraph; each clause takes four.
+      s = "dialog bzselection\n  click OpbRepair\n  click CommandButton1\nend\nbuiltin 80 OK Name=sitting" +
+          std::to_string(part) + "-" + saved + "\ngoto bookmark BzSecZW5\n";
+      for (int i = 0; i < 9 + 4 * third * part; ++i) s += "goto next-paragraph\n";
+    }
+    s += FormulaClauses(part * third + 1, (part + 1) * third);
+    sittings.push_back(part == 2 ? s + ContentsAndSave(saved)
+                                 : s + "command save-as\n  builtin 84 OK Name=sitting" + std::to_string(part + 1) + "-" +
+                                       saved + "\n");
+  }
+  return sittings;
+}
+
 }  // namespace layout_standards
 
 }  // namespace tesmara_test

@@ -32,9 +32,12 @@ inline Result RunShell(const std::string& commandLine) {
   return r;
 }
 
-// Runs the built program with a private data folder; output and errors together.
-inline Result RunTesmara(const std::string& args, const fs::path& home) {
-  return RunShell("XDG_DATA_HOME='" + home.string() + "' '" + TESMARA_BINARY_DIR + "/tesmara/tesmara' " + args);
+// Runs the built program with a private data folder; output and errors
+// together. With `machineFonts` it lays out with the machine's own fonts, not
+// the tests' pinned set.
+inline Result RunTesmara(const std::string& args, const fs::path& home, bool machineFonts = false) {
+  return RunShell(std::string(machineFonts ? "env -u FONTCONFIG_FILE " : "") + "XDG_DATA_HOME='" + home.string() + "' '" +
+                  TESMARA_BINARY_DIR + "/tesmara/tesmara' " + args);
 }
 
 // A file of the examples folder.
@@ -73,9 +76,9 @@ class ProgramTest : public ::testing::Test {
   ~ProgramTest() override { fs::remove_all(root); }
 
   // Runs a session that writes into root/out; `options` follow on the command line.
-  Result RunSession(const fs::path& session, const std::string& options = "") {
+  Result RunSession(const fs::path& session, const std::string& options = "", bool machineFonts = false) {
     return RunTesmara("run '" + session.string() + "' --out '" + (root / "out").string() + "' " + options,
-                      root / "home");
+                      root / "home", machineFonts);
   }
 
   fs::path root;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -59,6 +60,10 @@ class RenderedPagesTest : public ProgramTest {
     EXPECT_EQ(r.status, 0) << r.out;
     return RenderedPages(root / "out" / saved);
   }
+
+  // The contents of the complete standard and the annexes against the office
+  // suite's rendering (below).
+  void ExpectTheExamplesContentsExact(bool machineFonts);
 
   // Runs the example after new-standard.session and renders what it saved:
   // the page that holds the chapter 要求, or empty when the tools are missing.
@@ -507,11 +512,14 @@ ContentsFit FitOfContents(const std::vector<std::pair<std::string, std::string>>
   return fit;
 }
 
-TEST_F(RenderedPagesTest, TheContentsGiveThePagesTheHeadingsStandOnInTheOfficeSuite) {
-  Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
+// The complete standard (clauses at five levels, the annexes' clauses,
+// figures and tables) and the annexes (four annexes, new page and run on),
+// written by the program with the tests' pinned fonts or the machine's own,
+// against the office suite's rendering with the same fonts: every entry gives
+// the page its heading stands on.
+void RenderedPagesTest::ExpectTheExamplesContentsExact(bool machineFonts) {
+  Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet", machineFonts);
   ASSERT_EQ(made.status, 0) << made.out;
-  // The complete standard: clauses at five levels, the annexes' clauses,
-  // figures and tables; the annexes: four annexes, new page and run on.
   const struct {
     const char* session;
     const char* saved;
@@ -522,20 +530,31 @@ TEST_F(RenderedPagesTest, TheContentsGiveThePagesTheHeadingsStandOnInTheOfficeSu
   std::vector<std::vector<std::pair<std::string, std::string>>> entries;
   for (const auto& standard : standards) {
     SCOPED_TRACE(standard.saved);
-    Result r = RunSession(tesmara_test::Example(standard.session), "--quiet");
+    Result r = RunSession(tesmara_test::Example(standard.session), "--quiet", machineFonts);
     ASSERT_EQ(r.status, 0) << r.out;
     docs.push_back(root / "out" / standard.saved);
     entries.push_back(ContentsEntries(docs.back()));
     ASSERT_GE(entries.back().size(), standard.entries);
   }
   // Both in one start of the office suite.
-  const auto rendered = testing_support::RenderedPagesOfEach(docs, root / "pages");
+  const auto rendered = testing_support::RenderedPagesOfEach(docs, root / "pages", machineFonts);
   if (rendered.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
   for (std::size_t i = 0; i < docs.size(); ++i) {
     SCOPED_TRACE(docs[i].filename().string());
     const ContentsFit fit = FitOfContents(entries[i], rendered[i]);
     EXPECT_EQ(fit.exact, fit.total) << fit.report;
   }
+}
+
+TEST_F(RenderedPagesTest, TheContentsGiveThePagesTheHeadingsStandOnInTheOfficeSuite) {
+  ExpectTheExamplesContentsExact(false);
+}
+
+// The same with the machine's own fonts, as a user's machine lays it out and
+// a user's office suite draws it: the standard's 宋体, which the machine may
+// lack, set in the font the office suite substitutes for it.
+TEST_F(RenderedPagesTest, TheContentsGiveTheOfficeSuitesPagesWithTheMachinesOwnFonts) {
+  ExpectTheExamplesContentsExact(true);
 }
 
 // Standards written as a user writes one (tests/tesmara/realistic_standard.h),
@@ -671,6 +690,87 @@ TEST_F(RenderedPagesTest, TheContentsGiveThePagesWhereRowsBreakUnderTheTitleAmon
   for (std::size_t i = 0; i < docs.size(); ++i) {
     SCOPED_TRACE(docs[i].filename().string());
     const ContentsFit fit = FitOfContents(entries[i], rendered[i], i + 1 == docs.size());
+    EXPECT_EQ(fit.exact, fit.total) << fit.report;
+  }
+}
+
+// A standard dense in formulas, symbols and Latin words written in one
+// sitting and over three, each of which opens what the one before saved (its
+// formulas read back as kept objects): the saved documents' parts are the
+// same, their contents' page numbers among them; and, where the office suite
+// is installed, they give the pages it shows the headings on.
+TEST_F(RenderedPagesTest, AFormulaDenseStandardWrittenOverThreeSittingsIsTheSameAsInOne) {
+  Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet");
+  ASSERT_EQ(made.status, 0) << made.out;
+  namespace ls = tesmara_test::layout_standards;
+  const fs::path one = root / "one.session";
+  std::ofstream(one) << ls::FormulasSymbolsAndLatin("one-sitting.docx");
+  Result r = RunSession(one, "--quiet");
+  ASSERT_EQ(r.status, 0) << r.out;
+  int part = 0;
+  for (const std::string& sitting : ls::FormulasSymbolsAndLatinInThreeSittings("three-sittings.docx")) {
+    const fs::path session = root / ("sitting" + std::to_string(++part) + ".session");
+    std::ofstream(session) << sitting;
+    r = RunSession(session, "--quiet");
+    ASSERT_EQ(r.status, 0) << r.out;
+  }
+  const fs::path docs[] = {root / "out" / "one-sitting.docx", root / "out" / "three-sittings.docx"};
+  auto documentPart = [](const fs::path& docx) {
+    return RunShell("unzip -p " + testing_support::Quoted(docx) + " word/document.xml").out;
+  };
+  const std::string inOne = documentPart(docs[0]);
+  ASSERT_NE(inOne.find("<m:oMath"), std::string::npos);
+  EXPECT_TRUE(inOne == documentPart(docs[1])) << "the document parts differ";
+  const auto entries = ContentsEntries(docs[0]);
+  ASSERT_EQ(entries.size(), 30u);
+  EXPECT_EQ(entries, ContentsEntries(docs[1]));
+  const auto rendered = testing_support::RenderedPagesOfEach({docs[0]}, root / "pages");
+  if (rendered.empty()) GTEST_SKIP() << "the office suite or pdftotext is not installed";
+  const ContentsFit fit = FitOfContents(entries, rendered[0]);
+  EXPECT_EQ(fit.exact, fit.total) << fit.report;
+}
+
+// Standards written by the program with the machine's own fonts, as a user's
+// machine lays them out, against the office suite's rendering with the same
+// fonts: the realistic standards, whose contents were made first or last,
+// the small standards that break pages among tables and footnotes, and
+// standards dense in formulas, symbols and Latin words. Every entry gives
+// the page its heading stands on.
+TEST_F(RenderedPagesTest, WrittenStandardsContentsGiveTheOfficeSuitesPagesWithTheMachinesOwnFonts) {
+  if (!tesmara_test::CanRender()) GTEST_SKIP() << "the office suite or the PDF tools are not installed";
+  Result made = RunSession(tesmara_test::Example("new-standard.session"), "--quiet", true);
+  ASSERT_EQ(made.status, 0) << made.out;
+  namespace ls = tesmara_test::layout_standards;
+  const struct {
+    std::function<std::string(const std::string&)> session;
+    const char* saved;
+  } standards[] = {
+      {[](const std::string& saved) { return tesmara_test::RealisticStandardSession(true, saved); }, "contents-first.docx"},
+      {[](const std::string& saved) { return tesmara_test::RealisticStandardSession(false, saved); }, "contents-last.docx"},
+      {ls::RowsOverPages, "rows.docx"},
+      {ls::ClausesUnderTheTitle, "clauses.docx"},
+      {ls::FootnotesEveryThirdClause, "footnotes-every-third.docx"},
+      {ls::NotesTablesAndAFigureEverySecondClause, "notes-tables-figure-second.docx"},
+      {ls::FormulasSymbolsAndLatin, "formulas.docx"},
+  };
+  std::vector<fs::path> docs;
+  std::vector<std::vector<std::pair<std::string, std::string>>> entries;
+  for (const auto& standard : standards) {
+    SCOPED_TRACE(standard.saved);
+    const fs::path session = root / (std::string(standard.saved) + ".session");
+    std::ofstream(session) << standard.session(standard.saved);
+    Result r = RunSession(session, "--quiet", true);
+    ASSERT_EQ(r.status, 0) << r.out;
+    docs.push_back(root / "out" / standard.saved);
+    entries.push_back(ContentsEntries(docs.back()));
+    ASSERT_GE(entries.back().size(), 20u);
+  }
+  const auto rendered = testing_support::RenderedPagesOfEach(docs, root / "pages", true);
+  ASSERT_EQ(rendered.size(), docs.size());
+  for (std::size_t i = 0; i < docs.size(); ++i) {
+    SCOPED_TRACE(docs[i].filename().string());
+    const ContentsFit fit = FitOfContents(entries[i], rendered[i]);
+    std::cout << docs[i].filename().string() << ": " << fit.exact << " of " << fit.total << " entries exact\n";
     EXPECT_EQ(fit.exact, fit.total) << fit.report;
   }
 }

@@ -341,6 +341,32 @@ std::vector<DensePackage> DensePackages(double share) {
            Repeated([](int i) { return "<w:x" + N(i) + "/>"; }, bytes / 4) + "</w:pBdr></w:pPr><w:r><w:t>a</w:t></w:r></w:p>",
        "",
        {}});
+  {
+    // Fonts: families the machine lacks, each asking for a character of
+    // every page of 256 (a surrogate pair for those of the surrogates), and
+    // runs each naming fonts of their own.
+    std::string everyPage;
+    for (int page = 0; page < 256; ++page) {
+      if (page >= 0xD8 && page <= 0xDF) continue;
+      const int c = page << 8 | 0x41;
+      everyPage += c < 0x80 ? std::string(1, static_cast<char>(c))
+                   : c < 0x800 ? std::string{static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))}
+                               : std::string{static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+                                             static_cast<char>(0x80 | (c & 0x3F))};
+    }
+    everyPage += "\xF0\xA0\x80\x80";  // U+20000
+    add("families each asking for a character of every page", {Repeated([&](int i) {
+          return "<w:p><w:r><w:rPr><w:rFonts w:ascii='Family " + N(i) + "' w:hAnsi='Family " + N(i) +
+                 "' w:eastAsia='\xE5\xAD\x97\xE4\xBD\x93" + N(i) + "'/></w:rPr><w:t>" + everyPage + "</w:t></w:r></w:p>";
+        }, bytes), "", {}});
+    add("runs each naming fonts of their own", {Repeated([](int i) {
+          return "<w:p>" + Repeated([i](int j) {
+            const std::string name = "Run " + N(i * 40 + j);
+            return "<w:r><w:rPr><w:rFonts w:ascii='" + name + "' w:eastAsia='" + name +
+                   "'/></w:rPr><w:t>a\xE5\xAD\x97</w:t></w:r>";
+          }, 0, 40) + "</w:p>";
+        }, bytes), "", {}});
+  }
   add("text boxes", {Repeated([](int) {
                        return "<w:p><w:r><w:pict><v:shape style='width:10pt;height:10pt'><v:textbox><w:txbxContent>"
                               "<w:p/></w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>";

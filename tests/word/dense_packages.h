@@ -29,7 +29,9 @@ struct DensePackage {
 // content's namespaces (declarations unused, prefixes each naming an
 // element), pictures naming relationships of their own and one media part,
 // comments, a kept element of a long run and many relationship ids, a kept
-// property element of many children, and text boxes.
+// property element of many children, fonts the machine lacks (families each
+// asking for a character of every page, runs each naming fonts of their
+// own), and text boxes.
 // `share` scales every count and size (1: up to the limits).
 std::vector<DensePackage> DensePackages(double share = 1);
 

@@ -22,6 +22,7 @@
 #include "word/model/list_galleries.h"
 #include "word/model/range.h"
 #include "word/model/sections.h"
+#include "word/model/selection.h"
 #include "word/model/styles.h"
 #include "word/model/toc.h"
 #include "word/ooxml/docx_reader.h"
@@ -204,23 +205,28 @@ TEST_F(Layout, AParagraphSplitsOverAPageAsItsLineRulesSay) {
 }
 
 // Closing punctuation never begins a line: the character in front of it goes
-// to the next line with it. Opening punctuation and letters may begin one.
+// to the next line with it, and so does a whole run of such marks ("）。").
+// Opening punctuation and letters may begin one.
 // The line is five points short of the body, so that the narrowest marks
 // (a closing quote: a fifth of an em) do not fit behind 44 characters.
 TEST_F(Layout, ClosingPunctuationNeverBeginsALine) {
   struct Case {
-    Text last;  // behind a full line of 44 characters
+    Text last;  // behind `before` characters (a full line)
     int firstLineEnd;
+    int before = 44;
   } cases[] = {
       {u"。", 43}, {u"，", 43}, {u"、", 43}, {u"；", 43}, {u"：", 43}, {u"？", 43}, {u"！", 43},
       {u"）", 43}, {u"》", 43}, {u"】", 43}, {u"”", 43}, {u"’", 43},
       {u"字", 44}, {u"（", 44}, {u"“", 44}, {u"《", 44},
+      // A run of closing marks goes along whole: behind 43 characters "）"
+      // fits and "。" does not.
+      {u"）。", 42, 43}, {u"”。", 42, 43}, {u"）”。", 41, 42},
   };
   for (const Case& c : cases) {
     Restart();
     word::ParaProps shorter;
     shorter.rightIndent = 5.f;
-    Para(kFullLine + c.last).paraFormat = Format(shorter);
+    Para(Text(static_cast<std::size_t>(c.before), u'字') + c.last).paraFormat = Format(shorter);
     Open();
     const float width = word::layout::GeometryOf(doc->Data().sections.front()->pageSetup).bodyWidth;
     word::layout::ParagraphMeasurer measurer(*doc);
@@ -941,6 +947,54 @@ TEST_F(Layout, AGridOfLinesMadeInMemoryHoldsAsManyLinesAfterASaveAndAnOpen) {
   const word::layout::Pages after = word::layout::LayOut(again);
   for (int k : {41, 42, 43}) EXPECT_EQ(after.PageOfParagraph(k), before.PageOfParagraph(k)) << "line " << k + 1;
   EXPECT_EQ(before.PageOfParagraph(42), before.PageOfParagraph(0));
+}
+
+// A formula is measured as the office suite draws it (a math object: "P=U×I×cosφ"
+// 78 points wide, not its text's 57), as one piece of its line, and the same whether it was typed in
+// this session or read back from the file, where it is one kept object: a
+// paragraph's lines break at the same places either way, wherever the text
+// in front of it puts the formula on its line.
+TEST_F(Layout, AFormulaMeasuresAsDrawnWhetherTypedOrReadFromItsFile) {
+  word::Document& typed = app.Documents().Add();  // its body 415 points wide
+  word::Selection& sel = typed.Selection();
+  for (int before = 10; before <= 44; ++before) {
+    sel.TypeText(Text(static_cast<std::size_t>(before), u'字') + u"，功率按下式计算：");
+    sel.InsertFormula();
+    sel.TypeText(u"P=U×I×cosφ");
+    sel.EndKey();
+    sel.TypeText(u"，式中各量的单位见表 1。");
+    sel.TypeParagraph();
+  }
+  auto reread = word::ooxml::ReadDocx(word::ooxml::WriteDocx(typed.Data(), u"formulas.docx"), u"formulas.docx");
+  word::Document& opened = app.Documents().Add(std::move(reread));
+  // Each line's text, the formula as one mark.
+  auto lines = [](word::Document& d, int k) {
+    const word::model::Story& s = d.Data().main;
+    const float width = word::layout::GeometryOf(d.Data().sections.front()->pageSetup).bodyWidth;
+    word::layout::ParagraphMeasurer measurer(d);
+    const word::layout::ParaLines laid = measurer.Lines(s, k, width);
+    std::vector<std::string> out;
+    int from = laid.start;
+    for (int end : laid.ends) {
+      std::string line = word::ToUtf8(s.Slice(from, end));
+      for (const std::string formula : {"P=U×I×cosφ", "\xEF\xBF\xBC"})
+        if (const std::size_t at = line.find(formula); at != std::string::npos) line.replace(at, formula.size(), "[F]");
+      out.push_back(line);
+      from = end;
+    }
+    return out;
+  };
+  int formulaFirst = -1;  // the last paragraph whose first line holds the formula
+  for (int k = 0; k <= 44 - 10; ++k) {
+    SCOPED_TRACE(k + 10);
+    const std::vector<std::string> inSession = lines(typed, k), fromFile = lines(opened, k);
+    EXPECT_EQ(inSession, fromFile);
+    if (inSession.front().find("[F]") != std::string::npos) formulaFirst = k;
+  }
+  // The body's 415 points hold 31 characters of 10.5 points in front of the
+  // formula drawn and the comma behind it (which goes along); 33 in front of
+  // it as its text.
+  EXPECT_EQ(formulaFirst + 10 + 9, 31);
 }
 
 }  // namespace

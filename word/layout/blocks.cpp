@@ -43,6 +43,7 @@ class FlowBuilder {
   FlowBuilder(Document& doc, int threads, const std::function<void(const Flow&)>& waiting)
       : doc_(doc), data_(doc.Data()), s_(data_.main), measure_(doc), numbers_(CountNumbers(doc, data_, storyWork_)),
         waiting_(waiting) {
+    ParagraphMeasurer::PrepareFonts(data_);
     measure_.UseNumbers(numbers_);
     std::array<const Story*, kSlots> shown{};  // what each slot shows: the section's own, or the nearest before it
     for (std::size_t i = 0; i < data_.sections.size(); ++i) {

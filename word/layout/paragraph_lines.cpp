@@ -1,12 +1,14 @@
 #include "word/layout/paragraph_lines.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <type_traits>
 
 #include "word/layout/text_measure.h"
 #include "word/model/document.h"
 #include "word/model/editor.h"
+#include "word/model/formulas.h"
 #include "word/model/lists.h"
 
 namespace word::layout {
@@ -44,12 +46,12 @@ struct Cursor {
 };
 
 // What a run of characters of one format is measured with.
-template <typename Measured>
 struct RunFormat {
   std::uint32_t id;
-  const float* widths;            // by width class, where no font is found
-  const Measured* const* points;  // by script * 256 + page (PointWidths)
-  float autoSpace;                // the space between Chinese text and Latin letters or digits
+  const float* widths;                         // by width class, where no font is found
+  const std::atomic<const Measured*>* points;  // by script * 256 + page (ScriptWidths), in ems
+  float emScale, emSpacing;                    // points of an em width: em * emScale + emSpacing
+  float autoSpace;                             // the space between Chinese text and Latin letters or digits
 };
 
 // Goes over the characters of format `run` that are neither marks nor breaks
@@ -59,13 +61,14 @@ struct RunFormat {
 // comes, at the latest at the paragraph's mark, a control character. With
 // `kFonts`, the characters take their fonts' widths, else their classes'.
 // `text` and `fmts` hold the paragraph from position `base` on.
-template <bool kFonts, typename Measured>
+template <bool kFonts>
 [[gnu::noinline]] Cursor PlainRun(Cursor c, const char16_t* text, const std::uint32_t* fmts, int base,
-                                  const RunFormat<Measured>& run, const std::uint16_t* classes, int spaced, float limit,
+                                  const RunFormat& run, const std::uint16_t* classes, int spaced, float limit,
                                   int lineStart) {
   const std::uint32_t id = run.id;
   const float* const widths = run.widths;
-  const Measured* const* const points = run.points;
+  const std::atomic<const Measured*>* const points = run.points;
+  const float emScale = run.emScale, emSpacing = run.emSpacing;
   // The space in front of a character by the two characters' ideograph,
   // letter and digit bits together (Spaced(): an ideograph is neither a
   // letter nor a digit, so the bits of both tell it).
@@ -89,12 +92,12 @@ template <bool kFonts, typename Measured>
     float w;
     if constexpr (kFonts) {
       // The page of the script in front: a character of a script of its own
-      // has the same width in each (PointWidths).
-      const Measured& m = points[script | ch >> 8][ch & 0xFF];
+      // has the same width in each (ScriptWidths).
+      const Measured& m = points[script | ch >> 8].load(std::memory_order_acquire)[ch & 0xFF];
       cls = m.cls;
       if (cls & Measured::kStop) return false;  // a mark or a break, or a page of widths not made yet
       script = cls & kScripts ? cls & kScripts : script;
-      w = m.width;
+      w = m.em * emScale + emSpacing;
     } else {
       if (ch < 0x20) return false;
       cls = classes[ch];
@@ -176,6 +179,18 @@ const ParagraphMeasurer::GivenBorders& ParagraphMeasurer::Borders(const model::P
   return lastBorders_->second;
 }
 
+void ParagraphMeasurer::PrepareFonts(const model::DocData& d) {
+  std::vector<std::pair<Text, bool>> families;  // with whether a run names it as its East Asian font
+  auto add = [&families](const FontProps& f) {
+    if (f.nameAscii) families.emplace_back(*f.nameAscii, false);
+    if (f.name) families.emplace_back(*f.name, false);
+    if (f.nameFarEast) families.emplace_back(*f.nameFarEast, true);
+  };
+  for (const FontProps& f : d.fonts) add(f);
+  for (const auto& style : d.styles) add(style->font);
+  FontFaces::Process().Prepare(families);
+}
+
 const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::StyleData* style, std::uint32_t fmt) {
   auto key = std::make_pair(style, fmt);
   if (lastFormat_ && lastFormat_->first == key) return lastFormat_->second;
@@ -196,7 +211,9 @@ const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::Styl
   c.spacing = f.spacing.value_or(0);
   c.scale = std::clamp(f.scaling.value_or(100), 1, 600) / 100.f;
   c.hidden = f.hidden.value_or(0) != 0;
-  if (f.superscript.value_or(0) || f.subscript.value_or(0)) c.size *= 0.65f;
+  c.raised = f.superscript.value_or(0) || f.subscript.value_or(0);
+  if (c.raised) c.size *= 0.65f;
+  if (model::IsFormula(f.wrapper.get())) c.formula = f.wrapper.get();
   for (int em = 0; em < 3; ++em) c.widths[em] = c.hidden ? 0.f : (static_cast<float>(em) / 2 * c.size + c.spacing) * c.scale;
   // A kept object (its character alone has its format) takes its own width in
   // the line, and its height; one placed on the page, none; one of no known
@@ -204,6 +221,9 @@ const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::Styl
   if (const auto& object = f.object; object && !c.hidden) {
     if (object->anchored) std::fill(std::begin(c.widths), std::end(c.widths), 0.f);
     else if (object->width > 0) std::fill(std::begin(c.widths), std::end(c.widths), object->width);
+    // A formula read from a file, measured as drawn: as the same typed in.
+    else if (model::IsFormula(object.get()))
+      std::fill(std::begin(c.widths), std::end(c.widths), FormulaWidth(FormulaPieces(object->xml, MathFonts()), MathFonts()));
     if (!object->anchored) c.objectHeight = object->height;
   } else if (!c.hidden) {
     // The fonts the run names, Latin and East Asian; where either is not
@@ -213,16 +233,29 @@ const ParagraphMeasurer::CharFormat& ParagraphMeasurer::Format(const model::Styl
     const FaceWidths* latin = fonts.Find(f.nameAscii ? *f.nameAscii : f.name.value_or(Text()), bold, italic, false);
     const FaceWidths* eastAsian = fonts.Find(f.nameFarEast.value_or(Text()), bold, italic, true);
     if (latin && eastAsian) {
-      PointWidths& points = pointWidths_[{latin, eastAsian, c.size * c.scale, c.spacing * c.scale}];
-      points.faces[0] = latin;
-      points.faces[1] = eastAsian;
-      points.scale = c.size * c.scale;
-      points.spacing = c.spacing * c.scale;
-      c.points = &points;
+      c.points = &ScriptWidths::Of(*latin, *eastAsian);
+      c.emScale = c.size * c.scale;
+      c.emSpacing = c.spacing * c.scale;
     }
   }
   lastFormat_ = &*formats_.emplace(key, c).first;
   return lastFormat_->second;
+}
+
+const FormulaFonts& ParagraphMeasurer::MathFonts() {
+  if (!formulaFonts_) formulaFonts_ = FormulaFonts::Process();
+  return *formulaFonts_;
+}
+
+float ParagraphMeasurer::TypedFormulaWidth(const model::StyleData* style, const char16_t* text,
+                                           const std::uint32_t* fmts, int from, int to) {
+  std::vector<FormulaPiece> pieces;
+  for (int i = from; i < to; ++i) {
+    const auto kind = Format(style, fmts[i]).raised ? FormulaPiece::Kind::Script : FormulaPiece::Kind::Text;
+    if (pieces.empty() || pieces.back().kind != kind) pieces.push_back({kind, Text(), 0});
+    pieces.back().text += text[i];
+  }
+  return FormulaWidth(pieces, MathFonts());
 }
 
 float ParagraphMeasurer::TabTo(const ParaProps& props, float x, float afterWidth) const {
@@ -267,37 +300,6 @@ const ListMark& ParagraphMeasurer::MarkOf(const model::Story& s, int k) {
   mark_.text = &n.text;
   mark_.trailing = n.levelData ? n.levelData->trailingCharacter : 0;
   return mark_;
-}
-
-const ParagraphMeasurer::Measured* ParagraphMeasurer::PointWidths::NotMade() {
-  static const auto page = [] {
-    std::array<Measured, 256> p;
-    p.fill(Measured{0.f, Measured::kStop});
-    return p;
-  }();
-  return page.data();
-}
-
-const ParagraphMeasurer::Measured* ParagraphMeasurer::PointWidths::Page(unsigned script, unsigned page) {
-  auto measured = std::make_unique<Measured[]>(256);
-  const std::uint16_t* const classes = CharClasses() + (page << 8);
-  // The fonts the page's characters are set in, read as far as it needs them.
-  bool uses[3] = {};
-  for (unsigned i = 0; i < 256; ++i) uses[ScriptAfter(script, classes[i])] = true;
-  const float* const ems[3] = {nullptr, uses[kLatin] ? faces[0]->Page(page) : nullptr,
-                               uses[kAsian] ? faces[1]->Page(page) : nullptr};
-  bool weak = false;  // whether a character of the page takes the script in front
-  for (unsigned i = 0; i < 256; ++i) {
-    const unsigned own = static_cast<unsigned>(classes[i] >> kScriptShift);
-    weak = weak || own == kWeak;
-    measured[i] = {ems[own != kWeak ? own : script][i] * scale + spacing, classes[i]};
-  }
-  for (unsigned i = 0; page == 0 && i < 0x20; ++i) measured[i].cls |= Measured::kStop;  // marks and breaks
-  // A page of Chinese characters (or of Latin letters) is the same page
-  // behind text of either script.
-  for (unsigned s : {kLatin, kAsian})
-    if (s == script || !weak) pages[s << 8 | page] = measured.get();
-  return made.emplace_back(std::move(measured)).get();
 }
 
 // The list number stands in front of the first line, then its tab or blank,
@@ -363,10 +365,27 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, const model::Par
       if (const unsigned own = static_cast<unsigned>(classes[charAt(q)] >> kScriptShift)) return own;
     return kLatin;
   };
+  // One past the characters from `pos` on, up to `to`, of the typed formula
+  // they stand in: they are measured together as it is drawn.
+  auto formulaEnd = [&](int pos, int to) {
+    const void* formula = formatAt(pos).formula;
+    int q = pos + 1;
+    while (q < to && charAt(q) >= 0x20 && Format(p.style, fmts[q - start]).formula == formula) ++q;
+    return q;
+  };
+  auto formulaWidth = [&](int from, int to) { return TypedFormulaWidth(p.style, text, fmts, from - start, to - start); };
   // The widths of the characters [from, to), the script they follow given.
   auto widthOf = [&](int from, int to, unsigned script) {
     float w = 0;
-    for (int q = from; q < to; ++q) w += formatAt(q).Width(charAt(q), script);
+    for (int q = from; q < to; ++q) {
+      if (formatAt(q).formula) {
+        const int after = formulaEnd(q, to);
+        w += formulaWidth(q, after);
+        q = after - 1;
+      } else {
+        w += formatAt(q).Width(charAt(q), script);
+      }
+    }
     return w;
   };
   // A line ends at `at`. The loop's state (x, lineStart, lastBreak) is set
@@ -381,8 +400,9 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, const model::Par
   // paragraph; where one did not, every character takes the slow path.
   const bool marked = charAt(end - 1) < 0x20;
   for (int pos = start; pos < end - 1; ++pos) {
-    if (marked) {
-      const RunFormat<Measured> format{lastFmt, f->widths, f->points ? f->points->pages.data() : nullptr, f->size * kAutoSpace};
+    if (marked && !f->formula) {
+      const RunFormat format{lastFmt, f->widths, f->points ? f->points->Pages() : nullptr, f->emScale, f->emSpacing,
+                             f->size * kAutoSpace};
       const Cursor from{pos, x, lastBreak, before, script};
       const Cursor run = f->points ? PlainRun<true>(from, text, fmts, start, format, classes, spaced, limit, lineStart)
                                    : PlainRun<false>(from, text, fmts, start, format, classes, spaced, limit, lineStart);
@@ -412,19 +432,37 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, const model::Par
         continue;
       }
     }
-    float w = formatAt(pos).Width(c, script);
-    if ((cls & kBreakBefore) && !(before & kOpening)) lastBreak = pos - 1;
+    // A typed formula is one piece of the line, which may break on either
+    // side of it.
+    const int unitEnd = formatAt(pos).formula ? formulaEnd(pos, end - 1) : pos + 1;
+    const bool formula = f->formula != nullptr;
+    float w = formula ? formulaWidth(pos, unitEnd) : f->Width(c, script);
+    if (formula || ((cls & kBreakBefore) && !(before & kOpening))) lastBreak = pos - 1;
     // The space between Chinese text and Latin letters or digits.
-    if (pos > lineStart && Spaced(before, cls, spaced)) w += f->size * kAutoSpace;
+    if (!formula && pos > lineStart && Spaced(before, cls, spaced)) w += f->size * kAutoSpace;
     if (x + w > limit && pos > lineStart && c != u' ') {
       int at = lastBreak >= lineStart ? lastBreak + 1 : pos;
-      // Closing punctuation does not begin a line: the character before it goes along.
-      if (at == pos && NoLineStart(c) && pos - 1 > lineStart) --at;
+      // Closing punctuation does not begin a line: the whole run of it ("）。")
+      // and the character in front of it go along.
+      if (NoLineStart(charAt(at))) {
+        int first = at;
+        while (first - 1 > lineStart && NoLineStart(charAt(first - 1))) --first;
+        if (first - 1 > lineStart) at = first - 1;
+      }
+      // A typed formula goes along whole.
+      const void* unit = Format(p.style, fmts[at - start]).formula;
+      while (unit && at - 1 > lineStart && Format(p.style, fmts[at - 1 - start]).formula == unit) --at;
       lineStart = endLine(at);
       lastBreak = -1;
       x = left + widthOf(at, pos, scriptBefore(at));
     }
     x += w;
+    if (formula) {
+      lastBreak = unitEnd - 1;
+      before = 0;
+      pos = unitEnd - 1;
+      continue;
+    }
     if (cls & kBreakAfter) lastBreak = pos;
     before = cls;
   }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "word/layout/font_faces.h"
+#include "word/layout/formula_width.h"
+#include "word/layout/script_widths.h"
 #include "word/layout/page_geometry.h"
 #include "word/layout/text_measure.h"
 #include "word/model/lists.h"
@@ -49,6 +51,9 @@ struct ParaLines {
 class ParagraphMeasurer {
  public:
   explicit ParagraphMeasurer(Document& doc, std::mutex* docLock = nullptr) : doc_(doc), docLock_(docLock) {}
+  // Hands the process's fonts the families a document's formats and styles
+  // name, to be looked at together before measurers ask for them one by one.
+  static void PrepareFonts(const model::DocData& d);
   // From now on shares the document with measurers on other threads (or,
   // given none, no longer).
   void ShareDocument(std::mutex* docLock) { docLock_ = docLock; }
@@ -80,36 +85,6 @@ class ParagraphMeasurer {
   float LinesHeight(const Geometry& g, const model::ParaData& p, const ParaLines& lines);
 
  private:
-  // What the line breaker reads of a character set in two fonts (Latin,
-  // East Asian) in one size: its width in points and its class
-  // (CharClasses; kStop where the line breaker's plain loop leaves it to its
-  // caller).
-  struct Measured {
-    float width;
-    std::uint32_t cls;
-    static constexpr std::uint32_t kStop = 1u << 16;
-  };
-  // The characters of two fonts in one size, by the script of the text in
-  // front of them (1 Latin, 2 East Asian) and page of 256 characters: a
-  // character of a script of its own is set in its script's font whatever
-  // stands in front of it, and both scripts' pages give it that font's
-  // width; a blank, punctuation or a symbol takes the font of the script in
-  // front of it. Made from the fonts' widths as the text needs them; a page
-  // not yet made is NotMade(), all of whose characters stop the plain loop:
-  // the line breaker reads a character in one step.
-  struct PointWidths {
-    std::array<const Measured*, 3 * 256> pages;  // by script * 256 + page
-    std::vector<std::unique_ptr<Measured[]>> made;
-    const FaceWidths* faces[2] = {};
-    float scale = 1, spacing = 0;  // from ems: em * scale + spacing
-    PointWidths() { pages.fill(NotMade()); }
-    static const Measured* NotMade();
-    const Measured& At(unsigned script, char16_t c) {
-      const Measured* page = pages[script << 8 | c >> 8];
-      return (page != NotMade() ? page : Page(script, c >> 8))[c & 0xFF];
-    }
-    const Measured* Page(unsigned script, unsigned page);
-  };
   struct CharFormat {
     float size = 10.5f;
     float spacing = 0;
@@ -117,10 +92,16 @@ class ParagraphMeasurer {
     bool hidden = false;
     float widths[3] = {};  // of a character of each class (zero, half, full width), where no font is found
     float objectHeight = 0;  // a kept object's in the line (0: none, anchored, or not known)
-    // The widths of the fonts that set its Latin and East Asian text, in its
-    // size (shared by the formats of the same fonts and size); nullptr: no
-    // font found, its characters take their classes' widths.
-    PointWidths* points = nullptr;
+    // The formula typed text of this format stands in (its wrapper), whose
+    // characters are measured together as it is drawn; nullptr: none.
+    const void* formula = nullptr;
+    bool raised = false;  // a superscript or subscript
+    // The widths of the fonts that set its Latin and East Asian text, in
+    // ems, and what makes points of them (em * emScale + emSpacing: its size
+    // and spacing); nullptr: no font found, its characters take their
+    // classes' widths.
+    const ScriptWidths* points = nullptr;
+    float emScale = 1, emSpacing = 0;
     // The width of c set behind text of `script`, which becomes c's.
     float Width(char16_t c, unsigned& script) const {
       if (!points) {
@@ -130,10 +111,15 @@ class ParagraphMeasurer {
       }
       const Measured& m = points->At(script, c);
       script = ScriptAfter(script, static_cast<std::uint16_t>(m.cls));
-      return m.width;
+      return m.em * emScale + emSpacing;
     }
   };
   const CharFormat& Format(const model::StyleData* style, std::uint32_t fmt);
+  // The width of the typed formula whose characters are [from, to) of a
+  // paragraph's `text`, in their formats `fmts`.
+  float TypedFormulaWidth(const model::StyleData* style, const char16_t* text, const std::uint32_t* fmts, int from,
+                          int to);
+  const FormulaFonts& MathFonts();
   void LinesInto(const model::Story& s, int k, const model::ParaData& p, float width, ParaLines& out);
   void ObjectHeights(const model::ParaData& p, const char16_t* text, const std::uint32_t* fmts, int start,
                      ParaLines& out);
@@ -149,7 +135,6 @@ class ParagraphMeasurer {
   std::map<std::pair<const model::StyleData*, std::uint32_t>, ParaProps> props_;
   std::map<std::pair<const model::StyleData*, std::uint32_t>, CharFormat> formats_;
   std::map<std::pair<const model::StyleData*, std::uint32_t>, GivenBorders> borders_;
-  std::map<std::tuple<const FaceWidths*, const FaceWidths*, float, float>, PointWidths> pointWidths_;
   // The last ones asked for (the maps' entries stay where they are).
   const std::pair<const std::pair<const model::StyleData*, std::uint32_t>, ParaProps>* lastProps_ = nullptr;
   const std::pair<const std::pair<const model::StyleData*, std::uint32_t>, CharFormat>* lastFormat_ = nullptr;
@@ -159,6 +144,7 @@ class ParagraphMeasurer {
   const model::NumbersByStory* numbers_ = nullptr;
   ListMark mark_;
   ParaLines reused_;
+  std::optional<FormulaFonts> formulaFonts_;
 };
 
 }  // namespace word::layout
