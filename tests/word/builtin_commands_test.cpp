@@ -117,6 +117,43 @@ TEST_F(BuiltInCommands, SuperscriptAndSubscriptTurnOnAndOffAsTheWordProcessorsCo
   EXPECT_TRUE(Boxes().empty());
 }
 
+// Turned off where the paragraph's style raises (or lowers) nothing, 上标 and
+// 下标 leave no setting of their own on what is typed next: a style applied
+// to the paragraph later keeps the raised characters, and the file says
+// nothing of the rest. Where the style raises it, off stays off.
+TEST_F(BuiltInCommands, SuperscriptAndSubscriptTurnedOffLeaveNothingBehind) {
+  struct Case {
+    const char* what;
+    int button;
+    bool styleRaises;  // the paragraph's style gives what the button gives
+    const char* raised;
+  } cases[] = {
+      {"上标 in a plain style", word::cb::kSuperscript, false, ".^......"},
+      {"下标 in a plain style", word::cb::kSubscript, false, "._......"},
+      {"上标 in a raised style", word::cb::kSuperscript, true, "^.^^^^^^"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    word::Document& doc = app.Documents().Add();
+    word::Style style = doc.Styles().Add(u"注");
+    if (c.styleRaises) style.Font().SetSuperscript(1);
+    Sel().SetStyle(u"注");
+    Sel().TypeText(u"m");
+    Click(c.button);
+    Sel().TypeText(u"2");
+    Click(c.button);
+    Sel().TypeText(u"，较长的句子");
+    EXPECT_EQ(Raised(doc), c.raised);
+    const std::string body = Saved(doc);
+    EXPECT_EQ(body.find("baseline") != std::string::npos, c.styleRaises) << body;
+    doc.Content().Select();
+    Sel().SetStyle(u"注");
+    EXPECT_EQ(Raised(doc), c.raised);
+    doc.Close();
+  }
+  EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(BuiltInCommands, AFormulaTakesWhatIsTypedUntilTheCursorLeavesAndReadsBackAsAFormula) {
   struct Case {
     const char* what;
