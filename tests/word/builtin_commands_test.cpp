@@ -196,8 +196,11 @@ TEST_F(BuiltInCommands, AFormulaTakesWhatIsTypedUntilTheCursorLeavesAndReadsBack
     word::Document& doc = app.Documents().Add();
     c.steps(Sel());
     const std::string body = Saved(doc);
-    // The formula's runs are the formula markup's own, its namespace declared on it.
-    const std::size_t at = body.find("<m:oMath xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\">");
+    // The formula's runs are the formula markup's own, its namespace declared by the part.
+    EXPECT_NE(body.substr(0, body.find('>', body.find("<w:document"))).find(
+                  "xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\""),
+              std::string::npos);
+    const std::size_t at = body.find("<m:oMath>");
     ASSERT_NE(at, std::string::npos) << body;
     const std::size_t end = body.find("</m:oMath>", at);
     ASSERT_NE(end, std::string::npos) << body;

@@ -6,8 +6,8 @@ namespace word::model {
 
 namespace {
 
-constexpr std::string_view kFormula =
-    "<m:oMath xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\"/>";
+// Its namespace is declared by the part that holds it.
+constexpr std::string_view kFormula = "<m:oMath/>";
 
 }  // namespace
 
