@@ -1,7 +1,5 @@
 #include "word/model/formulas.h"
 
-#include "word/model/model_data.h"
-
 namespace word::model {
 
 namespace {
@@ -9,6 +7,8 @@ namespace {
 // Its namespace is declared by the part that holds it.
 constexpr std::string_view kFormula = "<m:oMath/>";
 constexpr std::string_view kStart = "<m:oMath>", kEnd = "</m:oMath>";
+// A tab, and the line, page (or section) and column breaks.
+constexpr std::u16string_view kNotInFormula = u"\t\n\v\f\x0E";
 
 }  // namespace
 
@@ -34,6 +34,6 @@ std::optional<std::string_view> FormulaContent(std::string_view xml) {
   return xml.substr(kStart.size(), xml.size() - kStart.size() - kEnd.size());
 }
 
-bool EndsFormula(char16_t c) { return c == u'\t' || c == kLineBreakChar || c == u'\n' || c == kBreakChar || c == 14; }
+bool EndsFormula(char16_t c) { return kNotInFormula.find(c) != std::u16string_view::npos; }
 
 }  // namespace word::model
