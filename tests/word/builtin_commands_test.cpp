@@ -362,6 +362,26 @@ TEST_F(BuiltInCommands, AFormulaHoldsItsScriptsAndNothingItCannotShow) {
   EXPECT_TRUE(Boxes().empty());
 }
 
+// A paragraph style given to a paragraph with a formula does the same whether
+// the formula was typed in this session or read from the file (an object
+// there): the formula counts for no text the style's rule weighs.
+TEST_F(BuiltInCommands, AStyleDoesTheSameBesideAFormulaTypedOrOpened) {
+  word::Document& doc = app.Documents().Add();
+  doc.Styles().Add(u"注");
+  Sel().TypeText(u"甲乙丙丁");
+  Click(26);
+  Sel().TypeText(u"x+y=z+w+v+u+t");
+  doc.Range(0, 4).Font().SetBold(1);
+  Saved(doc);
+  word::Document& again = app.Documents().Open(word::FromUtf8((folder / "saved.docx").string()));
+  for (word::Document* d : {&doc, &again}) {
+    d->Paragraphs()(1).Range().SetStyle(u"注");
+    EXPECT_EQ(d->Range(0, 4).Font().Bold(), 0);
+  }
+  again.Close();
+  doc.Close();
+}
+
 TEST_F(BuiltInCommands, WhatAButtonCannotDoIsSaid) {
   // A formula of the text of two paragraphs, or of text with a tab, and a button without a document.
   for (const char16_t* text : {u"甲\r乙", u"甲\t乙"}) {

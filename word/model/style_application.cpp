@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "word/model/editor.h"
+#include "word/model/formulas.h"
 #include "word/model/model_data.h"
 
 namespace word::model {
@@ -51,9 +52,16 @@ auto MostCommonValue(const std::vector<std::pair<FontProps, int>>& uses, int cou
   return 2 * covering > counted ? *candidate : Value();
 }
 
-// Whether each position of [from, to) lies in a footnote's reference mark.
-std::vector<bool> FootnoteMarks(const DocData& d, const Story& s, int from, int to) {
+// Whether each position of [from, to) lies in a footnote's reference mark or
+// in a formula: a formula typed here is its characters, one read from a file
+// one object, and a style must do the same whichever it meets.
+std::vector<bool> KeptApart(Editor& ed, const Story& s, int from, int to) {
+  const DocData& d = ed.Data();
   std::vector<bool> in(static_cast<std::size_t>(to - from), false);
+  for (int p = from; p < to; ++p) {
+    const FontProps& f = ed.FontAt(s.FmtAt(p));
+    in[static_cast<std::size_t>(p - from)] = IsFormula(f.wrapper.get()) || IsFormula(f.object.get());
+  }
   // The references stand in the main story, in the order of the footnotes:
   // from the last one that starts in front of from, up to to.
   if (&s != &d.main) return in;
@@ -75,8 +83,8 @@ void DropMostlyDirectFont(Editor& ed, Story& s, int index) {
   bool direct = false;
   for (int p = from; p < to && !direct; ++p) direct = s.FmtAt(p) != 0;
   if (!direct) return;  // most paragraphs: nothing to look at
-  const std::vector<bool> marks = FootnoteMarks(ed.Data(), s, from, to);
-  std::map<std::uint32_t, int> characters;  // of each format, marks apart
+  const std::vector<bool> marks = KeptApart(ed, s, from, to);
+  std::map<std::uint32_t, int> characters;  // of each format, marks and formulas apart
   int counted = 0;
   for (int p = from; p < to; ++p) {
     if (marks[static_cast<std::size_t>(p - from)]) continue;

@@ -10,7 +10,8 @@ class Story;
 // the paragraph (its mark included), as the word processor does: text set
 // apart by a word or two keeps its look (other values of the property, a
 // superscript among text set not raised too), a paragraph formatted
-// throughout takes the style's. Footnote reference marks keep theirs.
+// throughout takes the style's. Footnote reference marks and formulas keep
+// theirs, and count for no text of the paragraph.
 void DropMostlyDirectFont(Editor& ed, Story& s, int index);
 
 }  // namespace word::model
