@@ -74,6 +74,40 @@ TEST_F(ProgramTest, AnotherWritersFootnotesKeepOneNumberEachWhenSavedAgain) {
   EXPECT_EQ(page.out.find("2 第二条说明"), std::string::npos) << page.out;
 }
 
+// Other writers' formulas, display formulas among them, read as formulas by
+// the converter after a save: the converter's own file, and the office
+// suite's where it is installed (whose display formulas the converter reads
+// only once saved here, the math namespace declared on the part).
+TEST_F(ProgramTest, AnotherWritersFormulasReadAsFormulasWhenSavedAgain) {
+  if (!Installed("command -v pandoc")) GTEST_SKIP() << "pandoc is not installed";
+  const fs::path source = root / "formulas.md", made = root / "pandoc-made.docx";
+  std::ofstream(source) << "The mass is $m=\\rho V$ here.\n\n$$\\rho=\\frac{m}{V}$$\n\nAnd\n\n$$a^2+b^2=c^2$$\n";
+  Result convert = RunShell("pandoc -o '" + made.string() + "' '" + source.string() + "'");
+  ASSERT_EQ(convert.status, 0) << convert.out;
+  std::vector<fs::path> files{made};
+  if (const std::string office = testing_support::OfficeSuite(); !office.empty()) {
+    const fs::path profile = root / "profile", converted = root / "office";
+    Result saved = RunShell("'" + office + "' -env:UserInstallation=file://" + profile.string() +
+                            " --headless --norestore --convert-to docx --outdir '" + converted.string() + "' '" +
+                            made.string() + "'");
+    ASSERT_EQ(saved.status, 0) << saved.out;
+    fs::rename(converted / made.filename(), root / "office-made.docx");
+    files.push_back(root / "office-made.docx");
+  }
+  for (const fs::path& file : files) {
+    SCOPED_TRACE(file.filename().string());
+    const fs::path saved = root / ("saved-" + file.filename().string());
+    {
+      word::Application app;
+      app.Documents().Open(word::FromUtf8(file.string())).SaveAs(word::FromUtf8(saved.string()));
+    }
+    Result read = RunShell("pandoc -t markdown '" + saved.string() + "'");
+    ASSERT_EQ(read.status, 0) << read.out;
+    EXPECT_EQ(Count(read.out, "$$"), 4u) << read.out;
+    EXPECT_EQ(Count(read.out, "$m = \\rho V$"), 1u) << read.out;
+  }
+}
+
 // The bar's built-in buttons in a session: 上标 and 下标 at the insertion
 // point, 公式编辑 with what is typed into it; the saved standard shows the
 // raised and lowered characters and the formula to a Python reader of the

@@ -129,6 +129,44 @@ TEST_F(Styles, AParagraphStyleDropsTheDirectFormattingOfMostOfTheParagraph) {
   EXPECT_FLOAT_EQ(sel.Paragraphs().Item(1).Range().Font().Size(), 10.5f);
 }
 
+// Value by value: a value of a property given to a few characters stays when
+// another value of it (off, as a button turned off leaves it) covers most of
+// the paragraph; the style's own value of the property counts as any other.
+TEST_F(Styles, AParagraphStyleKeepsTheValueGivenToAFewCharacters) {
+  using Set = void (word::Font::*)(int);
+  using Get = int (word::Font::*)() const;
+  struct Case {
+    const char* what;
+    Set set;
+    Get get;
+    int few, most;   // set on "2" and on all behind it
+    int styleValue;  // the applied style's own, or -1 for none
+  } cases[] = {
+      {"superscript", &word::Font::SetSuperscript, &word::Font::Superscript, 1, 0, -1},
+      {"subscript", &word::Font::SetSubscript, &word::Font::Subscript, 1, 0, -1},
+      {"bold", &word::Font::SetBold, &word::Font::Bold, 1, 0, -1},
+      {"italic", &word::Font::SetItalic, &word::Font::Italic, 1, 0, -1},
+      {"underline", &word::Font::SetUnderline, &word::Font::Underline, 1, 0, -1},
+      {"not bold in a bold style", &word::Font::SetBold, &word::Font::Bold, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    word::Document& d = app.Documents().Add();
+    word::Style style = d.Styles().Add(u"题");
+    if (c.styleValue >= 0) (style.Font().*c.set)(c.styleValue);
+    d.Selection().TypeText(u"面积为 1 m2，这是一个较长的句子。");
+    const int end = d.Content().End() - 1;
+    (d.Range(7, 8).Font().*c.set)(c.few);
+    (d.Range(8, end + 1).Font().*c.set)(c.most);
+    d.Range(0, 0).Select();
+    d.Selection().SetStyle(u"题");
+    EXPECT_EQ((d.Range(7, 8).Font().*c.get)(), c.few);
+    EXPECT_EQ((d.Range(0, 7).Font().*c.get)(), std::max(c.styleValue, 0));
+    EXPECT_EQ((d.Range(8, end).Font().*c.get)(), std::max(c.styleValue, 0));
+    d.Close();
+  }
+}
+
 // Among paragraphs that each hold footnote marks, a style keeps the marks of
 // its own paragraph, and only those.
 TEST_F(Styles, AParagraphStyleKeepsTheFootnoteMarksOfItsParagraph) {

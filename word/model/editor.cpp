@@ -101,7 +101,12 @@ std::uint32_t Editor::BesideFormulaAtItsEdge(const Story& s, int p, std::uint32_
            d.fonts[f].wrapper.get() == formula;
   };
   if (inFormula(p - 1) && inFormula(p)) return fmt;
-  FontProps beside = d.fonts[fmt];
+  return BesideFormula(fmt);
+}
+
+std::uint32_t Editor::BesideFormula(std::uint32_t fmt) {
+  if (fmt == 0 || fmt >= Data().fonts.size() || !IsFormula(Data().fonts[fmt].wrapper.get())) return fmt;
+  FontProps beside = Data().fonts[fmt];
   beside.wrapper = beside.wrapper->outer;
   return Intern(beside);
 }
@@ -309,10 +314,14 @@ int Editor::Insert(Story& s, int p, TextView text, std::uint32_t fmt, bool inFro
     s.InsertText(p, text, fmt);
     textIn = true;
     // A mark typed inside a hyperlink or an insertion ends the paragraph
-    // outside it, as a file holds it.
+    // outside it, as a file holds it; a tab or a break typed in a formula
+    // ends the formula, and what follows it goes beside.
     const std::uint32_t markFmt = WithoutWrapper(fmt);
+    std::uint32_t beside = fmt;
     for (int j = 0; j < n; ++j) {
       const char16_t c = text[static_cast<std::size_t>(j)];
+      if (beside == fmt && EndsFormula(c)) beside = BesideFormula(fmt);
+      if (beside != fmt) s.SetFmt(p + j, beside);
       if (c == kCellMark && markFmt != fmt) s.SetFmt(p + j, markFmt);
       if (c != kParagraphMark) continue;
       if (markFmt != fmt) s.SetFmt(p + j, markFmt);

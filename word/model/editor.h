@@ -160,6 +160,8 @@ class Editor {
   // The format without the formula around it where p stands at that
   // formula's edge and no typing in it left the insertion point there.
   std::uint32_t BesideFormulaAtItsEdge(const Story& s, int p, std::uint32_t fmt);
+  // The format beside the formula it is in (the same id when none).
+  std::uint32_t BesideFormula(std::uint32_t fmt);
 
   // --- formats ---
   std::uint32_t Intern(const FontProps& f);

@@ -7,8 +7,12 @@
 //
 // Text typed inside a formula goes into it; at its edges text goes in only
 // while the insertion point stays where typing in the formula left it (the
-// editor's pending format): once the cursor has left, it goes beside it.
+// editor's pending format): once the cursor has left, it goes beside it. A
+// formula holds no tab and no break, which readers drop from it: one typed
+// in it ends it there.
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "word/model/kept_content.h"
 
@@ -18,7 +22,16 @@ namespace word::model {
 // its place, null for none).
 std::shared_ptr<const KeptXml> NewFormula(std::shared_ptr<const KeptXml> outer);
 
-// Whether a wrapper is a formula's.
+// Whether a wrapper, or a kept object, is a formula's (m:oMath, not a
+// display formula's m:oMathPara).
 bool IsFormula(const KeptXml* wrapper);
+
+// What stands between a formula's tags as `xml` (a kept formula, as read or
+// as written) writes it, for another formula to take in; none where its
+// start tag says more than its name (declarations a reader would miss).
+std::optional<std::string_view> FormulaContent(std::string_view xml);
+
+// Characters a formula cannot hold: a tab and the breaks.
+bool EndsFormula(char16_t c);
 
 }  // namespace word::model

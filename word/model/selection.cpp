@@ -99,8 +99,10 @@ void Selection::TypeText(const word::Text& t) {
   word::Text text = Normalised(t);
   int p = ed.Insert(s, anchor_->Start(), text, fmt, false, raw);
   anchor_->SetCollapsed(p + static_cast<int>(text.size()));
-  // Typing in a formula goes on in it, at its end too, until the cursor leaves.
-  if (model::IsFormula(ed.FontAt(fmt).wrapper.get())) ed.SetPendingFormat(s, anchor_->Start(), fmt);
+  // Typing in a formula goes on in it, at its end too, until the cursor
+  // leaves (or a tab or a break typed ends it).
+  const std::uint32_t last = text.empty() ? fmt : s.FmtAt(anchor_->Start() - 1);
+  if (model::IsFormula(ed.FontAt(last).wrapper.get())) ed.SetPendingFormat(s, anchor_->Start(), last);
 }
 
 void Selection::TypeParagraph() {

@@ -63,8 +63,10 @@ class Selection : public Range {
   void InsertCaption(const word::Text& label, const word::Text& title = u"", int position = 1);
 
   // A formula (model/formulas.h): at an insertion point, one that what is
-  // typed next goes into until the cursor leaves it; over text of one
-  // paragraph, the text becomes one. Refused (4605) over anything else.
+  // typed next goes into until the cursor leaves it (in a formula, that
+  // one); over text of one paragraph, the text becomes one, with the
+  // formulas it holds or touches (typed here, or inline ones of a file).
+  // Refused (4605) over anything else: a mark, a tab, a break, another object.
   void InsertFormula();
 
   // The fields with an empty result that the insertion point stands behind:

@@ -80,27 +80,39 @@ void Selection::InsertFormula() {
   auto& ed = doc_->Editor();
   auto& s = *anchor_->story;
   StandInTheCellReadersSee();
-  const int a = anchor_->Start(), b = anchor_->End();
-  // One formula for the place; one already there is not nested in another.
+  int a = anchor_->Start(), b = anchor_->End();
+  // One formula for the place: text, and the formulas among it, whole.
   std::map<std::uint32_t, std::uint32_t> inFormula;
   std::shared_ptr<const model::KeptXml> formula;
   auto formatIn = [&](std::uint32_t id) {
     auto [at, added] = inFormula.try_emplace(id, id);
     if (!added) return at->second;
     FontProps f = ed.FontAt(id);
-    if (model::IsFormula(f.wrapper.get())) return at->second;
-    if (!formula || formula->outer != f.wrapper) formula = model::NewFormula(f.wrapper);
+    std::shared_ptr<const model::KeptXml> outer = f.wrapper;
+    if (model::IsFormula(outer.get())) outer = outer->outer;
+    if (!formula || formula->outer != outer) formula = model::NewFormula(outer);
     f.wrapper = formula;
     return at->second = ed.Intern(f);
   };
   if (a == b) {
-    ed.SetPendingFormat(s, a, formatIn(ed.InsertionFormat(s, a)));
+    // Typing goes on in a formula the insertion point stands in.
+    const std::uint32_t here = ed.InsertionFormat(s, a);
+    ed.SetPendingFormat(s, a, model::IsFormula(ed.FontAt(here).wrapper.get()) ? here : formatIn(here));
     return;
   }
+  auto formulaAt = [&](int i) {
+    const model::KeptXml* w = ed.FontAt(s.FmtAt(i)).wrapper.get();
+    return model::IsFormula(w) ? w : nullptr;
+  };
+  for (const model::KeptXml* f = formulaAt(a); f && a > 0 && formulaAt(a - 1) == f;) --a;
+  for (const model::KeptXml* f = formulaAt(b - 1); f && b < s.Size() && formulaAt(b) == f;) ++b;
   for (int i = a; i < b; ++i) {
     const char16_t c = s.CharAt(i);
-    if (c == model::kParagraphMark || c == model::kCellMark || c == model::kBreakChar || c == model::kObjectChar)
-      Raise(err::kNotAvailable, u"公式只能由同一段中的文字组成：所选内容含有段落标记、表格或对象。");
+    const model::KeptXml* object = c == model::kObjectChar ? ed.FontAt(s.FmtAt(i)).object.get() : nullptr;
+    const bool formulaObject = model::IsFormula(object) && model::FormulaContent(object->xml);
+    if (c == model::kParagraphMark || c == model::kCellMark || model::EndsFormula(c) ||
+        (c == model::kObjectChar && !formulaObject))
+      Raise(err::kNotAvailable, u"公式只能由同一段中的文字组成：所选内容含有段落标记、制表符、换行符、表格或对象。");
   }
   for (int i = a; i < b; ++i) s.SetFmt(i, formatIn(s.FmtAt(i)));
   ed.Touch();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "word/ooxml/builtin_style_names.h"
 #include "word/ooxml/drawing_xml.h"
 #include "word/ooxml/field_code_text.h"
+#include "word/ooxml/formula_scripts.h"
 #include "word/ooxml/framed_section_start.h"
 #include "word/ooxml/kept_props.h"
 #include "word/ooxml/parts.h"
@@ -735,12 +737,47 @@ class StoryWriter {
         WriteChar(from + i++);
         continue;
       }
-      if (!inRun_ || runFmt_ != fmt) StartRun(fmt);
       int j = i + 1;
       while (j < n && text[j] >= 0x20 && text[j] != model::kObjectChar && fmts[j] == fmt) ++j;
-      pending_.append(text + i, static_cast<std::size_t>(j - i));
+      // In a formula, the end of text that a raised or lowered run follows is that script's base.
+      const bool scriptNext = j < n && text[j] >= 0x20 && text[j] != model::kObjectChar &&
+                              ScriptIn(fmt) == Script::None && ScriptIn(fmts[j]) != Script::None &&
+                              WrapperOf(fmts[j]) == WrapperOf(fmt);
+      const int base = scriptNext ? i + static_cast<int>(BaseStart(std::u16string_view(text + i, j - i))) : j;
+      if (base > i) {
+        if (!inRun_ || runFmt_ != fmt) StartRun(fmt);
+        pending_.append(text + i, static_cast<std::size_t>(base - i));
+      }
+      if (scriptNext) OpenScript(ScriptIn(fmts[j]), fmt, std::u16string_view(text + base, j - base));
       i = j;
     }
+  }
+
+  // A formula's script of the format (none outside formulas).
+  Script ScriptIn(std::uint32_t fmt) const {
+    const model::KeptXml* wrapper = WrapperOf(fmt);
+    return model::IsFormula(wrapper) ? ScriptOf(d_.fonts[fmt]) : Script::None;
+  }
+
+  // Opens a formula's script, its base written in the base's format (none
+  // for an empty one); the runs of its argument follow, and the end of the
+  // last of them closes it.
+  void OpenScript(Script script, std::uint32_t baseFmt, std::u16string_view base) {
+    EndRun();
+    SyncWrappers(WrapperOf(baseFmt));
+    out_->Open(ScriptElement(script));
+    if (base.empty()) {
+      out_->Leaf("m:e");
+    } else {
+      out_->Open("m:e");
+      StartRun(baseFmt);
+      pending_.append(base);
+      EndRun();
+      out_->Close();
+    }
+    out_->Open(ScriptArgument(script));
+    script_ = script;
+    scriptIn_ = WrapperOf(baseFmt);
   }
 
   // A frame of upward text is a frame of the format all the same, but other
@@ -893,6 +930,13 @@ class StoryWriter {
     SyncWrappers(WrapperOf(fmt));
     EndRun();
     const std::string xml = KeptXmlOut(kept);
+    // A formula taken into another stands in it as its content.
+    if (inFormula_ && model::IsFormula(&kept)) {
+      if (const std::optional<std::string_view> content = model::FormulaContent(xml)) {
+        out_->Raw(*content);
+        return;
+      }
+    }
     const std::size_t ends = EndsReadIn(xml, pos + 1);
     if (ends == 0) {
       out_->Raw(xml);
@@ -934,8 +978,14 @@ class StoryWriter {
 
   void StartRun(std::uint32_t fmt) { StartRun(fmt, WrapperOf(fmt)); }
   void StartRun(std::uint32_t fmt, const model::KeptXml* wrappers) {
-    EndRun();
-    SyncWrappers(wrappers);
+    const Script script = wrappers == WrapperOf(fmt) ? ScriptIn(fmt) : Script::None;
+    if (script != Script::None && script == script_ && wrappers == scriptIn_) {
+      CloseRun();  // the script's argument takes this run too
+    } else {
+      EndRun();
+      SyncWrappers(wrappers);
+      if (script != Script::None) OpenScript(script, fmt, {});
+    }
     out_->Open(inFormula_ ? "m:r" : "w:r");
     inRun_ = true;
     runFmt_ = fmt;
@@ -945,7 +995,8 @@ class StoryWriter {
     }
   }
 
-  // The run properties of a format: its character style and its fields.
+  // The run properties of a format: its character style and its fields (in
+  // a formula's script, not raised or lowered again).
   void FillRunProps(std::uint32_t fmt) {
     const FontProps& f = d_.fonts[fmt];
     runProps_.Clear();
@@ -953,7 +1004,11 @@ class StoryWriter {
       const std::string& id = ctx_.StyleIdByName(*f.characterStyle);
       if (!id.empty()) runProps_.Add("w:rStyle").Attr("w:val", id).Close();
     }
-    WriteFontProps(runProps_, f);
+    if (ScriptIn(fmt) == Script::None) return WriteFontProps(runProps_, f);
+    FontProps level = f;
+    level.superscript.reset();
+    level.subscript.reset();
+    WriteFontProps(runProps_, level);
   }
 
   // Starts a child of the run of the format (the caller closes it).
@@ -977,10 +1032,18 @@ class StoryWriter {
     pending_.clear();
   }
 
-  void EndRun() {
+  void CloseRun() {
     FlushText();
     if (inRun_) out_->Close();
     inRun_ = false;
+  }
+
+  // Closes the run, and the formula's script it ends.
+  void EndRun() {
+    CloseRun();
+    if (script_ == Script::None) return;
+    out_->Close().Close();
+    script_ = Script::None;
   }
 
   // A run of its own for a field character or code: opened, for the caller
@@ -1177,6 +1240,8 @@ class StoryWriter {
   bool inRevision_ = false;                          // fields' ends go into the revision being written
   std::vector<std::pair<const model::KeptXml*, std::string>> openWrappers_;  // outermost first, with the end tag
   bool inFormula_ = false;  // the innermost wrapper open is a formula's
+  Script script_ = Script::None;  // the formula's script open, its argument taking runs
+  const model::KeptXml* scriptIn_ = nullptr;  // that formula
   Text pending_;
   std::vector<char16_t> textScratch_;
   std::vector<std::uint32_t> fmtScratch_;

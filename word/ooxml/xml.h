@@ -45,11 +45,13 @@ inline constexpr char kPkgRels[] = "http://schemas.openxmlformats.org/package/20
 inline constexpr char kContentTypes[] = "http://schemas.openxmlformats.org/package/2006/content-types";
 }  // namespace ns
 
-// The namespaces every part the writer makes declares on its root.
+// The namespaces every part the writer makes declares on its root (the
+// formulas' too: a converter finds a display formula only by a prefix the
+// root declares).
 inline constexpr std::pair<const char*, const char*> kPartNamespaces[] = {
     {"xmlns:w", ns::kW},     {"xmlns:r", ns::kR},   {"xmlns:wp", ns::kWp}, {"xmlns:a", ns::kA},
     {"xmlns:wps", ns::kWps}, {"xmlns:mc", ns::kMc}, {"xmlns:v", ns::kV},   {"xmlns:o", ns::kO},
-    {"xmlns:tsm", ns::kOwn}};
+    {"xmlns:m", ns::kM},     {"xmlns:tsm", ns::kOwn}};
 
 // Deeper nesting than this is refused: no real document comes near it, and the
 // mapping walks nested content recursively.

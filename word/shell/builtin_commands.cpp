@@ -1,6 +1,9 @@
 #include "word/shell/builtin_commands.h"
 
+#include <optional>
+
 #include "word/model/application.h"
+#include "word/model/enums.h"
 #include "word/model/error.h"
 #include "word/model/font.h"
 #include "word/model/selection.h"
@@ -13,16 +16,31 @@ namespace word {
 
 namespace {
 
+// Turns a raised or lowered position off: the text's own setting goes, and
+// is set off only where the style raises (or lowers) the text all the same,
+// so that a style applied later finds nothing of it where it made no change.
+void TurnOff(Font& font, std::optional<int> FontProps::*field) {
+  FontProps gone;
+  gone.*field = kUndefined;
+  font.Apply(gone);
+  if ((font.Props().*field).value_or(0) == 0) return;
+  FontProps off;
+  off.*field = 0;
+  font.Apply(off);
+}
+
 // Raised (or lowered) text: on where the selection is not all so already, off
 // where it is; turned on, the other goes off. At an insertion point, for
 // what is typed there next.
 void ToggleRaised(Selection& selection, bool superscript) {
   Font font = selection.Font();
-  const bool on = (superscript ? font.Superscript() : font.Subscript()) != 1;
-  FontProps props;
-  (superscript ? props.superscript : props.subscript) = on ? 1 : 0;
-  if (on) (superscript ? props.subscript : props.superscript) = 0;
-  font.Apply(props);
+  std::optional<int> FontProps::*own = superscript ? &FontProps::superscript : &FontProps::subscript;
+  std::optional<int> FontProps::*other = superscript ? &FontProps::subscript : &FontProps::superscript;
+  if (font.Props().*own == 1) return TurnOff(font, own);
+  FontProps on;
+  on.*own = 1;
+  font.Apply(on);
+  TurnOff(font, other);
 }
 
 }  // namespace
