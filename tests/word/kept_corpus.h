@@ -88,6 +88,9 @@ inline const std::vector<KeptFixture>& KeptCorpus() {
       {"hand-list-overrides.docx",
        {"numbering: level override lvlOverride(ilvl=0 startOverride(val=5))",
         "document: lists the paragraphs number in (w:numId)"}},
+      {"python-docx-merged-down.docx",
+       {"document: merged cells, first (w:vMerge restart)", "document: merged cells, continued (w:vMerge)"}},
+      {"python-docx-row-skipping-a-column.docx", {"document: table property gridBefore(val=1)"}},
   };
   return corpus;
 }
