@@ -484,6 +484,10 @@ std::string PartRelations::IdOf(const model::KeptRelation& r) {
   return Add(r.type, RelativeTarget(part_, r.part ? names_->NameOf(r) : r.target));
 }
 
+void PartRelations::Keep(const model::KeptRelation& r) {
+  rels_.push_back({NextId(), r.type, r.external ? r.target : RelativeTarget(part_, names_->NameOf(r)), r.external});
+}
+
 std::uint64_t KeptCharge(const model::KeptXml& kept) {
   constexpr std::uint64_t kEntryBytes = 48;  // the shared pointer's block and the list's entry
   return sizeof(model::KeptXml) + kEntryBytes + kept.xml.size() + kept.holes.size() * sizeof(model::KeptXml::Hole) +
