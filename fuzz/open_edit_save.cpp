@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   word::Application& app = straight.app;
   word::Document* doc = nullptr;
   try {
-    doc = &app.Documents().Open(files.opened);
+    doc = &fuzz::OpenFile(app, files.opened);
   } catch (const word::Error&) {
     return 0;  // refused: as it should be for what the reader cannot take
   }
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // input chooses: the document must look the same as the one kept in memory.
   {
     fuzz::Workbench split;
-    word::Document* other = &split.app.Documents().Open(files.opened);
+    word::Document* other = &fuzz::OpenFile(split.app, files.opened);
     split.app.Selection().HomeKey(word::wd::kStory);
     fuzz::EditBytes again{editBytes, in.edits.size()};
     const std::size_t before = fuzz::SplitPoint(data, size, steps);
@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   word::Document* back = nullptr;
   try {
-    back = &app.Documents().Open(files.saved);
+    back = &fuzz::OpenFile(app, files.saved);
   } catch (const word::Error& e) {
     fuzz::Fail("what was saved cannot be opened", word::ToUtf8(e.Description()));
   }

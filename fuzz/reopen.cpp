@@ -4,8 +4,11 @@
 #include "word/model/document.h"
 #include "word/model/model_data.h"
 #include "word/model/range.h"
+#include "word/model/scope_guard.h"
 #include "word/model/selection.h"
 #include "word/model/utf8.h"
+#include "word/shell/dialog_host.h"
+#include "word/shell/platform.h"
 
 namespace fuzz {
 
@@ -52,6 +55,14 @@ word::model::Story* StoryAt(word::model::DocData& d, const StoryPlace& p) {
 
 }  // namespace
 
+word::Document& OpenFile(word::Application& app, const word::Text& file) {
+  word::DialogHost& host = app.Platform().Host();
+  host.PushScope();
+  host.AnswerMessageBox(word::mb::kOk);
+  const word::ScopeGuard pop([&host] { host.PopScope(); });  // the answer goes where no notice took it
+  return app.Documents().Open(file);
+}
+
 word::Document& SaveAndReopen(word::Document& doc, const std::filesystem::path& file) {
   word::Application& app = doc.App();
   const word::Range selected = app.Selection().Range();
@@ -60,7 +71,7 @@ word::Document& SaveAndReopen(word::Document& doc, const std::filesystem::path& 
   const word::Text name = word::FromUtf8(file.string());
   doc.SaveAs(name);
   doc.Close();
-  word::Document& back = app.Documents().Open(name);
+  word::Document& back = OpenFile(app, name);
   word::model::Story* story = StoryAt(back.Data(), place);
   if (story == nullptr) story = &back.Data().main;  // a story the file does not keep: the user starts over
   const int size = story->Size();

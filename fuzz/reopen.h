@@ -6,11 +6,19 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "word/model/text.h"
+
 namespace word {
+class Application;
 class Document;
-}
+}  // namespace word
 
 namespace fuzz {
+
+// Opens `file` as the program's user does: a notice of what it holds that a
+// save cannot keep is read and answered OK. Raises the model's error when
+// the file is refused.
+word::Document& OpenFile(word::Application& app, const word::Text& file);
 
 // Returns the document opened from `file`; `doc` is closed. Raises the
 // model's error when the save or the open fails.

@@ -30,12 +30,7 @@ void Goto(word::Document& doc, word::Selection& sel, std::uint8_t how) {
     case 1: sel.EndKey(word::wd::kStory); break;
     case 2: sel.HomeKey(word::wd::kParagraph); break;
     case 3: sel.EndKey(word::wd::kParagraph); break;
-    case 4: {  // the start of the next paragraph
-      word::Range next = sel.Range().Paragraphs().Last().Next().Range();
-      next.Collapse(word::wd::kCollapseStart);
-      next.Select();
-      break;
-    }
+    case 4: sel.GoToNextParagraph(); break;
     default: {
       const int count = doc.Bookmarks().Count();
       if (count == 0) break;

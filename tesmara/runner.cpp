@@ -343,15 +343,11 @@ void SessionRunner::Move(const Step& step) {
   } else if (where == u"next-paragraph" && !select) {
     // As the user's Ctrl+Down: to the start of the paragraph after the
     // cursor's. Past the last one is the script's mistake, not a place.
-    word::Range next = [&] {
-      try {
-        return sel.Range().Paragraphs().Last().Next().Range();
-      } catch (const word::Error&) {
-        throw SessionError(step.line, "no paragraph after the cursor's");
-      }
-    }();
-    next.Collapse(word::wd::kCollapseStart);
-    next.Select();
+    try {
+      sel.GoToNextParagraph();
+    } catch (const word::Error&) {
+      throw SessionError(step.line, "no paragraph after the cursor's");
+    }
   } else if (where == u"all" && select) {
     app_.ActiveDocument().Content().Select();
   } else if (where == u"paragraph" || where == u"paragraph-start" || where == u"paragraph-end") {

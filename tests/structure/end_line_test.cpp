@@ -144,6 +144,12 @@ std::string GridOfRows(word::Document& doc) {
   return out;
 }
 
+// The rows of the saved file's last table as a reader draws them.
+std::vector<std::vector<DrawnCell>> DrawnRows(const fs::path& file) {
+  return testing_support::DrawnRows(
+      word::ooxml::PackageReader(testing_support::FileBytes(file), u"end line").Read("word/document.xml"));
+}
+
 // A package whose body is `body`, on an A4 page of 2 cm margins at the sides
 // (a text 9638 twips wide).
 std::string PackageOf(const std::string& body) {
@@ -210,6 +216,19 @@ const std::vector<TableCase>& TableCases() {
        "<w:tc><w:p/></w:tc></w:tr><w:tr><w:trPr><w:gridBefore w:val=\"1\"/></w:trPr><w:tc><w:p/></w:tc>"
        "<w:tc><w:p/></w:tc></w:tr></w:tbl>",
        8000},
+      {"a row that skips the grid's last column", 0,
+       "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"2000\"/>"
+       "<w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"3000\"/></w:tblGrid><w:tr><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc>"
+       "<w:tc><w:p/></w:tc></w:tr><w:tr><w:trPr><w:gridAfter w:val=\"1\"/></w:trPr><w:tc><w:p/></w:tc>"
+       "<w:tc><w:p/></w:tc></w:tr></w:tbl>",
+       8000},
+      {"a centred row that skips columns on both sides, unequally", 0,
+       "<w:tbl><w:tblPr><w:tblW w:w=\"8000\" w:type=\"dxa\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"1000\"/>"
+       "<w:gridCol w:w=\"3000\"/><w:gridCol w:w=\"2000\"/><w:gridCol w:w=\"2000\"/></w:tblGrid><w:tr>"
+       "<w:tc><w:tcPr><w:gridSpan w:val=\"2\"/></w:tcPr><w:p/></w:tc><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr>"
+       "<w:tr><w:trPr><w:gridBefore w:val=\"1\"/><w:gridAfter w:val=\"1\"/><w:jc w:val=\"center\"/></w:trPr>"
+       "<w:tc><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr></w:tbl>",
+       8000},
   };
   return cases;
 }
@@ -238,6 +257,10 @@ TEST_F(EndLineTest, JoinsTheTableDirectlyAboveAsItsLastRow) {
       app.Documents().Open(word::FromUtf8(file.string()));
       rows = Tables().Item(1).Rows().Count();
     }
+    // The rows above as a reader draws them before the end line joins them.
+    Doc().SaveAs(word::FromUtf8(file.string()));
+    const std::vector<std::vector<DrawnCell>> above = DrawnRows(file);
+    ASSERT_EQ(above.size(), static_cast<std::size_t>(rows));
     PlaceCaret(Tables().Item(1).Range().End());
     InsertLastLine(m);
 
@@ -258,11 +281,20 @@ TEST_F(EndLineTest, JoinsTheTableDirectlyAboveAsItsLastRow) {
       SCOPED_TRACE(save);
       EXPECT_EQ(GridOfRows(Doc()), grid);
       Doc().SaveAs(word::FromUtf8(file.string()));
-      const DrawnCell drawn =
-          LastRowsCell(word::ooxml::PackageReader(testing_support::FileBytes(file), u"end line").Read("word/document.xml"));
+      const std::vector<std::vector<DrawnCell>> drawnRows = DrawnRows(file);
+      ASSERT_EQ(drawnRows.size(), above.size() + 1);
+      const DrawnCell drawn = drawnRows.back().front();
       EXPECT_NEAR(drawn.width, 2339, 3);  // 41.25 mm
       EXPECT_NEAR(drawn.left, (drawn.grid - drawn.width) / 2, 3);
       EXPECT_NEAR(drawn.grid, drawnWidth, 3);
+      // The rows above stand where they stood, each whole with what it skips.
+      for (std::size_t r = 0; r < above.size(); ++r) {
+        ASSERT_EQ(drawnRows[r].size(), above[r].size()) << "row " << r + 1;
+        for (std::size_t k = 0; k < above[r].size(); ++k) {
+          EXPECT_NEAR(drawnRows[r][k].left, above[r][k].left, 3) << "row " << r + 1 << ", cell " << k + 1;
+          EXPECT_NEAR(drawnRows[r][k].width, above[r][k].width, 3) << "row " << r + 1 << ", cell " << k + 1;
+        }
+      }
       Doc().Close();
       app.Documents().Open(word::FromUtf8(file.string()));
     }
@@ -271,32 +303,52 @@ TEST_F(EndLineTest, JoinsTheTableDirectlyAboveAsItsLastRow) {
 }
 
 // A width given the end line later, in the same session or once the document
-// is opened again, places it anew: centred, as wide as it was given.
+// is opened again, places it anew: centred, as wide as it was given, behind
+// the dialog's table or another writer's whose rows skip columns, whose rows
+// stay where they stood.
 TEST_F(EndLineTest, AWidthGivenItLaterPlacesItAgainWhetherOrNotTheDocumentWasReopened) {
   const fs::path file = fs::temp_directory_path() / ("end-line-width-" + std::to_string(::getpid()) + ".docx");
-  std::string grids[2];
-  for (const bool reopened : {false, true}) {
-    SCOPED_TRACE(reopened ? "reopened" : "in the same session");
-    while (app.Documents().Count() > 0) app.Documents().Item(1).Close();
-    app.Documents().Add();
-    WriteText();
-    const int afterTable = Tables().Add(Doc().Range(3, 3), 3, 3).Range().End();
-    PlaceCaret(afterTable);
-    InsertLastLine(m);
-    if (reopened) {
+  for (const TableCase& c : TableCases()) {
+    const bool skips = c.table.find("w:gridBefore") != std::string::npos || c.table.find("w:gridAfter") != std::string::npos;
+    if (c.columns != 3 && !skips) continue;
+    SCOPED_TRACE(c.what);
+    std::string grids[2];
+    std::vector<std::vector<DrawnCell>> drawnRows[2];
+    for (const bool reopened : {false, true}) {
+      SCOPED_TRACE(reopened ? "reopened" : "in the same session");
+      while (app.Documents().Count() > 0) app.Documents().Item(1).Close();
+      if (c.columns > 0) {
+        app.Documents().Add();
+        WriteText();
+        Tables().Add(Doc().Range(3, 3), 3, c.columns);
+      } else {
+        testing_support::WriteFileBytes(file, PackageOf("<w:p><w:r><w:t>正文</w:t></w:r></w:p>" + c.table + "<w:p/>"));
+        app.Documents().Open(word::FromUtf8(file.string()));
+      }
+      PlaceCaret(Tables().Item(1).Range().End());
+      InsertLastLine(m);
+      if (reopened) {
+        Doc().SaveAs(word::FromUtf8(file.string()));
+        Doc().Close();
+        app.Documents().Open(word::FromUtf8(file.string()));
+      }
+      LastLine().Cells().Item(1).SetWidth(MillimetersToPoints(60));
+      grids[reopened] = GridOfRows(Doc());
       Doc().SaveAs(word::FromUtf8(file.string()));
-      Doc().Close();
-      app.Documents().Open(word::FromUtf8(file.string()));
+      drawnRows[reopened] = DrawnRows(file);
+      ASSERT_FALSE(drawnRows[reopened].empty());
+      const DrawnCell drawn = drawnRows[reopened].back().front();
+      EXPECT_NEAR(drawn.width, 3402, 3);  // 60 mm
+      EXPECT_NEAR(drawn.left, (drawn.grid - drawn.width) / 2, 3);
     }
-    LastLine().Cells().Item(1).SetWidth(MillimetersToPoints(60));
-    grids[reopened] = GridOfRows(Doc());
-    Doc().SaveAs(word::FromUtf8(file.string()));
-    const DrawnCell drawn =
-        LastRowsCell(word::ooxml::PackageReader(testing_support::FileBytes(file), u"end line").Read("word/document.xml"));
-    EXPECT_NEAR(drawn.width, 3402, 3);  // 60 mm
-    EXPECT_NEAR(drawn.left, (drawn.grid - drawn.width) / 2, 3);
+    EXPECT_EQ(grids[1], grids[0]);
+    ASSERT_EQ(drawnRows[1].size(), drawnRows[0].size());
+    for (std::size_t r = 0; r < drawnRows[0].size(); ++r) {
+      ASSERT_EQ(drawnRows[1][r].size(), drawnRows[0][r].size());
+      for (std::size_t k = 0; k < drawnRows[0][r].size(); ++k)
+        EXPECT_NEAR(drawnRows[1][r][k].left, drawnRows[0][r][k].left, 3) << "row " << r + 1 << ", cell " << k + 1;
+    }
   }
-  EXPECT_EQ(grids[1], grids[0]);
   fs::remove(file);
 }
 

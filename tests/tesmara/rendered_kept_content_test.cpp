@@ -9,11 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "component/module.h"
+#include "host/host_services.h"
 #include "program_run.h"
+#include "structure/end_line.h"
 #include "tests/common/file_bytes.h"
 #include "tests/common/page_images.h"
 #include "tests/common/rendered_pages.h"
 #include "tests/word/kept_corpus.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/range.h"
+#include "word/model/tables.h"
 #include "word/model/utf8.h"
 #include "word/ooxml/docx_reader.h"
 #include "word/ooxml/docx_writer.h"
@@ -98,6 +105,38 @@ TEST_F(ProgramTest, AnotherWritersFileSavedWithNoEditShowsTheSamePages) {
                   << "\n  words the original shows more often " << MoreIn(wordsBefore, wordsAfter)
                   << "\n  words the saved file shows more often " << MoreIn(wordsAfter, wordsBefore);
   }
+}
+
+// The end line drawn behind another writer's table whose second row skips
+// the grid's first column (python-docx-row-skipping-a-column.docx): the saved
+// file's page shows the original's with the end line's rule alone added
+// under the table, no row moved.
+TEST_F(ProgramTest, TheEndLineJoinedToAnotherWritersTableAddsItsRuleAndMovesNoRow) {
+  if (!testing_support::CanRenderPages()) GTEST_SKIP() << "the office suite or the PDF tools are not installed";
+  const fs::path original = root / "skipping.docx", saved = root / "skipping-end-line.docx";
+  fs::copy_file(testing_support::KeptFolder() / "python-docx-row-skipping-a-column.docx", original);
+  {
+    word::Application app;
+    component::Module m(app);
+    m.AttachWordApp();
+    host::AttachHostServices(m);
+    word::Document& doc = app.Documents().Open(word::FromUtf8(original.string()));
+    const int behind = doc.Tables()(1).Range().End();
+    doc.Range(behind, behind).Select();
+    structure::InsertLastLine(m);
+    ASSERT_EQ(doc.Tables()(1).Rows().Count(), 4);
+    doc.SaveAs(word::FromUtf8(saved.string()));
+  }
+  const std::vector<fs::path> pdfs = testing_support::RenderToPdfs({original, saved}, root / "pages");
+  ASSERT_EQ(pdfs.size(), 2u);
+  const std::vector<testing_support::PageImage> before = testing_support::PageImagesOf(pdfs[0], kDpi);
+  const std::vector<testing_support::PageImage> after = testing_support::PageImagesOf(pdfs[1], kDpi);
+  ASSERT_EQ(before.size(), 1u);
+  ASSERT_EQ(after.size(), 1u);
+  const testing_support::PageDifference d = testing_support::Difference(before[0], after[0]);
+  // One line of a pixel or two, 41.25 mm wide.
+  EXPECT_LE(d.bottom - d.top, 2) << Where(d);
+  EXPECT_NEAR((d.right - d.left + 1) * 25.4 / kDpi, 41.25, 2.5) << Where(d);
 }
 
 }  // namespace

@@ -98,6 +98,9 @@ inline const std::vector<KeptFixture>& KeptCorpus() {
       {"hand-field-end-deleted.docx",
        {"document: deletions (w:del)", "document: deleted characters (w:delText)", "document: field locks (w:fldLock)",
         "document: field code characters (w:instrText, w:fldSimple)"}},
+      {"python-docx-merged-down.docx",
+       {"document: merged cells, first (w:vMerge restart)", "document: merged cells, continued (w:vMerge)"}},
+      {"python-docx-row-skipping-a-column.docx", {"document: table property gridBefore(val=1)"}},
   };
   return corpus;
 }

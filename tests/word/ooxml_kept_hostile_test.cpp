@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -463,23 +464,38 @@ TEST(OoxmlKeptHostile, ASaveCountsWhatOpeningChargedOfKeptContent) {
 
 namespace ooxml_kept_hostile {
 
+const std::string kPicture =
+    "<w:p><w:r><w:drawing><wp:inline><wp:extent cx='1' cy='1'/><a:graphic><a:graphicData uri='p'><pic:pic>"
+    "<pic:blipFill><a:blip r:embed='rIdI'/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline>"
+    "</w:drawing></w:r></w:p>";
+
 // A carried part whose name holds what a reader may take for a scheme, a
-// drive or the end of a path ("word/C:x.png", "word/media/a b#c.png") is
-// written under a name of none of those, which its relationship names: the
-// office suite loads no package of an entry named so, and a reference
-// "C:x.png" reads as a scheme.
+// drive or the end of a path ("word/C:x.png", "word/media/a b#c.png"), a
+// look-alike of a dot or a slash ("．．／", "‥∕", which a reader that
+// normalises names takes for "../") or a dot that ends a folder's or the
+// file's name (which file systems drop) is written under a name of none of
+// those, which its relationship names: the office suite loads no package of
+// an entry named so, and a reference "C:x.png" reads as a scheme. A target
+// holding a control character, raw or as a reference, names the part of its
+// name without it, which the package holds (the part was left out, its
+// picture naming nothing, without a word). Nothing is dropped, and opening
+// tells nothing.
 TEST(OoxmlKeptHostile, ACarriedPartTakesANameEveryReaderReadsAsOnePart) {
-  const std::string picture =
-      "<w:p><w:r><w:drawing><wp:inline><wp:extent cx='1' cy='1'/><a:graphic><a:graphicData uri='p'><pic:pic>"
-      "<pic:blipFill><a:blip r:embed='rIdI'/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline>"
-      "</w:drawing></w:r></w:p>";
-  for (const char* target : {"/word/C:x.png", "C:x.png", "media/a b#c[1]?.png"}) {
+  for (const auto& [target, name] :
+       {std::pair{"/word/C:x.png", "word/C:x.png"}, std::pair{"C:x.png", "word/C:x.png"},
+        std::pair{"media/a b#c[1]?.png", "word/media/a b#c[1]?.png"},
+        std::pair{"media/\xEF\xBC\x8E\xEF\xBC\x8E\xEF\xBC\x8F" "a.png",  // ．．／
+                  "word/media/\xEF\xBC\x8E\xEF\xBC\x8E\xEF\xBC\x8F" "a.png"},
+        std::pair{"media/\xE2\x80\xA5\xE2\x88\x95" "a.png", "word/media/\xE2\x80\xA5\xE2\x88\x95" "a.png"},  // ‥∕
+        std::pair{"media/a.png.", "word/media/a.png."}, std::pair{"media./a.png", "word/media./a.png"},
+        std::pair{"media/a\x01" "b.png", "word/media/ab.png"}, std::pair{"media/a&#2;b.png", "word/media/ab.png"}}) {
     SCOPED_TRACE(target);
-    testing_support::PackageParts parts{picture, "", {}};
+    testing_support::PackageParts parts{kPicture, "", {}};
     parts.relationships = Relationship("rIdI", kRelationshipType + std::string("image"), target);
-    const std::string name = std::string(target).starts_with("/") ? std::string(target).substr(1) : "word/" + std::string(target);
     parts.more.push_back({name, "image bytes"});
-    const std::string saved = Saved(testing_support::PackageOf(parts));
+    auto read = ooxml::ReadDocx(testing_support::PackageOf(parts), u"crafted.docx");
+    EXPECT_TRUE(read->passedOver.empty());
+    const std::string saved = ooxml::WriteDocx(*read, u"crafted.docx");
     ooxml::PackageReader package(saved, u"saved.docx");
     const std::string rels = package.Read("word/_rels/document.xml.rels");
     pugi::xml_document doc;
@@ -489,12 +505,31 @@ TEST(OoxmlKeptHostile, ACarriedPartTakesANameEveryReaderReadsAsOnePart) {
     });
     const std::string written = image.attribute("Target").value();
     EXPECT_EQ(written.find_first_of(": #?[]"), std::string::npos) << written;
+    EXPECT_TRUE(std::all_of(written.begin(), written.end(), [](char c) { return c > 0x20 && c < 0x7F; })) << written;
+    EXPECT_EQ(written.find("./"), std::string::npos) << written;
+    EXPECT_NE(written.back(), '.') << written;
     std::string part;
     ASSERT_TRUE(ooxml::ResolveTarget("word/document.xml", written, part)) << written;
     EXPECT_EQ(std::string(package.Read(part)), "image bytes");
     auto again = ooxml::ReadDocx(saved, u"saved.docx");
     EXPECT_EQ(again->main.CharAt(0), model::kObjectChar);
     EXPECT_EQ(std::string(ooxml::PackageReader(Saved(saved), u"again.docx").Read(part)), "image bytes");
+  }
+}
+
+// A picture whose relationship names a part the package lacks, or names its
+// part otherwise than the package does (a tab written as such in the
+// relationship, which XML reads as a blank), names nothing in the next save:
+// opening says so.
+TEST(OoxmlKeptHostile, ARelationshipToAPartThePackageLacksIsToldOnOpening) {
+  for (const auto& [target, name] : {std::pair{"media/gone.png", "word/media/there.png"},
+                                     std::pair{"media/a\tb.png", "word/media/a\tb.png"}}) {
+    SCOPED_TRACE(target);
+    testing_support::PackageParts parts{kPicture, "", {}};
+    parts.relationships = Relationship("rIdI", kRelationshipType + std::string("image"), target);
+    parts.more.push_back({name, "image bytes"});
+    auto read = ooxml::ReadDocx(testing_support::PackageOf(parts), u"crafted.docx");
+    EXPECT_EQ(read->passedOver, std::vector<Text>{u"指向文档包中缺少的部件的关系"});
   }
 }
 

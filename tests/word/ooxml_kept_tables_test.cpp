@@ -175,6 +175,34 @@ TEST_F(OoxmlKeptTables, TheCursorAndTypingTakeACellMergedDownAsTheOneCellAReader
   }
 }
 
+// Walked paragraph by paragraph (the user's Ctrl+Down) from a cell merged
+// down the whole table, the cursor reaches every row and then the text
+// behind the table (python-docx-merged-down.docx): the cells the merge takes
+// in are passed, as moving down passes them.
+TEST_F(OoxmlKeptTables, WalkingParagraphByParagraphFromACellMergedDownReachesEveryRow) {
+  word::Document& doc = Open("python-docx-merged-down.docx");
+  word::Selection& sel = doc.Selection();
+  sel.SetTo(doc.Tables()(1).Cell(1, 1).Range());
+  sel.Collapse(word::wd::kCollapseStart);
+  std::string walked;
+  for (int step = 0; step < 40; ++step) {
+    try {
+      sel.GoToNextParagraph();
+    } catch (const word::Error& e) {
+      EXPECT_EQ(e.Number(), word::err::kMemberMissing);
+      break;
+    }
+    word::Text paragraph = sel.Range().Paragraphs().First().Range().Text();
+    while (!paragraph.empty() && paragraph.back() < u' ') paragraph.pop_back();  // its mark, a cell's end
+    walked += word::ToUtf8(paragraph) + "|";
+  }
+  // The merged cell's three empty paragraphs (python-docx moves those of the
+  // cells it merges into it), then the cells beside it, row by row.
+  EXPECT_EQ(walked,
+            "|||Density|998 kg per cubic metre|Viscosity|1.0 mPa s|Surface tension|72.8 mN per metre|Boiling point|"
+            "100 degrees|After the table.|");
+}
+
 // Text put through a range where a cell that a merge down takes in stands
 // goes where the selection's typing goes, to the end of the merge's first
 // cell, and the range holds it there: a reader shows no text of a cell taken

@@ -575,9 +575,11 @@ struct RowData {
   float height = 0;
   int alignment = 0;
   int gridBefore = 0, gridAfter = 0;  // grid columns the row leaves empty before and after its cells
-  // Where a file's row that skips columns starts (points) once the table is
-  // placed by its widths (PlaceRowsOnGrid); -1: where its alignment puts it.
-  float skippedTo = -1;
+  // What a file's row skips of its grid before and after its cells (points,
+  // the columns as a reader draws them) where its alignment does not put it
+  // there: part of the row wherever its alignment puts it, once the table is
+  // placed by its widths (PlaceRowsOnGrid).
+  float skipBefore = 0, skipAfter = 0;
   bool heading = false;    // repeated at the top of each page the table runs on to
   bool cantSplit = false;  // never split over two pages
   std::shared_ptr<const KeptProps> kept{};        // its properties' children

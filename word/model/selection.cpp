@@ -10,6 +10,7 @@
 #include "word/model/formulas.h"
 #include "word/model/merged_cells.h"
 #include "word/model/movement.h"
+#include "word/model/paragraphs.h"
 #include "word/model/sections.h"
 
 namespace word {
@@ -190,6 +191,19 @@ int Selection::Delete(int unit, int count) {
   return before == s.Size() ? 0 : std::abs(moved);
 }
 
+// Forward by `unit` past a row's end mark and the cells that a merge down
+// takes in, as parts of the one cell a reader sees, to the next place a
+// reader sees.
+static void PassCellsTakenIn(word::Document& doc, model::Anchor& a, int unit) {
+  const model::Story& s = *a.story;
+  for (;;) {
+    a.SetCollapsed(model::OffRowEnd(s, a.Start()));
+    const int at = a.Start();
+    if (!model::InCellTakenIn(doc.Data(), s, at) || model::MoveSpan(doc, a, unit, 1, true) == 0 || a.Start() <= at)
+      return;
+  }
+}
+
 int Selection::Move(int unit, int count) {
   const int moved = model::MoveSpan(*doc_, *anchor_, unit, count, true);
   const model::Story& s = *anchor_->story;
@@ -199,14 +213,16 @@ int Selection::Move(int unit, int count) {
   while (count < 0 && anchor_->Start() > 0 &&
          (model::OffRowEnd(s, anchor_->Start()) != anchor_->Start() || model::InCellTakenIn(d, s, anchor_->Start())))
     model::MoveSpan(*doc_, *anchor_, unit, -1, true);
-  while (count > 0) {
-    anchor_->SetCollapsed(model::OffRowEnd(s, anchor_->Start()));
-    const int at = anchor_->Start();
-    if (!model::InCellTakenIn(d, s, at) || model::MoveSpan(*doc_, *anchor_, unit, 1, true) == 0 || anchor_->Start() <= at)
-      break;
-  }
+  if (count > 0) PassCellsTakenIn(*doc_, *anchor_, unit);
   StandWhereACursorMay(*doc_, *anchor_);
   return moved;
+}
+
+void Selection::GoToNextParagraph() {
+  const word::Range next = Range().Paragraphs().Last().Next().Range();
+  anchor_->SetCollapsed(next.Start());
+  PassCellsTakenIn(*doc_, *anchor_, wd::kParagraph);
+  StandWhereACursorMay(*doc_, *anchor_);
 }
 
 int Selection::MoveStart(int unit, int count) { return word::Range::MoveStart(unit, count); }

@@ -50,6 +50,10 @@ class Selection : public Range {
   // MoveUp/MoveDown with unit 4 move by paragraphs (no layout: lines are paragraphs).
   int MoveUp(int unit = 5, int count = 1, int extend = 0);
   int MoveDown(int unit = 5, int count = 1, int extend = 0);
+  // To the start of the paragraph behind the selection's last, as the user's
+  // Ctrl+Down goes: past a row's end and the cells a merge down takes in, as
+  // Move goes. 5941 where no paragraph follows.
+  void GoToNextParagraph();
   int HomeKey(int unit = 6, int extend = 0);
   int EndKey(int unit = 6, int extend = 0);
 

@@ -50,6 +50,32 @@ std::vector<float> DrawnColumns(const TableData& t) {
   return columns;
 }
 
+// Where alignment `a` puts a row that leaves `room` of the table's width
+// beside it.
+float Offset(int a, float room) { return a == 1 ? room / 2 : a == 2 ? room : 0.f; }
+
+// Gives each row of a file's table what it skips of the grid (the columns as
+// a reader draws them) as its own, so that it stays with the table's other
+// rows; false where the grid is not known so. A row centred between equal
+// skips, or right-aligned behind a skip alone, is where its alignment puts
+// it, and owns none: a table this layer placed reads back so.
+bool KeepWhatRowsSkip(TableData& t) {
+  const std::vector<float> columns = DrawnColumns(t);
+  if (columns.empty()) return false;
+  for (std::size_t r = 0; r < t.cells.size(); ++r) {
+    RowData& row = t.rows[r];
+    if (row.gridBefore == 0 && row.gridAfter == 0) continue;
+    const auto span = static_cast<std::size_t>(RowGridSpan(t, r));
+    float before = 0, after = 0;
+    for (std::size_t c = 0; c < static_cast<std::size_t>(row.gridBefore); ++c) before += columns[c];
+    for (std::size_t c = span - static_cast<std::size_t>(row.gridAfter); c < span; ++c) after += columns[c];
+    if (row.alignment != 0 && std::abs(before - Offset(row.alignment, before + after)) <= kSlack) continue;
+    row.skipBefore = before;
+    row.skipAfter = after;
+  }
+  return true;
+}
+
 }  // namespace
 
 void PlaceRowsOnGrid(TableData& t) {
@@ -61,31 +87,18 @@ void PlaceRowsOnGrid(TableData& t) {
   for (std::size_t r = 0; r < t.cells.size() && r < t.rows.size(); ++r)
     skips = skips || t.rows[r].gridBefore > 0 || t.rows[r].gridAfter > 0;
   t.rows.resize(std::max(t.rows.size(), t.cells.size()));
-  // A file's row that skips columns of its grid stands where they end, as a
-  // reader draws it, and stays there when the table is placed again; a
-  // file's grid not known so keeps the table as it is.
-  if (skips && !t.gridOfWidths) {
-    const std::vector<float> columns = DrawnColumns(t);
-    if (columns.empty()) return;
-    for (RowData& row : t.rows) {
-      if (row.gridBefore == 0 && row.gridAfter == 0) continue;
-      row.skippedTo = 0;
-      for (int c = 0; c < row.gridBefore; ++c) row.skippedTo += columns[static_cast<std::size_t>(c)];
-    }
-  }
-  std::vector<float> rowStarts(t.cells.size(), -1.f);
-  float tableWidth = *widest;
+  // What a file's rows skip goes with them, as a reader draws it; a file's
+  // grid not known so keeps the table as it is.
+  if (skips && !t.gridOfWidths && !KeepWhatRowsSkip(t)) return;
+  // Each row, with what it skips, where its alignment puts it within the
+  // widest; the grid's columns lie between the edges of all rows' cells.
+  std::vector<float> rowStarts(t.cells.size());
+  float tableWidth = 0;
   for (std::size_t r = 0; r < t.cells.size(); ++r)
-    if (t.rows[r].skippedTo >= 0) {
-      rowStarts[r] = t.rows[r].skippedTo;
-      tableWidth = std::max(tableWidth, rowStarts[r] + rowWidths[r]);
-    }
-  // Each other row where its alignment puts it within the table, and the
-  // edges of its cells; the grid's columns lie between the edges of all rows.
+    tableWidth = std::max(tableWidth, t.rows[r].skipBefore + rowWidths[r] + t.rows[r].skipAfter);
   for (std::size_t r = 0; r < t.cells.size(); ++r) {
-    if (rowStarts[r] >= 0) continue;
-    const float room = tableWidth - rowWidths[r];
-    rowStarts[r] = t.rows[r].alignment == 1 ? room / 2 : t.rows[r].alignment == 2 ? room : 0.f;
+    const RowData& row = t.rows[r];
+    rowStarts[r] = Offset(row.alignment, tableWidth - row.skipBefore - rowWidths[r] - row.skipAfter) + row.skipBefore;
   }
   std::vector<long> edges;
   for (std::size_t r = 0; r < t.cells.size(); ++r) {

@@ -13,9 +13,10 @@ namespace word::model {
 // give (CellData::merged, RowData::gridBefore and gridAfter, and the
 // columns' widths, TableData::gridWidths): where a row is
 // narrower or wider than another, or the grid was given so before
-// (TableData::gridOfWidths). A file's row that skips columns of its grid
-// stands where they end (RowData::skippedTo) until it is given an alignment.
-// A table whose cells' widths are
+// (TableData::gridOfWidths). What a file's row skips of its grid, where its
+// alignment does not put it there, is part of the row wherever its
+// alignment puts it (RowData::skipBefore and skipAfter): rows centred are
+// centred whole, as a reader draws them. A table whose cells' widths are
 // not all known, or whose rows skip columns of a file's grid not known (fewer
 // columns than the rows take, or the table's width a percent), keeps the
 // grid it has.

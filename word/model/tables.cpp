@@ -226,16 +226,9 @@ static model::RowData& RowOf(word::Document* doc, int t, int r) {
   return d.rows[static_cast<std::size_t>(r) - 1];
 }
 
-// A row given an alignment stands where it puts it, no longer where the
-// columns its file skipped end.
-static void Align(model::RowData& row, int alignment) {
-  row.alignment = alignment;
-  row.skippedTo = -1;
-}
-
 int Row::Alignment() const { return RowOf(doc_, table_, index_).alignment; }
 void Row::SetAlignment(int v) {
-  Align(RowOf(doc_, table_, index_), v);
+  RowOf(doc_, table_, index_).alignment = v;
   model::PlaceRowsOnGrid(Data(doc_, table_));
 }
 int Row::HeightRule() const { return RowOf(doc_, table_, index_).heightRule; }
@@ -271,7 +264,7 @@ Row Rows::Item(int index) const {
 }
 
 void Rows::SetAlignment(int v) {
-  for (int i = 1; i <= Count(); ++i) Align(RowOf(doc_, table_, first_ + i - 1), v);
+  for (int i = 1; i <= Count(); ++i) RowOf(doc_, table_, first_ + i - 1).alignment = v;
   model::PlaceRowsOnGrid(Data(doc_, table_));
 }
 void Rows::SetHeightRule(int v) {

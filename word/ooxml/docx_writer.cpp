@@ -72,7 +72,7 @@ class PackageWriter {
     root.Add(std::string(kRelTypeBase) + "officeDocument", kDocumentPart);
     for (const auto& [rels, kept] : {std::pair{&documentRels_, &d_.keptDocumentRels}, {&root, &d_.keptPackageRels}}) {
       for (const model::KeptRelation& r : *kept) {
-        if (r.external || r.part) rels->IdOf(r);  // none to a part that is missing
+        if (r.external || r.part) rels->Keep(r);  // none to a part that is missing
       }
     }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "word/model/utf8.h"
 #include "word/ooxml/package.h"
@@ -376,17 +377,52 @@ bool KeptPartNames::Taken(std::string_view name) const {
 
 namespace {
 
+// Characters past ASCII that a reader may take for ASCII punctuation, dots
+// and slashes among them (one that normalises a name reads "．．／" as
+// "../"): ranges of code points, all of three bytes in UTF-8.
+constexpr std::pair<char32_t, char32_t> kLookAlikes[] = {
+    {0x2024, 0x2026},                    // one and two dot leaders, ellipsis
+    {0x2044, 0x2044},                    // fraction slash
+    {0x2215, 0x2216},                    // division slash, set minus
+    {0x29F5, 0x29F5}, {0x29F8, 0x29F9},  // reverse solidus operator, big solidus and reverse solidus
+    {0x3002, 0x3002},                    // ideographic full stop
+    {0xFE50, 0xFE6B},                    // small forms of punctuation
+    {0xFF01, 0xFF0F}, {0xFF1A, 0xFF20}, {0xFF3B, 0xFF40}, {0xFF5B, 0xFF5E},  // fullwidth punctuation
+    {0xFF61, 0xFF61},                    // halfwidth ideographic full stop
+};
+
+// The bytes of a look-alike that starts at `at` of a UTF-8 name; 0 where none does.
+std::size_t LookAlikeAt(std::string_view name, std::size_t at) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(name[at + k]); };
+  if (at + 2 >= name.size() || (byte(0) & 0xF0) != 0xE0 || (byte(1) & 0xC0) != 0x80 || (byte(2) & 0xC0) != 0x80) return 0;
+  const char32_t c = (char32_t{byte(0)} & 0x0F) << 12 | (char32_t{byte(1)} & 0x3F) << 6 | (char32_t{byte(2)} & 0x3F);
+  for (const auto& [first, last] : kLookAlikes)
+    if (c >= first && c <= last) return 3;
+  return 0;
+}
+
 // The part's name with '_' for each character a reader may take for
 // something else: a scheme's or a drive's colon, the start of a query or a
-// fragment, a character a reference escapes (a space, '%' …). What URIs hold
-// as they stand, and letters past ASCII, stay.
-std::string ReadAsItself(std::string name) {
+// fragment, a character a reference escapes (a space, '%' …), a look-alike
+// of ASCII punctuation, and the dots that end a folder's or the file's name
+// (which file systems drop). What URIs hold as they stand, and letters past
+// ASCII, stay.
+std::string ReadAsItself(std::string_view name) {
   constexpr std::string_view kAsTheyStand = "-._~!$&'()*+,;=@/";
-  for (char& c : name) {
+  std::string out;
+  out.reserve(name.size());
+  for (std::size_t at = 0; at < name.size();) {
+    const char c = name[at];
     const auto u = static_cast<unsigned char>(c);
-    if (u < 0x80 && !std::isalnum(u) && kAsTheyStand.find(c) == std::string_view::npos) c = '_';
+    const std::size_t lookAlike = LookAlikeAt(name, at);
+    const bool stands = u >= 0x80 ? lookAlike == 0 : std::isalnum(u) || kAsTheyStand.find(c) != std::string_view::npos;
+    out += stands ? c : '_';
+    at += std::max<std::size_t>(lookAlike, 1);
   }
-  return name;
+  for (std::size_t end = 0; end <= out.size(); ++end)
+    if (end == out.size() || out[end] == '/')
+      for (std::size_t dot = end; dot > 0 && out[dot - 1] == '.'; --dot) out[dot - 1] = '_';
+  return out;
 }
 
 }  // namespace
@@ -482,6 +518,10 @@ std::string PartRelations::Add(const std::string& type, const std::string& targe
 std::string PartRelations::IdOf(const model::KeptRelation& r) {
   if (r.external) return Add(r.type, r.target, true);
   return Add(r.type, RelativeTarget(part_, r.part ? names_->NameOf(r) : r.target));
+}
+
+void PartRelations::Keep(const model::KeptRelation& r) {
+  rels_.push_back({NextId(), r.type, r.external ? r.target : RelativeTarget(part_, names_->NameOf(r)), r.external});
 }
 
 std::uint64_t KeptCharge(const model::KeptXml& kept) {

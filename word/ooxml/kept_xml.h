@@ -76,6 +76,9 @@ class PartRelations {
   // Adds one of the writer's own (target relative to the part's folder).
   std::string Add(const std::string& type, const std::string& target, bool external = false);
   std::string IdOf(const model::KeptRelation& r);
+  // Adds a relationship the file held that nothing read names: one of its
+  // own, as the file held it, though another of its type names its part.
+  void Keep(const model::KeptRelation& r);
   bool Empty() const { return rels_.empty(); }
   const std::vector<Relationship>& All() const { return rels_; }
   const std::string& Part() const { return part_; }

@@ -72,14 +72,17 @@ std::vector<Relationship> ReadRelationships(PackageReader& package, std::string_
   for (pugi::xml_node r : doc.document_element().children("pr:Relationship")) {
     Relationship rel;
     rel.id = r.attribute("Id").value();
-    // As a save can write them again (a kept relationship goes back as read).
+    // As a save can write them again (a kept relationship goes back as read);
+    // a part by the name the package holds, with the control characters its
+    // target holds or, where the package holds none so, without them.
     rel.type = ToUtf8(AttrText(r, "Type"));
     rel.external = std::string_view(r.attribute("TargetMode").value()) == "External";
-    const std::string target = ToUtf8(AttrText(r, "Target"));
+    const std::string savable = ToUtf8(AttrText(r, "Target"));
     if (rel.external) {
-      rel.target = target;
-    } else if (!ResolveTarget(source_part, target, rel.target)) {
-      RaiseUnreadable(package.Label(), u"文档包中的关系目标“" + FromUtf8(target) + u"”指向包外。");
+      rel.target = savable;
+    } else if (!ResolveTarget(source_part, r.attribute("Target").value(), rel.target) ||
+               (!package.Has(rel.target) && !ResolveTarget(source_part, savable, rel.target))) {
+      RaiseUnreadable(package.Label(), u"文档包中的关系目标“" + FromUtf8(savable) + u"”指向包外。");
     }
     rels.push_back(std::move(rel));
   }

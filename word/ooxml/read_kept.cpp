@@ -50,7 +50,10 @@ bool DocxReader::Carriable(const std::string& part) {
 // every part that part names in turn (read once each, however many name it).
 KeptRelation DocxReader::Carry(const Relationship& rel) {
   KeptRelation kept{rel.type, nullptr, carried_, rel.target, rel.external};
-  if (rel.external || !Carriable(rel.target)) return kept;
+  if (rel.external) return kept;
+  // A part the package lacks is named by no relationship of the next save.
+  if (!pkg_.Has(rel.target)) Note(u"指向文档包中缺少的部件的关系");
+  if (!Carriable(rel.target)) return kept;
   std::vector<std::string> pending{rel.target};
   while (!pending.empty()) {
     const std::string name = std::move(pending.back());

@@ -77,6 +77,16 @@ def prose(paragraphs):
     return out
 
 
+def grid_table(d, rows):
+    """A python-docx table of the "Table Grid" style holding `rows` of texts."""
+    table = d.add_table(rows=len(rows), cols=len(rows[0]))
+    table.style = "Table Grid"
+    for r, texts in enumerate(rows):
+        for col, text in enumerate(texts):
+            table.cell(r, col).text = text
+    return table
+
+
 def python_docx():
     try:
         import docx
@@ -89,11 +99,7 @@ def python_docx():
     d.add_paragraph("The figure below shows the sample holder used for every measurement.")
     d.add_picture(PNG_PATH, width=Cm(3))
     d.add_paragraph("Figure 1: the sample holder.")
-    table = d.add_table(rows=3, cols=2)
-    table.style = "Table Grid"
-    for r, (a, b) in enumerate([("Material", "Density"), ("Water", "998 kg per cubic metre"), ("", "at 20 degrees")]):
-        table.cell(r, 0).text = a
-        table.cell(r, 1).text = b
+    table = grid_table(d, [("Material", "Density"), ("Water", "998 kg per cubic metre"), ("", "at 20 degrees")])
     table.cell(1, 0).merge(table.cell(2, 0))  # one cell spanning two rows
     d.add_paragraph("The table gives the reference value at room temperature.")
     d.save(os.path.join(OUT, "python-docx-picture-table.docx"))
@@ -893,6 +899,40 @@ def field_end_deleted():
             f'<w:del w:id="51" {revision}><w:r><w:delText xml:space="preserve"> (the first weighing)</w:delText></w:r>' +
             field_char("end") + '</w:del><w:r><w:t xml:space="preserve"> and again later.</w:t></w:r></w:p>')
     package("hand-field-end-deleted.docx", body)
+# python-docx's tables of two faults: a column merged down the whole table
+# (the cursor walked paragraph by paragraph from it must reach every row),
+# and a row that skips the grid's first column of a centred table, with an
+# empty paragraph behind the table for an end line (which must leave that
+# row where it is).
+def python_docx_tables():
+    try:
+        import docx
+        from docx.enum.table import WD_TABLE_ALIGNMENT
+        from docx.oxml import OxmlElement
+        from docx.oxml.ns import qn
+    except ImportError:
+        print("python3-docx is not installed: its files are not made", file=sys.stderr)
+        return
+    d = docx.Document()
+    d.add_paragraph("Properties of one sample, its material merged down the first column.")
+    table = grid_table(d, [("Water", "Density", "998 kg per cubic metre"), ("", "Viscosity", "1.0 mPa s"),
+                           ("", "Surface tension", "72.8 mN per metre"), ("", "Boiling point", "100 degrees")])
+    table.cell(0, 0).merge(table.cell(3, 0))
+    d.add_paragraph("After the table.")
+    d.save(os.path.join(OUT, "python-docx-merged-down.docx"))
+
+    d = docx.Document()
+    d.add_paragraph("A centred table whose second row skips the grid's first column.")
+    table = grid_table(d, [("Material", "Density", "Note"), ("", "998", "water at 20 degrees"),
+                           ("Aluminium", "2700", "rolled sheet")])
+    table.alignment = WD_TABLE_ALIGNMENT.CENTER
+    tr = table.rows[1]._tr
+    tr.remove(tr.tc_lst[0])
+    skip = OxmlElement("w:gridBefore")
+    skip.set(qn("w:val"), "1")
+    tr.get_or_add_trPr().insert(0, skip)
+    d.add_paragraph()
+    d.save(os.path.join(OUT, "python-docx-row-skipping-a-column.docx"))
 
 
 os.makedirs(OUT, exist_ok=True)
@@ -915,5 +955,6 @@ try:
     python_docx_page_break()
     marks_in_formulas()
     field_end_deleted()
+    python_docx_tables()
 finally:
     shutil.rmtree(WORK, ignore_errors=True)
