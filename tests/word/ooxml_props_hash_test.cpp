@@ -97,7 +97,8 @@ TEST(OoxmlPropsHash, EveryFieldTheEqualityComparesTellsFormatsApart) {
   ExpectEachChangeApart<model::RowData, ooxml::RowHash>({
       {"heightRule", [](model::RowData& r) { r.heightRule = 1; }}, {"height", [](model::RowData& r) { r.height = 1; }},
       {"alignment", [](model::RowData& r) { r.alignment = 1; }}, {"gridBefore", [](model::RowData& r) { r.gridBefore = 1; }},
-      {"gridAfter", [](model::RowData& r) { r.gridAfter = 1; }}, {"skippedTo", [](model::RowData& r) { r.skippedTo = 1; }},
+      {"gridAfter", [](model::RowData& r) { r.gridAfter = 1; }}, {"skipBefore", [](model::RowData& r) { r.skipBefore = 1; }},
+      {"skipAfter", [](model::RowData& r) { r.skipAfter = 1; }},
       {"heading", [](model::RowData& r) { r.heading = true; }}, {"cantSplit", [](model::RowData& r) { r.cantSplit = true; }},
       {"kept", [](model::RowData& r) { r.kept = kKept; }}, {"exceptions", [](model::RowData& r) { r.exceptions = kKept; }},
   });

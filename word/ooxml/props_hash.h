@@ -101,7 +101,7 @@ struct ParaPropsHash {
 
 struct RowHash {
   std::size_t operator()(const model::RowData& r) const noexcept {
-    return props_hash::Of(r.heightRule, r.height, r.alignment, r.gridBefore, r.gridAfter, r.skippedTo, r.heading,
+    return props_hash::Of(r.heightRule, r.height, r.alignment, r.gridBefore, r.gridAfter, r.skipBefore, r.skipAfter, r.heading,
                           r.cantSplit, r.kept, r.exceptions);
   }
 };
