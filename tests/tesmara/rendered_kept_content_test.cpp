@@ -14,9 +14,6 @@
 #include "tests/common/page_images.h"
 #include "tests/common/rendered_pages.h"
 #include "tests/word/kept_corpus.h"
-#include "word/model/utf8.h"
-#include "word/ooxml/docx_reader.h"
-#include "word/ooxml/docx_writer.h"
 
 namespace {
 
@@ -73,9 +70,7 @@ TEST_F(ProgramTest, AnotherWritersFileSavedWithNoEditShowsTheSamePages) {
     docs.push_back(root / (stem + ".docx"));
     fs::copy_file(original, docs.back());
     docs.push_back(root / (stem + "-saved.docx"));
-    const word::Text label = word::FromUtf8(fixture.file);
-    std::ofstream(docs.back(), std::ios::binary)
-        << word::ooxml::WriteDocx(*word::ooxml::ReadDocx(testing_support::FileBytes(original), label), label);
+    std::ofstream(docs.back(), std::ios::binary) << testing_support::KeptSaved(fixture);
   }
   const std::vector<fs::path> pdfs = testing_support::RenderToPdfs(docs, root / "pages");
   ASSERT_EQ(pdfs.size(), docs.size());

@@ -23,8 +23,6 @@
 #include "word/model/range.h"
 #include "word/model/selection.h"
 #include "word/model/utf8.h"
-#include "word/ooxml/docx_reader.h"
-#include "word/ooxml/docx_writer.h"
 
 namespace {
 
@@ -34,11 +32,6 @@ using testing_support::KeptFixture;
 
 std::string FixtureBytes(const char* file) { return testing_support::FileBytes(testing_support::KeptFolder() / file); }
 
-std::string OpenedAndSaved(const std::string& bytes, const char* file) {
-  const word::Text label = word::FromUtf8(file);
-  return word::ooxml::WriteDocx(*word::ooxml::ReadDocx(bytes, label), label);
-}
-
 class OoxmlKeptContent : public ::testing::TestWithParam<KeptFixture> {};
 
 TEST_P(OoxmlKeptContent, AnOpenAndASaveWithNoEditKeepWhatTheFileHolds) {
@@ -47,8 +40,7 @@ TEST_P(OoxmlKeptContent, AnOpenAndASaveWithNoEditKeepWhatTheFileHolds) {
   const testing_support::CountedPackage before = CountPackage(original);
   for (const std::string& key : fixture.holds)
     ASSERT_TRUE(before.counts.contains(key)) << fixture.file << " holds no " << key << " (the corpus changed?)";
-  const testing_support::CountedPackage after =
-      CountPackage(OpenedAndSaved(original, fixture.file), &before);
+  const testing_support::CountedPackage after = CountPackage(testing_support::KeptSaved(fixture), &before);
   EXPECT_TRUE(before.counts == after.counts) << fixture.file << " opened and saved differs:\n"
                                              << testing_support::CountDifferences(before.counts, after.counts);
 }

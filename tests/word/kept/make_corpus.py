@@ -794,25 +794,30 @@ def footnotes_in_kept_content():
             parts={"styles.xml": ("styles", note_styles), "footnotes.xml": ("footnotes", footnotes)})
 
 
+def numbering_part(kind, levels, lists):
+    """A numbering part of one template of `kind` (w:multiLevelType) with
+    `levels`, and `lists` (w:num) of it."""
+    CONTENT_TYPE.setdefault("numbering", "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml")
+    return (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:numbering xmlns:w="{W}">'
+            f'<w:abstractNum w:abstractNumId="0"><w:multiLevelType w:val="{kind}"/>{levels}</w:abstractNum>{lists}'
+            '</w:numbering>')
+
+
 # Lists of one template: one that starts at 5 by an override of its level's
 # start, lists that override nothing, and one that overrides the level's
 # form (letters).
 def list_overrides():
-    numbering_type = "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml"
-    CONTENT_TYPE.setdefault("numbering", numbering_type)
     level = ('<w:lvl w:ilvl="{0}"><w:start w:val="1"/><w:numFmt w:val="{1}"/><w:lvlText w:val="{2}"/>'
              '<w:lvlJc w:val="left"/><w:pPr><w:ind w:left="{3}" w:hanging="360"/></w:pPr></w:lvl>')
-    numbering = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:numbering xmlns:w="{W}">'
-                 '<w:abstractNum w:abstractNumId="0"><w:multiLevelType w:val="hybridMultilevel"/>' +
-                 level.format(0, "decimal", "%1)", 720) + level.format(1, "lowerRoman", "%2.", 1440) +
-                 '</w:abstractNum>'
-                 '<w:num w:numId="1"><w:abstractNumId w:val="0"/><w:lvlOverride w:ilvl="0">'
-                 '<w:startOverride w:val="5"/></w:lvlOverride></w:num>'
-                 '<w:num w:numId="2"><w:abstractNumId w:val="0"/></w:num>'
-                 '<w:num w:numId="3"><w:abstractNumId w:val="0"/></w:num>'
-                 '<w:num w:numId="4"><w:abstractNumId w:val="0"/><w:lvlOverride w:ilvl="0">'
-                 '<w:startOverride w:val="3"/>' + level.format(0, "upperLetter", "%1.", 720) +
-                 '</w:lvlOverride></w:num></w:numbering>')
+    numbering = numbering_part("hybridMultilevel",
+                               level.format(0, "decimal", "%1)", 720) + level.format(1, "lowerRoman", "%2.", 1440),
+                               '<w:num w:numId="1"><w:abstractNumId w:val="0"/><w:lvlOverride w:ilvl="0">'
+                               '<w:startOverride w:val="5"/></w:lvlOverride></w:num>'
+                               '<w:num w:numId="2"><w:abstractNumId w:val="0"/></w:num>'
+                               '<w:num w:numId="3"><w:abstractNumId w:val="0"/></w:num>'
+                               '<w:num w:numId="4"><w:abstractNumId w:val="0"/><w:lvlOverride w:ilvl="0">'
+                               '<w:startOverride w:val="3"/>' + level.format(0, "upperLetter", "%1.", 720) +
+                               '</w:lvlOverride></w:num>')
 
     def item(num, text, ilvl=0):
         return p(text, f'<w:pPr><w:numPr><w:ilvl w:val="{ilvl}"/><w:numId w:val="{num}"/></w:numPr></w:pPr>')
@@ -826,6 +831,52 @@ def list_overrides():
             "".join(item(4, f"Lettered item {k}") for k in range(3)) + p("After the lists."))
     package("hand-list-overrides.docx", body, parts={"numbering.xml": ("numbering", numbering)},
             rels={"rn": ("numbering", "numbering.xml")})
+
+
+# A table of contents whose entries link to their headings (\\h), over
+# numbered headings, as the word processor writes it: each entry a hyperlink
+# to its heading's bookmark, its number and title apart by a tab, its page
+# a PAGEREF field; the field's end in a paragraph of its own, and a bookmark
+# on the heading right behind it. A field update builds it again as it was.
+def contents_numbered():
+    level = ('<w:lvl w:ilvl="{0}"><w:start w:val="1"/><w:numFmt w:val="decimal"/><w:pStyle w:val="Heading{1}"/>'
+             '<w:lvlText w:val="{2}"/><w:lvlJc w:val="left"/><w:pPr><w:ind w:left="{3}" w:hanging="{3}"/></w:pPr></w:lvl>')
+    numbering = numbering_part("multilevel", level.format(0, 1, "%1", 432) + level.format(1, 2, "%1.%2", 576),
+                               '<w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>')
+    headings = [("_Toc200", "1", "Scope", 1), ("_Toc201", "1.1", "Samples", 2), ("_Toc202", "2", "Method", 1),
+                ("_Toc203", "2.1", "Weighing", 2)]
+    link = '<w:r><w:rPr><w:rStyle w:val="Hyperlink"/><w:noProof/></w:rPr>{}</w:r>'
+
+    def entry(anchor, number, text, level, first=False):
+        opening = complex_field(' TOC \\o "1-3" \\h \\z \\u ', "")[:-len(field_char("end"))] if first else ""
+        page = complex_field(f" PAGEREF {anchor} \\h ", "1")
+        indent = 220 * (level - 1)
+        return (f'<w:p><w:pPr><w:pStyle w:val="TOC{level}"/><w:tabs><w:tab w:val="left" w:pos="{indent + 440}"/>'
+                f'<w:tab w:val="right" w:leader="dot" w:pos="9016"/></w:tabs></w:pPr>{opening}'
+                f'<w:hyperlink w:anchor="{anchor}" w:history="1">' + link.format(f"<w:t>{number}</w:t>") +
+                link.format("<w:tab/>") + link.format(f"<w:t>{text}</w:t>") + link.format("<w:tab/>") + page +
+                '</w:hyperlink></w:p>')
+
+    body = p("Contents", '<w:pPr><w:pStyle w:val="TOCHeading"/></w:pPr>')
+    body += "".join(entry(anchor, number, text, level, i == 0) for i, (anchor, number, text, level) in enumerate(headings))
+    body += f'<w:p>{field_char("end")}</w:p>'
+    for i, (anchor, _, text, level) in enumerate(headings):
+        body += (f'<w:p><w:pPr><w:pStyle w:val="Heading{level}"/></w:pPr><w:bookmarkStart w:id="{i}" '
+                 f'w:name="{anchor}"/><w:r><w:t>{text}</w:t></w:r><w:bookmarkEnd w:id="{i}"/></w:p>')
+        body += p(SENTENCES[i])
+    style = ('<w:style w:type="paragraph" w:styleId="{0}"><w:name w:val="{1}"/><w:basedOn w:val="Normal"/>'
+             '<w:next w:val="Normal"/><w:pPr>{2}</w:pPr></w:style>')
+    numbered = '<w:numPr><w:ilvl w:val="{0}"/><w:numId w:val="1"/></w:numPr><w:outlineLvl w:val="{0}"/>'
+    package("hand-contents-numbered.docx", body, parts={
+        "numbering.xml": ("numbering", numbering),
+        "styles.xml": ("styles", styles(
+            style.format("Heading1", "heading 1", numbered.format(0)) +
+            style.format("Heading2", "heading 2", numbered.format(1)) +
+            style.format("TOCHeading", "TOC Heading", "") + style.format("TOC1", "toc 1", '<w:spacing w:after="100"/>') +
+            style.format("TOC2", "toc 2", '<w:spacing w:after="100"/><w:ind w:left="220"/>') +
+            '<w:style w:type="character" w:styleId="Hyperlink"><w:name w:val="Hyperlink"/>'
+            '<w:rPr><w:color w:val="0563C1"/><w:u w:val="single"/></w:rPr></w:style>'))},
+        rels={"rn": ("numbering", "numbering.xml")})
 
 
 os.makedirs(OUT, exist_ok=True)
@@ -844,5 +895,6 @@ try:
     contents()
     footnotes_in_kept_content()
     list_overrides()
+    contents_numbered()
 finally:
     shutil.rmtree(WORK, ignore_errors=True)
