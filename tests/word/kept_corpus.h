@@ -115,6 +115,9 @@ inline const std::vector<KeptFixture>& KeptCorpus() {
        {"document: hyperlink to #_Toc200", "document: hyperlink to #_Toc203", "document: bookmarks (w:bookmarkStart)"},
        nullptr,
        true},
+      {"office-footnotes.docx",
+       {"footnotes: footnotes (w:footnote)", "styles: style named Footnote Characters",
+        "styles: style named Footnote Reference"}},
   };
   return corpus;
 }

@@ -200,12 +200,12 @@ OFFICE_RTF = r"""{\rtf1\ansi\ansicpg1252\deff0
 """
 
 
-def office():
+def office(sources=None):
     office_program = shutil.which("soffice") or shutil.which("libreoffice")
     if not office_program:
         print("the office suite is not installed: its files are not made", file=sys.stderr)
         return
-    sources = {"office-html.html": OFFICE_HTML, "office-odt.fodt": OFFICE_FODT, "office-rtf.rtf": OFFICE_RTF}
+    sources = sources or {"office-html.html": OFFICE_HTML, "office-odt.fodt": OFFICE_FODT, "office-rtf.rtf": OFFICE_RTF}
     for name, text in sources.items():
         with open(os.path.join(WORK, name), "w", encoding="utf-8") as f:
             f.write(text)
@@ -879,6 +879,19 @@ def contents_numbered():
         rels={"rn": ("numbering", "numbering.xml")})
 
 
+# The office suite's own notes: it writes two footnote character styles
+# ("Footnote Characters" for the number in the note, "Footnote Reference"
+# for the mark in the text) and reads them back by their order.
+OFFICE_FOOTNOTES_NOTE = ('<text:note text:id="n{0}" text:note-class="footnote"><text:note-citation>{0}</text:note-citation>'
+                         '<text:note-body><text:p>{1}</text:p></text:note-body></text:note>')
+OFFICE_FOOTNOTES = f"""<?xml version="1.0" encoding="UTF-8"?>
+<office:document {ODF_NAMESPACES} office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:body><office:text>
+{"".join(f"<text:p>{text}{OFFICE_FOOTNOTES_NOTE.format(n + 1, SENTENCES[-1 - n])}</text:p>" for n, text in enumerate(SENTENCES))}
+</office:text></office:body></office:document>
+"""
+
+
 os.makedirs(OUT, exist_ok=True)
 try:
     python_docx()
@@ -896,5 +909,6 @@ try:
     footnotes_in_kept_content()
     list_overrides()
     contents_numbered()
+    office({"office-footnotes.fodt": OFFICE_FOOTNOTES})
 finally:
     shutil.rmtree(WORK, ignore_errors=True)
