@@ -118,6 +118,8 @@ inline const std::vector<KeptFixture>& KeptCorpus() {
       {"office-footnotes.docx",
        {"footnotes: footnotes (w:footnote)", "styles: style named Footnote Characters",
         "styles: style named Footnote Reference"}},
+      {"hand-alternate-fallbacks.docx",
+       {"document: footnote marks in alternate content fallbacks", "footnotes: footnotes (w:footnote)"}},
   };
   return corpus;
 }

@@ -214,7 +214,8 @@ struct IdsSeen {
 
 // One XML part's walk: what it holds, added to the package's counts under the
 // part's kind. What a reader takes in place of alternate content (mc:Fallback)
-// is not walked: a reader sees one of the two.
+// is not walked: a reader sees one of the two (the footnote marks in it are
+// counted, since the notes they name stand in the notes' part).
 class PartWalk {
  public:
   PartWalk(std::string kind, const RelationshipsOf& rels, const std::map<std::string, std::string>& parts,
@@ -227,6 +228,20 @@ class PartWalk {
     const int declared = names_.Enter(element);
     const auto [uri, local] = names_.Resolve(element.name(), false);
     if (uri == kMc && local == "Fallback") {
+      // Not walked, but the notes it refers to are counted: a reader that
+      // takes the fallback shows them.
+      long long marks = 0;
+      for (pugi::xml_node n = element.first_child(); n && n != element;) {
+        const std::string_view name = n.name();
+        marks += name == "footnoteReference" || name.ends_with(":footnoteReference");
+        if (n.first_child()) {
+          n = n.first_child();
+          continue;
+        }
+        while (n != element && !n.next_sibling()) n = n.parent();
+        if (n != element) n = n.next_sibling();
+      }
+      Add("footnote marks in alternate content fallbacks", marks);
       names_.Leave(declared);
       return;
     }

@@ -148,6 +148,12 @@ class DocxReader {
   static bool IsKeptWrapper(std::string_view name);
   void Run(model::Story& s, pugi::xml_node r);
   void RunContent(model::Story& s, pugi::xml_node r, std::uint32_t fmt);
+  // What the chosen content of alternate content in a run is to the reader:
+  // objects it keeps, drawings the model reads (which the writer draws again
+  // with a fallback of its own), or content it reads as text.
+  enum class Chosen { Kept, Redrawn, Read };
+  Chosen ChosenKind(pugi::xml_node chosen);
+  void AlternateContent(model::Story& s, pugi::xml_node ac, std::uint32_t fmt);
   static bool ShapesOnly(pugi::xml_node drawing, bool vml);
   void Shape(model::Story& s, pugi::xml_node node, bool vml);
   void Finish(model::Story& s);
@@ -240,7 +246,7 @@ class DocxReader {
     write(made, v);
     return KeepProps(props, made);
   }
-  void KeepDrawing(model::Story& s, pugi::xml_node c, std::uint32_t fmt);
+  void KeepDrawing(model::Story& s, pugi::xml_node c, std::uint32_t fmt, pugi::xml_node drawn = {});
 
   // Whether the children of `element` that `keeps` takes are what the model
   // writes of the value it read of them (`written`): most often so (a file

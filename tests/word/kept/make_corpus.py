@@ -879,6 +879,36 @@ def contents_numbered():
         rels={"rn": ("numbering", "numbering.xml")})
 
 
+# Alternate content inside runs, as the word processor writes shapes: a
+# shape of the drawing markup and the same in VML as the fallback, which
+# here also refers to a footnote that nothing else refers to.
+def alternate_content_fallbacks():
+    ellipse = drawing(shape(preset("ellipse"), CM, CM // 2, "FFC000"), CM, CM // 2, 1, "Ellipse")
+    ellipse = ellipse[len("<w:r>"):-len("</w:r>")]
+    oval = ('<w:pict xmlns:v="urn:schemas-microsoft-com:vml"><v:oval style="width:28.35pt;height:14.2pt" '
+            'fillcolor="#FFC000" strokecolor="#1F3864"/></w:pict>')
+
+    def ref(n):
+        return f'<w:r><w:rPr><w:vertAlign w:val="superscript"/></w:rPr><w:footnoteReference w:id="{n}"/></w:r>'
+
+    # The office suite pairs notes with the references it reads by their
+    # order in the notes' part: the note only a fallback refers to comes last.
+    notes = {1: "A note of the text.", 2: "The last plain note.", 3: "A note only the fallback refers to."}
+    footnotes = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:footnotes {NAMESPACES}>'
+                 '<w:footnote w:type="separator" w:id="-1"><w:p><w:r><w:separator/></w:r></w:p></w:footnote>'
+                 '<w:footnote w:type="continuationSeparator" w:id="0"><w:p><w:r><w:continuationSeparator/></w:r>'
+                 '</w:p></w:footnote>' +
+                 "".join(f'<w:footnote w:id="{n}"><w:p><w:r><w:rPr><w:vertAlign w:val="superscript"/></w:rPr>'
+                         f'<w:footnoteRef/></w:r><w:r><w:t xml:space="preserve"> {text}</w:t></w:r></w:p></w:footnote>'
+                         for n, text in notes.items()) + "</w:footnotes>")
+    body = ('<w:p><w:r><w:t xml:space="preserve">A note of the text</w:t></w:r>' + ref(1) + '<w:r><w:t>.</w:t></w:r></w:p>'
+            '<w:p><w:r><w:t>The last plain note</w:t></w:r>' + ref(2) +
+            f'<w:r><w:t xml:space="preserve">, and a shape </w:t></w:r><w:r><mc:AlternateContent xmlns:wps="{WPS}">'
+            f'<mc:Choice Requires="wps">{ellipse}</mc:Choice><mc:Fallback>{oval}'
+            '<w:footnoteReference w:id="3"/></mc:Fallback></mc:AlternateContent></w:r><w:r><w:t>.</w:t></w:r></w:p>')
+    package("hand-alternate-fallbacks.docx", body, parts={"footnotes.xml": ("footnotes", footnotes)})
+
+
 # The office suite's own notes: it writes two footnote character styles
 # ("Footnote Characters" for the number in the note, "Footnote Reference"
 # for the mark in the text) and reads them back by their order.
@@ -910,5 +940,6 @@ try:
     list_overrides()
     contents_numbered()
     office({"office-footnotes.fodt": OFFICE_FOOTNOTES})
+    alternate_content_fallbacks()
 finally:
     shutil.rmtree(WORK, ignore_errors=True)
