@@ -118,6 +118,7 @@ inline const std::vector<KeptFixture>& KeptCorpus() {
       {"office-footnotes.docx",
        {"footnotes: footnotes (w:footnote)", "styles: style named Footnote Characters",
         "styles: style named Footnote Reference"}},
+      {"hand-bookmarks-nested.docx", {"document: bookmarks (w:bookmarkStart)", "document: nested tables (w:tbl in w:tc)"}},
       {"hand-alternate-fallbacks.docx",
        {"document: footnote marks in alternate content fallbacks", "footnotes: footnotes (w:footnote)"}},
   };

@@ -158,4 +158,18 @@ TEST_F(OoxmlKeptContentEdits, AFormulaCopiedAndPastedIsTwoFormulas) {
   EXPECT_EQ(Count("document: equation characters (m:t)"), 6 + 2 * 4);  // m=ρV, ρ, V, and ρ=m/V twice
 }
 
+// Bookmarks from inside a nested table to behind the outer table, into a
+// nested table and from one to another stay whole through an edit, a save,
+// an open and a second save.
+TEST_F(OoxmlKeptContentEdits, BookmarksAcrossANestedTablesEdgeStayWholeThroughSaves) {
+  word::Document& doc = Open("hand-bookmarks-nested.docx");
+  doc.Paragraphs()(1).Range().InsertBefore(u"Typed first. ");
+  const std::vector<std::string> paragraphs = SavedTwice(doc);
+  EXPECT_EQ(paragraphs.front(), "Typed first. From here into the first inner table.");
+  EXPECT_EQ(Count("document: bookmarks (w:bookmarkStart)"), 3);
+  EXPECT_EQ(Count("document: bookmarks whose end is missing"), 0);
+  EXPECT_EQ(Count("document: bookmark ends whose start is missing"), 0);
+  EXPECT_EQ(Count("document: bookmark ids given more than once"), 0);
+}
+
 }  // namespace

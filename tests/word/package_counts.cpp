@@ -222,7 +222,14 @@ class PartWalk {
            const CountedPackage* original, IdsSeen& ids, CountedPackage& out, NotesNamed& notes)
       : kind_(std::move(kind)), rels_(rels), parts_(parts), original_(original), ids_(ids), out_(out), notes_(notes) {}
 
-  ~PartWalk() { Add("lists the paragraphs number in (w:numId)", static_cast<long long>(numIds_.size())); }
+  ~PartWalk() {
+    Add("lists the paragraphs number in (w:numId)", static_cast<long long>(numIds_.size()));
+    long long unended = 0, unstarted = 0;
+    for (const std::string& id : bookmarkStarts_) unended += !bookmarkEnds_.contains(id);
+    for (const std::string& id : bookmarkEnds_) unstarted += !bookmarkStarts_.contains(id);
+    Add("bookmarks whose end is missing", unended);
+    Add("bookmark ends whose start is missing", unstarted);
+  }
 
   void Walk(pugi::xml_node element) {
     const int declared = names_.Enter(element);
@@ -307,7 +314,9 @@ class PartWalk {
     if (local == "bookmarkStart") {
       Add("bookmarks (w:bookmarkStart)");
       if (!ids_.bookmarks.insert(std::string(W(e, "id"))).second) Add("bookmark ids given more than once");
+      bookmarkStarts_.insert(std::string(W(e, "id")));
     }
+    if (local == "bookmarkEnd") bookmarkEnds_.insert(std::string(W(e, "id")));
     if (local == "delText") Add("deleted characters (w:delText)", CodePoints(TextOf(e)));
     if (local == "instrText") Add("field code characters (w:instrText, w:fldSimple)", CodePoints(TextOf(e)));
     if (local == "fldSimple") Add("field code characters (w:instrText, w:fldSimple)", CodePoints(W(e, "instr")));
@@ -455,6 +464,7 @@ class PartWalk {
   std::string* note_ = nullptr;  // the text of the note being walked
   std::vector<bool> openFields_;  // in their code
   std::set<std::string> numIds_;
+  std::set<std::string> bookmarkStarts_, bookmarkEnds_;  // by id
   Namespaces names_;
   int cells_ = 0, defaults_ = 0;
   StyleSeen style_;

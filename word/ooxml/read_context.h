@@ -175,6 +175,8 @@ class DocxReader {
   void RangeMark(model::Story& s, pugi::xml_node n);
   void BookmarkStart(model::Story& s, pugi::xml_node n);
   void BookmarkEnd(model::Story& s, pugi::xml_node n);
+  void PairKeptBookmark(model::KeptXml& kept, const LoneBookmarkEnd& end);
+  void KeepBookmarkStart(const std::string& id);
   void AddField(model::Story& s, const Text& read, int start, int end, std::size_t slot = SIZE_MAX,
                 model::FieldMarks marks = {});
   void TocLeader(model::TocData& t) const;
@@ -354,6 +356,12 @@ class DocxReader {
   std::string scratch_;
   Text run_;  // a run's text as decoded, reused from run to run
   ByName<std::size_t> openBookmarks_;
+  // Bookmarks that start in kept content (a nested table) and end outside
+  // it, or the other way round: their starts kept, by id, until their ends
+  // are read; the model's bookmarks whose ends kept content holds, which
+  // went into kept marks, leave the model when reading ends.
+  ByName<std::shared_ptr<const model::KeptBookmark>> keptBookmarkStarts_;
+  std::vector<const model::Anchor*> bookmarksKept_;
   FieldChars fieldChars_;  // of the story being read
   std::vector<OpenField> fieldStack_;
   std::string lastHeaderParts_[6];

@@ -86,9 +86,11 @@ KeptRelation DocxReader::CarryNamed(std::string_view id) {
 std::shared_ptr<KeptXml> DocxReader::Keep(pugi::xml_node node, KeptLevel level, bool withContent) {
   const KeepNote notes = [this](std::string_view id) { return KeptNoteOf(id); };
   const bool main = part_ == mainBeingRead_.get();
+  std::vector<LoneBookmarkEnd> lone;
   auto kept = std::make_shared<KeptXml>(KeepXml(node, level, part_->namespaces,
                                                 [this](std::string_view id) { return CarryNamed(id); }, withContent,
-                                                main ? &notes : nullptr));
+                                                main ? &notes : nullptr, &lone));
+  for (const LoneBookmarkEnd& end : lone) PairKeptBookmark(*kept, end);
   Charge(KeptCharge(*kept));
   // Each reference writes its note again: a note named from many places is
   // counted at each, so that what a save writes stays within the limits.

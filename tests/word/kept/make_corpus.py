@@ -879,6 +879,35 @@ def contents_numbered():
         rels={"rn": ("numbering", "numbering.xml")})
 
 
+# Bookmarks whose start and end stand on either side of a nested table's
+# edge: from inside a nested table to behind the outer table, from in front
+# of the outer table into a nested table, and from one nested table into
+# another.
+def bookmarks_across_nested_tables():
+    def cell(content):
+        return f'<w:tc><w:tcPr><w:tcW w:w="4000" w:type="dxa"/></w:tcPr>{content}</w:tc>'
+
+    def mark(kind, id_, name=""):
+        return f'<w:bookmark{kind} w:id="{id_}"' + (f' w:name="{name}"' if name else "") + "/>"
+
+    def run(text):
+        return f'<w:r><w:t xml:space="preserve">{text}</w:t></w:r>'
+
+    grid = '<w:tblPr><w:tblW w:w="8000" w:type="dxa"/></w:tblPr><w:tblGrid><w:gridCol w:w="4000"/><w:gridCol w:w="4000"/></w:tblGrid>'
+
+    def outer(label, inner_paragraph):
+        inner = f'<w:tbl>{grid}<w:tr>{cell(p("inner " + label))}{cell(inner_paragraph)}</w:tr></w:tbl>'
+        return f'<w:tbl>{grid}<w:tr>{cell(p("outer " + label))}{cell(p("over it") + inner + p("under it"))}</w:tr></w:tbl>'
+
+    body = ('<w:p>' + mark("Start", 1, "intoInner") + run("From here into the first inner table.") + '</w:p>' +
+            outer("one", '<w:p>' + mark("Start", 2, "fromInner") + run("Inner words") + mark("End", 1) +
+                  mark("Start", 3, "innerToInner") + '</w:p>') +
+            '<w:p>' + run("Behind the first outer table.") + mark("End", 2) + '</w:p>' +
+            outer("two", '<w:p>' + run("Second inner words") + mark("End", 3) + '</w:p>') +
+            p("After the tables."))
+    package("hand-bookmarks-nested.docx", body)
+
+
 # Alternate content inside runs, as the word processor writes shapes: a
 # shape of the drawing markup and the same in VML as the fallback, which
 # here also refers to a footnote that nothing else refers to.
@@ -940,6 +969,7 @@ try:
     list_overrides()
     contents_numbered()
     office({"office-footnotes.fodt": OFFICE_FOOTNOTES})
+    bookmarks_across_nested_tables()
     alternate_content_fallbacks()
 finally:
     shutil.rmtree(WORK, ignore_errors=True)
