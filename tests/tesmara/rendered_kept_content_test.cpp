@@ -1,5 +1,5 @@
-// Packages other programs write, opened and saved with no edit, as the office
-// suite lays them out: the saved file's pages look as the original's do, page
+// Packages other programs write, opened and saved with no edit (or with no
+// edit but a field update), as the office suite lays them out: the saved file's pages look as the original's do, page
 // for page, as images. Both are rendered on this machine with the same fonts
 // (scripts/render-fonts.conf), all in one start of the office suite.
 #include <cstdio>

@@ -1,10 +1,11 @@
-// Packages other programs write, opened and saved with no edit: what a reader
-// sees in them (text, deleted text, formulas, field codes with their locks,
-// dirty marks, form data and the fields nested in them, pictures and their
-// media, notes and the note each mark names, comments, revisions, merged
-// cells, nested tables, ruby, hyperlinks' targets, list overrides, other
-// writers' properties) comes back as it was, by counts of a walk of the raw
-// XML that owes nothing to the reader.
+// Packages other programs write, opened and saved with no edit (or with no
+// edit but a field update, which changes nothing that did not change): what
+// a reader sees in them (text, deleted text, formulas, field codes with their
+// locks, dirty marks, form data and the fields nested in them, pictures and
+// their media, notes and the note each mark names, comments, revisions,
+// merged cells, nested tables, ruby, hyperlinks' targets, bookmarks, list
+// overrides, other writers' properties) comes back as it was, by counts of a
+// walk of the raw XML that owes nothing to the reader.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
