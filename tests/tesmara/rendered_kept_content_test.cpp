@@ -1,5 +1,5 @@
-// Packages other programs write, opened and saved with no edit, as the office
-// suite lays them out: the saved file's pages look as the original's do, page
+// Packages other programs write, opened and saved with no edit (or with no
+// edit but a field update), as the office suite lays them out: the saved file's pages look as the original's do, page
 // for page, as images. Both are rendered on this machine with the same fonts
 // (scripts/render-fonts.conf), all in one start of the office suite.
 #include <cstdio>
@@ -80,9 +80,7 @@ TEST_F(ProgramTest, AnotherWritersFileSavedWithNoEditShowsTheSamePages) {
     docs.push_back(root / (stem + ".docx"));
     fs::copy_file(original, docs.back());
     docs.push_back(root / (stem + "-saved.docx"));
-    const word::Text label = word::FromUtf8(fixture.file);
-    std::ofstream(docs.back(), std::ios::binary)
-        << word::ooxml::WriteDocx(*word::ooxml::ReadDocx(testing_support::FileBytes(original), label), label);
+    std::ofstream(docs.back(), std::ios::binary) << testing_support::KeptSaved(fixture);
   }
   const std::vector<fs::path> pdfs = testing_support::RenderToPdfs(docs, root / "pages");
   ASSERT_EQ(pdfs.size(), docs.size());

@@ -3,9 +3,18 @@
 // kept/make_corpus.py), each with what it is there to show: an open and a
 // save with no edit must keep all of it.
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/common/file_bytes.h"
+#include "word/model/application.h"
+#include "word/model/document.h"
+#include "word/model/fields.h"
+#include "word/model/utf8.h"
+#include "word/ooxml/docx_reader.h"
+#include "word/ooxml/docx_writer.h"
 
 namespace testing_support {
 
@@ -17,12 +26,26 @@ struct KeptFixture {
   // Why the office suite draws the saved file otherwise than the original,
   // where it must (null: it draws both alike).
   const char* drawnOtherwise = nullptr;
+  // Its fields updated before the save (which builds its tables of contents
+  // again): an update of what did not change changes nothing either.
+  bool fieldsUpdated = false;
 };
 
 // Named by its file in test results.
 inline void PrintTo(const KeptFixture& fixture, std::ostream* out) { *out << fixture.file; }
 
 inline std::filesystem::path KeptFolder() { return std::filesystem::path(TESMARA_SOURCE_DIR) / "tests/word/kept"; }
+
+// The fixture's file opened and saved (its fields updated first where it says so).
+inline std::string KeptSaved(const KeptFixture& fixture) {
+  const word::Text label = word::FromUtf8(fixture.file);
+  std::unique_ptr<word::model::DocData> data = word::ooxml::ReadDocx(FileBytes(KeptFolder() / fixture.file), label);
+  if (!fixture.fieldsUpdated) return word::ooxml::WriteDocx(*data, label);
+  word::Application app;
+  word::Document& doc = app.Documents().Add(std::move(data), label);
+  doc.Fields().Update();
+  return word::ooxml::WriteDocx(doc.Data(), label);
+}
 
 inline const std::vector<KeptFixture>& KeptCorpus() {
   static const std::vector<KeptFixture> corpus = {
@@ -101,6 +124,16 @@ inline const std::vector<KeptFixture>& KeptCorpus() {
       {"python-docx-merged-down.docx",
        {"document: merged cells, first (w:vMerge restart)", "document: merged cells, continued (w:vMerge)"}},
       {"python-docx-row-skipping-a-column.docx", {"document: table property gridBefore(val=1)"}},
+      {"hand-contents-numbered.docx",
+       {"document: hyperlink to #_Toc200", "document: hyperlink to #_Toc203", "document: bookmarks (w:bookmarkStart)"},
+       nullptr,
+       true},
+      {"office-footnotes.docx",
+       {"footnotes: footnotes (w:footnote)", "styles: style named Footnote Characters",
+        "styles: style named Footnote Reference"}},
+      {"hand-bookmarks-nested.docx", {"document: bookmarks (w:bookmarkStart)", "document: nested tables (w:tbl in w:tc)"}},
+      {"hand-alternate-fallbacks.docx",
+       {"document: footnote marks in alternate content fallbacks", "footnotes: footnotes (w:footnote)"}},
   };
   return corpus;
 }

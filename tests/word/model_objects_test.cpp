@@ -487,7 +487,8 @@ TEST_F(Objects, ContentsEntriesCarryTheHeadingsNumbersAndARightTabWithTheLeader)
   }
   doc.Range(0, 0).Select();
   auto toc = doc.TablesOfContents().Add(sel.Range(), u"章,1,附录标题,1", false);
-  EXPECT_EQ(toc.Range().Text(), u"1  范围\t1\r附　录　A\v（规范性附录）\v钢材\t1\r");
+  // The gallery's levels put a tab behind the number, as the entries do.
+  EXPECT_EQ(toc.Range().Text(), u"1  \t范围\t1\r附　录　A\t\v（规范性附录）\v钢材\t1\r");
   // The text width of A4 with the default margins: 595.3 - 90 - 90 points.
   const float width = 595.3f - 180;
   auto tabs = [&](const word::Document& d) {

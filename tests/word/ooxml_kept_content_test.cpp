@@ -1,10 +1,11 @@
-// Packages other programs write, opened and saved with no edit: what a reader
-// sees in them (text, deleted text, formulas, field codes with their locks,
-// dirty marks, form data and the fields nested in them, pictures and their
-// media, notes and the note each mark names, comments, revisions, merged
-// cells, nested tables, ruby, hyperlinks' targets, list overrides, other
-// writers' properties) comes back as it was, by counts of a walk of the raw
-// XML that owes nothing to the reader.
+// Packages other programs write, opened and saved with no edit (or with no
+// edit but a field update, which changes nothing that did not change): what
+// a reader sees in them (text, deleted text, formulas, field codes with their
+// locks, dirty marks, form data and the fields nested in them, pictures and
+// their media, notes and the note each mark names, comments, revisions,
+// merged cells, nested tables, ruby, hyperlinks' targets, bookmarks, list
+// overrides, other writers' properties) comes back as it was, by counts of a
+// walk of the raw XML that owes nothing to the reader.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -23,8 +24,6 @@
 #include "word/model/range.h"
 #include "word/model/selection.h"
 #include "word/model/utf8.h"
-#include "word/ooxml/docx_reader.h"
-#include "word/ooxml/docx_writer.h"
 
 namespace {
 
@@ -34,11 +33,6 @@ using testing_support::KeptFixture;
 
 std::string FixtureBytes(const char* file) { return testing_support::FileBytes(testing_support::KeptFolder() / file); }
 
-std::string OpenedAndSaved(const std::string& bytes, const char* file) {
-  const word::Text label = word::FromUtf8(file);
-  return word::ooxml::WriteDocx(*word::ooxml::ReadDocx(bytes, label), label);
-}
-
 class OoxmlKeptContent : public ::testing::TestWithParam<KeptFixture> {};
 
 TEST_P(OoxmlKeptContent, AnOpenAndASaveWithNoEditKeepWhatTheFileHolds) {
@@ -47,8 +41,7 @@ TEST_P(OoxmlKeptContent, AnOpenAndASaveWithNoEditKeepWhatTheFileHolds) {
   const testing_support::CountedPackage before = CountPackage(original);
   for (const std::string& key : fixture.holds)
     ASSERT_TRUE(before.counts.contains(key)) << fixture.file << " holds no " << key << " (the corpus changed?)";
-  const testing_support::CountedPackage after =
-      CountPackage(OpenedAndSaved(original, fixture.file), &before);
+  const testing_support::CountedPackage after = CountPackage(testing_support::KeptSaved(fixture), &before);
   EXPECT_TRUE(before.counts == after.counts) << fixture.file << " opened and saved differs:\n"
                                              << testing_support::CountDifferences(before.counts, after.counts);
 }
@@ -164,6 +157,20 @@ TEST_F(OoxmlKeptContentEdits, AFormulaCopiedAndPastedIsTwoFormulas) {
   EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "[formula]"), 2) << Joined(paragraphs);
   EXPECT_EQ(Count("document: equations (m:oMath)"), 5);
   EXPECT_EQ(Count("document: equation characters (m:t)"), 6 + 2 * 4);  // m=ρV, ρ, V, and ρ=m/V twice
+}
+
+// Bookmarks from inside a nested table to behind the outer table, into a
+// nested table and from one to another stay whole through an edit, a save,
+// an open and a second save.
+TEST_F(OoxmlKeptContentEdits, BookmarksAcrossANestedTablesEdgeStayWholeThroughSaves) {
+  word::Document& doc = Open("hand-bookmarks-nested.docx");
+  doc.Paragraphs()(1).Range().InsertBefore(u"Typed first. ");
+  const std::vector<std::string> paragraphs = SavedTwice(doc);
+  EXPECT_EQ(paragraphs.front(), "Typed first. From here into the first inner table.");
+  EXPECT_EQ(Count("document: bookmarks (w:bookmarkStart)"), 3);
+  EXPECT_EQ(Count("document: bookmarks whose end is missing"), 0);
+  EXPECT_EQ(Count("document: bookmark ends whose start is missing"), 0);
+  EXPECT_EQ(Count("document: bookmark ids given more than once"), 0);
 }
 
 }  // namespace

@@ -265,6 +265,48 @@ TEST(OoxmlKeptObjects, WhatOpeningCannotKeepIsToldBeforeAnySave) {
   EXPECT_EQ(boxes[0].icon, mb::kInformation);
 }
 
+// Alternate content in a run: where the reader keeps what it chose (a
+// picture), the block comes back whole, its fallback with it; where it reads
+// the choice as text, the rest is not kept and opening says so; a text box
+// the model reads is drawn again with the writer's own fallback, which
+// needs no word.
+TEST(OoxmlKeptObjects, AlternateContentInARunIsKeptWholeOrTold) {
+  const std::string vml = "<mc:Fallback><w:pict><v:shape style='width:72pt;height:36pt'/></w:pict></mc:Fallback>";
+  const std::string textBox =
+      "<w:drawing><wp:anchor><wp:extent cx='914400' cy='457200'/><wp:docPr id='2' name='b'/><a:graphic>"
+      "<a:graphicData uri='http://schemas.microsoft.com/office/word/2010/wordprocessingShape'>"
+      "<wps:wsp><wps:cNvSpPr txBox='1'/>"
+      "<wps:spPr><a:prstGeom prst='rect'/></wps:spPr><wps:txbx><w:txbxContent><w:p><w:r><w:t>boxed</w:t></w:r></w:p>"
+      "</w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing>";
+  const std::string picture = Picture("rPic").substr(5, Picture("rPic").size() - 11);  // without its run
+  const struct {
+    const char* name;
+    std::string choice, fallback;
+    const char* keptWhole;  // what the saved part holds of the block as read, if kept
+    bool told;
+  } cases[] = {
+      {"a picture", "<mc:Choice Requires='wps'>" + picture + "</mc:Choice>", vml,
+       "<w:pict><v:shape style=\"width:72pt;height:36pt\"/></w:pict>", false},
+      {"words of a choice not understood", "<mc:Choice Requires='w14'><w:t>chosen</w:t></mc:Choice>",
+       "<mc:Fallback><w:t>fallen back</w:t></mc:Fallback>", nullptr, true},
+      {"a text box the model reads", "<mc:Choice Requires='wps'>" + textBox + "</mc:Choice>", vml, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string body = "<w:p><w:r><w:t xml:space='preserve'>a </w:t><mc:AlternateContent xmlns:v='urn:schemas-"
+                             "microsoft-com:vml' xmlns:wps='http://schemas.microsoft.com/office/word/2010/"
+                             "wordprocessingShape'>" + c.choice + c.fallback +
+                             "</mc:AlternateContent><w:t xml:space='preserve'> b</w:t></w:r></w:p>";
+    const auto d = ooxml::ReadDocx(Package(body, Rel("rPic", "image", "media/p.png"), {{"word/media/p.png", "\x89PNG"}}),
+                                   u"alternate.docx");
+    const std::string document = SavedPackage(ooxml::WriteDocx(*d, u"alternate.docx")).Part("word/document.xml");
+    EXPECT_EQ(document.find(c.keptWhole ? c.keptWhole : "<v:shape style=\"width:72pt") != std::string::npos,
+              c.keptWhole != nullptr)
+        << document;
+    EXPECT_EQ(d->passedOver, c.told ? std::vector<Text>{u"替换内容的其他形式（备用内容）"} : std::vector<Text>{});
+  }
+}
+
 // Footnote references where the model holds no footnote of its own (in
 // deleted text, in a text box) are kept, each with its note: after a save
 // every reference names the note it named, a copy of one names a note of its

@@ -7,7 +7,9 @@
 // on what the program makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dense_packages.h"
@@ -188,6 +190,29 @@ TEST(OoxmlKeptProps, APropertyChangedAfterOpeningIsWrittenFromTheModelTheOthersA
   // Unchanged: as read.
   EXPECT_EQ(Missing(document, Joined({kRunFonts, kRunRest, kShading, kBidiSpacing, kSectionRest})), "");
   EXPECT_EQ(Missing(styles, Joined({kDefaults, kProseKept})), "");
+}
+
+// The file's styles are written in the file's order, the kinds the model
+// holds none of among them: the office suite tells its two footnote
+// character styles apart by their order (the first draws the notes'
+// numbers), where the model holds the built-in one earlier.
+TEST(OoxmlKeptProps, TheFilesStylesAreWrittenInTheFilesOrder) {
+  testing_support::PackageParts parts;
+  parts.body = "<w:p><w:r><w:t>x</w:t></w:r></w:p>";
+  parts.styles = std::string("<w:style w:type='character' w:customStyle='1' w:styleId='FootnoteCharacters'>"
+                             "<w:name w:val='Footnote Characters'/></w:style>") +
+                 kTableStyle +
+                 "<w:style w:type='character' w:styleId='FootnoteAnchor'><w:name w:val='footnote reference'/>"
+                 "<w:rPr><w:vertAlign w:val='superscript'/></w:rPr></w:style>"
+                 "<w:style w:type='paragraph' w:default='1' w:styleId='Normal'><w:name w:val='Normal'/></w:style>";
+  const std::string styles =
+      Part(SavedBytes(*word::ooxml::ReadDocx(testing_support::PackageOf(parts), u"kept.docx")), "word/styles.xml");
+  std::vector<std::string> ids;
+  constexpr std::string_view kId = "w:styleId=\"";
+  for (std::size_t at = styles.find(kId); at != std::string::npos; at = styles.find(kId, at + 1))
+    ids.push_back(styles.substr(at + kId.size(), styles.find('"', at + kId.size()) - at - kId.size()));
+  ids.resize(std::min<std::size_t>(ids.size(), 4));  // the program's own come behind
+  EXPECT_EQ(ids, (std::vector<std::string>{"FootnoteCharacters", "ProseGrid", "FootnoteAnchor", "Normal"}));
 }
 
 // What is kept is written as the reader decoded it: bytes that make no UTF-8

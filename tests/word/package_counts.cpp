@@ -214,7 +214,8 @@ struct IdsSeen {
 
 // One XML part's walk: what it holds, added to the package's counts under the
 // part's kind. What a reader takes in place of alternate content (mc:Fallback)
-// is not walked: a reader sees one of the two.
+// is not walked: a reader sees one of the two (the footnote marks in it are
+// counted, since the notes they name stand in the notes' part).
 class PartWalk {
  public:
   PartWalk(std::string kind, const RelationshipsOf& rels, const std::map<std::string, std::string>& parts,
@@ -224,12 +225,31 @@ class PartWalk {
   ~PartWalk() {
     Add("lists the paragraphs number in (w:numId)", static_cast<long long>(numIds_.size()));
     Add("fields never ended", static_cast<long long>(openFields_.size()));
+    long long unended = 0, unstarted = 0;
+    for (const std::string& id : bookmarkStarts_) unended += !bookmarkEnds_.contains(id);
+    for (const std::string& id : bookmarkEnds_) unstarted += !bookmarkStarts_.contains(id);
+    Add("bookmarks whose end is missing", unended);
+    Add("bookmark ends whose start is missing", unstarted);
   }
 
   void Walk(pugi::xml_node element) {
     const int declared = names_.Enter(element);
     const auto [uri, local] = names_.Resolve(element.name(), false);
     if (uri == kMc && local == "Fallback") {
+      // Not walked, but the notes it refers to are counted: a reader that
+      // takes the fallback shows them.
+      long long marks = 0;
+      for (pugi::xml_node n = element.first_child(); n && n != element;) {
+        const std::string_view name = n.name();
+        marks += name == "footnoteReference" || name.ends_with(":footnoteReference");
+        if (n.first_child()) {
+          n = n.first_child();
+          continue;
+        }
+        while (n != element && !n.next_sibling()) n = n.parent();
+        if (n != element) n = n.next_sibling();
+      }
+      Add("footnote marks in alternate content fallbacks", marks);
       names_.Leave(declared);
       return;
     }
@@ -299,7 +319,9 @@ class PartWalk {
     if (local == "bookmarkStart") {
       Add("bookmarks (w:bookmarkStart)");
       if (!ids_.bookmarks.insert(std::string(W(e, "id"))).second) Add("bookmark ids given more than once");
+      bookmarkStarts_.insert(std::string(W(e, "id")));
     }
+    if (local == "bookmarkEnd") bookmarkEnds_.insert(std::string(W(e, "id")));
     if (local == "delText") Add("deleted characters (w:delText)", CodePoints(TextOf(e)));
     if (local == "instrText") Add("field code characters (w:instrText, w:fldSimple)", CodePoints(TextOf(e)));
     if (local == "fldSimple") Add("field code characters (w:instrText, w:fldSimple)", CodePoints(W(e, "instr")));
@@ -475,6 +497,7 @@ class PartWalk {
   std::vector<std::pair<std::string, long long>> wrappers_;
   long long wrappersEntered_ = 0;
   std::set<std::string> numIds_;
+  std::set<std::string> bookmarkStarts_, bookmarkEnds_;  // by id
   Namespaces names_;
   int cells_ = 0, defaults_ = 0;
   StyleSeen style_;

@@ -62,6 +62,12 @@ enum class KeptLevel : unsigned char {
 
 struct KeptXml;
 
+// A bookmark whose ends kept XML holds (a nested table's), however far apart:
+// the holes of both ends name it, in one kept element or in two (a start
+// inside a nested table and its end, kept where it stood, behind the outer
+// table), so that a save gives both one id.
+struct KeptBookmark {};
+
 // A footnote that kept XML refers to (a reference in deleted text, in a
 // nested table …): its content as read, written by each save as a footnote
 // of its own, which the reference then names.
@@ -81,12 +87,13 @@ struct KeptXml {
   struct Hole {
     enum Kind : unsigned char { Relationship, DrawingId, BookmarkId, NoteId };
     std::size_t at;   // byte offset into xml
-    std::size_t rel;  // index into rels; of a bookmark's id, which of the bookmarks here it names; of a note's, into notes
+    std::size_t rel;  // index into rels; of a bookmark's id, into bookmarks; of a note's, into notes
     Kind kind = Relationship;
   };
   std::vector<Hole> holes;  // in order of `at`
   std::vector<KeptRelation> rels;
   std::vector<std::shared_ptr<const KeptNote>> notes;
+  std::vector<std::shared_ptr<const KeptBookmark>> bookmarks;
   KeptLevel level = KeptLevel::Run;
   // The room it takes in a line (points; 0 none: anchored, or not known).
   float width = 0, height = 0;

@@ -138,6 +138,7 @@ struct KeptStyle {
   std::string id;                 // its id as read: kept content names it so
   std::string name;               // its name as read, which it is written under while the style's name reads as it
   bool isDefault = false;         // the default style of its kind
+  std::size_t place = 0;          // where it stood among the file's styles
 };
 
 struct StyleData {
@@ -673,6 +674,7 @@ struct KeptMarkData {
 struct KeptDocumentProps {
   std::shared_ptr<const KeptXml> docDefaults, latentStyles;
   std::vector<KeptXml> styles;     // table and numbering styles, whole
+  std::vector<std::size_t> stylePlaces;  // where each of them stood among the file's styles
   std::vector<KeptXml> settings;   // the children of the settings the model does not map, in order
   std::vector<KeptXml> compat;     // the same of the compatibility settings
   std::vector<KeptXml> numbering;  // the pictures of picture bullets

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -10,11 +12,13 @@
 #include "word/model/application.h"
 #include "word/model/document.h"
 #include "word/model/editor.h"
+#include "word/model/enums.h"
 #include "word/model/error.h"
 #include "word/model/field_codes.h"
 #include "word/model/lists.h"
 #include "word/model/model_data.h"
 #include "word/model/pagination.h"
+#include "word/model/toc_links.h"
 
 namespace word {
 
@@ -30,47 +34,164 @@ struct Entry {
   word::Text text;
   int level;
   int para;  // the heading's paragraph
+  model::HeadingLink link;  // to a bookmark at the heading (\h); none without
+  float numberGap = 0;  // how far the heading's text stands from its number, where a tab parts them (points)
 };
 
-// Writes the entries over the table's span, each with its page text, and
-// gives them the contents styles of their levels.
+// How the entries of a level look: the paragraph format, the text's and the
+// mark's character formats of the first entry of that level the table
+// held, as its writer made it (none known: the contents style's alone).
+struct Look {
+  std::optional<std::uint32_t> paraFormat, text, mark;
+};
+using Looks = std::array<Look, 10>;
+
+// The level of a contents style (目录 1 … 目录 9), 0 for another style.
+int ContentsLevel(const model::StyleData* style) {
+  const word::Text& name = style->name;
+  if (name.size() != 4 || !name.starts_with(u"目录 ") || name[3] < u'1' || name[3] > u'9') return 0;
+  return name[3] - u'0';
+}
+
+Looks LooksOf(word::Document& doc, const model::TocData& t) {
+  Looks looks;
+  auto& ed = doc.Editor();
+  const model::Story& s = doc.Data().main;
+  const model::Anchor& a = *t.range;
+  for (int k = Editor::ParaIndexAt(s, a.Start()); k < s.ParaCount() && s.ParaStart(k) < a.End(); ++k) {
+    const int level = ContentsLevel(s.Para(k).style);
+    if (level == 0 || looks[static_cast<std::size_t>(level)].paraFormat) continue;
+    Look& look = looks[static_cast<std::size_t>(level)];
+    look.paraFormat = s.Para(k).paraFormat;
+    const int mark = s.ParaEnd(k) - 1;
+    look.mark = ed.WithoutWrapper(s.FmtAt(mark));
+    if (mark > s.ParaStart(k)) look.text = ed.WithoutWrapper(ed.WithoutObject(s.FmtAt(s.ParaStart(k))));
+  }
+  return looks;
+}
+
+// The paragraph that holds only a table's end, as other writers leave it
+// behind the entries: it stays, and the entries go in front of it. None
+// (the table's end) where the last paragraph holds entries.
+int EntriesEnd(const model::Story& s, const model::Anchor& a) {
+  if (a.End() <= a.Start() || s.CharAt(a.End() - 1) != model::kParagraphMark) return a.End();
+  const int last = s.ParaIndexAt(a.End() - 1);
+  const int from = s.ParaStart(last);
+  return from > a.Start() && from == a.End() - 1 ? from : a.End();
+}
+
+// The entry's direct format with a tab stop where its title starts behind
+// the heading's number, as far from the number as in the heading; a format
+// with stops of its own for it (the word processor's) stays.
+std::uint32_t WithNumberStop(word::Document& doc, const model::ParaData& p, float gap,
+                             std::map<std::pair<std::uint32_t, float>, std::uint32_t>& made) {
+  const ParaProps effective = doc.Editor().EffectivePara(p);
+  const float at = effective.leftIndent.value_or(0) + effective.firstLineIndent.value_or(0) + gap;
+  auto [known, added] = made.try_emplace({p.paraFormat, at}, p.paraFormat);
+  if (!added) return known->second;
+  ParaProps direct = model::ParaFormat(doc.Data(), p.paraFormat);
+  std::vector<TabStopData> tabs = direct.tabStops.value_or(std::vector<TabStopData>{});
+  if (std::any_of(tabs.begin(), tabs.end(), [](const TabStopData& tab) { return tab.alignment != 2; })) return p.paraFormat;
+  tabs.push_back({.position = at});
+  direct.tabStops = std::move(tabs);
+  return known->second = model::InternParaFormat(doc.Data(), direct);
+}
+
+// Writes the entries over the table's span, each with its page text, in the
+// look its level's entries had and linked to its heading (\h), and gives
+// them the contents styles of their levels. What stands at either end of the
+// span stays there (a bookmark on the heading behind it).
 void WriteEntries(word::Document* doc, model::TocData& t, const std::vector<Entry>& entries,
-                  const std::vector<word::Text>& pages) {
+                  const std::vector<word::Text>& pages, const Looks& looks) {
   auto& ed = doc->Editor();
   auto& data = doc->Data();
   auto& s = data.main;
   model::Anchor& a = *t.range;
   word::Text body;
+  std::vector<int> ends;  // where each entry's mark stands, from the span's start
   for (std::size_t i = 0; i < entries.size(); ++i) {
     body += entries[i].text;
     if (t.includePageNumbers) body += u"\t" + pages[i];
+    ends.push_back(static_cast<int>(body.size()));
     body.push_back(model::kParagraphMark);
   }
-  if (entries.empty()) body = word::Text(kNoEntries) + word::Text(1, model::kParagraphMark);
-  int start = a.Start();
+  if (entries.empty()) {
+    body = word::Text(kNoEntries) + word::Text(1, model::kParagraphMark);
+    ends.push_back(static_cast<int>(body.size()) - 1);
+  }
+  const int start = a.Start();
+  const int replaced = EntriesEnd(s, a), tail = a.End() - replaced;
   // A table standing right behind this one starts behind its new entries.
   std::vector<std::pair<model::Anchor*, bool>> behind;
   for (auto& other : data.tocs)
     if (other.get() != &t && other->range->Start() == a.End()) behind.emplace_back(other->range.get(), other->range->End() == a.End());
-  ed.ReplaceSpan(a, body);
+  const std::uint32_t plain = ed.WithoutWrapper(ed.InsertionFormat(s, start));
+  ed.ReplaceInFront(s, start, replaced, body, plain, &a);
+  a.SetEnd(a.End() + tail);
   for (auto& [next, collapsed] : behind) {
     next->SetStart(a.End());
     if (collapsed) next->SetEnd(a.End());
   }
   // Entry paragraphs take the contents styles of their levels (each looked
-  // up once).
+  // up once) and their levels' looks; a paragraph a style numbers is not.
   std::array<std::optional<model::StyleData*>, 10> styles;
-  int k = Editor::ParaIndexAt(s, start);
-  for (std::size_t i = 0; i < std::max<std::size_t>(1, entries.size()); ++i, ++k) {
+  std::map<std::pair<std::uint32_t, float>, std::uint32_t> stops;
+  int k = Editor::ParaIndexAt(s, start), from = start;
+  for (std::size_t i = 0; i < ends.size(); ++i, ++k) {
     auto& p = s.Para(k);
     const int level = entries.empty() ? 1 : std::clamp(entries[i].level, 1, 9);
+    const Look& look = looks[static_cast<std::size_t>(level)];
     auto& st = styles[static_cast<std::size_t>(level)];
     if (!st) st = model::FindStyle(data, u"目录 " + Num(level));
     if (*st) p.style = *st;
-    p.paraFormat = 0;
-    p.listId = -1;
+    p.paraFormat = look.paraFormat.value_or(0);
+    p.listId = 0;
+    if (model::MayBeNumbered(p)) p.listId = -1;
+    if (!entries.empty() && entries[i].numberGap > 0) p.paraFormat = WithNumberStop(*doc, p, entries[i].numberGap, stops);
+    std::uint32_t text = look.text.value_or(plain);
+    const model::HeadingLink* link = entries.empty() || !entries[i].link.wrapper ? nullptr : &entries[i].link;
+    if (link) {
+      FontProps linked = ed.FontAt(text);
+      linked.wrapper = link->wrapper;
+      text = ed.Intern(linked);
+    }
+    const int mark = start + ends[i];
+    for (int at = from; at < mark; ++at) s.SetFmt(at, text);
+    s.SetFmt(mark, look.mark.value_or(plain));
+    // A linked entry's page number is a field of the bookmark's page.
+    if (link && t.includePageNumbers) {
+      auto f = std::make_unique<model::FieldData>();
+      f->code = u" PAGEREF " + link->bookmark + u" \\h ";
+      f->result = ed.NewAnchor(&s, mark - static_cast<int>(pages[i].size()), mark, model::AnchorKind::Atomic);
+      data.fields.push_back(std::move(f));
+    }
+    from = mark + 1;
   }
+  ed.Touch();
   SetPageTabs(*doc, t);
+}
+
+// A heading's number as it shows: with the tab, the space or nothing its
+// level puts behind it.
+word::Text NumberShown(const model::ParaNumber& n) {
+  if (n.text.empty() || !n.levelData) return n.text;
+  switch (n.levelData->trailingCharacter) {
+    case wd::kTrailingTab:
+      return n.text + u"\t";
+    case wd::kTrailingSpace:
+      return n.text + u" ";
+    default:
+      return n.text;
+  }
+}
+
+// How far a heading's text stands from its number where a tab parts them:
+// to the level's tab stop, or to its text.
+float NumberGap(const model::ParaNumber& n) {
+  const model::ListLevelData* l = n.levelData;
+  if (n.text.empty() || !l || l->trailingCharacter != wd::kTrailingTab) return 0;
+  const bool tab = l->tabPosition != static_cast<float>(kUndefined) && l->tabPosition > l->numberPosition;
+  return (tab ? l->tabPosition : l->textPosition) - l->numberPosition;
 }
 
 // Paragraphs from `from` on moved by `by` when a table's entries were written.
@@ -82,7 +203,8 @@ struct Shift {
 // Writes a table of contents' entries over its span, with a page number of
 // the same width as each will have, so that its lines are as they will be;
 // returns whether the numbers are left to write.
-bool PlaceEntries(word::Document* doc, model::TocData& t, std::vector<Entry>& entries, std::vector<Shift>& shifts) {
+bool PlaceEntries(word::Document* doc, model::TocData& t, std::vector<Entry>& entries, Looks& looks,
+                  std::vector<Shift>& shifts) {
   auto& data = doc->Data();
   auto& s = data.main;
   model::Anchor& a = *t.range;
@@ -94,6 +216,8 @@ bool PlaceEntries(word::Document* doc, model::TocData& t, std::vector<Entry>& en
   // table's of its name, looked for once for each run of paragraphs of one style.
   const model::StyleData* lastStyle = nullptr;
   const std::pair<word::Text, int>* heading = nullptr;
+  std::optional<model::HeadingLinks> links;
+  if (model::LinksEntries(t)) links.emplace(*doc, t);
   for (int k = 0; k < s.ParaCount(); ++k) {
     const auto& p = reading.Para(k);
     if (p.style != lastStyle) {
@@ -108,13 +232,20 @@ bool PlaceEntries(word::Document* doc, model::TocData& t, std::vector<Entry>& en
     word::Text text = s.Slice(ps, s.ParaEnd(k) - 1);
     std::erase_if(text, [](char16_t c) { return c == model::kBreakChar || c == model::kCellMark; });
     if (IsBlank(text)) continue;  // empty paragraphs make no entry
-    // A numbered heading's entry starts with its number, as the heading shows it.
-    if (model::MayBeNumbered(p)) text = model::NumberOf(*doc, s, k).text + text;
-    entries.push_back({text, heading->second, k});
+    // A numbered heading's entry starts with its number and what follows
+    // it, as the heading shows them.
+    float gap = 0;
+    if (model::MayBeNumbered(p)) {
+      const model::ParaNumber& number = model::NumberOf(*doc, s, k);
+      text = NumberShown(number) + text;
+      gap = NumberGap(number);
+    }
+    entries.push_back({text, heading->second, k, links ? links->Of(k) : model::HeadingLink{}, gap});
   }
   const int before = s.ParaCount();
   const int tablePara = Editor::ParaIndexAt(s, a.Start());
-  WriteEntries(doc, t, entries, std::vector<word::Text>(entries.size(), u"0"));
+  looks = LooksOf(*doc, t);
+  WriteEntries(doc, t, entries, std::vector<word::Text>(entries.size(), u"0"), looks);
   shifts.push_back({tablePara, s.ParaCount() - before});
   return !entries.empty() && t.includePageNumbers;
 }
@@ -127,6 +258,7 @@ void Build(word::Document* doc, model::TocData& t) {
   struct Placed {
     model::TocData* toc;
     std::vector<Entry> entries;
+    Looks looks;
     std::size_t firstShift;  // the shifts written after its entries were found
   };
   if (t.marks.locked) return;
@@ -137,8 +269,8 @@ void Build(word::Document* doc, model::TocData& t) {
   std::vector<Shift> shifts;
   for (model::TocData* toc : tables) {
     toc->marks.dirty = false;
-    Placed p{toc, {}, shifts.size()};
-    if (PlaceEntries(doc, *toc, p.entries, shifts)) placed.push_back(std::move(p));
+    Placed p{toc, {}, {}, shifts.size()};
+    if (PlaceEntries(doc, *toc, p.entries, p.looks, shifts)) placed.push_back(std::move(p));
   }
   if (placed.empty()) return;
   std::vector<int> paragraphs;
@@ -153,7 +285,7 @@ void Build(word::Document* doc, model::TocData& t) {
   auto next = numbers.begin();
   for (Placed& p : placed) {
     const auto end = next + static_cast<std::ptrdiff_t>(p.entries.size());
-    WriteEntries(doc, *p.toc, p.entries, std::vector<word::Text>(next, end));
+    WriteEntries(doc, *p.toc, p.entries, std::vector<word::Text>(next, end), p.looks);
     next = end;
   }
 }
@@ -166,16 +298,26 @@ void SetPageTabs(word::Document& doc, const model::TocData& t) {
   const model::Anchor& a = *t.range;
   const auto& page = doc.Data().sections[static_cast<std::size_t>(doc.Editor().SectionIndexAt(a.Start()))]->pageSetup;
   const float width = page.pageWidth - page.leftMargin - page.rightMargin - page.gutter;
-  const std::vector<TabStopData> tabs{{.position = width, .alignment = 2, .leader = t.tabLeader}};
-  // Entries share a few direct formats: each is given its tab once.
+  // Entries share a few direct formats: each is given its tab once, in
+  // place of the right-aligned ones it had, where the last of those stood
+  // while within the text (as its writer placed it), else at the text's
+  // width; its other stops stay (the tab behind a heading's number goes to
+  // them).
   std::unordered_map<std::uint32_t, std::uint32_t> withTabs;  // old format, new
   for (int k = Editor::ParaIndexAt(s, a.Start()); k < s.ParaCount(); ++k) {
     if (Editor::ParaStart(s, k) >= a.End()) break;
+    if (s.ParaEnd(k) - Editor::ParaStart(s, k) == 1) continue;  // the paragraph of the table's end alone
     auto& p = s.Para(k);
     auto [known, added] = withTabs.try_emplace(p.paraFormat, 0);
     if (added) {
       ParaProps direct = model::ParaFormat(doc.Data(), p.paraFormat);
-      direct.tabStops = tabs;
+      std::vector<TabStopData> tabs = direct.tabStops.value_or(std::vector<TabStopData>{});
+      TabStopData pageTab{.position = width, .alignment = 2, .leader = t.tabLeader};
+      for (const TabStopData& tab : tabs)
+        if (tab.alignment == 2) pageTab.position = std::min(tab.position, width);
+      std::erase_if(tabs, [](const TabStopData& tab) { return tab.alignment == 2; });
+      tabs.push_back(pageTab);
+      direct.tabStops = std::move(tabs);
       known->second = model::InternParaFormat(doc.Data(), direct);
     }
     p.paraFormat = known->second;

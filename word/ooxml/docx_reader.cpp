@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -110,6 +111,10 @@ void DocxReader::Read() {
   }
   d_.sections.back()->breakPos = -1;
   if (oddEven_) d_.oddAndEvenPagesHeaderFooter = 1;
+  if (!bookmarksKept_.empty()) {
+    const std::set<const Anchor*> kept(bookmarksKept_.begin(), bookmarksKept_.end());
+    d_.bookmarks.EraseIf([&](const BookmarkData& b) { return kept.contains(b.anchor.get()); });
+  }
   KeepUnread(rootRels);
   for (auto& t : d_.tocs) {
     TocLeader(*t);

@@ -1,11 +1,13 @@
 #include "word/ooxml/docx_writer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <new>
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "word/model/editor.h"
 #include "word/ooxml/deflated_parts.h"
@@ -239,11 +241,29 @@ class PackageWriter {
       DocDefaults(out);
     }
     if (kept.latentStyles) out.Raw(WriteKeptXml(*kept.latentStyles, *ctx_.rels, ctx_.ids));
+    // The file's styles in the file's order, the kinds the model holds none
+    // of as they were read (another reader may tell styles by their order:
+    // the office suite draws the notes' numbers by the first of its two
+    // footnote character styles), then the others in the model's.
+    struct Written {
+      std::size_t place;
+      const model::StyleData* style;
+      const model::KeptXml* whole;
+    };
+    std::vector<Written> styles;
     const auto written = WrittenStyles(d_);
     for (const auto& s : d_.styles)
-      if (written.count(s.get())) Style(out, *s);
-    // The kinds of style the model holds none of, as they were read.
-    for (const model::KeptXml& style : kept.styles) out.Raw(WriteKeptXml(style, *ctx_.rels, ctx_.ids));
+      if (written.count(s.get())) styles.push_back({s->kept ? s->kept->place : SIZE_MAX, s.get(), nullptr});
+    for (std::size_t i = 0; i < kept.styles.size(); ++i)
+      styles.push_back({i < kept.stylePlaces.size() ? kept.stylePlaces[i] : SIZE_MAX, nullptr, &kept.styles[i]});
+    std::stable_sort(styles.begin(), styles.end(), [](const Written& a, const Written& b) { return a.place < b.place; });
+    for (const Written& w : styles) {
+      if (w.style) {
+        Style(out, *w.style);
+      } else {
+        out.Raw(WriteKeptXml(*w.whole, *ctx_.rels, ctx_.ids));
+      }
+    }
     out.Close();
     return bytes;
   }

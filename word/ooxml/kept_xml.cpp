@@ -176,7 +176,7 @@ class Keeping {
     if (const auto [kind, id] = UniqueId(copy); id) {
       // A bookmark's start and end here name one id as read, and one as written.
       std::size_t pair = 0;
-      if (kind == model::KeptXml::Hole::BookmarkId) pair = bookmarks_.try_emplace(id.value(), bookmarks_.size()).first->second;
+      if (kind == model::KeptXml::Hole::BookmarkId) pair = Bookmark(id.value(), std::string_view(copy.name()) == "w:bookmarkStart");
       holes_.push_back({id, pair, kind});
     }
     if (notes_ && std::string_view(copy.name()) == "w:footnoteReference") {
@@ -290,6 +290,12 @@ class Keeping {
     }
   }
 
+  // The ends of bookmarks whose other end the element does not hold.
+  void LoneEnds(std::vector<LoneBookmarkEnd>& lone) const {
+    for (std::size_t i = 0; i < ends_.size(); ++i)
+      if ((ends_[i].starts == 0) != (ends_[i].ends == 0)) lone.push_back({i, ends_[i].id, ends_[i].starts > 0});
+  }
+
  private:
   // A relationship id: the relationship carried, a hole where the kept XML
   // names it. An id that names no part that can be carried (missing, or one
@@ -308,6 +314,17 @@ class Keeping {
     auto [at, fresh] = relations_.try_emplace(std::move(key), kept_.rels.size());
     if (fresh) kept_.rels.push_back(std::move(r));
     holes_.push_back({a, at->second, model::KeptXml::Hole::Relationship});
+  }
+
+  // Which of the element's bookmarks an id as read names: one for each id.
+  std::size_t Bookmark(const std::string& id, bool start) {
+    auto [at, fresh] = bookmarks_.try_emplace(id, kept_.bookmarks.size());
+    if (fresh) {
+      kept_.bookmarks.push_back(std::make_shared<model::KeptBookmark>());
+      ends_.push_back({id});
+    }
+    ++(start ? ends_[at->second].starts : ends_[at->second].ends);
+    return at->second;
   }
 
   // A footnote reference's id: the note kept, a hole where the id stands.
@@ -333,7 +350,12 @@ class Keeping {
   std::set<std::string> used_;  // prefixes, as renamed
   std::vector<OpenHole> holes_;
   std::unordered_map<std::string, std::size_t> relations_;  // kept_.rels by what each is made of
-  std::unordered_map<std::string, std::size_t> bookmarks_;  // the bookmarks here by their ids as read
+  std::unordered_map<std::string, std::size_t> bookmarks_;  // kept_.bookmarks' index by the id as read
+  struct Ends {
+    std::string id;
+    int starts = 0, ends = 0;
+  };
+  std::vector<Ends> ends_;  // of each of kept_.bookmarks
   std::unordered_map<const model::KeptNote*, std::size_t> noteIndex_;  // kept_.notes' index of each
   std::unordered_set<std::string_view> seen_, locals_;  // OneOfEachName's
   Text scratch_;
@@ -342,7 +364,7 @@ class Keeping {
 }  // namespace
 
 model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, PartNamespaces& namespaces, const CarryId& carry,
-                       bool withContent, const KeepNote* notes) {
+                       bool withContent, const KeepNote* notes, std::vector<LoneBookmarkEnd>* lone) {
   model::KeptXml kept;
   kept.level = level;
   pugi::xml_document doc;
@@ -365,6 +387,7 @@ model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, PartNamespac
   }
   keeping.Declare(node, copy);
   keeping.Print(copy);
+  if (lone) keeping.LoneEnds(*lone);
   return kept;
 }
 
@@ -527,7 +550,7 @@ void PartRelations::Keep(const model::KeptRelation& r) {
 std::uint64_t KeptCharge(const model::KeptXml& kept) {
   constexpr std::uint64_t kEntryBytes = 48;  // the shared pointer's block and the list's entry
   return sizeof(model::KeptXml) + kEntryBytes + kept.xml.size() + kept.holes.size() * sizeof(model::KeptXml::Hole) +
-         kept.rels.size() * sizeof(model::KeptRelation) + kept.notes.size() * kEntryBytes;
+         kept.rels.size() * sizeof(model::KeptRelation) + (kept.notes.size() + 2 * kept.bookmarks.size()) * kEntryBytes;
 }
 
 std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileIds& ids, const std::vector<int>* noteIds) {
@@ -535,7 +558,6 @@ std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileId
   std::string out;
   out.reserve(kept.xml.size() + 8 * kept.holes.size());
   std::size_t at = 0;
-  std::vector<int> bookmarks;  // the ids given to the bookmarks here, by their pairs
   for (const model::KeptXml::Hole& hole : kept.holes) {
     out.append(kept.xml, at, hole.at - at);
     switch (hole.kind) {
@@ -545,11 +567,15 @@ std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileId
       case model::KeptXml::Hole::DrawingId:
         out += std::to_string(ids.nextDrawing++);
         break;
-      case model::KeptXml::Hole::BookmarkId:
-        if (hole.rel >= bookmarks.size()) bookmarks.resize(hole.rel + 1, -1);
-        if (bookmarks[hole.rel] < 0) bookmarks[hole.rel] = ids.nextBookmark++;
-        out += std::to_string(bookmarks[hole.rel]);
+      case model::KeptXml::Hole::BookmarkId: {
+        // The first end written takes an id, the other end the same; a copy
+        // written after both takes one of its own.
+        auto [written, first] = ids.keptBookmarks.try_emplace(kept.bookmarks[hole.rel].get(), 0);
+        if (first) written->second = ids.nextBookmark++;
+        out += std::to_string(written->second);
+        if (!first) ids.keptBookmarks.erase(written);
         break;
+      }
       case model::KeptXml::Hole::NoteId:
         if (noteIds && hole.rel < noteIds->size()) out += std::to_string((*noteIds)[hole.rel]);
         break;

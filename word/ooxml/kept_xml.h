@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "word/model/kept_content.h"
@@ -28,6 +29,14 @@ using CarryId = std::function<model::KeptRelation(std::string_view id)>;
 // (an empty note for an id that names none).
 using KeepNote = std::function<std::shared_ptr<const model::KeptNote>(std::string_view id)>;
 
+// A bookmark's start or end in kept XML whose other end the element does not
+// hold: which of its bookmarks it is, by the id it was read with.
+struct LoneBookmarkEnd {
+  std::size_t bookmark;  // into KeptXml::bookmarks
+  std::string id;
+  bool start;
+};
+
 // `node` as kept XML: its namespaces declared on it (those of this layer's
 // own that every part written declares aside; `namespaces` the part's), one
 // attribute of each name, and each attribute that names a relationship of
@@ -35,9 +44,11 @@ using KeepNote = std::function<std::shared_ptr<const model::KeptNote>(std::strin
 // `carry` gives. An id that names no part that can be carried is emptied.
 // Without content: the element alone, empty (a wrapper). Given `notes`, the
 // id of each footnote reference is left as a hole too, naming the note
-// `notes` keeps (one note for one id, however often it is named).
+// `notes` keeps (one note for one id, however often it is named). The ends
+// of bookmarks whose other end it does not hold go into `lone`.
 model::KeptXml KeepXml(pugi::xml_node node, model::KeptLevel level, PartNamespaces& namespaces, const CarryId& carry,
-                       bool withContent = true, const KeepNote* notes = nullptr);
+                       bool withContent = true, const KeepNote* notes = nullptr,
+                       std::vector<LoneBookmarkEnd>* lone = nullptr);
 
 // The name of an element kept as read ("w:sz"), from its XML.
 std::string_view KeptName(std::string_view xml);
@@ -99,12 +110,14 @@ std::uint64_t KeptCharge(const model::KeptXml& kept);
 struct FileIds {
   int nextDrawing = 1;
   int nextBookmark = 0;
+  // The kept bookmarks one end of which was written, with the id it took.
+  std::unordered_map<const model::KeptBookmark*, int> keptBookmarks;
 };
 
 // The kept XML with its holes filled: relationships by the ids `rels` gives,
-// drawings and bookmarks by ids of their own from `ids` (a bookmark's start
-// and end here keep naming one id), footnote references by `noteIds` (the id
-// each of kept.notes takes).
+// drawings and bookmarks by ids of their own from `ids` (a kept bookmark's
+// start and end keep naming one id, here or in kept XML written after),
+// footnote references by `noteIds` (the id each of kept.notes takes).
 std::string WriteKeptXml(const model::KeptXml& kept, PartRelations& rels, FileIds& ids,
                          const std::vector<int>* noteIds = nullptr);
 

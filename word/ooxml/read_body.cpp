@@ -403,10 +403,7 @@ void DocxReader::RunContent(Story& s, pugi::xml_node r, std::uint32_t fmt) {
       continue;
     }
     if (name == "mc:AlternateContent") {
-      // The chosen content, read where it stands, never copied (a copy per
-      // level of nesting multiplies a small file); its field characters
-      // count inside a field's code too.
-      RunContent(s, ChosenContent(c), fmt);
+      AlternateContent(s, c, fmt);
       continue;
     }
     if (NestedFieldResult(c)) continue;
@@ -472,6 +469,51 @@ void DocxReader::RunContent(Story& s, pugi::xml_node r, std::uint32_t fmt) {
     }
   }
   if (markFollows && !markInNextRun_) FinishFootnoteMark(s);
+}
+
+// Alternate content in a run. Where its chosen content is objects the
+// reader keeps (a picture, a shape the model does not read), it is kept
+// whole, its other choices and its fallback as read, with the notes they
+// refer to. Otherwise the chosen content is read where it stands, never
+// copied (a copy per level of nesting multiplies a small file), its field
+// characters counting inside a field's code too: drawings the model reads
+// the writer draws again with a fallback of its own; what else the block
+// held is not kept, which opening tells.
+void DocxReader::AlternateContent(Story& s, pugi::xml_node ac, std::uint32_t fmt) {
+  const pugi::xml_node chosen = ChosenContent(ac);
+  const Chosen kind = InFieldCode() ? Chosen::Read : ChosenKind(chosen);
+  if (kind == Chosen::Kept) {
+    pugi::xml_node drawn = chosen.first_child();
+    while (drawn && drawn.type() != pugi::node_element) drawn = drawn.next_sibling();
+    KeepDrawing(s, ac, fmt, drawn);
+    return;
+  }
+  const auto others = [&](pugi::xml_node other) { return other.type() == pugi::node_element && other != chosen; };
+  if (kind == Chosen::Read && !InFieldCode() && std::any_of(ac.begin(), ac.end(), others))
+    Note(u"替换内容的其他形式（备用内容）");
+  RunContent(s, chosen, fmt);
+}
+
+DocxReader::Chosen DocxReader::ChosenKind(pugi::xml_node chosen) {
+  // The children of a run RunContent reads; any other it keeps.
+  constexpr std::string_view kRead[] = {"w:fldChar", "w:instrText", "mc:AlternateContent", "w:t", "w:tab", "w:br",
+                                        "w:cr", "w:noBreakHyphen", "w:softHyphen", "w:footnoteReference",
+                                        "w:footnoteRef"};
+  bool kept = false, redrawn = false;
+  for (pugi::xml_node c : chosen.children()) {
+    const std::string_view name = c.name();
+    if (c.type() != pugi::node_element || name == "w:rPr" || name == "w:lastRenderedPageBreak") continue;
+    if ((name == "w:drawing" && ((upwardFrame_ && FrameTextBoxContent(c)) || ShapesOnly(c, false))) ||
+        (name == "w:pict" && ShapesOnly(c, true))) {
+      redrawn = true;
+    } else if (std::find(std::begin(kRead), std::end(kRead), name) != std::end(kRead) ||
+               (name == "w:sym" && !c.attribute("w:font"))) {
+      return Chosen::Read;
+    } else {
+      kept = true;
+    }
+  }
+  return kept && !redrawn ? Chosen::Kept : redrawn && !kept ? Chosen::Redrawn : Chosen::Read;
 }
 
 // Whether every shape of a drawing (wp:inline, wp:anchor) or of a VML

@@ -94,6 +94,12 @@ class DocxReader {
   static bool IsKeptWrapper(std::string_view name);
   void Run(model::Story& s, pugi::xml_node r);
   void RunContent(model::Story& s, pugi::xml_node r, std::uint32_t fmt);
+  // What the chosen content of alternate content in a run is to the reader:
+  // objects it keeps, drawings the model reads (which the writer draws again
+  // with a fallback of its own), or content it reads as text.
+  enum class Chosen { Kept, Redrawn, Read };
+  Chosen ChosenKind(pugi::xml_node chosen);
+  void AlternateContent(model::Story& s, pugi::xml_node ac, std::uint32_t fmt);
   static bool ShapesOnly(pugi::xml_node drawing, bool vml);
   void Shape(model::Story& s, pugi::xml_node node, bool vml);
   void Finish(model::Story& s);
@@ -115,6 +121,8 @@ class DocxReader {
   void RangeMark(model::Story& s, pugi::xml_node n);
   void BookmarkStart(model::Story& s, pugi::xml_node n);
   void BookmarkEnd(model::Story& s, pugi::xml_node n);
+  void PairKeptBookmark(model::KeptXml& kept, const LoneBookmarkEnd& end);
+  void KeepBookmarkStart(const std::string& id);
   void AddField(model::Story& s, const Text& read, int start, int end, std::size_t slot = SIZE_MAX,
                 model::FieldMarks marks = {});
   void TocLeader(model::TocData& t) const;
@@ -186,7 +194,7 @@ class DocxReader {
     write(made, v);
     return KeepProps(props, made);
   }
-  void KeepDrawing(model::Story& s, pugi::xml_node c, std::uint32_t fmt);
+  void KeepDrawing(model::Story& s, pugi::xml_node c, std::uint32_t fmt, pugi::xml_node drawn = {});
 
   // Whether the children of `element` that `keeps` takes are what the model
   // writes of the value it read of them (`written`): most often so (a file
@@ -294,6 +302,12 @@ class DocxReader {
   std::string scratch_;
   Text run_;  // a run's text as decoded, reused from run to run
   ByName<std::size_t> openBookmarks_;
+  // Bookmarks that start in kept content (a nested table) and end outside
+  // it, or the other way round: their starts kept, by id, until their ends
+  // are read; the model's bookmarks whose ends kept content holds, which
+  // went into kept marks, leave the model when reading ends.
+  ByName<std::shared_ptr<const model::KeptBookmark>> keptBookmarkStarts_;
+  std::vector<const model::Anchor*> bookmarksKept_;
   FieldChars fieldChars_;  // of the story being read
   EndRevisions endRevisions_;  // fields' ends moved out of revisions (lifted_marks.h)
   std::vector<OpenField> fieldStack_;

@@ -7,6 +7,7 @@
 #include "word/ooxml/field_code_text.h"
 #include "word/ooxml/read_context.h"
 #include "word/ooxml/toc_code.h"
+#include "word/ooxml/xml_writer.h"
 
 namespace word::ooxml {
 
@@ -53,10 +54,51 @@ void DocxReader::BookmarkStart(Story& s, pugi::xml_node n) {
 
 void DocxReader::BookmarkEnd(Story& s, pugi::xml_node n) {
   auto found = openBookmarks_.find(n.attribute("w:id").value());
-  if (found == openBookmarks_.end()) return;
+  if (found == openBookmarks_.end()) {
+    // The end of a bookmark that starts in kept content is kept where it stands.
+    if (keptBookmarkStarts_.contains(n.attribute("w:id").value())) KeepMark(s, n);
+    return;
+  }
   Anchor& a = *d_.bookmarks[found->second].anchor;
   if (a.story == &s) a.SetEnd(std::max(a.Start(), s.Size()));
   openBookmarks_.erase(found);
+}
+
+// A bookmark one end of which kept XML holds and the other not: both ends
+// kept, naming one bookmark (model::KeptBookmark), so that a save writes
+// the bookmark whole. A start waits for its end; an end takes the start
+// read before it, kept or the model's (which is kept then too).
+void DocxReader::PairKeptBookmark(KeptXml& kept, const LoneBookmarkEnd& end) {
+  if (end.start) {
+    keptBookmarkStarts_.insert_or_assign(end.id, kept.bookmarks[end.bookmark]);
+    return;
+  }
+  if (openBookmarks_.contains(end.id)) KeepBookmarkStart(end.id);
+  if (auto start = keptBookmarkStarts_.find(end.id); start != keptBookmarkStarts_.end()) {
+    kept.bookmarks[end.bookmark] = start->second;
+    keptBookmarkStarts_.erase(start);
+  }
+}
+
+// The model's bookmark of that id, still open, as a kept mark of its start
+// where it stands.
+void DocxReader::KeepBookmarkStart(const std::string& id) {
+  auto open = openBookmarks_.find(id);
+  const BookmarkData& b = d_.bookmarks[open->second];
+  auto start = std::make_shared<KeptXml>();
+  start->xml = "<w:bookmarkStart w:id=\"";
+  start->holes.push_back({start->xml.size(), 0, KeptXml::Hole::BookmarkId});
+  start->xml += "\" w:name=\"";
+  AppendEscaped(start->xml, ToUtf8(b.name), /*attribute=*/true);
+  start->xml += "\"/>";
+  start->bookmarks.push_back(std::make_shared<KeptBookmark>());
+  start->level = KeptLevel::Paragraph;
+  Charge(sizeof(KeptMarkData) + sizeof(Anchor) + KeptCharge(*start));
+  const Anchor& at = *b.anchor;
+  d_.keptMarks.push_back({std::make_shared<Anchor>(at.story, at.Start(), at.Start(), AnchorKind::Normal), start});
+  keptBookmarkStarts_.insert_or_assign(id, start->bookmarks[0]);
+  bookmarksKept_.push_back(&at);
+  openBookmarks_.erase(open);
 }
 
 void DocxReader::AddField(Story& s, const Text& read, int start, int end, std::size_t slot, FieldMarks marks) {

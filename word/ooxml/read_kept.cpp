@@ -89,9 +89,11 @@ KeptRelation DocxReader::CarryNamed(std::string_view id) {
 std::shared_ptr<KeptXml> DocxReader::Keep(pugi::xml_node node, KeptLevel level, bool withContent) {
   const KeepNote notes = [this](std::string_view id) { return KeptNoteOf(id); };
   const bool main = part_ == mainBeingRead_.get();
+  std::vector<LoneBookmarkEnd> lone;
   auto kept = std::make_shared<KeptXml>(KeepXml(node, level, part_->namespaces,
                                                 [this](std::string_view id) { return CarryNamed(id); }, withContent,
-                                                main ? &notes : nullptr));
+                                                main ? &notes : nullptr, &lone));
+  for (const LoneBookmarkEnd& end : lone) PairKeptBookmark(*kept, end);
   Charge(KeptCharge(*kept));
   // Each reference writes its note again: a note named from many places is
   // counted at each, so that what a save writes stays within the limits.
@@ -178,11 +180,13 @@ std::shared_ptr<const KeptProps> DocxReader::KeepProps(pugi::xml_node props, con
   });
 }
 
-// A run's child kept as one character: an inline drawing takes its extent in the line.
-void DocxReader::KeepDrawing(Story& s, pugi::xml_node c, std::uint32_t fmt) {
+// A run's child kept as one character: an inline drawing takes its extent in
+// the line. Alternate content is measured by the drawing it shows (`drawn`).
+void DocxReader::KeepDrawing(Story& s, pugi::xml_node c, std::uint32_t fmt, pugi::xml_node drawn) {
   std::shared_ptr<KeptXml> kept = Keep(c, KeptLevel::Run);
-  kept->anchored = c.child("wp:anchor") || std::string_view(c.first_child().attribute("style").value()).find("position:absolute") != std::string_view::npos;
-  if (pugi::xml_node extent = c.child("wp:inline").child("wp:extent")) {
+  if (!drawn) drawn = c;
+  kept->anchored = drawn.child("wp:anchor") || std::string_view(drawn.first_child().attribute("style").value()).find("position:absolute") != std::string_view::npos;
+  if (pugi::xml_node extent = drawn.child("wp:inline").child("wp:extent")) {
     kept->width = FromEmu(ParseLongIn(extent.attribute("cx").value(), 0, range::kEmuExtent));
     kept->height = FromEmu(ParseLongIn(extent.attribute("cy").value(), 0, range::kEmuExtent));
   }

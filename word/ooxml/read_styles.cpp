@@ -236,10 +236,12 @@ void DocxReader::Styles(const std::unique_ptr<XmlPart>& doc) {
   // The styles there before the file's (the built-in ones), by name.
   std::unordered_map<Text, StyleData*> builtIn;
   for (const auto& st : d_.styles) builtIn.emplace(st->name, st.get());
+  std::size_t place = 0;  // of the style among the file's, which a save keeps
   for (pugi::xml_node st : root.children("w:style")) {
     const std::string_view type = st.attribute("w:type").value();
     if (type == "table" || type == "numbering") {  // the model holds neither kind
       kept.styles.push_back(std::move(*Keep(st, KeptLevel::Block)));
+      kept.stylePlaces.push_back(place++);
       continue;
     }
     // A name another style of the file took, or none, is told apart; the
@@ -268,6 +270,7 @@ void DocxReader::Styles(const std::unique_ptr<XmlPart>& doc) {
     const bool isDefault = SwitchedOn(st.attribute("w:default"));
     if (isDefault && s->type == 1) defaultStyle_ = s;
     keptStyles.push_back(KeptStyleOf(st, *s, isDefault));
+    keptStyles.back()->place = place++;
     // What kept content names the style by, where no other style took it:
     // as kept content's XML holds it, each byte that makes no UTF-8 U+FFFD.
     if (idFirst) keptStyles.back()->id = ToUtf8(AttrText(st, "w:styleId"));

@@ -206,12 +206,12 @@ OFFICE_RTF = r"""{\rtf1\ansi\ansicpg1252\deff0
 """
 
 
-def office():
+def office(sources=None):
     office_program = shutil.which("soffice") or shutil.which("libreoffice")
     if not office_program:
         print("the office suite is not installed: its files are not made", file=sys.stderr)
         return
-    sources = {"office-html.html": OFFICE_HTML, "office-odt.fodt": OFFICE_FODT, "office-rtf.rtf": OFFICE_RTF}
+    sources = sources or {"office-html.html": OFFICE_HTML, "office-odt.fodt": OFFICE_FODT, "office-rtf.rtf": OFFICE_RTF}
     for name, text in sources.items():
         with open(os.path.join(WORK, name), "w", encoding="utf-8") as f:
             f.write(text)
@@ -800,25 +800,30 @@ def footnotes_in_kept_content():
             parts={"styles.xml": ("styles", note_styles), "footnotes.xml": ("footnotes", footnotes)})
 
 
+def numbering_part(kind, levels, lists):
+    """A numbering part of one template of `kind` (w:multiLevelType) with
+    `levels`, and `lists` (w:num) of it."""
+    CONTENT_TYPE.setdefault("numbering", "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml")
+    return (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:numbering xmlns:w="{W}">'
+            f'<w:abstractNum w:abstractNumId="0"><w:multiLevelType w:val="{kind}"/>{levels}</w:abstractNum>{lists}'
+            '</w:numbering>')
+
+
 # Lists of one template: one that starts at 5 by an override of its level's
 # start, lists that override nothing, and one that overrides the level's
 # form (letters).
 def list_overrides():
-    numbering_type = "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml"
-    CONTENT_TYPE.setdefault("numbering", numbering_type)
     level = ('<w:lvl w:ilvl="{0}"><w:start w:val="1"/><w:numFmt w:val="{1}"/><w:lvlText w:val="{2}"/>'
              '<w:lvlJc w:val="left"/><w:pPr><w:ind w:left="{3}" w:hanging="360"/></w:pPr></w:lvl>')
-    numbering = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:numbering xmlns:w="{W}">'
-                 '<w:abstractNum w:abstractNumId="0"><w:multiLevelType w:val="hybridMultilevel"/>' +
-                 level.format(0, "decimal", "%1)", 720) + level.format(1, "lowerRoman", "%2.", 1440) +
-                 '</w:abstractNum>'
-                 '<w:num w:numId="1"><w:abstractNumId w:val="0"/><w:lvlOverride w:ilvl="0">'
-                 '<w:startOverride w:val="5"/></w:lvlOverride></w:num>'
-                 '<w:num w:numId="2"><w:abstractNumId w:val="0"/></w:num>'
-                 '<w:num w:numId="3"><w:abstractNumId w:val="0"/></w:num>'
-                 '<w:num w:numId="4"><w:abstractNumId w:val="0"/><w:lvlOverride w:ilvl="0">'
-                 '<w:startOverride w:val="3"/>' + level.format(0, "upperLetter", "%1.", 720) +
-                 '</w:lvlOverride></w:num></w:numbering>')
+    numbering = numbering_part("hybridMultilevel",
+                               level.format(0, "decimal", "%1)", 720) + level.format(1, "lowerRoman", "%2.", 1440),
+                               '<w:num w:numId="1"><w:abstractNumId w:val="0"/><w:lvlOverride w:ilvl="0">'
+                               '<w:startOverride w:val="5"/></w:lvlOverride></w:num>'
+                               '<w:num w:numId="2"><w:abstractNumId w:val="0"/></w:num>'
+                               '<w:num w:numId="3"><w:abstractNumId w:val="0"/></w:num>'
+                               '<w:num w:numId="4"><w:abstractNumId w:val="0"/><w:lvlOverride w:ilvl="0">'
+                               '<w:startOverride w:val="3"/>' + level.format(0, "upperLetter", "%1.", 720) +
+                               '</w:lvlOverride></w:num>')
 
     def item(num, text, ilvl=0):
         return p(text, f'<w:pPr><w:numPr><w:ilvl w:val="{ilvl}"/><w:numId w:val="{num}"/></w:numPr></w:pPr>')
@@ -899,6 +904,8 @@ def field_end_deleted():
             f'<w:del w:id="51" {revision}><w:r><w:delText xml:space="preserve"> (the first weighing)</w:delText></w:r>' +
             field_char("end") + '</w:del><w:r><w:t xml:space="preserve"> and again later.</w:t></w:r></w:p>')
     package("hand-field-end-deleted.docx", body)
+
+
 # python-docx's tables of two faults: a column merged down the whole table
 # (the cursor walked paragraph by paragraph from it must reach every row),
 # and a row that skips the grid's first column of a centred table, with an
@@ -935,6 +942,124 @@ def python_docx_tables():
     d.save(os.path.join(OUT, "python-docx-row-skipping-a-column.docx"))
 
 
+# A table of contents whose entries link to their headings (\\h), over
+# numbered headings, as the word processor writes it: each entry a hyperlink
+# to its heading's bookmark, its number and title apart by a tab, its page
+# a PAGEREF field; the field's end in a paragraph of its own, and a bookmark
+# on the heading right behind it. A field update builds it again as it was.
+def contents_numbered():
+    level = ('<w:lvl w:ilvl="{0}"><w:start w:val="1"/><w:numFmt w:val="decimal"/><w:pStyle w:val="Heading{1}"/>'
+             '<w:lvlText w:val="{2}"/><w:lvlJc w:val="left"/><w:pPr><w:ind w:left="{3}" w:hanging="{3}"/></w:pPr></w:lvl>')
+    numbering = numbering_part("multilevel", level.format(0, 1, "%1", 432) + level.format(1, 2, "%1.%2", 576),
+                               '<w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>')
+    headings = [("_Toc200", "1", "Scope", 1), ("_Toc201", "1.1", "Samples", 2), ("_Toc202", "2", "Method", 1),
+                ("_Toc203", "2.1", "Weighing", 2)]
+    link = '<w:r><w:rPr><w:rStyle w:val="Hyperlink"/><w:noProof/></w:rPr>{}</w:r>'
+
+    def entry(anchor, number, text, level, first=False):
+        opening = complex_field(' TOC \\o "1-3" \\h \\z \\u ', "")[:-len(field_char("end"))] if first else ""
+        page = complex_field(f" PAGEREF {anchor} \\h ", "1")
+        indent = 220 * (level - 1)
+        return (f'<w:p><w:pPr><w:pStyle w:val="TOC{level}"/><w:tabs><w:tab w:val="left" w:pos="{indent + 440}"/>'
+                f'<w:tab w:val="right" w:leader="dot" w:pos="9016"/></w:tabs></w:pPr>{opening}'
+                f'<w:hyperlink w:anchor="{anchor}" w:history="1">' + link.format(f"<w:t>{number}</w:t>") +
+                link.format("<w:tab/>") + link.format(f"<w:t>{text}</w:t>") + link.format("<w:tab/>") + page +
+                '</w:hyperlink></w:p>')
+
+    body = p("Contents", '<w:pPr><w:pStyle w:val="TOCHeading"/></w:pPr>')
+    body += "".join(entry(anchor, number, text, level, i == 0) for i, (anchor, number, text, level) in enumerate(headings))
+    body += f'<w:p>{field_char("end")}</w:p>'
+    for i, (anchor, _, text, level) in enumerate(headings):
+        body += (f'<w:p><w:pPr><w:pStyle w:val="Heading{level}"/></w:pPr><w:bookmarkStart w:id="{i}" '
+                 f'w:name="{anchor}"/><w:r><w:t>{text}</w:t></w:r><w:bookmarkEnd w:id="{i}"/></w:p>')
+        body += p(SENTENCES[i])
+    style = ('<w:style w:type="paragraph" w:styleId="{0}"><w:name w:val="{1}"/><w:basedOn w:val="Normal"/>'
+             '<w:next w:val="Normal"/><w:pPr>{2}</w:pPr></w:style>')
+    numbered = '<w:numPr><w:ilvl w:val="{0}"/><w:numId w:val="1"/></w:numPr><w:outlineLvl w:val="{0}"/>'
+    package("hand-contents-numbered.docx", body, parts={
+        "numbering.xml": ("numbering", numbering),
+        "styles.xml": ("styles", styles(
+            style.format("Heading1", "heading 1", numbered.format(0)) +
+            style.format("Heading2", "heading 2", numbered.format(1)) +
+            style.format("TOCHeading", "TOC Heading", "") + style.format("TOC1", "toc 1", '<w:spacing w:after="100"/>') +
+            style.format("TOC2", "toc 2", '<w:spacing w:after="100"/><w:ind w:left="220"/>') +
+            '<w:style w:type="character" w:styleId="Hyperlink"><w:name w:val="Hyperlink"/>'
+            '<w:rPr><w:color w:val="0563C1"/><w:u w:val="single"/></w:rPr></w:style>'))},
+        rels={"rn": ("numbering", "numbering.xml")})
+
+
+# Bookmarks whose start and end stand on either side of a nested table's
+# edge: from inside a nested table to behind the outer table, from in front
+# of the outer table into a nested table, and from one nested table into
+# another.
+def bookmarks_across_nested_tables():
+    def cell(content):
+        return f'<w:tc><w:tcPr><w:tcW w:w="4000" w:type="dxa"/></w:tcPr>{content}</w:tc>'
+
+    def mark(kind, id_, name=""):
+        return f'<w:bookmark{kind} w:id="{id_}"' + (f' w:name="{name}"' if name else "") + "/>"
+
+    def run(text):
+        return f'<w:r><w:t xml:space="preserve">{text}</w:t></w:r>'
+
+    grid = '<w:tblPr><w:tblW w:w="8000" w:type="dxa"/></w:tblPr><w:tblGrid><w:gridCol w:w="4000"/><w:gridCol w:w="4000"/></w:tblGrid>'
+
+    def outer(label, inner_paragraph):
+        inner = f'<w:tbl>{grid}<w:tr>{cell(p("inner " + label))}{cell(inner_paragraph)}</w:tr></w:tbl>'
+        return f'<w:tbl>{grid}<w:tr>{cell(p("outer " + label))}{cell(p("over it") + inner + p("under it"))}</w:tr></w:tbl>'
+
+    body = ('<w:p>' + mark("Start", 1, "intoInner") + run("From here into the first inner table.") + '</w:p>' +
+            outer("one", '<w:p>' + mark("Start", 2, "fromInner") + run("Inner words") + mark("End", 1) +
+                  mark("Start", 3, "innerToInner") + '</w:p>') +
+            '<w:p>' + run("Behind the first outer table.") + mark("End", 2) + '</w:p>' +
+            outer("two", '<w:p>' + run("Second inner words") + mark("End", 3) + '</w:p>') +
+            p("After the tables."))
+    package("hand-bookmarks-nested.docx", body)
+
+
+# Alternate content inside runs, as the word processor writes shapes: a
+# shape of the drawing markup and the same in VML as the fallback, which
+# here also refers to a footnote that nothing else refers to.
+def alternate_content_fallbacks():
+    ellipse = drawing(shape(preset("ellipse"), CM, CM // 2, "FFC000"), CM, CM // 2, 1, "Ellipse")
+    ellipse = ellipse[len("<w:r>"):-len("</w:r>")]
+    oval = ('<w:pict xmlns:v="urn:schemas-microsoft-com:vml"><v:oval style="width:28.35pt;height:14.2pt" '
+            'fillcolor="#FFC000" strokecolor="#1F3864"/></w:pict>')
+
+    def ref(n):
+        return f'<w:r><w:rPr><w:vertAlign w:val="superscript"/></w:rPr><w:footnoteReference w:id="{n}"/></w:r>'
+
+    # The office suite pairs notes with the references it reads by their
+    # order in the notes' part: the note only a fallback refers to comes last.
+    notes = {1: "A note of the text.", 2: "The last plain note.", 3: "A note only the fallback refers to."}
+    footnotes = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<w:footnotes {NAMESPACES}>'
+                 '<w:footnote w:type="separator" w:id="-1"><w:p><w:r><w:separator/></w:r></w:p></w:footnote>'
+                 '<w:footnote w:type="continuationSeparator" w:id="0"><w:p><w:r><w:continuationSeparator/></w:r>'
+                 '</w:p></w:footnote>' +
+                 "".join(f'<w:footnote w:id="{n}"><w:p><w:r><w:rPr><w:vertAlign w:val="superscript"/></w:rPr>'
+                         f'<w:footnoteRef/></w:r><w:r><w:t xml:space="preserve"> {text}</w:t></w:r></w:p></w:footnote>'
+                         for n, text in notes.items()) + "</w:footnotes>")
+    body = ('<w:p><w:r><w:t xml:space="preserve">A note of the text</w:t></w:r>' + ref(1) + '<w:r><w:t>.</w:t></w:r></w:p>'
+            '<w:p><w:r><w:t>The last plain note</w:t></w:r>' + ref(2) +
+            f'<w:r><w:t xml:space="preserve">, and a shape </w:t></w:r><w:r><mc:AlternateContent xmlns:wps="{WPS}">'
+            f'<mc:Choice Requires="wps">{ellipse}</mc:Choice><mc:Fallback>{oval}'
+            '<w:footnoteReference w:id="3"/></mc:Fallback></mc:AlternateContent></w:r><w:r><w:t>.</w:t></w:r></w:p>')
+    package("hand-alternate-fallbacks.docx", body, parts={"footnotes.xml": ("footnotes", footnotes)})
+
+
+# The office suite's own notes: it writes two footnote character styles
+# ("Footnote Characters" for the number in the note, "Footnote Reference"
+# for the mark in the text) and reads them back by their order.
+OFFICE_FOOTNOTES_NOTE = ('<text:note text:id="n{0}" text:note-class="footnote"><text:note-citation>{0}</text:note-citation>'
+                         '<text:note-body><text:p>{1}</text:p></text:note-body></text:note>')
+OFFICE_FOOTNOTES = f"""<?xml version="1.0" encoding="UTF-8"?>
+<office:document {ODF_NAMESPACES} office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:body><office:text>
+{"".join(f"<text:p>{text}{OFFICE_FOOTNOTES_NOTE.format(n + 1, SENTENCES[-1 - n])}</text:p>" for n, text in enumerate(SENTENCES))}
+</office:text></office:body></office:document>
+"""
+
+
 os.makedirs(OUT, exist_ok=True)
 try:
     python_docx()
@@ -956,5 +1081,9 @@ try:
     marks_in_formulas()
     field_end_deleted()
     python_docx_tables()
+    contents_numbered()
+    office({"office-footnotes.fodt": OFFICE_FOOTNOTES})
+    bookmarks_across_nested_tables()
+    alternate_content_fallbacks()
 finally:
     shutil.rmtree(WORK, ignore_errors=True)
