@@ -123,6 +123,30 @@ TEST(OoxmlCostBounds, EveryDensePackageCostsInProportionToItsSizeWithinTheMemory
   }
 }
 
+// Formatting text of many distinct formats finds each new format among the
+// document's once, not by comparing it with every one of them.
+TEST(OoxmlCostBounds, FormattingAFileOfDistinctRunFormatsCostsInProportionToThem) {
+  const auto packageOf = [](double share) {
+    for (testing_support::DensePackage& p : testing_support::DensePackages(share)) {
+      if (p.name == "runs differing in spacing and scale") return std::move(p.bytes);
+    }
+    ADD_FAILURE() << "no package of runs of distinct formats";
+    return std::string();
+  };
+  const auto boldCost = [](const std::string& bytes) {
+    const fs::path file = fs::temp_directory_path() / ("tesmara-formats-" + std::to_string(::getpid()) + ".docx");
+    std::ofstream(file, std::ios::binary) << bytes;
+    word::Application app;
+    word::Document& doc = app.Documents().Open(word::FromUtf8(file.string()));
+    fs::remove(file);
+    return testing_support::CostOf([&] { doc.Content().Font().SetBold(1); }).processorSeconds;
+  };
+  // At the limits the file is refused as past the model's memory: an eighth is opened.
+  const double small = boldCost(packageOf(kFullShare * kSmallShare * kSmallShare));
+  const double full = boldCost(packageOf(kFullShare * kSmallShare));
+  EXPECT_LT(full, kLargestGrowth * small) << full << " s of processor time against " << small << " s at an eighth";
+}
+
 TEST(OoxmlCostBounds, EveryFileOfTheFuzzCorporaAndFindingsCostsNoMoreThanAPackageAtTheLimits) {
   const testing_support::DensePackage limits = testing_support::DensePackages().front();
   const double reference = CostWithinTheMemoryBudget(limits.name, limits.bytes).processorSeconds;

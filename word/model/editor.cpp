@@ -672,12 +672,15 @@ void Editor::InsertSectionBreak(int p, int breakType) {
 }
 
 std::uint32_t Editor::Intern(const FontProps& f) {
-  auto& fonts = Data().fonts;
+  DocData& d = Data();
+  auto& fonts = d.fonts;
   if (fonts.empty()) fonts.emplace_back();
   if (f.Empty()) return 0;
-  // Documents use few distinct formats; look from the newest.
-  for (std::size_t i = fonts.size(); i-- > 0;)
-    if (fonts[i] == f) return static_cast<std::uint32_t>(i);
+  // The index takes in the formats added since (a file's, a paste's) first;
+  // of equal ones the newest stands.
+  for (; d.fontsIndexed < fonts.size(); ++d.fontsIndexed)
+    d.fontIds.insert_or_assign(fonts[d.fontsIndexed], static_cast<std::uint32_t>(d.fontsIndexed));
+  if (auto it = d.fontIds.find(f); it != d.fontIds.end()) return it->second;
   fonts.push_back(f);
   return static_cast<std::uint32_t>(fonts.size() - 1);
 }

@@ -704,6 +704,8 @@ struct DocData {
   std::vector<std::unique_ptr<SectionData>> sections;  // at least one
   std::vector<std::unique_ptr<StyleData>> styles;      // document order; never removed
   std::vector<FontProps> fonts;                        // Story::fmt indexes; fonts[0] is empty
+  std::map<FontProps, std::uint32_t> fontIds;          // cache: Editor::Intern's index
+  std::size_t fontsIndexed = 0;                        // cache: entries fontIds knows
   // ParaData::paraFormat indexes; paraFormats[0] is empty. Entries are shared
   // by every paragraph that has the same direct formatting: never changed in
   // place (InternParaFormat gives the id of a changed copy).
