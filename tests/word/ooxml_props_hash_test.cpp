@@ -37,7 +37,7 @@ const auto kKept = std::make_shared<const model::KeptProps>();
 const auto kXml = std::make_shared<const model::KeptXml>();
 
 TEST(OoxmlPropsHash, EveryFieldTheEqualityComparesTellsFormatsApart) {
-  ExpectEachChangeApart<FontProps, ooxml::FontPropsHash>({
+  ExpectEachChangeApart<FontProps, model::FontPropsHash>({
       {"name", [](FontProps& f) { f.name = u"A"; }}, {"nameFarEast", [](FontProps& f) { f.nameFarEast = u"A"; }},
       {"nameAscii", [](FontProps& f) { f.nameAscii = u"A"; }}, {"nameOther", [](FontProps& f) { f.nameOther = u"A"; }},
       {"size", [](FontProps& f) { f.size = 9; }}, {"bold", [](FontProps& f) { f.bold = 1; }},
@@ -58,7 +58,7 @@ TEST(OoxmlPropsHash, EveryFieldTheEqualityComparesTellsFormatsApart) {
       {"object", [](FontProps& f) { f.object = kXml; }}, {"wrapper", [](FontProps& f) { f.wrapper = kXml; }},
       {"kept", [](FontProps& f) { f.kept = kKept; }},
   });
-  ExpectEachChangeApart<ParaProps, ooxml::ParaPropsHash>({
+  ExpectEachChangeApart<ParaProps, model::ParaPropsHash>({
       {"leftIndent", [](ParaProps& p) { p.leftIndent = 1; }}, {"rightIndent", [](ParaProps& p) { p.rightIndent = 1; }},
       {"firstLineIndent", [](ParaProps& p) { p.firstLineIndent = 1; }},
       {"spaceBefore", [](ParaProps& p) { p.spaceBefore = 1; }}, {"spaceAfter", [](ParaProps& p) { p.spaceAfter = 1; }},

@@ -434,8 +434,8 @@ void ParagraphMeasurer::LinesInto(const model::Story& s, int k, const model::Par
     }
     // A typed formula is one piece of the line, which may break on either
     // side of it.
-    const int unitEnd = formatAt(pos).formula ? formulaEnd(pos, end - 1) : pos + 1;
-    const bool formula = f->formula != nullptr;
+    const bool formula = formatAt(pos).formula != nullptr;
+    const int unitEnd = formula ? formulaEnd(pos, end - 1) : pos + 1;
     float w = formula ? formulaWidth(pos, unitEnd) : f->Width(c, script);
     if (formula || ((cls & kBreakBefore) && !(before & kOpening))) lastBreak = pos - 1;
     // The space between Chinese text and Latin letters or digits.

@@ -98,15 +98,28 @@ static void AddBuiltIns(DocData& data) {
   }
 }
 
-std::uint32_t InternParaFormat(DocData& data, const ParaProps& p) {
-  auto& all = data.paraFormats;
+namespace {
+
+// The id of value v in `all` (added when new; 0, all[0], for none), found by
+// `index`, which takes in first the values added without it.
+template <typename T, typename Index>
+std::uint32_t Interned(std::vector<T>& all, Index& index, std::size_t& indexed, const T& v) {
   if (all.empty()) all.emplace_back();
-  if (p.Empty()) return 0;
-  for (; data.paraFormatsIndexed < all.size(); ++data.paraFormatsIndexed)
-    data.paraFormatIds.emplace(all[data.paraFormatsIndexed], static_cast<std::uint32_t>(data.paraFormatsIndexed));
-  if (auto it = data.paraFormatIds.find(p); it != data.paraFormatIds.end()) return it->second;
-  all.push_back(p);
+  if (v.Empty()) return 0;
+  for (; indexed < all.size(); ++indexed) index.emplace(all[indexed], static_cast<std::uint32_t>(indexed));
+  if (auto it = index.find(v); it != index.end()) return it->second;
+  all.push_back(v);
   return static_cast<std::uint32_t>(all.size() - 1);
+}
+
+}  // namespace
+
+std::uint32_t InternFont(DocData& data, const FontProps& f) {
+  return Interned(data.fonts, data.fontIds, data.fontsIndexed, f);
+}
+
+std::uint32_t InternParaFormat(DocData& data, const ParaProps& p) {
+  return Interned(data.paraFormats, data.paraFormatIds, data.paraFormatsIndexed, p);
 }
 
 const ParaProps& ParaFormat(const DocData& data, std::uint32_t id) {

@@ -671,20 +671,6 @@ void Editor::InsertSectionBreak(int p, int breakType) {
   if constexpr (kCheckInvariants) CheckInvariants(s, p, p + 1, &Data());
 }
 
-std::uint32_t Editor::Intern(const FontProps& f) {
-  DocData& d = Data();
-  auto& fonts = d.fonts;
-  if (fonts.empty()) fonts.emplace_back();
-  if (f.Empty()) return 0;
-  // The index takes in the formats added since (a file's, a paste's) first;
-  // of equal ones the newest stands.
-  for (; d.fontsIndexed < fonts.size(); ++d.fontsIndexed)
-    d.fontIds.insert_or_assign(fonts[d.fontsIndexed], static_cast<std::uint32_t>(d.fontsIndexed));
-  if (auto it = d.fontIds.find(f); it != d.fontIds.end()) return it->second;
-  fonts.push_back(f);
-  return static_cast<std::uint32_t>(fonts.size() - 1);
-}
-
 const FontProps& Editor::FontAt(std::uint32_t id) const {
   const auto& fonts = doc_.Data().fonts;
   static const FontProps empty;

@@ -164,7 +164,7 @@ class Editor {
   std::uint32_t BesideFormula(std::uint32_t fmt);
 
   // --- formats ---
-  std::uint32_t Intern(const FontProps& f);
+  std::uint32_t Intern(const FontProps& f) { return InternFont(Data(), f); }
   const FontProps& FontAt(std::uint32_t id) const;
   FontProps StyleFont(const StyleData* st) const;   // resolved through the base chain, over the defaults
   ParaProps StylePara(const StyleData* st) const;

@@ -57,6 +57,11 @@ std::vector<Text> FieldTokens(TextView code) {
   return out;
 }
 
+bool HasSwitch(TextView code, TextView sw) {
+  const auto tokens = TokenViews(code);
+  return std::any_of(tokens.begin(), tokens.end(), [&](TextView t) { return EqualsNoCase(t, sw); });
+}
+
 int FieldTypeOf(TextView code) {
   std::size_t i = 0;
   TextView k;

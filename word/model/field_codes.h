@@ -17,6 +17,8 @@ namespace word::model {
 // Tokens of a field code: words, quoted texts (without quotes) and switches
 // ("\h"), which need no space in front of them.
 std::vector<Text> FieldTokens(TextView code);
+// Whether a code holds switch `sw` ("\h"), in either case.
+bool HasSwitch(TextView code, TextView sw);
 // 12 SEQ, 13 TOC, 33 PAGE, 51 MACROBUTTON, -1 other; from the first token.
 int FieldTypeOf(TextView code);
 Text FieldKeyword(int type);

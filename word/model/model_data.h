@@ -54,6 +54,7 @@
 #include "word/model/chunked_buffer.h"
 #include "word/model/kept_content.h"
 #include "word/model/para_props.h"
+#include "word/model/props_hash.h"
 #include "word/model/text.h"
 
 namespace word::model {
@@ -704,8 +705,8 @@ struct DocData {
   std::vector<std::unique_ptr<SectionData>> sections;  // at least one
   std::vector<std::unique_ptr<StyleData>> styles;      // document order; never removed
   std::vector<FontProps> fonts;                        // Story::fmt indexes; fonts[0] is empty
-  std::map<FontProps, std::uint32_t> fontIds;          // cache: Editor::Intern's index
-  std::size_t fontsIndexed = 0;                        // cache: entries fontIds knows
+  std::unordered_map<FontProps, std::uint32_t, FontPropsHash> fontIds;  // cache: InternFont's index
+  std::size_t fontsIndexed = 0;                                         // cache: entries fontIds knows
   // ParaData::paraFormat indexes; paraFormats[0] is empty. Entries are shared
   // by every paragraph that has the same direct formatting: never changed in
   // place (InternParaFormat gives the id of a changed copy).
@@ -752,6 +753,9 @@ struct DocData {
 // A blank document's data: one empty paragraph in "正文", one section, the
 // built-in styles.
 std::unique_ptr<DocData> NewBlankData();
+
+// The id of run format f in data.fonts (added when new; 0 for none).
+std::uint32_t InternFont(DocData& data, const FontProps& f);
 
 // The id of direct paragraph formatting p in data.paraFormats (added when
 // new; 0 for none), and the formatting an id stands for.

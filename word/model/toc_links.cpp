@@ -50,10 +50,7 @@ std::shared_ptr<const KeptXml> LinkTo(TextView name) {
 
 }  // namespace
 
-bool LinksEntries(const TocData& t) {
-  const std::vector<Text> tokens = FieldTokens(t.codeRead);
-  return std::any_of(tokens.begin(), tokens.end(), [](const Text& s) { return s == u"\\h" || s == u"\\H"; });
-}
+bool LinksEntries(const TocData& t) { return HasSwitch(t.codeRead, u"\\h"); }
 
 Text HyperlinkAnchor(const KeptXml& wrapper) {
   constexpr std::string_view kAttribute = " w:anchor=\"";

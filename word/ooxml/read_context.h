@@ -294,9 +294,8 @@ class DocxReader {
   pugi::xml_node pendingFootnote_;
   bool markInNextRun_ = false;  // the reference's run held kMarkInNextRun
   Text currentMark_;
-  std::unordered_map<FontProps, std::uint32_t, FontPropsHash> fontIds_;
-  std::unordered_map<FontProps, std::string, FontPropsHash> writtenFonts_;  // WrittenOf's
-  std::unordered_map<ParaProps, std::string, ParaPropsHash> writtenParas_;  // WrittenOf's
+  std::unordered_map<FontProps, std::string, model::FontPropsHash> writtenFonts_;  // WrittenOf's
+  std::unordered_map<ParaProps, std::string, model::ParaPropsHash> writtenParas_;  // WrittenOf's
   std::unordered_map<model::RowData, std::string, RowHash> writtenRows_;
   std::unordered_map<model::CellData, std::string, CellHash> writtenCells_;
   std::string scratch_;

@@ -353,14 +353,11 @@ std::uint32_t DocxReader::InternOf(pugi::xml_node rPr) {
   return Intern(f);
 }
 
+// The document's format, charged where the file adds it (and its index entry).
 std::uint32_t DocxReader::Intern(const FontProps& f) {
-  if (f.Empty()) return 0;
-  auto found = fontIds_.find(f);
-  if (found != fontIds_.end()) return found->second;
-  const auto id = static_cast<std::uint32_t>(d_.fonts.size());
-  Charge(2 * sizeof(FontProps) + kNodeBytes);
-  d_.fonts.push_back(f);
-  fontIds_.emplace(f, id);
+  const std::size_t before = d_.fonts.size();
+  const std::uint32_t id = InternFont(d_, f);
+  if (d_.fonts.size() > before) Charge(2 * sizeof(FontProps) + kNodeBytes);
   return id;
 }
 

@@ -249,9 +249,7 @@ namespace {
 // A sequence field with \h shows nothing: its runs are hidden text, so that
 // a reader which computes the number anyway does not show it.
 bool HiddenSequence(const Text& code) {
-  if (model::FieldTypeOf(code) != 12) return false;
-  const auto tokens = model::FieldTokens(code);
-  return std::any_of(tokens.begin(), tokens.end(), [](const Text& t) { return t == u"\\h" || t == u"\\H"; });
+  return model::FieldTypeOf(code) == 12 && model::HasSwitch(code, u"\\h");
 }
 
 // Wrappers around runs (hyperlinks, insertions, content controls, formulas
